@@ -1,0 +1,51 @@
+// Platform layer: the edition's resource library, the archive "zubdll.xrs" in the program directory.
+// It holds the string table, the XRC resources (object names are the numeric ids) and the pictures.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+class wxXmlDocument;
+
+class CResLibrary {
+public:
+    // The file name of the archive inside the program directory.
+    static constexpr const char* RES_ARCHIVE_NAME = "zubdll.xrs";
+
+    // The one library of the running program.
+    static CResLibrary& Get();
+
+    // Opens the archive and reads its string table, pictures and XRC resources. Returns false, with
+    // nothing loaded, when the file is missing, truncated or not a resource archive.
+    bool Load(const wxString& strArchivePath);
+    void Unload();
+    bool IsLoaded() const { return m_bLoaded; }
+
+    // The text of a string id; empty for an unknown id.
+    wxString GetString(unsigned nId) const;
+    // A picture by bitmap id; an invalid image or bitmap for an unknown id.
+    wxImage GetImage(unsigned nId) const;
+    wxBitmap GetBitmap(unsigned nId) const;
+    bool HasPicture(unsigned nId) const { return m_pictures.count(nId) != 0; }
+
+    // Parses the text of a string table: lines "id<TAB>text", '#' comment lines and blank lines;
+    // "\n", "\t" and "\\" escapes in the text. Returns false on a malformed line or a repeated id.
+    static bool ParseStringTable(const std::string& strTable, std::map<unsigned, wxString>& table,
+                                 std::string* pError = nullptr);
+
+private:
+    bool m_bLoaded = false;
+    std::map<unsigned, wxString> m_strings;
+    std::map<unsigned, std::vector<uint8_t>> m_pictures;  // PNG bytes, decoded when asked for
+    std::vector<wxString> m_xrcNames;                     // names under which the XRC documents were loaded
+};
+
+// Shorthands used across the system.
+wxString LoadResString(unsigned nId);
+wxBitmap LoadResBitmap(unsigned nId);

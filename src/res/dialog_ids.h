@@ -1,0 +1,9 @@
+// Resource ids: dialog templates and frame resources of the resource library (XRC object names).
+#pragma once
+
+namespace res {
+
+constexpr unsigned IDD_ABOUTBOX = 100;
+constexpr unsigned IDR_MAINFRAME = 128;  // main frame: menu, icon, top tool bar, accelerators
+
+}  // namespace res

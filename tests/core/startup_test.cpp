@@ -1,0 +1,76 @@
+// Tests of start-up: the program directory's resource library and glyph font decide whether the
+// editor starts.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include "core/rh5ladder_app.h"
+#include "platform/res_library.h"
+#include "res/string_ids.h"
+#include "support/test_env.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The message box must say that a required file is missing.
+class CExpectFileMissing : public wxExpectModal<wxMessageDialog> {
+public:
+    CExpectFileMissing() : wxExpectModal<wxMessageDialog>(wxID_OK) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* pDlg) const override {
+        EXPECT_EQ(pDlg->GetMessage(), LoadResString(res::IDS_FILE_MISSING));
+        return wxID_OK;
+    }
+};
+
+class StartUpTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        g_strAppDir = TestProgramDir();
+        CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME);
+    }
+    CScratchDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(StartUpTest, WithoutTheResourceLibraryTheProgramEndsSilentlyWithFailure) {
+    const fs::path exe = m_dir.Path() / "rh5ladder";
+    fs::copy_file(TestExecutable(), exe);
+    const std::string strCommand = "timeout 30 " + exe.string() + " >/dev/null 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    ASSERT_TRUE(WIFEXITED(nStatus));
+    EXPECT_NE(WEXITSTATUS(nStatus), 0);
+    EXPECT_NE(WEXITSTATUS(nStatus), 124) << "the program did not end by itself";
+}
+
+TEST_F(StartUpTest, WithoutTheGlyphFontTheMessageIsShownAndStartUpFails) {
+    fs::copy_file(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME,
+                  m_dir.Path() / CResLibrary::RES_ARCHIVE_NAME);
+    g_strAppDir = m_dir.Path().string();
+    bool bStarted = true;
+    wxTEST_DIALOG(bStarted = wxGetApp().StartUp(), CExpectFileMissing());
+    EXPECT_FALSE(bStarted);
+    EXPECT_EQ(g_pGlyphFontFile, nullptr);
+    EXPECT_EQ(wxGetApp().GetMainFrame(), nullptr);
+}
+
+TEST_F(StartUpTest, GlyphFontOpensAndGlyphsAreBoundsChecked) {
+    ASSERT_TRUE(wxGetApp().OpenGlyphFont());
+    uint8_t glyph[GLYPH_FONT_GLYPH_BYTES];
+    EXPECT_TRUE(ReadFontGlyph(0xD6, 0xD0, glyph));
+    EXPECT_NE(std::count(glyph, glyph + sizeof glyph, 0), int(sizeof glyph)) << "glyph of 0xD6D0 is blank";
+    for (const auto& [hi, lo] : {std::pair{0xA0, 0xA1}, {0xA1, 0xFF}, {0xFF, 0xA1}, {0x00, 0x00}}) {
+        std::fill(glyph, glyph + sizeof glyph, 0x55);
+        EXPECT_FALSE(ReadFontGlyph(uint8_t(hi), uint8_t(lo), glyph));
+        EXPECT_EQ(std::count(glyph, glyph + sizeof glyph, 0), int(sizeof glyph));
+    }
+}

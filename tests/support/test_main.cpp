@@ -1,0 +1,48 @@
+// Test support: the shared main of the test programs. It starts a wxApp (the editor's own
+// application class, without its start-up), turns wx asserts into test failures and runs the tests.
+#include <gtest/gtest.h>
+
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "core/rh5ladder_app.h"
+#include "support/test_env.h"
+
+namespace {
+
+class CTestApp : public CRH5LADDERApp {
+public:
+    // The tests run the steps of start-up they need themselves.
+    bool OnInit() override {
+        wxInitAllImageHandlers();
+        g_strAppDir = TestProgramDir();
+        return true;
+    }
+    int OnExit() override { return 0; }
+};
+
+void AssertToFailure(const wxString& strFile, int nLine, const wxString& strFunc, const wxString& strCond,
+                     const wxString& strMsg) {
+    ADD_FAILURE_AT(strFile.utf8_str(), nLine)
+        << "wx assert in " << strFunc.utf8_str() << ": " << strCond.utf8_str() << " " << strMsg.utf8_str();
+}
+
+}  // namespace
+
+CRH5LADDERApp& wxGetApp() { return *static_cast<CRH5LADDERApp*>(wxApp::GetInstance()); }
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    wxApp::SetInstance(new CTestApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        fprintf(stderr, "cannot start the window system (is DISPLAY set?)\n");
+        return 2;
+    }
+    wxSetAssertHandler(AssertToFailure);
+    wxLog::SetActiveTarget(new wxLogStderr);
+    const int nResult = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return nResult;
+}

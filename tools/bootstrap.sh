@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Shared set-up of run.sh and test.sh: install the Debian packages the build and the tests need
+# (only those that are absent), then configure and build in ./build.
+set -euo pipefail
+
+RH5_PACKAGES=(
+    g++ cmake ninja-build pkg-config zlib1g-dev
+    libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xauth xfonts-base fonts-liberation xfonts-intl-chinese unifont
+)
+
+rh5_missing_packages() {
+    local pkg
+    for pkg in "${RH5_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            echo "$pkg"
+        fi
+    done
+}
+
+rh5_install_missing() {
+    local missing
+    missing=$(rh5_missing_packages)
+    [ -z "$missing" ] && return 0
+    local sudo=""
+    if [ "$(id -u)" != 0 ]; then sudo="sudo"; fi
+    echo "Installing: $missing"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
+}
+
+rh5_build() {
+    local top
+    top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+    if [ ! -f "$top/build/build.ninja" ]; then
+        cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    fi
+    cmake --build "$top/build" --parallel "$(nproc)"
+}
+
+rh5_install_missing
+rh5_build
