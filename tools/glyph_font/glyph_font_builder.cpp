@@ -60,7 +60,8 @@ bool MapGb2312ToUnicode(std::unordered_map<uint32_t, size_t>& offsets) {
             nOutLeft != 0) {
             return;  // unassigned in GB2312
         }
-        const uint32_t nCodePoint = acOut[0] | (acOut[1] << 8) | (acOut[2] << 16) | (uint32_t(acOut[3]) << 24);
+        const uint32_t nCodePoint =
+            acOut[0] | (acOut[1] << 8) | (acOut[2] << 16) | (uint32_t(acOut[3]) << 24);
         offsets.emplace(nCodePoint, GlyphFontOffset(hi, lo));
     });
     iconv_close(pConverter);
@@ -109,7 +110,8 @@ bool FillFromUnifontHex(const std::string& strPath, std::vector<uint8_t>& font) 
             !AllHex(strLine, nColon + 1, strLine.size())) {
             continue;
         }
-        const auto it = offsets.find(static_cast<uint32_t>(std::stoul(strLine.substr(0, nColon), nullptr, 16)));
+        const auto it =
+            offsets.find(static_cast<uint32_t>(std::stoul(strLine.substr(0, nColon), nullptr, 16)));
         if (it == offsets.end()) {
             continue;
         }

@@ -10,7 +10,8 @@ constexpr uint8_t GLYPHFONT_FIRST_BYTE = 0xA1;
 constexpr uint8_t GLYPHFONT_LAST_BYTE = 0xFE;
 constexpr size_t GLYPHFONT_CELLS_PER_ROW = 94;
 constexpr size_t GLYPHFONT_CELL_BYTES = 32;
-constexpr size_t GLYPHFONT_IMAGE_BYTES = GLYPHFONT_CELLS_PER_ROW * GLYPHFONT_CELLS_PER_ROW * GLYPHFONT_CELL_BYTES;
+constexpr size_t GLYPHFONT_IMAGE_BYTES =
+    GLYPHFONT_CELLS_PER_ROW * GLYPHFONT_CELLS_PER_ROW * GLYPHFONT_CELL_BYTES;
 
 constexpr const char* GLYPHFONT_DEFAULT_PCF_PATH = "/usr/share/fonts/X11/misc/guob16.pcf.gz";
 constexpr const char* GLYPHFONT_DEFAULT_UNIFONT_PATH = "/usr/share/unifont/unifont.hex";

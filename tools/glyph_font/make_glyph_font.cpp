@@ -14,7 +14,8 @@
 namespace {
 
 // Writes through a temporary file beside the target so an interrupted build never leaves a short font.
-bool WriteFileAtomically(const std::string& strPath, const std::vector<uint8_t>& data, std::string& strError) {
+bool WriteFileAtomically(const std::string& strPath, const std::vector<uint8_t>& data,
+                         std::string& strError) {
     const std::string strTemp = strPath + ".tmp." + std::to_string(getpid());
     FILE* pFile = std::fopen(strTemp.c_str(), "wb");
     if (pFile == nullptr) {

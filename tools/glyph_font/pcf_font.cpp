@@ -306,7 +306,8 @@ const CPcfFont::Glyph* CPcfFont::FindGlyph(unsigned nEncoding) const {
         nByte2 - m_nMinByte2 >= m_nByte2Count) {
         return nullptr;
     }
-    const uint16_t nIndex = m_vecEncodingIndex[(nByte1 - m_nMinByte1) * m_nByte2Count + (nByte2 - m_nMinByte2)];
+    const uint16_t nIndex =
+        m_vecEncodingIndex[(nByte1 - m_nMinByte1) * m_nByte2Count + (nByte2 - m_nMinByte2)];
     return nIndex == PCF_NO_GLYPH ? nullptr : &m_vecGlyphs[nIndex];
 }
 
