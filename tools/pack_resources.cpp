@@ -1,11 +1,5 @@
 // Build-time tool: packs the edition's resource sources into the resource archive "zubdll.xrs".
 // Usage: pack_resources OUT.xrs DIR [DIR...]; files keep their paths relative to their DIR.
-#include <algorithm>
-#include <cstdio>
-#include <map>
-#include <string>
-#include <vector>
-
 #include <wx/dir.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
@@ -13,15 +7,23 @@
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "platform/res_library.h"
 
 namespace {
 
 bool ReadFile(const wxString& strPath, std::string& strBytes) {
     wxFFile file(strPath, "rb");
-    if (!file.IsOpened()) return false;
+    if (!file.IsOpened())
+        return false;
     const wxFileOffset nLen = file.Length();
-    if (nLen < 0) return false;
+    if (nLen < 0)
+        return false;
     strBytes.resize(size_t(nLen));
     return file.Read(strBytes.data(), strBytes.size()) == strBytes.size();
 }
@@ -35,7 +37,8 @@ int Fail(const std::string& strWhat) {
 
 int main(int argc, char** argv) {
     wxInitializer init;
-    if (!init.IsOk() || argc < 3) return Fail("usage: pack_resources OUT.xrs DIR [DIR...]");
+    if (!init.IsOk() || argc < 3)
+        return Fail("usage: pack_resources OUT.xrs DIR [DIR...]");
 
     // Sorted by archive name so the same sources always give the same archive.
     std::map<wxString, wxString> files;
@@ -46,22 +49,26 @@ int main(int argc, char** argv) {
         for (const wxString& strPath : paths) {
             wxString strName = strPath.Mid(strRoot.length());
             strName.Replace("\\", "/");
-            if (wxFileName(strName).GetFullName().StartsWith(".")) continue;
+            if (wxFileName(strName).GetFullName().StartsWith("."))
+                continue;
             if (!files.emplace(strName, strPath).second)
                 return Fail("two sources for " + strName.ToStdString());
         }
     }
-    if (files.find("strings.txt") == files.end()) return Fail("no strings.txt among the sources");
+    if (files.find("strings.txt") == files.end())
+        return Fail("no strings.txt among the sources");
 
     const wxString strOut = argv[1];
     const wxString strTemp = strOut + ".tmp";
     {
         wxFFileOutputStream out(strTemp);
-        if (!out.IsOk()) return Fail("cannot write " + strTemp.ToStdString());
+        if (!out.IsOk())
+            return Fail("cannot write " + strTemp.ToStdString());
         wxZipOutputStream zip(out, 9);
         for (const auto& [strName, strPath] : files) {
             std::string strBytes;
-            if (!ReadFile(strPath, strBytes)) return Fail("cannot read " + strPath.ToStdString());
+            if (!ReadFile(strPath, strBytes))
+                return Fail("cannot read " + strPath.ToStdString());
             if (strName == "strings.txt") {
                 std::map<unsigned, wxString> table;
                 std::string strError;
@@ -73,8 +80,10 @@ int main(int argc, char** argv) {
             if (!zip.PutNextEntry(pEntry) || !zip.Write(strBytes.data(), strBytes.size()).IsOk())
                 return Fail("cannot pack " + strName.ToStdString());
         }
-        if (!zip.Close() || !out.Close()) return Fail("cannot finish " + strTemp.ToStdString());
+        if (!zip.Close() || !out.Close())
+            return Fail("cannot finish " + strTemp.ToStdString());
     }
-    if (!wxRenameFile(strTemp, strOut, true)) return Fail("cannot replace " + strOut.ToStdString());
+    if (!wxRenameFile(strTemp, strOut, true))
+        return Fail("cannot replace " + strOut.ToStdString());
     return 0;
 }

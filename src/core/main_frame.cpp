@@ -13,5 +13,6 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
                           wxSize(1024, 768)) {
     wxIcon icon;
     icon.CopyFromBitmap(LoadResBitmap(res::IDR_MAINFRAME));
-    if (icon.IsOk()) SetIcon(icon);
+    if (icon.IsOk())
+        SetIcon(icon);
 }

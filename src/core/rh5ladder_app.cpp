@@ -2,12 +2,12 @@
 // Without its resource library the program has no texts at all, so it ends silently.
 #include "core/rh5ladder_app.h"
 
-#include <cstring>
-
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+
+#include <cstring>
 
 #include "core/main_frame.h"
 #include "platform/res_library.h"
@@ -18,7 +18,8 @@ wxFile* g_pGlyphFontFile = nullptr;
 
 bool ReadFontGlyph(uint8_t hi, uint8_t lo, uint8_t* pGlyph) {
     std::memset(pGlyph, 0, GLYPH_FONT_GLYPH_BYTES);
-    if (!g_pGlyphFontFile || hi < 0xA1 || hi > 0xFE || lo < 0xA1 || lo > 0xFE) return false;
+    if (!g_pGlyphFontFile || hi < 0xA1 || hi > 0xFE || lo < 0xA1 || lo > 0xFE)
+        return false;
     const wxFileOffset nOffset = wxFileOffset((hi - 0xA1) * 94 + (lo - 0xA1)) * GLYPH_FONT_GLYPH_BYTES;
     uint8_t buf[GLYPH_FONT_GLYPH_BYTES];
     if (g_pGlyphFontFile->Seek(nOffset) != nOffset ||
@@ -39,10 +40,12 @@ bool CRH5LADDERApp::LoadResourceLibrary() {
 }
 
 bool CRH5LADDERApp::OpenGlyphFont() {
+    delete g_pGlyphFontFile;
+    g_pGlyphFontFile = nullptr;
     auto pFile = std::make_unique<wxFile>();
     const wxString strPath = wxFileName(g_strAppDir, GLYPH_FONT_NAME).GetFullPath();
-    if (!wxFileName::FileExists(strPath) || !pFile->Open(strPath, wxFile::read)) return false;
-    delete g_pGlyphFontFile;
+    if (!wxFileName::FileExists(strPath) || !pFile->Open(strPath, wxFile::read))
+        return false;
     g_pGlyphFontFile = pFile.release();
     return true;
 }
@@ -54,7 +57,8 @@ bool CRH5LADDERApp::InitInstance() {
 }
 
 bool CRH5LADDERApp::StartUp() {
-    if (!LoadResourceLibrary()) return false;
+    if (!LoadResourceLibrary())
+        return false;
     SetAppDisplayName(LoadResString(res::IDS_APP_NAME));
 
     m_pDocManager = std::make_unique<wxDocManager>();

@@ -1,13 +1,13 @@
 // Application core: the application object, its start-up and the program-wide globals it owns.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/file.h>
 #include <wx/string.h>
+
+#include <cstdint>
+#include <memory>
 
 class CMainFrame;
 

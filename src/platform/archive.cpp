@@ -15,9 +15,11 @@ constexpr uint16_t ARCH_LEN32_MARK = 0xFFFF;
 
 CArchive CArchive::FromFile(const std::string& strPath) {
     std::ifstream in(strPath, std::ios::binary);
-    if (!in) throw CArchiveException(CArchiveException::Cause::FileError, "cannot open " + strPath);
+    if (!in)
+        throw CArchiveException(CArchiveException::Cause::FileError, "cannot open " + strPath);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw CArchiveException(CArchiveException::Cause::FileError, "cannot read " + strPath);
+    if (in.bad())
+        throw CArchiveException(CArchiveException::Cause::FileError, "cannot read " + strPath);
     return ForLoading(std::move(bytes));
 }
 
@@ -32,11 +34,14 @@ void CArchive::WriteUInt16(uint16_t wValue) {
 }
 
 void CArchive::WriteUInt32(uint32_t dwValue) {
-    const uint8_t b[4] = {uint8_t(dwValue), uint8_t(dwValue >> 8), uint8_t(dwValue >> 16), uint8_t(dwValue >> 24)};
+    const uint8_t b[4] = {uint8_t(dwValue), uint8_t(dwValue >> 8), uint8_t(dwValue >> 16),
+                          uint8_t(dwValue >> 24)};
     WriteBytes(b, 4);
 }
 
-void CArchive::WriteInt32(int32_t nValue) { WriteUInt32(static_cast<uint32_t>(nValue)); }
+void CArchive::WriteInt32(int32_t nValue) {
+    WriteUInt32(static_cast<uint32_t>(nValue));
+}
 
 void CArchive::WriteShortText(const std::string& strText) {
     const size_t nLen = std::min<size_t>(strText.size(), 255);
@@ -66,7 +71,8 @@ void CArchive::Require(size_t nCount) const {
 
 void CArchive::ReadBytes(void* pData, size_t nCount) {
     Require(nCount);
-    if (nCount != 0) std::memcpy(pData, m_bytes.data() + m_nPos, nCount);
+    if (nCount != 0)
+        std::memcpy(pData, m_bytes.data() + m_nPos, nCount);
     m_nPos += nCount;
 }
 
@@ -88,7 +94,9 @@ uint32_t CArchive::ReadUInt32() {
     return uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
 }
 
-int32_t CArchive::ReadInt32() { return static_cast<int32_t>(ReadUInt32()); }
+int32_t CArchive::ReadInt32() {
+    return static_cast<int32_t>(ReadUInt32());
+}
 
 std::string CArchive::ReadShortText() {
     Require(1);
@@ -132,7 +140,10 @@ void CArchive::Skip(size_t nCount) {
 
 void CArchive::SaveToFile(const std::string& strPath) const {
     std::ofstream out(strPath, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(m_bytes.data()), std::streamsize(m_bytes.size()));
-    if (out) out.flush();
-    if (!out) throw CArchiveException(CArchiveException::Cause::FileError, "cannot write " + strPath);
+    if (out)
+        out.write(reinterpret_cast<const char*>(m_bytes.data()), std::streamsize(m_bytes.size()));
+    if (out)
+        out.flush();
+    if (!out)
+        throw CArchiveException(CArchiveException::Cause::FileError, "cannot write " + strPath);
 }

@@ -13,7 +13,8 @@
 class CArchiveException : public std::runtime_error {
 public:
     enum class Cause { EndOfFile, BadFormat, FileError };
-    CArchiveException(Cause cause, const std::string& strWhat) : std::runtime_error(strWhat), m_cause(cause) {}
+    CArchiveException(Cause cause, const std::string& strWhat)
+        : std::runtime_error(strWhat), m_cause(cause) {}
     Cause GetCause() const { return m_cause; }
 
 private:

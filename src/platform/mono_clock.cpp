@@ -29,4 +29,6 @@ CManualClock::CManualClock(int64_t nStartMs) : m_nNowMs(nStartMs) {
     SetMonotonicSource([this] { return m_nNowMs; });
 }
 
-CManualClock::~CManualClock() { SetMonotonicSource({}); }
+CManualClock::~CManualClock() {
+    SetMonotonicSource({});
+}

@@ -2,8 +2,6 @@
 // The archive is read whole at start-up; pictures stay encoded until someone asks for them.
 #include "platform/res_library.h"
 
-#include <memory>
-
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -12,15 +10,19 @@
 #include <wx/xrc/xmlres.h>
 #include <wx/zipstrm.h>
 
+#include <memory>
+
 namespace {
 
 constexpr const char* RES_STRING_TABLE = "strings.txt";
 constexpr const char* RES_PICTURE_FOLDER = "pictures/";
 
 bool ParseId(const std::string& strDigits, unsigned& nId) {
-    if (strDigits.empty() || strDigits.size() > 9) return false;
+    if (strDigits.empty() || strDigits.size() > 9)
+        return false;
     for (char c : strDigits)
-        if (c < '0' || c > '9') return false;
+        if (c < '0' || c > '9')
+            return false;
     nId = static_cast<unsigned>(std::stoul(strDigits));
     return true;
 }
@@ -46,9 +48,11 @@ bool ReadEntry(wxZipInputStream& zip, const wxZipEntry& entry, std::vector<uint8
         zip.Read(buf, sizeof buf);
         const size_t n = zip.LastRead();
         bytes.insert(bytes.end(), buf, buf + n);
-        if (n == 0) break;
+        if (n == 0)
+            break;
     }
-    if (zip.GetLastError() != wxSTREAM_EOF) return false;
+    if (zip.GetLastError() != wxSTREAM_EOF)
+        return false;
     return entry.GetSize() == wxInvalidOffset || bytes.size() == size_t(entry.GetSize());
 }
 
@@ -65,20 +69,25 @@ bool CResLibrary::ParseStringTable(const std::string& strTable, std::map<unsigne
     int nLine = 0;
     while (nStart < strTable.size()) {
         size_t nEnd = strTable.find('\n', nStart);
-        if (nEnd == std::string::npos) nEnd = strTable.size();
+        if (nEnd == std::string::npos)
+            nEnd = strTable.size();
         std::string strLine = strTable.substr(nStart, nEnd - nStart);
         nStart = nEnd + 1;
         ++nLine;
-        if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
-        if (strLine.empty() || strLine[0] == '#') continue;
+        if (!strLine.empty() && strLine.back() == '\r')
+            strLine.pop_back();
+        if (strLine.empty() || strLine[0] == '#')
+            continue;
         const size_t nTab = strLine.find('\t');
         unsigned nId = 0;
         if (nTab == std::string::npos || !ParseId(strLine.substr(0, nTab), nId)) {
-            if (pError) *pError = "line " + std::to_string(nLine) + ": expected id<TAB>text";
+            if (pError)
+                *pError = "line " + std::to_string(nLine) + ": expected id<TAB>text";
             return false;
         }
         if (!table.emplace(nId, wxString::FromUTF8(Unescape(strLine.substr(nTab + 1)))).second) {
-            if (pError) *pError = "line " + std::to_string(nLine) + ": id " + std::to_string(nId) + " repeated";
+            if (pError)
+                *pError = "line " + std::to_string(nLine) + ": id " + std::to_string(nId) + " repeated";
             return false;
         }
     }
@@ -90,9 +99,11 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
     // A bad archive is reported by the caller's outcome alone: start-up ends without a message.
     wxLogNull noLog;
     wxFFileInputStream file(strArchivePath);
-    if (!file.IsOk()) return false;
+    if (!file.IsOk())
+        return false;
     wxZipInputStream zip(file);
-    if (!zip.IsOk()) return false;
+    if (!zip.IsOk())
+        return false;
 
     std::map<unsigned, wxString> strings;
     std::map<unsigned, std::vector<uint8_t>> pictures;
@@ -100,22 +111,27 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
     bool bHasStrings = false;
     std::vector<uint8_t> bytes;
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
-        if (entry->IsDir()) continue;
-        if (!ReadEntry(zip, *entry, bytes)) return false;
+        if (entry->IsDir())
+            continue;
+        if (!ReadEntry(zip, *entry, bytes))
+            return false;
         const wxString strName = entry->GetName(wxPATH_UNIX);
         if (strName == RES_STRING_TABLE) {
-            if (!ParseStringTable(std::string(bytes.begin(), bytes.end()), strings)) return false;
+            if (!ParseStringTable(std::string(bytes.begin(), bytes.end()), strings))
+                return false;
             bHasStrings = true;
         } else if (strName.StartsWith(RES_PICTURE_FOLDER) && strName.EndsWith(".png")) {
             unsigned nId = 0;
             const wxString strBase = wxFileName(strName).GetName();
-            if (ParseId(strBase.ToStdString(), nId)) pictures[nId] = bytes;
+            if (ParseId(strBase.ToStdString(), nId))
+                pictures[nId] = bytes;
         } else if (strName.EndsWith(".xrc")) {
             xrcFiles.emplace_back(strName, bytes);
         }
     }
     // A truncated archive stops short of its directory; only a cleanly ended one is taken.
-    if (!bHasStrings || !zip.Eof()) return false;
+    if (!bHasStrings || !zip.Eof())
+        return false;
 
     static const bool s_bHandlers = (wxXmlResource::Get()->InitAllHandlers(), true);
     (void)s_bHandlers;
@@ -123,9 +139,11 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
     for (auto& [strName, xrcBytes] : xrcFiles) {
         wxMemoryInputStream in(xrcBytes.data(), xrcBytes.size());
         auto doc = std::make_unique<wxXmlDocument>();
-        if (!doc->Load(in, "UTF-8") || !doc->IsOk()) return false;
+        if (!doc->Load(in, "UTF-8") || !doc->IsOk())
+            return false;
         const wxString strDocName = "zubdll.xrs/" + strName;
-        if (!wxXmlResource::Get()->LoadDocument(doc.release(), strDocName)) return false;
+        if (!wxXmlResource::Get()->LoadDocument(doc.release(), strDocName))
+            return false;
         xrcNames.push_back(strDocName);
     }
 
@@ -137,7 +155,8 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
 }
 
 void CResLibrary::Unload() {
-    for (const wxString& strName : m_xrcNames) wxXmlResource::Get()->Unload(strName);
+    for (const wxString& strName : m_xrcNames)
+        wxXmlResource::Get()->Unload(strName);
     m_xrcNames.clear();
     m_strings.clear();
     m_pictures.clear();
@@ -151,10 +170,12 @@ wxString CResLibrary::GetString(unsigned nId) const {
 
 wxImage CResLibrary::GetImage(unsigned nId) const {
     const auto it = m_pictures.find(nId);
-    if (it == m_pictures.end()) return wxImage();
+    if (it == m_pictures.end())
+        return wxImage();
     wxMemoryInputStream in(it->second.data(), it->second.size());
     wxImage image;
-    if (!image.LoadFile(in, wxBITMAP_TYPE_PNG)) return wxImage();
+    if (!image.LoadFile(in, wxBITMAP_TYPE_PNG))
+        return wxImage();
     return image;
 }
 
@@ -163,6 +184,10 @@ wxBitmap CResLibrary::GetBitmap(unsigned nId) const {
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
-wxString LoadResString(unsigned nId) { return CResLibrary::Get().GetString(nId); }
+wxString LoadResString(unsigned nId) {
+    return CResLibrary::Get().GetString(nId);
+}
 
-wxBitmap LoadResBitmap(unsigned nId) { return CResLibrary::Get().GetBitmap(nId); }
+wxBitmap LoadResBitmap(unsigned nId) {
+    return CResLibrary::Get().GetBitmap(nId);
+}

@@ -2,14 +2,14 @@
 // It holds the string table, the XRC resources (object names are the numeric ids) and the pictures.
 #pragma once
 
+#include <wx/bitmap.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <wx/bitmap.h>
-#include <wx/image.h>
-#include <wx/string.h>
 
 class wxXmlDocument;
 

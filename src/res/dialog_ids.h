@@ -4,6 +4,8 @@
 namespace res {
 
 constexpr unsigned IDD_ABOUTBOX = 100;
-constexpr unsigned IDR_MAINFRAME = 128;  // main frame: menu, icon, top tool bar, accelerators
+constexpr unsigned IDR_MAINFRAME = 128;
+constexpr unsigned IDD_PROGRESS =
+    755;  // the modeless progress window  // main frame: menu, icon, top tool bar, accelerators
 
 }  // namespace res

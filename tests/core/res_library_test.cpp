@@ -1,21 +1,23 @@
 // Tests of the resource library: strings, pictures and XRC resources by id, and bad archives.
+#include "platform/res_library.h"
+
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/xrc/xmlres.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include <wx/dialog.h>
-#include <wx/xrc/xmlres.h>
-
 #include "core/rh5ladder_app.h"
-#include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 #include "support/test_env.h"
 
 namespace {
 
-std::string ArchivePath() { return TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME; }
+std::string ArchivePath() {
+    return TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME;
+}
 
 class ResLibraryTest : public ::testing::Test {
 protected:

@@ -1,14 +1,12 @@
 // Tests of start-up: the program directory's resource library and glyph font decide whether the
 // editor starts.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
 
 #include <cstdlib>
 #include <filesystem>
-
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 
 #include "core/rh5ladder_app.h"
 #include "platform/res_library.h"

@@ -1,9 +1,10 @@
 // Tests of the byte archive: value round trips, the string length forms and short reads.
+#include "platform/archive.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "platform/archive.h"
 #include "support/test_env.h"
 
 namespace {
@@ -25,8 +26,8 @@ TEST(Archive, ValuesRoundTripLittleEndian) {
         ar.WriteShortText("ABC");
         ar.WriteString("xyz");
     });
-    const std::vector<uint8_t> expected = {0xA5, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB, 0x89,
-                                           3,    'A',  'B',  'C',  3,    'x',  'y',  'z'};
+    const std::vector<uint8_t> expected = {0xA5, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 0xEF, 0xCD, 0xAB,
+                                           0x89, 3,    'A',  'B',  'C',  3,    'x',  'y',  'z'};
     EXPECT_EQ(bytes, expected);
 
     CArchive ar = CArchive::ForLoading(bytes);
@@ -75,7 +76,8 @@ TEST(Archive, ShortReadThrowsAndConsumesNothing) {
         {"int32 from three bytes", {1, 2, 3}, [](CArchive& ar) { ar.ReadInt32(); }},
         {"short text longer than the data", {5, 'a', 'b'}, [](CArchive& ar) { ar.ReadShortText(); }},
         {"string whose 16-bit length is cut", {0xFF, 0x10}, [](CArchive& ar) { ar.ReadString(); }},
-        {"string claiming 4 GB", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a'},
+        {"string claiming 4 GB",
+         {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 'a'},
          [](CArchive& ar) { ar.ReadString(); }},
         {"string claiming more than remains", {0xFF, 0x00, 0x01, 'a'}, [](CArchive& ar) { ar.ReadString(); }},
         {"skip past the end", {1, 2}, [](CArchive& ar) { ar.Skip(3); }},

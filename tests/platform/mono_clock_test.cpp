@@ -1,7 +1,7 @@
 // Tests of the monotonic clock and its hand-driven replacement.
-#include <gtest/gtest.h>
-
 #include "platform/mono_clock.h"
+
+#include <gtest/gtest.h>
 
 TEST(MonoClock, ManualClockDrivesTimeAndRestoresTheSystemClock) {
     const int64_t nBefore = MonotonicMs();

@@ -1,7 +1,6 @@
 // Test support: the shared main of the test programs. It starts a wxApp (the editor's own
 // application class, without its start-up), turns wx asserts into test failures and runs the tests.
 #include <gtest/gtest.h>
-
 #include <wx/image.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -30,7 +29,9 @@ void AssertToFailure(const wxString& strFile, int nLine, const wxString& strFunc
 
 }  // namespace
 
-CRH5LADDERApp& wxGetApp() { return *static_cast<CRH5LADDERApp*>(wxApp::GetInstance()); }
+CRH5LADDERApp& wxGetApp() {
+    return *static_cast<CRH5LADDERApp*>(wxApp::GetInstance());
+}
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,13 +1,13 @@
 // Build-time tool: draws the editor's own pictures into PNG files named by bitmap id.
 // Usage: draw_pictures OUT_DIR; the pictures land in OUT_DIR/pictures/<id>.png.
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
 #include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <wx/filename.h>
-#include <wx/image.h>
-#include <wx/init.h>
 
 namespace {
 
@@ -23,7 +23,8 @@ constexpr Rgb PIC_GREEN{0, 160, 0};
 void FillRect(wxImage& img, int x, int y, int w, int h, Rgb c) {
     for (int j = y; j < y + h; ++j)
         for (int i = x; i < x + w; ++i)
-            if (i >= 0 && j >= 0 && i < img.GetWidth() && j < img.GetHeight()) img.SetRGB(i, j, c.r, c.g, c.b);
+            if (i >= 0 && j >= 0 && i < img.GetWidth() && j < img.GetHeight())
+                img.SetRGB(i, j, c.r, c.g, c.b);
 }
 
 // The program's picture: a small ladder rung, rails left and right, a contact and a coil.
@@ -35,11 +36,12 @@ wxImage DrawAppPicture() {
     FillRect(img, 4, 15, 6, 2, PIC_BLUE);    // wire to the contact
     FillRect(img, 10, 10, 2, 12, PIC_BLUE);  // contact bars
     FillRect(img, 14, 10, 2, 12, PIC_BLUE);
-    FillRect(img, 16, 15, 4, 2, PIC_BLUE);   // wire to the coil
-    for (int dy = -5; dy <= 5; ++dy)         // coil: two arcs
+    FillRect(img, 16, 15, 4, 2, PIC_BLUE);  // wire to the coil
+    for (int dy = -5; dy <= 5; ++dy)        // coil: two arcs
         for (int dx = -5; dx <= 5; ++dx) {
             const int d2 = dx * dx + dy * dy;
-            if (d2 >= 16 && d2 <= 26 && (dx < -2 || dx > 2)) img.SetRGB(23 + dx, 16 + dy, 0, 160, 0);
+            if (d2 >= 16 && d2 <= 26 && (dx < -2 || dx > 2))
+                img.SetRGB(23 + dx, 16 + dy, 0, 160, 0);
         }
     FillRect(img, 26, 15, 2, 2, PIC_GREEN);
     return img;
@@ -67,7 +69,8 @@ int main(int argc, char** argv) {
     }
     wxImage::AddHandler(new wxPNGHandler);
     const wxString strDir = wxFileName::DirName(wxString(argv[1]) + "/pictures").GetPath();
-    if (!wxFileName::Mkdir(strDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL)) return 1;
+    if (!wxFileName::Mkdir(strDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+        return 1;
     for (const Picture& pic : Pictures()) {
         const wxString strPath = wxFileName(strDir, wxString::Format("%u.png", pic.nId)).GetFullPath();
         if (!pic.draw().SaveFile(strPath, wxBITMAP_TYPE_PNG)) {

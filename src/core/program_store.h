@@ -1,0 +1,223 @@
+// Application core: the byte records of the program store that reach a file, the relay, the undo
+// ring or the clipboard. Each is a plain block of fixed layout, moved as a unit.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The program line limit: 300, or 200 on the small models.
+extern int g_nLineLimit;
+
+constexpr int PROG_MAX_LINES = 300;     // program lines held by the store
+constexpr int PROG_LINE_BYTES = 16;     // three contact cells and the coil cell, 4 bytes each
+constexpr int PROG_LINES_BYTES = 5000;  // capacity of m_lines; 4,800 bytes are used
+constexpr int PROG_MAX_ROWS = 800;      // display rows: program lines and comment rows
+constexpr int PROG_COMMENT_LINES = 4;   // lines of text on one comment row
+constexpr int PROG_COMMENT_BYTES = 52;  // one comment line, zero-terminated
+constexpr int PROG_CELLS = PROG_MAX_LINES * 4;
+
+// Link byte values (bytes 3, 7 and 11 of a line; bytes 2, 6 and 10 of its m_links record).
+constexpr uint8_t LINK_NONE = 0;
+constexpr uint8_t LINK_WIRE = '-';
+constexpr uint8_t LINK_DOWN = 3;  // a vertical link leaves downwards
+constexpr uint8_t LINK_UP_END = 13;
+constexpr uint8_t LINK_JUNCTION = 5;
+
+// The prefix byte of a one-letter Q, Y, M or N coil.
+enum class CoilMode : uint8_t { Normal = 7, Set = 0xE2, Reset = 0xE3, Toggle = 'P' };
+
+// One program line as it lies in m_lines.
+struct ProgramLine {
+    struct Contact {
+        uint8_t m_byLetter;     // upper case normally open, lower case inverted, 'D'/'d' edges, ' ' empty
+        uint8_t m_szNumber[2];  // two upper-case hex digits
+        uint8_t m_byLink;       // wiring to the right of the contact
+    };
+    Contact m_contacts[3];
+    uint8_t m_byCoilPrefix;  // CoilMode, or 'A', 'M', 'P', 'D' of a two-letter block
+    uint8_t m_byCoilLetter;
+    uint8_t m_szCoilNumber[2];
+};
+static_assert(sizeof(ProgramLine) == PROG_LINE_BYTES);
+
+// The 17 parameter tables, one after the other; each starts with a reserved lead byte and holds
+// 1-based records whose byte 0 is the block number byte (0x80 | n while the block is unused).
+enum class BlockTable : uint8_t { T, C, G, R, H, L, A, P, AS, MD, MX, AR, PI, SHIFT, DR, AQ, MU, Count };
+
+struct BlockTableInfo {
+    BlockTable table;
+    uint16_t nOffset;     // within m_blockTables
+    uint16_t nAreaBytes;  // the table's whole area, lead byte included
+    uint8_t nRecordBytes;
+    uint8_t nRecords;  // DR holds 240 records; the byte fits
+};
+
+inline constexpr std::array<BlockTableInfo, size_t(BlockTable::Count)> BLOCK_TABLES = {{
+    {BlockTable::T, 0, 400, 10, 31},
+    {BlockTable::C, 400, 400, 10, 31},
+    {BlockTable::G, 800, 400, 10, 31},
+    {BlockTable::R, 1200, 400, 10, 31},
+    {BlockTable::H, 1600, 400, 10, 31},
+    {BlockTable::L, 2000, 400, 10, 31},
+    {BlockTable::A, 2400, 400, 10, 31},
+    {BlockTable::P, 2800, 400, 100, 2},
+    {BlockTable::AS, 3200, 800, 20, 31},
+    {BlockTable::MD, 4000, 800, 20, 31},
+    {BlockTable::MX, 4800, 400, 20, 15},
+    {BlockTable::AR, 5200, 600, 30, 15},
+    {BlockTable::PI, 5800, 500, 30, 15},
+    {BlockTable::SHIFT, 6300, 20, 10, 1},
+    {BlockTable::DR, 6320, 2500, 10, 240},
+    {BlockTable::AQ, 8820, 50, 10, 4},
+    {BlockTable::MU, 8870, 200, 10, 15},
+}};
+
+// Every table's records and the C table's extra bytes lie inside its area, and the areas tile the block.
+static_assert([] {
+    int nNext = 0;
+    for (const BlockTableInfo& info : BLOCK_TABLES) {
+        if (info.nOffset != nNext || 1 + info.nRecordBytes * info.nRecords > info.nAreaBytes)
+            return false;
+        nNext += info.nAreaBytes;
+    }
+    return nNext == 9070;
+}());
+
+constexpr const BlockTableInfo& BlockTableOf(BlockTable table) {
+    return BLOCK_TABLES[size_t(table)];
+}
+
+// The C table carries one extra byte per counter after its records, at table offset 349 + n.
+constexpr int BLOCK_C_EXTRA_OFFSET = 349;
+
+struct BlockParamTables {
+    uint8_t m_T[400];
+    uint8_t m_C[400];
+    uint8_t m_G[400];
+    uint8_t m_R[400];
+    uint8_t m_H[400];
+    uint8_t m_L[400];
+    uint8_t m_A[400];
+    uint8_t m_P[400];
+    uint8_t m_AS[800];
+    uint8_t m_MD[800];
+    uint8_t m_MX[400];
+    uint8_t m_AR[600];
+    uint8_t m_PI[500];
+    uint8_t m_SHIFT[20];
+    uint8_t m_DR[2500];
+    uint8_t m_AQ[50];
+    uint8_t m_MU[200];
+
+    uint8_t* Bytes() { return m_T; }
+    const uint8_t* Bytes() const { return m_T; }
+    // The whole area of one table (lead byte first).
+    uint8_t* Area(BlockTable table) { return Bytes() + BlockTableOf(table).nOffset; }
+    const uint8_t* Area(BlockTable table) const { return Bytes() + BlockTableOf(table).nOffset; }
+    // Record n (1-based) of a table, or null when n names no record of it. Element numbers that come
+    // from a file, a reply or a cell go through here, so a bad number can never reach outside a table.
+    uint8_t* Record(BlockTable table, int n);
+    const uint8_t* Record(BlockTable table, int n) const;
+    // The C table's extra byte of counter n (1..31), or null.
+    uint8_t* CounterExtra(int n);
+};
+static_assert(sizeof(BlockParamTables) == 9070);
+static_assert(offsetof(BlockParamTables, m_C) == 400 && offsetof(BlockParamTables, m_P) == 2800);
+static_assert(offsetof(BlockParamTables, m_AS) == 3200 && offsetof(BlockParamTables, m_MX) == 4800);
+static_assert(offsetof(BlockParamTables, m_AR) == 5200 && offsetof(BlockParamTables, m_PI) == 5800);
+static_assert(offsetof(BlockParamTables, m_SHIFT) == 6300 && offsetof(BlockParamTables, m_DR) == 6320);
+static_assert(offsetof(BlockParamTables, m_AQ) == 8820 && offsetof(BlockParamTables, m_MU) == 8870);
+
+// The user program: moved as one unit by undo, compare, reset, transfers and the file code.
+struct ProgramImage {
+    uint8_t m_lines[PROG_LINES_BYTES];
+    uint8_t m_links[PROG_LINES_BYTES];
+    uint8_t m_rowFlags[PROG_MAX_ROWS];  // 1 = comment row
+    BlockParamTables m_blockTables;
+
+    ProgramLine& Line(int n) { return reinterpret_cast<ProgramLine*>(m_lines)[n]; }
+    const ProgramLine& Line(int n) const { return reinterpret_cast<const ProgramLine*>(m_lines)[n]; }
+};
+static_assert(sizeof(ProgramImage) == 5000 + 5000 + 800 + 9070);
+
+// One LCD text screen: 4 rows of 16 device characters with field markers 0xF0..0xF3 and the
+// double-width prefixes 0xFE, 0xFF, then six bytes of screen settings.
+struct TextScreen {
+    uint8_t m_text[4][16];
+    uint8_t m_settings[6];
+};
+static_assert(sizeof(TextScreen) == 70);
+constexpr int TEXT_SCREEN_COUNT = 32;  // record 0 holds no screen; H01..H1F use 1..31
+
+// Four comment lines of every display row.
+using RowComments = uint8_t[PROG_MAX_ROWS][PROG_COMMENT_LINES][PROG_COMMENT_BYTES];
+static_assert(sizeof(RowComments) == 166400);
+
+// The printed title block: eight zero-terminated text slots.
+struct TitleBlock {
+    static constexpr std::array<int, 8> SLOT_BYTES = {27, 21, 25, 11, 11, 51, 51, 51};
+    uint8_t m_bytes[248];
+
+    static constexpr int SlotOffset(int nSlot) {
+        int n = 0;
+        for (int i = 0; i < nSlot; ++i)
+            n += SLOT_BYTES[size_t(i)];
+        return n;
+    }
+    uint8_t* Slot(int nSlot) { return m_bytes + SlotOffset(nSlot); }
+    const uint8_t* Slot(int nSlot) const { return m_bytes + SlotOffset(nSlot); }
+};
+static_assert(sizeof(TitleBlock) == 248 && TitleBlock::SlotOffset(8) == 248);
+
+// The internal clipboard of display rows.
+struct ClipboardImage {
+    uint8_t m_lines[PROG_LINES_BYTES];
+    uint8_t m_links[PROG_LINES_BYTES];
+    int32_t m_nRowCount;
+    uint8_t m_rowFlags[PROG_MAX_ROWS];
+    RowComments m_rowComments;
+    int32_t m_nLineCount;
+};
+static_assert(sizeof(ClipboardImage) == 177208);
+
+constexpr int UNDO_SLOTS = 4;
+// The undo tables: T, C, G, R, H, L and P, in this order, 400 bytes each.
+inline constexpr std::array<BlockTable, 7> UNDO_BLOCK_TABLES = {
+    BlockTable::T, BlockTable::C, BlockTable::G, BlockTable::R, BlockTable::H, BlockTable::L, BlockTable::P};
+
+// Four snapshots of the ladder, the basic block tables, the text screens and the cursor.
+struct UndoRing {
+    uint8_t m_lines[UNDO_SLOTS][PROG_LINES_BYTES];
+    uint8_t m_links[UNDO_SLOTS][PROG_LINES_BYTES];
+    uint8_t m_rowFlags[UNDO_SLOTS][PROG_MAX_ROWS];
+    uint8_t m_blockTables[UNDO_BLOCK_TABLES.size()][UNDO_SLOTS][400];
+    RowComments m_rowComments[UNDO_SLOTS];
+    int32_t m_nRows[UNDO_SLOTS];
+    int32_t m_cellMark[UNDO_SLOTS][7 * PROG_MAX_ROWS];
+    int32_t m_nUndoCount;
+    int32_t m_nRedoCount;
+    int32_t m_nUndoSlot;
+    TextScreen m_textScreens[UNDO_SLOTS][TEXT_SCREEN_COUNT];
+};
+static_assert(sizeof(UndoRing) == 818588);
+
+// Which blocks the program's coils use, one flag per block number (1-based; index 0 is unused).
+// Only blocks marked here are sent to the relay.
+struct BlockUsage {
+    uint8_t m_T[32];
+    uint8_t m_C[32];
+    uint8_t m_R[32];
+    uint8_t m_G[32];
+    uint8_t m_H[32];
+    uint8_t m_L[9];
+    uint8_t m_P[3];
+    uint8_t m_AS[32];
+    uint8_t m_MD[32];
+    uint8_t m_PI[16];
+    uint8_t m_MX[16];
+    uint8_t m_AR[16];
+    uint8_t m_MU[16];
+    uint8_t m_DR[241];
+    uint8_t m_S;
+};

@@ -1,0 +1,189 @@
+// Application core: the view of one open program, which is also its program store.
+// It holds the whole user program and all editor, panel, simulation and device-link state.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/docview.h>
+#include <wx/region.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/program_store.h"
+#include "core/shared_codes.h"
+#include "core/view_groups.h"
+#include "link/comm_protocol.h"
+#include "panel/display/panel_layout.h"
+#include "platform/auto_reset_event.h"
+#include "sim/run_state.h"
+#include "sim/sim_event_rule.h"
+
+class wxButton;
+class wxMemoryDC;
+class CElemNote;
+class CMyThread;
+class CIOPanelDlg;
+class CElemTableDlg;
+class CInputSwitchPanelDlg;
+class CSimInputStates;
+class CAnalogSimExtDlg;
+class CTwoValueDlg;
+class CAnalogSimDlg;
+class CFindOperandDlg;
+class CFindDlg;
+class CAnalogValueDlg;
+class CFindResultDlg;
+class CProgressBarDlg;
+class CRH5LADDERView;
+
+#include "core/message_dlg.h"
+#include "link/password_change_dlg.h"
+#include "link/password_set_dlg.h"
+#include "link/sim_clock_dlg.h"
+#include "link/station_search_dlg.h"
+
+// The display lock: guards the copy of polled states into the view and the I/O panel's forced write.
+extern CAutoResetEvent g_evtStateLock;
+// The most recently constructed view: the file commands and the protocol's reply readers use it.
+extern CRH5LADDERView* g_pActiveView;
+// The view that the monitor worker polls.
+extern CRH5LADDERView* g_pPollView;
+
+constexpr int VIEW_LIST_BUTTONS = 8;
+
+// The bases after the two framework ones are the store's member groups, in declared order; the
+// groups of fixed-size byte records and the owned objects follow as members. Every member starts
+// zero unless its group gives a default, so bytes the defaults leave alone are 0 in a new program.
+class CRH5LADDERView : public wxView,
+                       public CCommProtocol,
+                       public ViewLinkBasics,
+                       public ViewRunFlags,
+                       public ViewPanelPlacement,
+                       public ViewLinkFlags,
+                       public ViewModeFlags,
+                       public ViewInfoMarks,
+                       public ViewPrintState,
+                       public LcdState,
+                       public EditCursor,
+                       public ViewEditorMarks,
+                       public ViewUsage,
+                       public ProgramHeader,
+                       public ViewTail {
+    wxDECLARE_DYNAMIC_CLASS(CRH5LADDERView);
+
+public:
+    CRH5LADDERView();
+    ~CRH5LADDERView() override;
+    CRH5LADDERView(const CRH5LADDERView&) = delete;
+    CRH5LADDERView& operator=(const CRH5LADDERView&) = delete;
+
+    void OnDraw(wxDC* pDC) override;
+
+    // Writes the default records of all 17 block tables; bytes the defaults do not name keep their values.
+    void InitBlockTables();
+    // Returns the view to a new program (File New), then runs the initial update.
+    void ResetProgramData();
+    void OnInitialUpdate();
+
+    // The glyph of one plain character: digits and letters are the code + 247, '-' 292, '.' 293,
+    // ':' 305, anything else the blank 279.
+    static LcdGlyph CharToGlyph(char c);
+    // Fills m_charToGlyph for the current LCD language, firmware and header version.
+    void BuildCharsetTable();
+
+    // Operand and code helpers that every subsystem reaches through the view.
+    static char HexDigit(uint8_t byValue) { return ::HexDigit(byValue); }
+    static std::string BlockTypeText(int nKind) { return ::BlockTypeText(nKind); }
+    static DeviceOperandText DeviceOperandName(uint8_t b0, uint8_t b1, uint8_t b2) {
+        return ::DeviceOperandName(b0, b1, b2);
+    }
+    static DeviceOperandText BlockOperandName(int nKind, uint8_t byNumber) {
+        return ::BlockOperandName(nKind, byNumber);
+    }
+    static int OperandDeviceCode(std::string_view strName) { return ::OperandDeviceCode(strName); }
+    static int OperandDeviceCode8(std::string_view strName) { return ::OperandDeviceCode8(strName); }
+    static int OperandDeviceCode12(std::string_view strName) { return ::OperandDeviceCode12(strName); }
+    static int DecodeMonitorOperand(const uint8_t* pBytes, int& nValue, int nEncoding) {
+        return ::DecodeMonitorOperand(pBytes, nValue, nEncoding);
+    }
+    void StepLcdOperandKind(int nIndex, int nCount) {
+        ::StepLcdOperandKind(std::span<LcdGlyph>(m_lcd), nIndex, nCount, m_bLimit200 != 0, m_nLcdCursor);
+    }
+
+    // List buttons, made by the initial update.
+    wxButton* m_pListButtons[VIEW_LIST_BUTTONS] = {};
+
+    // Owned objects of the run-time group.
+    CElemNote* m_pElemNote = nullptr;
+    CMyThread* m_pPollThread = nullptr;
+    std::vector<SimEventRule> m_simEvents;  // saved with the program; File New leaves it alone
+    wxMemoryDC* m_pPanelDC = nullptr;
+
+    // Run-time element states of simulation and monitoring.
+    RunState m_runState{};
+
+    // The floating panels: objects for the life of the view, windows only while shown.
+    CIOPanelDlg* m_pIOPanel = nullptr;
+    CElemTableDlg* m_pElemTable = nullptr;
+    CInputSwitchPanelDlg* m_pInputPanel = nullptr;
+    CSimInputStates* m_pSimInputs = nullptr;
+    CAnalogSimExtDlg* m_pAnalogExtPanel = nullptr;
+    CTwoValueDlg* m_pTwoValueDlg = nullptr;
+    CAnalogSimDlg* m_pAnalogPanel = nullptr;
+    CFindOperandDlg* m_pReplaceDlg = nullptr;
+    CFindDlg* m_pFindDlg = nullptr;
+    CAnalogValueDlg* m_pAnalogValuePanel = nullptr;
+    CFindResultDlg* m_pCompareResult = nullptr;
+
+    // Member dialogs, with no window until shown.
+    CSimClockDlg m_dlgClock;
+    CMessageDlg m_dlgMessage;
+    CProgressBarDlg* m_pProgress = nullptr;
+    CPasswordSetDlg m_dlgPasswordSet;
+    CPasswordChangeDlg m_dlgPasswordChange;
+    CStationSearchDlg m_dlgStationSearch;
+
+    // The internal clipboard of display rows.
+    ClipboardImage m_clip{};
+
+    // Off-screen drawing objects.
+    wxBitmap* m_pBmpBack2 = nullptr;
+    wxBitmap* m_pBmpBack1 = nullptr;
+    wxMemoryDC* m_pBackDC = nullptr;
+
+    // The user program; the names below are the ones every subsystem uses for its parts.
+    ProgramImage m_program{};
+    uint8_t (&m_lines)[PROG_LINES_BYTES] = m_program.m_lines;
+    uint8_t (&m_links)[PROG_LINES_BYTES] = m_program.m_links;
+    uint8_t (&m_rowFlags)[PROG_MAX_ROWS] = m_program.m_rowFlags;
+    BlockParamTables& m_blockTables = m_program.m_blockTables;
+
+    // Undo ring.
+    UndoRing m_undo{};
+    int32_t& m_nUndoCount = m_undo.m_nUndoCount;
+    int32_t& m_nRedoCount = m_undo.m_nRedoCount;
+    int32_t& m_nUndoSlot = m_undo.m_nUndoSlot;
+
+    // Text screens (record n holds H n), old-format names, row comments and the title block.
+    TextScreen m_textScreens[TEXT_SCREEN_COUNT] = {};
+    uint8_t m_legacyNames[143][13] = {};
+    RowComments m_rowComments = {};
+    TitleBlock m_titleBlock{};
+
+    // The file form of the system settings and the old format's names of Z01..Z04.
+    uint8_t m_sysSetBytes[SYSSET_COUNT] = {};
+    uint8_t m_legacyZNames[4][13] = {};
+
+private:
+    void AllocatePanels();
+    void ReleasePanels();
+    void AllocateProgress();
+    void AllocateOffscreen();
+    void ReleaseOffscreen();
+    void LoadPanelBitmaps();
+    void BuildCharChoice();
+    void ResetProgramBlocks();
+    void ResetPanelSize();
+    void WriteLiveDefaults();
+};

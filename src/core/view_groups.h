@@ -1,0 +1,204 @@
+// Application core: the member groups of the view's program store, each with its defaults.
+// The view derives from them, so every subsystem names a member directly (m_bMonitoring) while a
+// reset can write a whole group's defaults back by assigning a fresh group.
+#pragma once
+
+#include <wx/bitmap.h>
+#include <wx/gdicmn.h>
+#include <wx/region.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/program_store.h"
+#include "panel/display/panel_layout.h"
+#include "sim/run_state.h"
+
+constexpr int VIEW_USAGE_STRINGS = 13;
+constexpr int VIEW_PANEL_BITMAPS = 13;
+constexpr int VIEW_KEY_REGIONS = 8;
+constexpr int VIEW_USER_GLYPHS = 60;
+constexpr int VIEW_CHAR_CHOICES = 215;
+constexpr int VIEW_LCD_CELLS = 5000;
+constexpr int VIEW_SCREEN_FIELDS = 64;
+
+// The device's seven system settings, in the order m_sysSet keeps them.
+enum SysSetIndex {
+    SYSSET_Z_SET,
+    SYSSET_REMOTE_IO,
+    SYSSET_BACKLIGHT,
+    SYSSET_M_KEEP,
+    SYSSET_C_KEEP,
+    SYSSET_IO_ALARM,
+    SYSSET_IO_NUMBER,
+    SYSSET_COUNT
+};
+
+// Device-link basics.
+struct ViewLinkBasics {
+    float m_fFirmwareVersion = 3.0f;
+    int m_bPostUploadFix = 1;
+    std::string m_strDeviceBrand;
+    int m_nRtcRule[5] = {1, 1, 1, 1, 1};
+    int m_bRestartAfterWrite = 0;
+    int m_nDeviceSet[6] = {0, 3, 0, 0, 0, 0};  // entries 5, 0 and 1 travel in the program file
+};
+
+// Program-wide run-time state (the owned objects of this group are the view's own members).
+struct ViewRunFlags {
+    int m_bInBlockDialog = 0;  // while set, every view timer tick is ignored
+    int m_bShiftDown = 0;
+    int m_bLcdWindowFromTop = 0;
+    int m_bSimPaused = 0;
+    float m_fSimClock5 = 0.0f;
+    float m_fSimClock14 = 0.0f;
+    wxRect m_rcClient;
+    int m_bCtrlDown = 0;
+    int m_nTextScreen = 0;
+    int m_nNoticeTicks = 0;
+    int m_screenFields[VIEW_SCREEN_FIELDS] = {};
+    int m_bShowUsageStrip = 1;
+    int m_bShowCellCount = 1;
+    int m_bShowExtra = 1;
+    int m_twoValues[2] = {1, 1};
+    int m_nDragCol = -1;  // -1: no grid cell pressed
+    int m_nDragRow = -1;
+};
+
+// Panel placement.
+struct ViewPanelPlacement {
+    PanelLayout m_panelLayout;
+    int m_nPressedSwitch = -1;
+    PanelPlace m_panelPlace[7];
+    int m_bReopenPanel[5] = {1, 1, 1, 1, 1};
+};
+
+// Link flags.
+struct ViewLinkFlags {
+    int m_bMonitoring = 0;
+    uint8_t m_bOnline = 0;
+    int m_bUploading = 0;
+    int m_bDownloading = 0;
+    int m_nDevicePassword = 0;
+    int m_nDeviceModelIndex = 0;
+    int m_bLinkDown = 0;
+    int m_linkFlags[3] = {};
+};
+
+// Mode flags.
+struct ViewModeFlags {
+    int m_bNewDocument = 0;
+    int m_nDisplayMode = 0;  // 0 ladder editor, 1 simulated front panel
+    int m_bShowElemText = 1;
+    int m_bShowOperandNote = 1;
+    int m_cxPanel = 0;  // front-panel size, from the screen
+    int m_cyPanel = 0;
+    int m_nModeSpare = 0;
+    int m_bSimulating = 0;
+    int m_bSelectMode = 1;  // pointer mode, no drawing tool
+};
+
+// Information-box marks, one per display row.
+struct ViewInfoMarks {
+    int m_hoverMark[PROG_MAX_ROWS] = {};
+    int m_pinMark[PROG_MAX_ROWS] = {};
+    int m_dragMark[PROG_MAX_ROWS] = {};
+};
+
+// Print state.
+struct ViewPrintState {
+    int m_bLargeFonts = 0;
+    int m_printOpt[6] = {1, 1, 1, 1, 1, 0};
+    int m_nPrintRowsPerPage = 12;
+    int m_printLinkCarry[PROG_MAX_ROWS][3] = {};
+    int m_bPrintOption8 = 1;
+};
+
+// The simulated device's display, keypad and settings.
+struct LcdState {
+    LcdGlyph m_lcd[VIEW_LCD_CELLS] = {};
+    LcdGlyph m_lcdCopy[VIEW_LCD_CELLS] = {};
+    LcdGlyph m_lcdSavedLine[16] = {};
+    int m_charToGlyph[256] = {};
+    LcdGlyph m_screenGlyphs[31][64] = {};
+    uint8_t m_charChoice[VIEW_CHAR_CHOICES] = {};
+    std::vector<wxRect> m_panelRects[6];
+    int m_bLcdPasswordEntry = 0;
+    int m_lcdEdit[15] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
+    int m_nProgramPassword = 0;  // 0: the program has no password
+    float m_fAnalogIn[8] = {};
+    float m_fAnalogOut[4] = {};
+    int m_rtcEdit[5] = {};  // weekday, hour, minute, month, day
+    std::string m_strFirmware;
+    int m_nLcdLanguage = 1;
+    int m_nLcdLanguageExt = 0;
+    ElemState m_elemState;
+    wxBitmap m_bmpPanel[VIEW_PANEL_BITMAPS];
+    int m_bKeyDown = 0;
+    int m_nKey = -1;  // no key
+    int m_ptKeyBitmap[16] = {};
+    int m_ptKeyCentre[16] = {};
+    wxRegion m_rgnKeys[VIEW_KEY_REGIONS];
+    int m_nLcdLevel = 1;  // home screen
+    int m_lcdMenu[10] = {};
+    int m_nLcdCursor = 0;
+    int m_nLcdCursorGlyph = 0;
+    int m_nLcdItem = 0;
+    int m_nLcdTopLine = 0;
+    int m_bLcdRun = 0;
+    int m_bLcdMessage = 0;
+    int m_nLcdPage = -1;
+    int m_sysSet[SYSSET_COUNT] = {0, 1, 0, 0, 0, 1, 0};
+    int m_bKeyHold = 0;
+};
+
+// Row selection and clipboard flags.
+struct EditCursor {
+    int m_bSelStartSet = 0;
+    int m_bSelEndSet = 0;
+    int m_bClipCopied = 0;
+    int m_bClipFromCut = 0;
+    int m_bClipFilled = 0;
+    int m_nSelStartRow = -1;
+    int m_nSelEndRow = -1;
+    int m_nMenuRow = 0;
+};
+
+// Editor marks: the cursor is the one entry equal to 1 (column x 800 + row), first the top-left cell.
+struct ViewEditorMarks {
+    ViewEditorMarks() { m_cellMark[0] = 1; }
+    int m_cellMark[7 * PROG_MAX_ROWS] = {};
+    int m_nRows = g_nLineLimit;
+};
+
+// Usage strips, block usage and user glyphs.
+struct ViewUsage {
+    ViewUsage();
+    std::string m_strUsage[VIEW_USAGE_STRINGS];
+    BlockUsage m_blockUsed = {};
+    std::string m_strLive[VIEW_USAGE_STRINGS];
+    int m_nCells = g_nLineLimit * 4;
+    uint8_t m_userGlyphs[VIEW_USER_GLYPHS][32] = {};
+    int m_glyphSpare[2] = {};
+};
+
+// Program header.
+struct ProgramHeader {
+    char m_szHeader[14] = {};       // the text of the header string; no terminator
+    uint8_t m_byFileModelCode = 0;  // the model byte as the file stores it: the model code + 0x80
+    uint8_t m_byModelCode = 0;
+    uint8_t m_bHasPassword = 0;
+    uint8_t m_byHeaderSpare = 0;
+    int m_nHeaderNum = 0;
+};
+
+// The tail of the store.
+struct ViewTail {
+    int m_nTool = 0;  // 0 no drawing tool, else an element kind
+    int m_nTailSpare1 = 0;
+    int m_bLimit200 = 0;  // 1: a 200-line program with the reduced element set
+    int m_nTailSpare2 = 0;
+    int m_nPrintFromLine = 1;
+    int m_nPrintToLine = g_nLineLimit;
+};

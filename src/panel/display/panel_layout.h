@@ -1,0 +1,20 @@
+// Front-panel display: the geometry of the simulated relay's front panel.
+// Written by the panel layout; the knob readouts start as "0.00".
+#pragma once
+
+#include <wx/gdicmn.h>
+
+using LcdGlyph = int;
+
+struct PanelLayout {
+    static constexpr int KNOB_COUNT = 4;
+    LcdGlyph m_knobDigits[KNOB_COUNT * 4] = {};  // knob k, digit d at 4k + d
+    wxRect m_knobButtons[KNOB_COUNT * 3];        // knob k, button b at 3k + b: step, down, up
+    int m_nKnobStep[KNOB_COUNT] = {};            // selected digit of each knob
+};
+
+// A remembered place of a floating panel.
+struct PanelPlace {
+    wxRect m_rect;
+    bool m_bValid = false;
+};
