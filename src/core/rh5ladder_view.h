@@ -36,6 +36,7 @@ class CAnalogValueDlg;
 class CFindResultDlg;
 class CProgressBarDlg;
 class CRH5LADDERView;
+class CRH5LADDERDoc;
 
 #include "core/message_dlg.h"
 #include "link/password_change_dlg.h"
@@ -85,6 +86,22 @@ public:
     // Returns the view to a new program (File New), then runs the initial update.
     void ResetProgramData();
     void OnInitialUpdate();
+
+    // The program check before a save, the panel mode, simulation, monitoring and a device write:
+    // true when the program may be used, false after the reason was shown in a message box.
+    bool CheckProgram();
+    // Rebuilds m_blockUsed from the coils of m_lines.
+    void UpdateBlockUsage();
+    // Rebuilds the operand-usage strips after a change of the program.
+    void UpdateOperandUsage();
+    // Stores the state after a change as a new undo snapshot.
+    void SaveUndoState();
+    // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it
+    // also makes that model the document's. Returns 255 when the code suits the document's model.
+    int CheckDeviceModel(int nModelCode, int bKeepDocument);
+    // Stores the model index, its model code and the station number in the document.
+    void SetDeviceModel(int nModelIndex, int nStationNo);
+    CRH5LADDERDoc* GetProgramDoc() const;
 
     // The glyph of one plain character: digits and letters are the code + 247, '-' 292, '.' 293,
     // ':' 305, anything else the blank 279.

@@ -1,0 +1,10 @@
+// Application core: the document of the open program, the keeper of its model and station.
+#include "core/rh5ladder_doc.h"
+
+#include "core/rh5ladder_view.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CRH5LADDERDoc, wxDocument);
+
+CRH5LADDERView* CRH5LADDERDoc::GetProgramView() const {
+    return wxDynamicCast(GetFirstView(), CRH5LADDERView);
+}
