@@ -55,8 +55,19 @@ int main(int argc, char** argv) {
                 return Fail("two sources for " + strName.ToStdString());
         }
     }
-    if (files.find("strings.txt") == files.end())
-        return Fail("no strings.txt among the sources");
+    // Every string table is checked, together, so a repeated id fails the build rather than start-up.
+    std::map<unsigned, wxString> allStrings;
+    for (const auto& [strName, strPath] : files) {
+        if (!CResLibrary::IsStringTableName(strName))
+            continue;
+        std::string strBytes, strError;
+        if (!ReadFile(strPath, strBytes))
+            return Fail("cannot read " + strPath.ToStdString());
+        if (!CResLibrary::ParseStringTable(strBytes, allStrings, &strError))
+            return Fail(strPath.ToStdString() + ": " + strError);
+    }
+    if (allStrings.empty())
+        return Fail("no string table (strings/*.txt) among the sources");
 
     const wxString strOut = argv[1];
     const wxString strTemp = strOut + ".tmp";
@@ -69,12 +80,6 @@ int main(int argc, char** argv) {
             std::string strBytes;
             if (!ReadFile(strPath, strBytes))
                 return Fail("cannot read " + strPath.ToStdString());
-            if (strName == "strings.txt") {
-                std::map<unsigned, wxString> table;
-                std::string strError;
-                if (!CResLibrary::ParseStringTable(strBytes, table, &strError))
-                    return Fail(strPath.ToStdString() + ": " + strError);
-            }
             auto* pEntry = new wxZipEntry(strName);
             pEntry->SetDateTime(wxDateTime(1, wxDateTime::Jan, 2000));
             if (!zip.PutNextEntry(pEntry) || !zip.Write(strBytes.data(), strBytes.size()).IsOk())

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* RES_STRING_TABLE = "strings.txt";
+constexpr const char* RES_STRING_FOLDER = "strings/";  // one table per part of the system
 constexpr const char* RES_PICTURE_FOLDER = "pictures/";
 
 bool ParseId(const std::string& strDigits, unsigned& nId) {
@@ -58,6 +58,10 @@ bool ReadEntry(wxZipInputStream& zip, const wxZipEntry& entry, std::vector<uint8
 
 }  // namespace
 
+bool CResLibrary::IsStringTableName(const wxString& strName) {
+    return strName.StartsWith(RES_STRING_FOLDER) && strName.EndsWith(".txt");
+}
+
 CResLibrary& CResLibrary::Get() {
     static CResLibrary s_library;
     return s_library;
@@ -85,6 +89,7 @@ bool CResLibrary::ParseStringTable(const std::string& strTable, std::map<unsigne
                 *pError = "line " + std::to_string(nLine) + ": expected id<TAB>text";
             return false;
         }
+        // The tables of all parts share one id space, so an id given twice is an error wherever it stands.
         if (!table.emplace(nId, wxString::FromUTF8(Unescape(strLine.substr(nTab + 1)))).second) {
             if (pError)
                 *pError = "line " + std::to_string(nLine) + ": id " + std::to_string(nId) + " repeated";
@@ -106,7 +111,7 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
         return false;
 
     std::map<unsigned, wxString> strings;
-    std::map<unsigned, std::vector<uint8_t>> pictures;
+    std::map<std::string, std::vector<uint8_t>> pictures;
     std::vector<std::pair<wxString, std::vector<uint8_t>>> xrcFiles;
     bool bHasStrings = false;
     std::vector<uint8_t> bytes;
@@ -116,15 +121,12 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
         if (!ReadEntry(zip, *entry, bytes))
             return false;
         const wxString strName = entry->GetName(wxPATH_UNIX);
-        if (strName == RES_STRING_TABLE) {
+        if (IsStringTableName(strName)) {
             if (!ParseStringTable(std::string(bytes.begin(), bytes.end()), strings))
                 return false;
             bHasStrings = true;
         } else if (strName.StartsWith(RES_PICTURE_FOLDER) && strName.EndsWith(".png")) {
-            unsigned nId = 0;
-            const wxString strBase = wxFileName(strName).GetName();
-            if (ParseId(strBase.ToStdString(), nId))
-                pictures[nId] = bytes;
+            pictures[wxFileName(strName).GetName().ToStdString()] = bytes;
         } else if (strName.EndsWith(".xrc")) {
             xrcFiles.emplace_back(strName, bytes);
         }
@@ -168,8 +170,12 @@ wxString CResLibrary::GetString(unsigned nId) const {
     return it == m_strings.end() ? wxString() : it->second;
 }
 
-wxImage CResLibrary::GetImage(unsigned nId) const {
-    const auto it = m_pictures.find(nId);
+std::string CResLibrary::PictureKey(unsigned nId, int nSize) {
+    return nSize ? std::to_string(nId) + "@" + std::to_string(nSize) : std::to_string(nId);
+}
+
+wxImage CResLibrary::GetImage(unsigned nId, int nSize) const {
+    const auto it = m_pictures.find(PictureKey(nId, nSize));
     if (it == m_pictures.end())
         return wxImage();
     wxMemoryInputStream in(it->second.data(), it->second.size());
@@ -179,8 +185,8 @@ wxImage CResLibrary::GetImage(unsigned nId) const {
     return image;
 }
 
-wxBitmap CResLibrary::GetBitmap(unsigned nId) const {
-    const wxImage image = GetImage(nId);
+wxBitmap CResLibrary::GetBitmap(unsigned nId, int nSize) const {
+    const wxImage image = GetImage(nId, nSize);
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 

@@ -1,5 +1,5 @@
 // Resource ids: the string table of the resource library.
-// Every user-visible text is one of these; the texts themselves live in reslib/strings.txt.
+// Every user-visible text is one of these; the texts themselves live in reslib/strings/*.txt.
 #pragma once
 
 namespace res {
