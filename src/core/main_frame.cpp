@@ -1,18 +1,251 @@
 // Application core: the main window, parent of the one program's child frame.
-// Tool bars, status bar and commands join it as the editor grows.
+// Its bars dock like a native application's: the main bar on top, three tool bars in one row below.
 #include "core/main_frame.h"
 
 #include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/html/helpctrl.h>
 #include <wx/icon.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/xrc/xmlres.h>
 
+#include "core/help_topics.h"
+#include "core/message_dlg.h"
+#include "core/rh5ladder_app.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "core/tool_bar_ex.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+wxDEFINE_EVENT(WM_DEVICE_STOPPED, wxThreadEvent);
+
+// TODO(commands): these move to the shared command ids.
+namespace res {
+constexpr int ID_COPY_LINES = 32820;
+constexpr int ID_PASTE_LINES = 32819;
+constexpr int ID_CUT_LINES = 32823;
+constexpr int ID_REPLACE_OPERAND = 32779;
+constexpr int ID_HELP_TOPIC = 32811;
+constexpr int ID_COMMAND_FIRST = 32771;
+constexpr int ID_COMMAND_LAST = 32883;
+}  // namespace res
+
+namespace {
+
+// The indicator of each pane: its initial text, its label and, by its length, its width.
+constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::IDS_PANE_FIRMWARE,
+                                                    res::IDS_PANE_MODE,   res::IDS_LINK_OFFLINE,
+                                                    res::IDS_PANE_MODEL,  res::IDS_PANE_STATION};
+constexpr int STATUS_CHAR_WIDTH = 10;
+
+struct BarPlace {
+    unsigned nResourceId;
+    bool bTop;
+};
+constexpr BarPlace FRAME_BARS[4] = {{128, true}, {130, false}, {154, false}, {156, false}};
+
+struct Accelerator {
+    int nFlags;
+    int nKey;
+    int nCommand;
+};
+
+constexpr Accelerator FRAME_ACCELERATORS[] = {
+    {wxACCEL_CTRL, 'C', res::ID_COPY_LINES},
+    {wxACCEL_CTRL, 'N', wxID_NEW},
+    {wxACCEL_CTRL, 'O', wxID_OPEN},
+    {wxACCEL_CTRL, 'P', wxID_PRINT},
+    {wxACCEL_CTRL, 'R', res::ID_REPLACE_OPERAND},
+    {wxACCEL_CTRL, 'S', wxID_SAVE},
+    {wxACCEL_CTRL, 'V', res::ID_PASTE_LINES},
+    {wxACCEL_ALT, WXK_BACK, wxID_UNDO},
+    {wxACCEL_SHIFT, WXK_DELETE, wxID_CUT},
+    {wxACCEL_NORMAL, WXK_F1, res::ID_HELP_TOPIC},
+    {wxACCEL_NORMAL, WXK_F6, wxID_MDI_WINDOW_NEXT},
+    {wxACCEL_SHIFT, WXK_F6, wxID_MDI_WINDOW_PREV},
+    {wxACCEL_CTRL, WXK_INSERT, wxID_COPY},
+    {wxACCEL_SHIFT, WXK_INSERT, wxID_PASTE},
+    {wxACCEL_CTRL, 'X', res::ID_CUT_LINES},
+    {wxACCEL_CTRL, 'Z', wxID_UNDO},
+};
+
+// The label of an indicator: up to and including its last ':', nothing when it has none.
+wxString PaneLabel(int nPane) {
+    const wxString strIndicator = LoadResString(STATUS_INDICATORS[nPane]);
+    const int nColon = strIndicator.Find(':', true);
+    return nColon == wxNOT_FOUND ? wxString() : strIndicator.Left(size_t(nColon) + 1);
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
-    : wxDocMDIParentFrame(pManager, nullptr, wxID_ANY, wxTheApp->GetAppDisplayName(), wxDefaultPosition,
+    : wxDocMDIParentFrame(pManager, nullptr, wxID_ANY, LoadResString(res::IDS_FRAME_TITLE), wxDefaultPosition,
                           wxSize(1024, 768)) {
     wxIcon icon;
     icon.CopyFromBitmap(LoadResBitmap(res::IDR_MAINFRAME));
     if (icon.IsOk())
         SetIcon(icon);
+    {
+        wxLogNull noLog;  // an edition without a menu bar shows none
+        if (wxMenuBar* pMenu = wxXmlResource::Get()->LoadMenuBar(wxString::Format("%u", res::IDR_MAINFRAME)))
+            SetMenuBar(pMenu);
+    }
+
+    m_dock.SetManagedWindow(this);
+    CreateBars();
+    CreateStatusPanes();
+    m_dock.AddPane(GetClientWindow(), wxAuiPaneInfo().Name("program").CenterPane().PaneBorder(false));
+    m_dock.Update();
+    SetAccelerators();
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(WM_DEVICE_STOPPED, &CMainFrame::OnDeviceStopped, this);
+    Bind(wxEVT_MENU, &CMainFrame::OnHelpCommand, this, res::ID_HELP_TOPIC);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnbuilt, this, res::ID_COMMAND_FIRST, res::ID_COMMAND_LAST);
+}
+
+CMainFrame::~CMainFrame() {
+    m_dock.UnInit();
+}
+
+void CMainFrame::CreateBars() {
+    for (int i = 0; i < 4; ++i) {
+        const BarPlace& place = FRAME_BARS[i];
+        m_bars[i] = new CToolBarEx(this, place.nResourceId);
+        wxAuiPaneInfo info;
+        info.Name(wxString::Format("bar%u", place.nResourceId)).ToolbarPane().CloseButton(false);
+        if (place.bTop) {
+            // The main bar may dock on any side.
+            info.Top().Gripper(true);
+        } else {
+            // The bottom bars stay at the bottom, side by side in one row, in this order.
+            info.Bottom()
+                .Row(0)
+                .Position(i)
+                .Gripper(false)
+                .TopDockable(false)
+                .LeftDockable(false)
+                .RightDockable(false);
+        }
+        m_dock.AddPane(m_bars[i], info);
+    }
+}
+
+void CMainFrame::CreateStatusPanes() {
+    m_wndStatusBar = CreateStatusBar(PANE_COUNT);
+    int widths[PANE_COUNT];
+    widths[PANE_FILE] = wxGetDisplaySize().x / 6;
+    for (int nPane = 1; nPane < PANE_COUNT; ++nPane)
+        widths[nPane] = STATUS_CHAR_WIDTH * int(LoadResString(STATUS_INDICATORS[nPane]).length());
+    m_wndStatusBar->SetStatusWidths(PANE_COUNT, widths);
+    for (int nPane = 0; nPane < PANE_COUNT; ++nPane)
+        m_wndStatusBar->SetStatusText(LoadResString(STATUS_INDICATORS[nPane]), nPane);
+}
+
+void CMainFrame::SetAccelerators() {
+    std::vector<wxAcceleratorEntry> entries;
+    for (const Accelerator& a : FRAME_ACCELERATORS)
+        entries.emplace_back(a.nFlags, a.nKey, a.nCommand);
+    SetAcceleratorTable(wxAcceleratorTable(int(entries.size()), entries.data()));
+}
+
+void CMainFrame::SetStatusPane(int nPane, const wxString& strValue) {
+    if (nPane < 0 || nPane >= PANE_COUNT || !m_wndStatusBar)
+        return;
+    wxString strText;
+    if (nPane == PANE_LINK)
+        strText = " " + strValue;
+    else if (nPane == PANE_STATION)
+        strText = PaneLabel(nPane) + strValue;
+    else
+        strText = " " + PaneLabel(nPane) + strValue;
+    m_wndStatusBar->SetStatusText(strText, nPane);
+    m_wndStatusBar->Update();
+}
+
+wxString CMainFrame::GetStatusPane(int nPane) const {
+    if (nPane < 0 || nPane >= PANE_COUNT || !m_wndStatusBar)
+        return wxString();
+    return m_wndStatusBar->GetStatusText(nPane);
+}
+
+CRH5LADDERView* CMainFrame::GetActiveProgramView() const {
+    wxDocManager* pManager = GetDocumentManager();
+    return pManager ? wxDynamicCast(pManager->GetCurrentView(), CRH5LADDERView) : nullptr;
+}
+
+void CMainFrame::OpenHelp(const wxString& strTopic) {
+    const wxString strBook = wxFileName(g_strAppDir, LoadResString(res::IDS_APP_NAME) + ".htb").GetFullPath();
+    if (!m_pHelp) {
+        auto pHelp = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
+        if (!wxFileName::FileExists(strBook) || !pHelp->AddBook(wxFileName(strBook))) {
+            CMessageDlg dlg;
+            dlg.m_strText = LoadResString(res::IDS_FILE_MISSING);
+            dlg.DoModal();
+            return;
+        }
+        m_pHelp = std::move(pHelp);
+    }
+    if (strTopic.empty() || !m_pHelp->Display(strTopic))
+        m_pHelp->DisplayContents();
+}
+
+void CMainFrame::OnHelpTopic() {
+    const CRH5LADDERView* pView = GetActiveChild() ? GetActiveProgramView() : nullptr;
+    OpenHelp(pView ? wxString(HelpTopicForView(*pView)) : wxString());
+}
+
+void CMainFrame::OnHelpCommand(wxCommandEvent&) {
+    OnHelpTopic();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    // Closing would take the view from under a running print, so it waits for the print to end; a
+    // modified program is never dropped without the question.
+    if (m_bPrinting && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    CRH5LADDERView* pView = GetActiveChild() ? GetActiveProgramView() : nullptr;
+    CRH5LADDERDoc* pDoc = pView ? pView->GetProgramDoc() : nullptr;
+    if (pDoc && pDoc->IsModified()) {
+        wxMessageDialog ask(this, LoadResString(res::IDS_SAVE_CHANGES), LoadResString(res::IDS_FILE_CAPTION),
+                            wxYES_NO | wxCANCEL | wxICON_QUESTION);
+        const int nAnswer = ask.ShowModal();
+        if (nAnswer == wxID_CANCEL || (nAnswer == wxID_YES && !pView->CheckProgram())) {
+            event.Veto();
+            return;
+        }
+        if (nAnswer == wxID_YES) {
+            pDoc->OnSaveProgram();
+            if (pDoc->IsModified()) {
+                event.Veto();
+                return;
+            }
+        } else {
+            pDoc->Modify(false);
+        }
+    }
+    event.Skip();  // the framework closes document, view and frames
+}
+
+void CMainFrame::OnDeviceStopped(wxThreadEvent&) {
+    CRH5LADDERView* pView = GetActiveProgramView();
+    if (!pView || !pView->m_bMonitoring)
+        return;
+    pView->OnMonitor();
+    SetStatusPane(PANE_LINK, LoadResString(pView->m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
+    m_dock.Update();
+    pView->LayoutPanel(0, 0, 0);
+    if (wxWindow* pFrame = pView->GetFrame())
+        pFrame->Refresh();
+}
+
+void CMainFrame::OnUpdateUnbuilt(wxUpdateUIEvent& event) {
+    // Commands reach here only when no view, document or panel took them: they are not available.
+    event.Enable(event.GetId() == res::ID_HELP_TOPIC);
 }

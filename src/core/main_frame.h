@@ -1,9 +1,61 @@
-// Application core: the main window of the editor.
+// Application core: the main window of the editor, with its tool bars, status bar and help.
+// Every subsystem reports its state through the status bar's six panes.
 #pragma once
 
+#include <memory>
+
+#include <wx/aui/framemanager.h>
 #include <wx/docmdi.h>
+
+class wxHtmlHelpController;
+class wxStatusBar;
+class wxThreadEvent;
+class CToolBarEx;
+class CRH5LADDERView;
+
+// Queued to the main frame by the device link, from any thread, when the device stops or the link
+// is lost while monitoring.
+wxDECLARE_EVENT(WM_DEVICE_STOPPED, wxThreadEvent);
+
+// The status bar panes.
+enum StatusPane { PANE_FILE, PANE_FIRMWARE, PANE_MODE, PANE_LINK, PANE_MODEL, PANE_STATION, PANE_COUNT };
 
 class CMainFrame : public wxDocMDIParentFrame {
 public:
     explicit CMainFrame(wxDocManager* pManager);
+    ~CMainFrame() override;
+
+    // Shows a value in a pane: panes 0, 1, 2 and 4 as a blank, the indicator's label (up to its last
+    // ':') and the value; pane 3 as a blank and the value; pane 5 as the label and the value. Any
+    // other pane number changes nothing.
+    void SetStatusPane(int nPane, const wxString& strValue);
+    wxString GetStatusPane(int nPane) const;
+
+    // Opens the help book at the topic of the marked element, or whole (command 32811, F1).
+    void OnHelpTopic();
+    // The whole help book; shows 61502 when the book is missing.
+    void OpenHelp(const wxString& strTopic = wxString());
+
+    // The view of the active child frame, or null.
+    CRH5LADDERView* GetActiveProgramView() const;
+
+    CToolBarEx* GetBar(int nIndex) const { return m_bars[nIndex]; }
+    wxAuiManager& GetDockManager() { return m_dock; }
+
+    int m_bPrinting = 0;   // set while the view prints
+    int m_bBarsShown = 1;  // the control-bar command toggles it
+
+private:
+    void CreateBars();
+    void CreateStatusPanes();
+    void SetAccelerators();
+    void OnClose(wxCloseEvent& event);
+    void OnDeviceStopped(wxThreadEvent& event);
+    void OnHelpCommand(wxCommandEvent& event);
+    void OnUpdateUnbuilt(wxUpdateUIEvent& event);
+
+    wxAuiManager m_dock;
+    wxStatusBar* m_wndStatusBar = nullptr;
+    CToolBarEx* m_bars[4] = {};  // the main bar 128, then the bottom bars 130, 154, 156
+    std::unique_ptr<wxHtmlHelpController> m_pHelp;
 };

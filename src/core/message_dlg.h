@@ -1,18 +1,71 @@
-// Application core: the program's one-button message box.
-// A plain object until shown, so the shared instance can live for the whole run.
+// Application core: the program's one-button message window, which draws its text in a fixed-pitch
+// font and sizes itself to it, and the geometry and font that it shares with the question window.
 #pragma once
 
+#include <wx/dialog.h>
+#include <wx/font.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
-class wxWindow;
+class wxDC;
 
-class CMessageDlg {
-public:
-    CMessageDlg() = default;
-    // Shows the text modally; returns the id of the button that closed the box.
-    int DoModal(const wxString& strText, const wxString& strCaption = wxString(),
-                wxWindow* pParent = nullptr);
+// The 9-point fixed-pitch face of the message windows: "Courier New" where the system has it, else
+// the metric-compatible "Liberation Mono", else the system's own fixed-pitch face.
+wxFont CreateMessageFont();
+
+// The multi-line extent of strText in font; every line counts, an empty text is one line high.
+wxSize MeasureMessageText(const wxString& strText, const wxFont& font);
+
+// A message window's template fitted around its text, in client coordinates.
+struct MessageFit {
+    wxSize sizeClient;  // never narrower or lower than the template
+    wxRect rcText;      // where the text is drawn
+    int nWider = 0;     // how much the window grew to the right
+    int nTaller = 0;    // how much it grew downwards
 };
 
-// The shared message box of the panel menus, monitoring and the device transfers.
+// Fits a template of client size sizeTemplate, whose button row starts at nButtonTop, to a text of
+// sizeText drawn at (nTextLeft, 10): the window is at least nTextLeft wider than the text on either side,
+// and grows downwards until the text ends 20 pixels above the button row.
+MessageFit FitMessageToText(wxSize sizeTemplate, int nButtonTop, wxSize sizeText, int nTextLeft);
+
+// Draws strText top-left aligned into rcText on the button-face colour.
+void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, const wxFont& font);
+
+// The shared instance is built before the application object exists and destroyed after it is gone,
+// so this class holds only strings: the window is built and destroyed inside each DoModal. A wxDialog
+// instead would outlive the window system, and one that was ever created would be deleted by the
+// application's clean-up of top-level windows while still a static object.
+class CMessageDlg {
+public:
+    // The window itself, alive only while DoModal runs (tests create it directly).
+    class CWindow : public wxDialog {
+    public:
+        CWindow() = default;
+        // Loads template 158 and fits it to strText, as the window does on opening; a non-empty
+        // strCaption replaces the template's caption. False when the template cannot be loaded.
+        bool Create(wxWindow* pParent, const wxString& strText, const wxString& strCaption);
+        const wxRect& GetTextRect() const { return m_rcText; }
+        // The window's painting: the text on the button face, into any device context.
+        void PaintText(wxDC& dc) const;
+
+    private:
+        void FitToText();
+        void OnPaint(wxPaintEvent& event);
+        void OnButton(wxCommandEvent& event);
+
+        wxString m_strText;
+        wxFont m_font;
+        wxRect m_rcText;
+    };
+
+    // Shows m_strText modally (with m_strCaption as the title when set). Returns the id of the
+    // button that closed the window, or -1 when the window could not be created.
+    int DoModal(wxWindow* pParent = nullptr);
+
+    wxString m_strText;
+    wxString m_strCaption;  // empty: the template's caption stays
+};
+
+// The shared message window of the device commands, the front-panel menu and the compare.
 extern CMessageDlg g_dlgMessage;

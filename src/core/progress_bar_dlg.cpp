@@ -1,15 +1,41 @@
-// Application core: the progress window, a title and a bar, hidden until a transfer runs.
+// Application core: the progress window, a step text and a bar, hidden until a transfer runs.
+// The device code drives it one step at a time on the user interface thread.
 #include "core/progress_bar_dlg.h"
 
 #include <wx/gauge.h>
-#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include <algorithm>
+
+#include "res/dialog_ids.h"
 
 bool CProgressBarDlg::Create(wxWindow* pParent) {
-    if (!wxDialog::Create(pParent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, wxCAPTION))
+    if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", res::IDD_PROGRESS)))
         return false;
-    auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    m_pGauge = new wxGauge(this, wxID_ANY, 100, wxDefaultPosition, wxSize(320, 20));
-    pSizer->Add(m_pGauge, 0, wxALL | wxEXPAND, 12);
-    SetSizerAndFit(pSizer);
-    return true;
+    m_progress = dynamic_cast<wxGauge*>(FindWindow(res::IDC_PROGRESS_BAR));
+    if (!m_progress)
+        return false;
+    m_progress->SetRange(1);
+    m_progress->SetValue(0);
+    return TransferDataToWindow();
+}
+
+void CProgressBarDlg::SetRange(int nSteps) {
+    if (!m_progress)
+        return;
+    // The bar needs a range of at least one; a transfer of no steps shows an empty bar.
+    m_progress->SetRange(std::max(1, nSteps));
+    m_progress->SetValue(std::min(m_progress->GetValue(), m_progress->GetRange()));
+}
+
+void CProgressBarDlg::SetPos(int nStep) {
+    if (m_progress)
+        m_progress->SetValue(std::clamp(nStep, 0, m_progress->GetRange()));
+}
+
+bool CProgressBarDlg::TransferDataToWindow() {
+    if (auto* pText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_PROGRESS_TEXT)))
+        pText->SetLabelText(m_strText);  // step texts are shown as they stand, '&' included
+    return wxDialog::TransferDataToWindow();
 }

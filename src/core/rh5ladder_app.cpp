@@ -3,9 +3,12 @@
 #include "core/rh5ladder_app.h"
 
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/sysopt.h>
 
 #include <cstring>
 
@@ -52,6 +55,10 @@ bool CRH5LADDERApp::OpenGlyphFont() {
 
 bool CRH5LADDERApp::InitInstance() {
     wxInitAllImageHandlers();
+    // The help book is a zip archive of HTML pages; the system's MIME database may call .htm files
+    // XHTML, which the help viewer would show as source, so file types go by extension alone.
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxSystemOptions::SetOption("filesys.no-mimetypesmanager", 1);
     g_strAppDir = FindProgramDir();
     return StartUp();
 }

@@ -8,3 +8,12 @@ wxIMPLEMENT_DYNAMIC_CLASS(CRH5LADDERDoc, wxDocument);
 CRH5LADDERView* CRH5LADDERDoc::GetProgramView() const {
     return wxDynamicCast(GetFirstView(), CRH5LADDERView);
 }
+
+// The full command, with the file dialog and the safe replacement of the old file, comes with the
+// document's file commands; until then it saves through the framework.
+void CRH5LADDERDoc::OnSaveProgram() {
+    CRH5LADDERView* pView = GetProgramView();
+    if (pView && !pView->CheckProgram())
+        return;
+    Save();
+}

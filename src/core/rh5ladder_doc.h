@@ -5,6 +5,11 @@
 #include <wx/docview.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/message_dlg.h"
+#include "core/model_info.h"
 
 class CArchive;
 class CRH5LADDERView;
@@ -17,7 +22,11 @@ class CRH5LADDERDoc : public wxDocument {
     wxDECLARE_DYNAMIC_CLASS(CRH5LADDERDoc);
 
 public:
-    CRH5LADDERDoc() = default;
+    // Reads the model catalogue from the program directory (model_catalogue.cpp).
+    CRH5LADDERDoc();
+
+    // The Save command: the program check, then the save to the document's file (or a new name).
+    virtual void OnSaveProgram();
 
     // The program's view: the document's first view, or null.
     CRH5LADDERView* GetProgramView() const;
@@ -35,9 +44,23 @@ public:
     void ConvertOldRungs(CRH5LADDERView& view);
 
     int m_nModelIndex = 0;  // the program's model in the edition's model list
-    int m_nStationNo = 0;   // the program's device station number 0..99
-    int m_nModelCode = 0;   // the program's model code (capability bits)
+    int m_nStationNo = 1;   // the program's device station number 0..99
+    int m_nModelCode = 8;   // the program's model code (capability bits)
     int m_bUntitled = 1;    // the program has no file name yet
+
+    // The edition's model catalogue: a description and a record per model; empty when its files are
+    // missing. Indexes at or beyond m_nModels name no model.
+    std::vector<wxString> m_strModelTexts;
+    int m_nModels = 0;
+    std::unique_ptr<CModelInfo[]> m_pModels;
+    std::unique_ptr<CModelInfo> m_pModelInfo;  // the program's current model, never null
+    CMessageDlg m_dlgMessage;
+    // Replaces the catalogue by the one in strDir; a missing file shows 61502 and empties it.
+    void LoadModelCatalogue(const wxString& strDir);
+    // Catalogue model nIndex, or null when there is none.
+    const CModelInfo* CatalogueModel(int nIndex) const;
+    // Takes over pInfo as the program's model and returns a copy of the model it replaces.
+    std::unique_ptr<CModelInfo> SetModelInfo(std::unique_ptr<CModelInfo> pInfo);
 
 private:
     void WriteProgram(CArchive& ar, CRH5LADDERView& view);

@@ -97,11 +97,23 @@ public:
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
     // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it
-    // also makes that model the document's. Returns 255 when the code suits the document's model.
+    // also makes that model the document's. Returns DEVICE_MODEL_FITS when a device of that code can
+    // run the document's model, else DEVICE_MODEL_MISFIT.
     int CheckDeviceModel(int nModelCode, int bKeepDocument);
+    static constexpr int DEVICE_MODEL_FITS = 255;
+    static constexpr int DEVICE_MODEL_MISFIT = 1;
+    // The model code of catalogue index nIndex in the edition's list; 0 beyond it or for an edition
+    // without a list.
+    static int ModelCodeFromIndex(int nIndex);
+    // The model command (32812): the model dialog, then the model, expansion and line limit it chose.
+    void OnSelectModel();
     // Stores the model index, its model code and the station number in the document.
     void SetDeviceModel(int nModelIndex, int nStationNo);
     CRH5LADDERDoc* GetProgramDoc() const;
+    // Toggles monitoring of the connected device (command 32775).
+    void OnMonitor();
+    // Recomputes the front-panel geometry for the document's model; the arguments are not used.
+    void LayoutPanel(int nFlag, int nUnused1, int nUnused2);
 
     // The glyph of one plain character: digits and letters are the code + 247, '-' 292, '.' 293,
     // ':' 305, anything else the blank 279.

@@ -1,17 +1,43 @@
-// Application core: the program's multi-line confirmation box, OK (continue) and Cancel.
+// Application core: the program's two-button question window, OK (continue) and Cancel (stop),
+// drawn in the message windows' fixed-pitch font and sized to its text.
 #pragma once
 
+#include <wx/dialog.h>
+#include <wx/font.h>
 #include <wx/string.h>
 
-class wxWindow;
+class wxDC;
 
+// A holder of strings only, for the same reason as CMessageDlg: the shared instance lives from before
+// the application object to after it, while its window exists only inside DoModal.
 class CTextMsgDlg {
 public:
-    CTextMsgDlg() = default;
-    // Shows the text modally; returns wxID_OK to continue, wxID_CANCEL otherwise.
-    int DoModal(const wxString& strText, const wxString& strCaption = wxString(),
-                wxWindow* pParent = nullptr);
+    // The window itself, alive only while DoModal runs (tests create it directly).
+    class CWindow : public wxDialog {
+    public:
+        CWindow() = default;
+        // Loads template 775 and fits it to strText, as the window does on opening. False when the
+        // template cannot be loaded.
+        bool Create(wxWindow* pParent, const wxString& strText);
+        const wxRect& GetTextRect() const { return m_rcText; }
+        void PaintText(wxDC& dc) const;
+
+    private:
+        void FitToText();
+        void OnPaint(wxPaintEvent& event);
+        void OnButton(wxCommandEvent& event);
+
+        wxString m_strText;
+        wxFont m_font;
+        wxRect m_rcText;
+    };
+
+    // Shows m_strText modally. Returns res::IDC_MSG_OK (1) to continue; anything else (Cancel 2, -1
+    // when the window could not be created) means stop.
+    int DoModal(wxWindow* pParent = nullptr);
+
+    wxString m_strText;
 };
 
-// The shared confirmation box of the write command.
+// The shared question window of the program write's confirmations.
 extern CTextMsgDlg g_dlgTextMsg;

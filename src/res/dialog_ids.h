@@ -8,4 +8,27 @@ constexpr unsigned IDR_MAINFRAME = 128;
 constexpr unsigned IDD_PROGRESS =
     755;  // the modeless progress window  // main frame: menu, icon, top tool bar, accelerators
 
+// The message windows and the two-value panel, and the controls of those and the progress window.
+constexpr unsigned IDD_MESSAGE = 158;    // one-button notice
+constexpr unsigned IDD_TEXT_MSG = 775;   // OK / Cancel question
+constexpr unsigned IDD_TWO_VALUE = 784;  // the two values typed while simulating
+constexpr int IDC_MSG_OK = 1;            // the template buttons IDOK and IDCANCEL
+constexpr int IDC_MSG_CANCEL = 2;
+constexpr int IDC_PROGRESS_TEXT = 1281;
+constexpr int IDC_PROGRESS_BAR = 1282;
+constexpr int IDC_TWO_VALUE1 = 1003;
+constexpr int IDC_TWO_VALUE2 = 1007;
+constexpr int IDC_TWO_VALUE_APPLY = 1208;
+constexpr int IDC_TWO_VALUE_CLOSE = 1145;  // also where Enter leaves the focus
+
+// The model selection dialog and its controls.
+constexpr unsigned IDD_MODEL_SELECT = 132;
+constexpr int IDC_MODEL_LIST = 1001;
+constexpr int IDC_MODEL_TEXT = 1003;  // the selected model's description
+constexpr int IDC_MODEL_EXPANSION = 1209;
+constexpr int IDC_MODEL_EXPANSION_RANGE = 1303;  // the X and Y ranges of the expansion
+constexpr int IDC_MODEL_SERIES = 1310;
+constexpr int IDC_MODEL_PICTURE = 1292;
+constexpr int IDC_MODEL_PICTURE_COPY = 1269;
+
 }  // namespace res

@@ -4,6 +4,17 @@
 
 namespace res {
 
+constexpr unsigned IDS_FRAME_TITLE = 128;      // the main frame's title
+constexpr unsigned IDS_FILE_CAPTION = 61456;   // caption of the file messages
+constexpr unsigned IDS_PANE_FIRMWARE = 61520;  // status bar indicators: label and width of a pane
+constexpr unsigned IDS_PANE_MODE = 61521;
+constexpr unsigned IDS_PANE_MODEL = 61522;
+constexpr unsigned IDS_PANE_STATION = 61523;
+constexpr unsigned IDS_NEW_PROGRAM = 61524;  // a new program's name, and the file pane's indicator
+constexpr unsigned IDS_LINK_OFFLINE = 61525;
+constexpr unsigned IDS_LINK_ONLINE = 61587;
+constexpr unsigned IDS_SAVE_CHANGES = 61622;
+
 constexpr unsigned IDS_PROGRAM_HEADER = 61458;      // 14 characters, the last two the file format version
 constexpr unsigned IDS_FILE_MISSING = 61502;        // a file the program needs is missing
 constexpr unsigned IDS_BRAND_CODE = 61504;          // the edition's brand code
@@ -11,5 +22,15 @@ constexpr unsigned IDS_OUTPUT_USED_TWICE = 61518;   // an output driven by two c
 constexpr unsigned IDS_PROGRAM_CHECK = 61519;       // the caption of the program check's messages
 constexpr unsigned IDS_APP_NAME = 61623;            // the edition's application name and help base name
 constexpr unsigned IDS_BLOCK_NOT_ON_MODEL = 61626;  // the model lacks a block kind; %c its letter
+
+// The model catalogue and the model dialog (reslib/strings/catalogue.txt).
+constexpr unsigned IDS_CATALOGUE_TEXTS = 61501;  // base name of the description file
+constexpr unsigned IDS_CATALOGUE_TYPES = 61503;  // base name of the type files
+constexpr unsigned IDS_END_MONITORING = 61630;   // question: end monitoring first?
+constexpr unsigned IDS_END_SIMULATION = 61631;   // question: end the simulation first?
+
+// The dialogs' data-exchange messages for a whole-number field (reslib/strings/messages.txt).
+constexpr unsigned IDS_PARSE_INT = 61712;        // the field does not hold a whole number
+constexpr unsigned IDS_PARSE_INT_RANGE = 61713;  // the number is outside %d..%d
 
 }  // namespace res

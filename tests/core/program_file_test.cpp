@@ -286,7 +286,7 @@ TEST_F(ProgramFileTest, FilesCutAfterATailGroupKeepTheDefaultsOfTheRest) {
         int nLanguage, nStation, nDeviceSet5, bLimit200;
     };
     for (const Case& c :
-         {Case{0, 1, 0, 0, 0}, Case{2, 4, 0, 0, 0}, Case{6, 4, 17, 55, 0}, Case{7, 4, 17, 55, 1}}) {
+         {Case{0, 1, 1, 0, 0}, Case{2, 4, 1, 0, 0}, Case{6, 4, 17, 55, 0}, Case{7, 4, 17, 55, 1}}) {
         SCOPED_TRACE("tail ints " + std::to_string(c.nTailInts));
         std::vector<uint8_t> cut(file.begin(), file.end() - 4 * (7 - long(c.nTailInts)));
         Program b;

@@ -180,14 +180,14 @@ TEST_F(OldFormatTest, BuilderFollowsTheOldLayout) {
 
 TEST_F(OldFormatTest, HeaderFieldsReachDocumentAndView) {
     OldProgramFile file;
-    file.byModel = 0x80 | 0x19;
+    file.byModel = 0x80 | 0x1A;  // a model of the edition's list, so the document keeps it
     file.bySpare = 0x5A;
     file.strHeaderNum = "042";
     file.fixedSysSet = {2, 1};
     Program p;
     p.Load(file);
-    EXPECT_EQ(p.pDoc->m_nModelCode, 0x19);
-    EXPECT_EQ(p.pView->m_byModelCode, 0x19);
+    EXPECT_EQ(p.pDoc->m_nModelCode, 0x1A);
+    EXPECT_EQ(p.pView->m_byModelCode, 0x1A);
     EXPECT_EQ(p.pView->m_byHeaderSpare, 0x5A);
     EXPECT_EQ(p.pView->m_nHeaderNum, 42);
     EXPECT_EQ(p.pView->m_sysSet[SYSSET_REMOTE_IO], 2);

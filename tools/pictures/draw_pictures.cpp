@@ -1,13 +1,19 @@
 // Build-time tool: draws the editor's own pictures into PNG files named by bitmap id.
-// Usage: draw_pictures OUT_DIR; the pictures land in OUT_DIR/pictures/<id>.png.
+// Usage: draw_pictures OUT_DIR [--contact-sheets PREFIX]; the pictures land in OUT_DIR/pictures/<id>.png
+// (and <id>@32.png for the tool bar pictures), then OUT_DIR/pictures/.stamp marks a complete run.
+#include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "../../src/res/toolbar_ids.h"
+#include "command_icons.h"
 
 namespace {
 
@@ -49,34 +55,129 @@ wxImage DrawAppPicture() {
 
 struct Picture {
     unsigned nId;
+    int nSize;  // 0 for the base picture, else the size of the "@<size>" variant
     std::function<wxImage()> draw;
 };
 
-const std::vector<Picture>& Pictures() {
-    static const std::vector<Picture> pictures = {
-        {128, DrawAppPicture},
-    };
-    return pictures;
+// The tool bar pictures of one size, in bar order, each once; empty when a button has no drawing,
+// which fails the build rather than leave a blank button.
+bool ToolBarPictures(int nSize, std::vector<Picture>& pictures) {
+    std::set<unsigned> done;
+    for (const res::ToolBarRes& bar : res::TOOLBARS)
+        for (const res::ToolButton& button : bar.buttons) {
+            const CommandIcon* pIcon = FindCommandIcon(button.nCommand);
+            if (!pIcon) {
+                std::fprintf(stderr, "draw_pictures: no picture for command %d of tool bar %u\n",
+                             button.nCommand, bar.nId);
+                return false;
+            }
+            if (!done.insert(button.nPicture).second)
+                continue;
+            pictures.push_back({button.nPicture, nSize == 16 ? 0 : nSize, [pIcon, nSize] {
+                                    CPicCanvas canvas(nSize);
+                                    pIcon->draw(canvas);
+                                    return canvas.Image();
+                                }});
+        }
+    return true;
+}
+
+bool AllPictures(std::vector<Picture>& pictures) {
+    pictures.push_back({128, 0, DrawAppPicture});
+    return ToolBarPictures(16, pictures) && ToolBarPictures(32, pictures);
+}
+
+// A sheet of all tool bar pictures of one size, bar by bar, magnified without smoothing over a light
+// chequer board (so the transparent parts show), each also at its real size beside it, for judging
+// them by eye.
+bool WriteContactSheet(int nSize, const wxString& strPath) {
+    constexpr int SHEET_ZOOM = 4, SHEET_GAP = 8, SHEET_COLUMNS = 12;
+    const int nCell = nSize * SHEET_ZOOM + nSize + 3 * SHEET_GAP;
+    int nRows = 0;
+    for (const res::ToolBarRes& bar : res::TOOLBARS)
+        nRows += int((bar.buttons.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
+    const int nCellHeight = nSize * SHEET_ZOOM + 2 * SHEET_GAP;
+    wxImage sheet(SHEET_COLUMNS * nCell + SHEET_GAP, nRows * nCellHeight + SHEET_GAP);
+    for (int y = 0; y < sheet.GetHeight(); ++y)
+        for (int x = 0; x < sheet.GetWidth(); ++x) {
+            const unsigned char v = ((x / 8 + y / 8) % 2) ? 236 : 250;
+            sheet.SetRGB(x, y, v, v, v);
+        }
+    int nRow = 0;
+    for (const res::ToolBarRes& bar : res::TOOLBARS) {
+        int nCol = 0;
+        for (const res::ToolButton& button : bar.buttons) {
+            const CommandIcon* pIcon = FindCommandIcon(button.nCommand);
+            if (!pIcon)
+                return false;
+            CPicCanvas canvas(nSize);
+            pIcon->draw(canvas);
+            const wxImage& pic = canvas.Image();
+            const int x0 = SHEET_GAP + nCol * nCell, y0 = SHEET_GAP + nRow * nCellHeight;
+            const int xSmall = x0 + nSize * SHEET_ZOOM + SHEET_GAP;
+            for (int y = 0; y < nSize; ++y)
+                for (int x = 0; x < nSize; ++x) {
+                    const double a = pic.GetAlpha(x, y) / 255.0;
+                    auto put = [&](int sx, int sy) {
+                        auto mix = [a](unsigned char s, unsigned char d) {
+                            return static_cast<unsigned char>(s * a + d * (1 - a));
+                        };
+                        sheet.SetRGB(sx, sy, mix(pic.GetRed(x, y), sheet.GetRed(sx, sy)),
+                                     mix(pic.GetGreen(x, y), sheet.GetGreen(sx, sy)),
+                                     mix(pic.GetBlue(x, y), sheet.GetBlue(sx, sy)));
+                    };
+                    for (int dy = 0; dy < SHEET_ZOOM; ++dy)
+                        for (int dx = 0; dx < SHEET_ZOOM; ++dx)
+                            put(x0 + x * SHEET_ZOOM + dx, y0 + y * SHEET_ZOOM + dy);
+                    put(xSmall + x, y0 + y);
+                }
+            if (++nCol == SHEET_COLUMNS) {
+                nCol = 0;
+                ++nRow;
+            }
+        }
+        if (nCol)
+            ++nRow;
+    }
+    return sheet.SaveFile(strPath, wxBITMAP_TYPE_PNG);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     wxInitializer init;
-    if (!init.IsOk() || argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures OUT_DIR\n");
+    const bool bSheets = argc == 4 && std::string(argv[2]) == "--contact-sheets";
+    if (!init.IsOk() || (argc != 2 && !bSheets)) {
+        std::fprintf(stderr, "usage: draw_pictures OUT_DIR [--contact-sheets PREFIX]\n");
         return 1;
     }
     wxImage::AddHandler(new wxPNGHandler);
     const wxString strDir = wxFileName::DirName(wxString(argv[1]) + "/pictures").GetPath();
     if (!wxFileName::Mkdir(strDir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
         return 1;
-    for (const Picture& pic : Pictures()) {
-        const wxString strPath = wxFileName(strDir, wxString::Format("%u.png", pic.nId)).GetFullPath();
+    std::vector<Picture> pictures;
+    if (!AllPictures(pictures))
+        return 1;
+    for (const Picture& pic : pictures) {
+        const wxString strName = pic.nSize ? wxString::Format("%u@%d.png", pic.nId, pic.nSize)
+                                           : wxString::Format("%u.png", pic.nId);
+        const wxString strPath = wxFileName(strDir, strName).GetFullPath();
         if (!pic.draw().SaveFile(strPath, wxBITMAP_TYPE_PNG)) {
             std::fprintf(stderr, "draw_pictures: cannot write %s\n", strPath.utf8_str().data());
             return 1;
         }
     }
-    return 0;
+    if (bSheets) {
+        for (const int nSize : {16, 32})
+            if (!WriteContactSheet(nSize, wxString::Format("%s-%d.png", argv[3], nSize))) {
+                std::fprintf(stderr, "draw_pictures: cannot write the contact sheets\n");
+                return 1;
+            }
+    }
+    // Written last, so the build sees a complete set or none. The packer leaves hidden files out.
+    wxFFile stamp(wxFileName(strDir, ".stamp").GetFullPath(), "w");
+    return stamp.IsOpened() && stamp.Write(wxString::Format("%zu pictures\n", pictures.size())) &&
+                   stamp.Close()
+               ? 0
+               : 1;
 }

@@ -1,0 +1,13 @@
+// Application core: the child window of the one open program, always maximised.
+#pragma once
+
+#include <wx/docmdi.h>
+
+class CChildFrame : public wxDocMDIChildFrame {
+public:
+    CChildFrame(wxDocument* pDoc, wxView* pView, wxMDIParentFrame* pParent);
+
+    // Whatever the caller asks, the program's window fills the frame.
+    void Activate() override;
+    bool Show(bool bShow = true) override;
+};

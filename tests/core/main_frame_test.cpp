@@ -1,0 +1,206 @@
+// Tests of the main frame: its bars and panes, the status texts, the help topic of the marked
+// element, the close question and the device-stopped notice.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/docview.h>
+#include <wx/msgdlg.h>
+#include <wx/statusbr.h>
+#include <wx/testing.h>
+
+#include "core/child_frame.h"
+#include "core/help_topics.h"
+#include "core/main_frame.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "core/tool_bar_ex.h"
+#include "platform/res_library.h"
+#include "res/string_ids.h"
+#include "support/test_env.h"
+
+namespace {
+
+void LoadResources() {
+    ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
+}
+
+// A main frame with one open program, the way start-up and File Open leave it.
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LoadResources();
+        g_nLineLimit = 300;
+        m_pManager = std::make_unique<wxDocManager>();
+        m_pFrame = new CMainFrame(m_pManager.get());
+        m_pFrame->Show();
+    }
+    void TearDown() override {
+        if (m_pDoc) {
+            m_pDoc->Modify(false);
+            m_pDoc->DeleteAllViews();
+        }
+        if (!wxTheApp->IsScheduledForDestruction(m_pFrame)) m_pFrame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();  // deletes the destroyed windows
+        m_pManager.reset();
+    }
+
+    void OpenProgram() {
+        m_pDoc = new CRH5LADDERDoc;
+        m_pManager->AddDocument(m_pDoc);
+        m_pView = new CRH5LADDERView;
+        m_pView->SetDocument(m_pDoc);
+        auto* pChild = new CChildFrame(m_pDoc, m_pView, m_pFrame);
+        m_pView->SetFrame(pChild);
+        pChild->Show();
+        pChild->Activate();
+        m_pManager->ActivateView(m_pView, true);
+        wxYield();
+    }
+
+    std::unique_ptr<wxDocManager> m_pManager;
+    CMainFrame* m_pFrame = nullptr;
+    CRH5LADDERDoc* m_pDoc = nullptr;
+    CRH5LADDERView* m_pView = nullptr;
+};
+
+// Answers the save question and remembers that it was asked.
+class CAnswerSave : public wxExpectModal<wxMessageDialog> {
+public:
+    explicit CAnswerSave(int nAnswer) : wxExpectModal<wxMessageDialog>(nAnswer) {}
+};
+
+}  // namespace
+
+TEST_F(MainFrameTest, OpensWithFourBarsAndSixPanes) {
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(m_pFrame->GetBar(i), nullptr);
+        const wxAuiPaneInfo& pane = m_pFrame->GetDockManager().GetPane(m_pFrame->GetBar(i));
+        ASSERT_TRUE(pane.IsOk());
+        EXPECT_TRUE(pane.IsToolbar());
+        EXPECT_EQ(pane.dock_direction, i == 0 ? wxAUI_DOCK_TOP : wxAUI_DOCK_BOTTOM) << "bar " << i;
+        EXPECT_FALSE(pane.HasCloseButton()) << "a floating bar has no close box";
+        if (i > 1) {
+            const wxAuiPaneInfo& left = m_pFrame->GetDockManager().GetPane(m_pFrame->GetBar(i - 1));
+            EXPECT_EQ(pane.dock_row, left.dock_row) << "the bottom bars stand in one row";
+            EXPECT_GT(pane.dock_pos, left.dock_pos) << "bar " << i << " stands right of bar " << i - 1;
+        }
+    }
+    wxStatusBar* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    EXPECT_EQ(pStatus->GetFieldsCount(), PANE_COUNT);
+    EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), LoadResString(res::IDS_LINK_OFFLINE));
+}
+
+TEST_F(MainFrameTest, StatusPaneTexts) {
+    struct Case {
+        int nPane;
+        const char* pszValue;
+        wxString strExpected;
+    };
+    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ":";
+    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ":";
+    const Case cases[] = {
+        {PANE_FILE, "pump.prg", " pump.prg"},  // the new-program indicator has no ':'
+        {PANE_MODEL, "RH5-12", " " + strModelLabel + "RH5-12"},
+        {PANE_LINK, "Online", " Online"},
+        {PANE_STATION, "07", strStationLabel + "07"},
+    };
+    for (const Case& c : cases) {
+        m_pFrame->SetStatusPane(c.nPane, c.pszValue);
+        EXPECT_EQ(m_pFrame->GetStatusPane(c.nPane), c.strExpected) << "pane " << c.nPane;
+    }
+    const wxString strBefore = m_pFrame->GetStatusPane(PANE_STATION);
+    m_pFrame->SetStatusPane(6, "x");
+    m_pFrame->SetStatusPane(-1, "x");
+    EXPECT_EQ(m_pFrame->GetStatusPane(PANE_STATION), strBefore);
+}
+
+TEST(HelpTopics, MarkedElementChoosesTheTopic) {
+    LoadResources();
+    auto pView = std::make_unique<CRH5LADDERView>();
+    CRH5LADDERView& v = *pView;
+    auto writeLine = [&](int nLine, const char* psz16) { std::memcpy(v.m_lines + 16 * nLine, psz16, 16); };
+    writeLine(0, "I01-i03-T05-MD02");
+    writeLine(1, "X02-D01-Q01- C05");
+    v.m_rowFlags[2] = 1;  // row 2 is a comment row; row 3 shows line 2
+    writeLine(2, "Z01-M01-N01-PI01");
+
+    struct Case {
+        std::vector<std::pair<int, int>> marks;  // column, row
+        const char* pszTopic;
+    };
+    const Case cases[] = {
+        {{{6, 0}}, "FunctionBlock.htm#MD"},       // the coil of an MD block
+        {{{2, 0}}, ""},                           // an inverted contact opens the whole book
+        {{{4, 0}}, "FunctionBlock.htm#T"},
+        {{{0, 1}}, "LadderToolsBar.htm#X"},
+        {{{2, 1}}, "LadderToolsBar.htm#D"},
+        {{{6, 1}}, "FunctionBlock.htm#C"},
+        {{{1, 0}}, ""},                           // a link column
+        {{{0, 2}}, ""},                           // a comment row
+        {{{6, 3}}, "FunctionBlock.htm#PID"},      // below the comment row: line 2
+        {{{2, 5}, {0, 9}}, ""},                   // column 0 first: row 9 is an empty line
+        {{{2, 3}, {0, 0}}, "LadderToolsBar.htm#I"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        std::fill(std::begin(v.m_cellMark), std::end(v.m_cellMark), 0);
+        for (auto [nCol, nRow] : c.marks) v.m_cellMark[nCol * PROG_MAX_ROWS + nRow] = 1;
+        EXPECT_EQ(HelpTopicForView(v), c.pszTopic) << "first mark col " << (c.marks.empty() ? -1 : c.marks[0].first);
+    }
+}
+
+TEST_F(MainFrameTest, ClosingAModifiedProgramAsks) {
+    OpenProgram();
+    m_pDoc->Modify(true);
+    // Cancel keeps everything open.
+    wxTEST_DIALOG(m_pFrame->Close(), CAnswerSave(wxID_CANCEL));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(m_pFrame));
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    // Yes on a program with a double coil: the check refuses, the frame stays open.
+    std::memcpy(m_pView->m_lines + 12, " T01", 4);
+    std::memcpy(m_pView->m_lines + 16 + 12, " T01", 4);
+    wxTEST_DIALOG(m_pFrame->Close(), CAnswerSave(wxID_YES), wxExpectModal<wxMessageDialog>(wxID_OK));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(m_pFrame));
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    // No drops the changes without a second question and closes.
+    wxTEST_DIALOG(m_pFrame->Close(), CAnswerSave(wxID_NO));
+    m_pDoc = nullptr;  // the framework closed it with the frame
+    EXPECT_TRUE(m_pManager->GetDocuments().empty());
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(m_pFrame));
+}
+
+TEST_F(MainFrameTest, ClosingWhilePrintingWaitsForThePrint) {
+    OpenProgram();
+    m_pDoc->Modify(true);
+    m_pFrame->m_bPrinting = 1;
+    m_pFrame->Close();  // no question may be shown: an unexpected modal dialog fails the test
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(m_pFrame));
+    EXPECT_TRUE(m_pDoc->IsModified());
+    m_pFrame->m_bPrinting = 0;
+}
+
+TEST_F(MainFrameTest, DeviceStoppedEndsMonitoringOnTheInterfaceThread) {
+    OpenProgram();
+    ASSERT_EQ(m_pFrame->GetActiveProgramView(), m_pView);
+    // After monitoring ended the notice changes nothing.
+    m_pFrame->SetStatusPane(PANE_LINK, "unchanged");
+    std::thread([this] { wxQueueEvent(m_pFrame, new wxThreadEvent(WM_DEVICE_STOPPED)); }).join();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), " unchanged");
+
+    m_pView->m_bMonitoring = 1;
+    m_pView->m_bOnline = 1;
+    std::thread([this] { wxQueueEvent(m_pFrame, new wxThreadEvent(WM_DEVICE_STOPPED)); }).join();
+    EXPECT_EQ(m_pView->m_bMonitoring, 1) << "nothing happens on the worker's thread";
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), " " + LoadResString(res::IDS_LINK_ONLINE));
+}
