@@ -18,21 +18,11 @@
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
 #include "platform/res_library.h"
+#include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
 wxDEFINE_EVENT(WM_DEVICE_STOPPED, wxThreadEvent);
-
-// TODO(commands): these move to the shared command ids.
-namespace res {
-constexpr int ID_COPY_LINES = 32820;
-constexpr int ID_PASTE_LINES = 32819;
-constexpr int ID_CUT_LINES = 32823;
-constexpr int ID_REPLACE_OPERAND = 32779;
-constexpr int ID_HELP_TOPIC = 32811;
-constexpr int ID_COMMAND_FIRST = 32771;
-constexpr int ID_COMMAND_LAST = 32883;
-}  // namespace res
 
 namespace {
 
@@ -41,6 +31,10 @@ constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::I
                                                     res::IDS_PANE_MODE,   res::IDS_LINK_OFFLINE,
                                                     res::IDS_PANE_MODEL,  res::IDS_PANE_STATION};
 constexpr int STATUS_CHAR_WIDTH = 10;
+
+// The editor's own commands and the framework's few without a stock id.
+constexpr int FRAME_FIRST_COMMAND = res::CommandId(32771);
+constexpr int FRAME_LAST_COMMAND = res::CommandId(57681);
 
 struct BarPlace {
     unsigned nResourceId;
@@ -59,14 +53,14 @@ constexpr Accelerator FRAME_ACCELERATORS[] = {
     {wxACCEL_CTRL, 'N', wxID_NEW},
     {wxACCEL_CTRL, 'O', wxID_OPEN},
     {wxACCEL_CTRL, 'P', wxID_PRINT},
-    {wxACCEL_CTRL, 'R', res::ID_REPLACE_OPERAND},
+    {wxACCEL_CTRL, 'R', res::ID_RUN},
     {wxACCEL_CTRL, 'S', wxID_SAVE},
     {wxACCEL_CTRL, 'V', res::ID_PASTE_LINES},
     {wxACCEL_ALT, WXK_BACK, wxID_UNDO},
     {wxACCEL_SHIFT, WXK_DELETE, wxID_CUT},
     {wxACCEL_NORMAL, WXK_F1, res::ID_HELP_TOPIC},
-    {wxACCEL_NORMAL, WXK_F6, wxID_MDI_WINDOW_NEXT},
-    {wxACCEL_SHIFT, WXK_F6, wxID_MDI_WINDOW_PREV},
+    {wxACCEL_NORMAL, WXK_F6, res::ID_NEXT_PANE},
+    {wxACCEL_SHIFT, WXK_F6, res::ID_PREV_PANE},
     {wxACCEL_CTRL, WXK_INSERT, wxID_COPY},
     {wxACCEL_SHIFT, WXK_INSERT, wxID_PASTE},
     {wxACCEL_CTRL, 'X', res::ID_CUT_LINES},
@@ -105,7 +99,7 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(WM_DEVICE_STOPPED, &CMainFrame::OnDeviceStopped, this);
     Bind(wxEVT_MENU, &CMainFrame::OnHelpCommand, this, res::ID_HELP_TOPIC);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnbuilt, this, res::ID_COMMAND_FIRST, res::ID_COMMAND_LAST);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnbuilt, this, FRAME_FIRST_COMMAND, FRAME_LAST_COMMAND);
 }
 
 CMainFrame::~CMainFrame() {

@@ -2,10 +2,10 @@
 // Every subsystem reports its state through the status bar's six panes.
 #pragma once
 
-#include <memory>
-
 #include <wx/aui/framemanager.h>
 #include <wx/docmdi.h>
+
+#include <memory>
 
 class wxHtmlHelpController;
 class wxStatusBar;

@@ -60,10 +60,11 @@ MessageFit FitMessageToText(wxSize sizeTemplate, int nButtonTop, wxSize sizeText
     return fit;
 }
 
-void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, const wxFont& font) {
+void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, const wxFont& font,
+                      const wxColour& colBack) {
     dc.SetFont(font);
     dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNTEXT));
-    dc.SetTextBackground(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    dc.SetTextBackground(colBack);
     dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
     // Line by line with the measured line height, so the drawing matches the measured rectangle.
     wxCoord nWidth = 0, nHeight = 0, nLineHeight = 0;
@@ -107,7 +108,7 @@ void CMessageDlg::CWindow::FitToText() {
 }
 
 void CMessageDlg::CWindow::PaintText(wxDC& dc) const {
-    PaintMessageText(dc, m_rcText, m_strText, m_font);
+    PaintMessageText(dc, m_rcText, m_strText, m_font, GetBackgroundColour());
 }
 
 void CMessageDlg::CWindow::OnPaint(wxPaintEvent&) {

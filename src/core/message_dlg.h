@@ -2,6 +2,7 @@
 // font and sizes itself to it, and the geometry and font that it shares with the question window.
 #pragma once
 
+#include <wx/colour.h>
 #include <wx/dialog.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
@@ -29,8 +30,10 @@ struct MessageFit {
 // and grows downwards until the text ends 20 pixels above the button row.
 MessageFit FitMessageToText(wxSize sizeTemplate, int nButtonTop, wxSize sizeText, int nTextLeft);
 
-// Draws strText top-left aligned into rcText on the button-face colour.
-void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, const wxFont& font);
+// Draws strText top-left aligned into rcText on colBack, the window's face colour: on this platform the
+// system's button-face colour differs slightly from a dialog's face and would show as a band.
+void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, const wxFont& font,
+                      const wxColour& colBack);
 
 // The shared instance is built before the application object exists and destroyed after it is gone,
 // so this class holds only strings: the window is built and destroyed inside each DoModal. A wxDialog
@@ -46,7 +49,8 @@ public:
         // strCaption replaces the template's caption. False when the template cannot be loaded.
         bool Create(wxWindow* pParent, const wxString& strText, const wxString& strCaption);
         const wxRect& GetTextRect() const { return m_rcText; }
-        // The window's painting: the text on the button face, into any device context.
+        const wxString& GetText() const { return m_strText; }
+        // The window's painting: the text on the window's face, into any device context.
         void PaintText(wxDC& dc) const;
 
     private:

@@ -53,6 +53,13 @@ void CRH5LADDERView::OnSelectModel() {
     pDoc->Modify(true);
 
     m_bLimit200 = dlg.m_nSeries;
+    ApplyLineLimit();
+    LayoutPanel(1, 0, 0);
+    if (wxWindow* pFrame = GetFrame())
+        pFrame->Refresh();
+}
+
+void CRH5LADDERView::ApplyLineLimit() {
     // The display rows hold every program line and the comment rows, and never more than 800.
     if (m_bLimit200 == 1 && g_nLineLimit == LINE_LIMIT_FULL) {
         m_nRows = std::max(m_nRows - LINE_LIMIT_STEP, LINE_LIMIT_SMALL);
@@ -64,7 +71,4 @@ void CRH5LADDERView::OnSelectModel() {
         OnInitialUpdate();
     }
     m_nCells = 4 * g_nLineLimit;
-    LayoutPanel(1, 0, 0);
-    if (wxWindow* pFrame = GetFrame())
-        pFrame->Refresh();
 }

@@ -2,19 +2,43 @@
 // Without its resource library the program has no texts at all, so it ends silently.
 #include "core/rh5ladder_app.h"
 
+#include <wx/cmdline.h>
+#include <wx/config.h>
+#include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/sysopt.h>
+#include <wx/textfile.h>
 
 #include <cstring>
 
+#include "core/doc_manager.h"
 #include "core/main_frame.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "platform/desktop_registration.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
+
+namespace {
+constexpr const char* CONFIG_FRAMEWORK_LIST = "/Recent File List";
+constexpr const char* HANDOVER_FILE_NAME = "curfile.ini";
+
+// The settings file of an edition: $XDG_CONFIG_HOME (or ~/.config) / brand / settings.ini.
+wxString UserConfigFile(const wxString& strBrand) {
+    wxString strBase;
+    if (!wxGetEnv("XDG_CONFIG_HOME", &strBase) || !wxIsAbsolutePath(strBase))
+        strBase = wxFileName(wxGetHomeDir(), ".config").GetFullPath();
+    const wxFileName file(wxFileName(strBase, strBrand).GetFullPath(), "settings.ini");
+    wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return file.GetFullPath();
+}
+}  // namespace
 
 wxString g_strAppDir;
 wxFile* g_pGlyphFontFile = nullptr;
@@ -54,6 +78,8 @@ bool CRH5LADDERApp::OpenGlyphFont() {
 }
 
 bool CRH5LADDERApp::InitInstance() {
+    if (!wxApp::OnInit())
+        return false;  // the command line
     wxInitAllImageHandlers();
     // The help book is a zip archive of HTML pages; the system's MIME database may call .htm files
     // XHTML, which the help viewer would show as source, so file types go by extension alone.
@@ -63,35 +89,111 @@ bool CRH5LADDERApp::InitInstance() {
     return StartUp();
 }
 
+void CRH5LADDERApp::OnInitCmdLine(wxCmdLineParser& parser) {
+    parser.AddParam(wxString(), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
+}
+
+bool CRH5LADDERApp::OnCmdLineParsed(wxCmdLineParser& parser) {
+    if (parser.GetParamCount() > 0)
+        m_strCommandLineFile = parser.GetParam(0);
+    return true;
+}
+
+bool CRH5LADDERApp::CreateFrames() {
+    wxConfigBase* pConfig = wxConfigBase::Get();
+    m_pDocManager = std::make_unique<CDocManager>();
+    m_pDocManager->SetMaxDocsOpen(2);  // the new program is opened before the old one is closed
+    if (pConfig) {
+        pConfig->SetPath(CONFIG_FRAMEWORK_LIST);
+        m_pDocManager->FileHistoryLoad(*pConfig);
+        pConfig->SetPath("/");
+        m_recentFiles.Load(*pConfig);
+    }
+    m_pDocTemplate = new wxDocTemplate(m_pDocManager.get(), LoadResString(res::IDS_FRAME_TITLE),
+                                       "*." + ProgramExtension(), wxString(), ProgramExtension(), "Program",
+                                       "Program View", CLASSINFO(CRH5LADDERDoc), CLASSINFO(CRH5LADDERView));
+    m_pMainFrame = new CMainFrame(m_pDocManager.get());
+    SetTopWindow(m_pMainFrame);
+    m_pMainFrame->DragAcceptFiles(true);
+    m_pMainFrame->Bind(wxEVT_DROP_FILES, [this](wxDropFilesEvent& event) {
+        for (int i = 0; i < event.GetNumberOfFiles(); ++i)
+            OpenDocumentFile(event.GetFiles()[i]);
+    });
+    UpdateRecentMenu();
+    return true;
+}
+
 bool CRH5LADDERApp::StartUp() {
     if (!LoadResourceLibrary())
         return false;
-    SetAppDisplayName(LoadResString(res::IDS_APP_NAME));
+    SetAppDisplayName(LoadResString(res::IDS_FRAME_TITLE));
+    // The brand code keys the user's settings, so editions never share their recent files.
+    SetAppName(LoadResString(res::IDS_BRAND_CODE));
+    wxConfigBase::Set(new wxFileConfig(GetAppName(), wxString(), UserConfigFile(GetAppName()), wxString(),
+                                       wxCONFIG_USE_LOCAL_FILE));
+    if (!CreateFrames())
+        return false;
+    RegisterDocumentType();
 
-    m_pDocManager = std::make_unique<wxDocManager>();
-    m_pMainFrame = new CMainFrame(m_pDocManager.get());
-    SetTopWindow(m_pMainFrame);
-    m_pMainFrame->Maximize();
-    m_pMainFrame->Show();
-
+    // The font comes before the command line's program, whose view reads the built-in glyphs.
     if (!OpenGlyphFont()) {
-        wxMessageDialog(m_pMainFrame, LoadResString(res::IDS_FILE_MISSING), GetAppDisplayName(),
-                        wxOK | wxICON_ERROR)
-            .ShowModal();
+        m_dlgMessage.m_strText = LoadResString(res::IDS_FILE_MISSING);
+        m_dlgMessage.DoModal();
         m_pMainFrame->Destroy();
         m_pMainFrame = nullptr;
         return false;
     }
+    if (!m_strCommandLineFile.empty() && !OpenByPath(m_strCommandLineFile)) {
+        m_pMainFrame->Destroy();
+        m_pMainFrame = nullptr;
+        return false;
+    }
+    m_pMainFrame->Maximize();
+    m_pMainFrame->Show();
+    TakeHandOverFile();
     return true;
+}
+
+void CRH5LADDERApp::TakeHandOverFile() {
+    const wxString strPath = wxFileName(wxFileName::GetTempDir(), HANDOVER_FILE_NAME).GetFullPath();
+    if (!wxFileName::FileExists(strPath))
+        return;
+    {
+        wxTextFile file;
+        if (file.Open(strPath) && file.GetLineCount() >= 2 && file.GetLine(0) == "1")
+            m_pCurrentDoc = m_pDocManager->CreateDocument(file.GetLine(1), wxDOC_SILENT);
+    }
+    wxLogNull noLog;  // a hand-over file that cannot be deleted stays, without a message
+    wxRemoveFile(strPath);
 }
 
 void CRH5LADDERApp::ExitInstance() {
     CResLibrary::Get().Unload();
+    if (wxConfigBase* pConfig = wxConfigBase::Get(false)) {
+        m_recentFiles.Save(*pConfig);
+        if (m_pDocManager) {
+            pConfig->SetPath(CONFIG_FRAMEWORK_LIST);
+            m_pDocManager->FileHistorySave(*pConfig);
+            pConfig->SetPath("/");
+        }
+        pConfig->Flush();
+    }
     delete g_pGlyphFontFile;
     g_pGlyphFontFile = nullptr;
 }
 
 int CRH5LADDERApp::OnExit() {
     ExitInstance();
+    WaitForDesktopCacheRefresh();
+    m_pDocManager.reset();
+    delete wxConfigBase::Set(nullptr);
     return wxApp::OnExit();
+}
+
+void CRH5LADDERApp::RegisterDocumentType() {
+    const std::string strHome = UserDataHome();
+    if (strHome.empty())
+        return;
+    const std::string strExecutable = wxStandardPaths::Get().GetExecutablePath().utf8_string();
+    ::RegisterDocumentType(EditionDesktopRegistration(strExecutable), strHome);
 }

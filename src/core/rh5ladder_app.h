@@ -9,7 +9,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/message_dlg.h"
+#include "core/recent_file_list.h"
+
 class CMainFrame;
+class wxCmdLineParser;
 
 // The program directory, without a trailing separator.
 extern wxString g_strAppDir;
@@ -32,6 +36,9 @@ public:
 
     bool OnInit() override { return InitInstance(); }
     int OnExit() override;
+    // A file named on the command line; no argument opens nothing.
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
     // Start-up; false ends the program.
     bool InitInstance();
@@ -43,13 +50,59 @@ public:
     static wxString FindProgramDir();
     bool LoadResourceLibrary();
     bool OpenGlyphFont();
+    // Opens the program named by the hand-over file of the temporary folder, then deletes the file.
+    void TakeHandOverFile();
+    // Creates the document manager, its template and the main frame.
+    bool CreateFrames();
+    // Writes the desktop entry and file type of programs for this executable when missing or changed.
+    void RegisterDocumentType();
+
+    // File commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OnRecentFile(int nEntry);
+    void OnNewConnect();
+    void OnHelpFile();
+    void OnAppAbout();
+    // Opens a program file; true when it was opened or the command ended at the save question.
+    bool OpenByPath(const wxString& strPath);
+    // The framework's entry for command-line, dropped and shell-opened files.
+    wxDocument* OpenDocumentFile(const wxString& strPath);
+    // Adds a path to both recent-file lists unless m_bNoRecentAdd is set.
+    void AddToRecentFileList(const wxString& strPath);
+    // The child frame of a new view (the view's creation asks for it).
+    wxFrame* CreateChildFrame(wxDocument* pDoc, wxView* pView);
 
     wxDocManager* GetDocManager() const { return m_pDocManager.get(); }
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
+    CRecentFileList& GetRecentFiles() { return m_recentFiles; }
+    // The program extension: the three characters before the last one of the file filter string.
+    static wxString ProgramExtension();
+    // The filter for the file dialogs.
+    static wxString ProgramFileFilter();
+
+    wxDocTemplate* m_pDocTemplate = nullptr;
+    CMessageDlg m_dlgMessage;
+    int m_bHasDocument = 0;
+    int m_nLastModel = 0;
+    int m_nLastExpansion = 0;
+    wxString m_strLastModelName;
+    wxDocument* m_pCurrentDoc = nullptr;
+    int m_bNoRecentAdd = 0;
 
 private:
+    // The questions every command that replaces the program asks first; false ends the command.
+    bool AskBeforeReplacing(bool bAskModes, int& nDisplayMode);
+    bool AskSaveChanges();
+    void RestoreDisplayMode(int nDisplayMode);
+    void CloseFrameOf(wxDocument* pDoc);
+    void ShowLinkState();
+    void UpdateRecentMenu();
+
     std::unique_ptr<wxDocManager> m_pDocManager;
     CMainFrame* m_pMainFrame = nullptr;  // owned by the window system once shown
+    CRecentFileList m_recentFiles;
+    wxString m_strCommandLineFile;
 };
 
 wxDECLARE_APP(CRH5LADDERApp);

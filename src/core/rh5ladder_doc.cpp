@@ -1,19 +1,184 @@
-// Application core: the document of the open program, the keeper of its model and station.
+// Application core: the document of the open program: new, open, the save commands with the
+// program check in front of every save, and the question before a modified program is dropped.
 #include "core/rh5ladder_doc.h"
 
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "core/main_frame.h"
+#include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
+#include "platform/archive.h"
+#include "platform/res_library.h"
+#include "res/string_ids.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRH5LADDERDoc, wxDocument);
+
+namespace {
+
+void SetPane(int nPane, const wxString& strText) {
+    if (CMainFrame* pFrame = wxGetApp().GetMainFrame())
+        pFrame->SetStatusPane(nPane, strText);
+}
+
+void ShowFileError(unsigned nMessage, const wxString& strPath) {
+    CMessageDlg dlg;
+    dlg.m_strText = wxString::Format(LoadResString(nMessage), strPath);
+    dlg.m_strCaption = LoadResString(res::IDS_FILE_CAPTION);
+    dlg.DoModal();
+}
+
+}  // namespace
 
 CRH5LADDERView* CRH5LADDERDoc::GetProgramView() const {
     return wxDynamicCast(GetFirstView(), CRH5LADDERView);
 }
 
-// The full command, with the file dialog and the safe replacement of the old file, comes with the
-// document's file commands; until then it saves through the framework.
+wxString CRH5LADDERDoc::FileNameOf(const wxString& strPath) {
+    return wxFileName(strPath).GetFullName();
+}
+
+bool CRH5LADDERDoc::OnNewDocument() {
+    if (!wxDocument::OnNewDocument())
+        return false;
+    CRH5LADDERView* pView = GetProgramView();
+    if (pView)
+        pView->m_bNewDocument = 1;
+    CRH5LADDERApp& app = wxGetApp();
+    m_nModelIndex = app.m_nLastModel;
+    m_nModelCode = CRH5LADDERView::ModelCodeFromIndex(m_nModelIndex);
+    if (const CModelInfo* pModel = CatalogueModel(m_nModelIndex))
+        SetModelInfo(pModel->Clone());
+    SetPane(PANE_MODEL, app.m_strLastModelName);
+    SetPane(PANE_FILE, LoadResString(res::IDS_NEW_PROGRAM));
+    if (pView) {
+        pView->m_byModelCode = uint8_t(m_nModelCode);
+        pView->InitBlockTables();  // the comparator defaults follow the chosen model
+        pView->SaveUndoState();
+        pView->LayoutPanel(0, 0, 0);
+    }
+    Modify(false);
+    app.m_bHasDocument = 1;
+    return true;
+}
+
+bool CRH5LADDERDoc::OnOpenDocument(const wxString& strPath) {
+    if (!wxDocument::OnOpenDocument(strPath))
+        return false;
+    m_bUntitled = 0;
+    SetPane(PANE_FILE, FileNameOf(strPath));
+    wxGetApp().m_bHasDocument = 1;
+    return true;
+}
+
+bool CRH5LADDERDoc::DoOpenDocument(const wxString& strPath) {
+    CRH5LADDERView* pView = GetProgramView();
+    if (!pView)
+        return false;
+    try {
+        CArchive ar = CArchive::FromFile(strPath.utf8_string());
+        Serialize(ar, *pView);
+        return true;
+    } catch (const CArchiveException&) {
+        ShowFileError(res::IDS_FILE_OPEN_FAILED, strPath);
+        return false;
+    }
+}
+
+bool CRH5LADDERDoc::DoSaveDocument(const wxString& strPath) {
+    CRH5LADDERView* pView = GetProgramView();
+    if (!pView)
+        return false;
+    const wxFileName target(strPath);
+    const wxString strTemp = wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetName());
+    try {
+        if (strTemp.empty())
+            throw CArchiveException(CArchiveException::Cause::FileError, "no temporary file");
+        CArchive ar = CArchive::ForStoring();
+        Serialize(ar, *pView);
+        ar.SaveToFile(strTemp.utf8_string());
+        if (!wxRenameFile(strTemp, strPath, true))
+            throw CArchiveException(CArchiveException::Cause::FileError, "cannot replace the file");
+        return true;
+    } catch (const CArchiveException&) {
+        if (!strTemp.empty())
+            wxRemoveFile(strTemp);
+        ShowFileError(res::IDS_FILE_SAVE_FAILED, strPath);
+        return false;
+    }
+}
+
+bool CRH5LADDERDoc::SaveChecked(const wxString& strPath) {
+    CMainFrame* pFrame = wxGetApp().GetMainFrame();
+    CRH5LADDERView* pView = pFrame && pFrame->GetActiveChild() ? pFrame->GetActiveProgramView() : nullptr;
+    if (!pView)
+        pView = GetProgramView();
+    if (pView && !pView->CheckProgram())
+        return false;
+    return OnSaveDocument(strPath);
+}
+
+wxString CRH5LADDERDoc::AskSavePath() {
+    const wxString strExtension = CRH5LADDERApp::ProgramExtension();
+    wxWindow* pParent = wxGetApp().GetMainFrame();
+    wxFileDialog dlg(pParent, wxString(), wxString(), GetTitle(), CRH5LADDERApp::ProgramFileFilter(),
+                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dlg.ShowModal() != wxID_OK)
+        return wxString();
+    wxString strPath = dlg.GetPath();
+    // Exactly ".ext" in its own letter case ends the name; anything else gets it appended.
+    if (!strPath.EndsWith("." + strExtension))
+        strPath += "." + strExtension;
+    return strPath;
+}
+
 void CRH5LADDERDoc::OnSaveProgram() {
+    if (!m_bUntitled) {
+        SaveChecked(GetFilename());
+        return;
+    }
+    const wxString strPath = AskSavePath();
+    // A save that was cancelled, refused or failed leaves path, lists, flag and pane as they were.
+    if (strPath.empty() || !SaveChecked(strPath))
+        return;
+    wxGetApp().AddToRecentFileList(strPath);
+    SetPane(PANE_FILE, FileNameOf(strPath));
+    m_bUntitled = 0;
+}
+
+void CRH5LADDERDoc::OnSaveProgramAs() {
     CRH5LADDERView* pView = GetProgramView();
     if (pView && !pView->CheckProgram())
         return;
-    Save();
+    const wxString strPath = AskSavePath();
+    if (strPath.empty() || !SaveChecked(strPath))
+        return;
+    m_bUntitled = 0;
+    wxGetApp().AddToRecentFileList(strPath);
+    SetPane(PANE_FILE, FileNameOf(strPath));
+    if (pView)
+        pView->m_bNewDocument = 0;
+}
+
+bool CRH5LADDERDoc::OnSaveModified() {
+    if (!IsModified())
+        return true;
+    wxString strName = GetFilename().empty() ? GetTitle() : wxFileName(GetFilename()).GetName();
+    if (strName.empty())
+        strName = LoadResString(res::IDS_UNNAMED_PROGRAM);
+    wxString strQuestion = LoadResString(res::IDS_SAVE_CHANGES_OF);
+    strQuestion.Replace("%1", strName);
+    wxMessageDialog ask(wxGetApp().GetMainFrame(), strQuestion, LoadResString(res::IDS_FILE_CAPTION),
+                        wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    const int nAnswer = ask.ShowModal();
+    if (nAnswer == wxID_CANCEL)
+        return false;
+    if (nAnswer == wxID_NO)
+        return true;
+    CRH5LADDERView* pView = GetProgramView();
+    if (pView && !pView->CheckProgram())
+        return false;
+    OnSaveProgram();
+    return !IsModified();
 }

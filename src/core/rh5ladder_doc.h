@@ -27,6 +27,15 @@ public:
 
     // The Save command: the program check, then the save to the document's file (or a new name).
     virtual void OnSaveProgram();
+    // The Save As command: the program check, a name, the save.
+    virtual void OnSaveProgramAs();
+    // The program check, then the save to strPath; false when refused or failed (nothing changes then).
+    virtual bool SaveChecked(const wxString& strPath);
+
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const wxString& strPath) override;
+    // The question before a modified program is dropped; true when the caller may go on.
+    bool OnSaveModified() override;
 
     // The program's view: the document's first view, or null.
     CRH5LADDERView* GetProgramView() const;
@@ -62,8 +71,18 @@ public:
     // Takes over pInfo as the program's model and returns a copy of the model it replaces.
     std::unique_ptr<CModelInfo> SetModelInfo(std::unique_ptr<CModelInfo> pInfo);
 
+protected:
+    // The file itself: written whole to a temporary file beside the old one, which is replaced only
+    // once every byte is on disk; read whole and parsed before the program changes.
+    bool DoSaveDocument(const wxString& strPath) override;
+    bool DoOpenDocument(const wxString& strPath) override;
+
 private:
     void WriteProgram(CArchive& ar, CRH5LADDERView& view);
+    // The save dialog; the chosen path with the program extension, or empty when cancelled.
+    wxString AskSavePath();
+    // The name of the file without its folder, for status pane 0.
+    static wxString FileNameOf(const wxString& strPath);
 };
 
 // The version digits of a header, or -1 when characters 12 and 13 are not two decimal digits.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ladder_canvas.h"
 #include "core/program_store.h"
 #include "core/shared_codes.h"
 #include "core/view_groups.h"
@@ -21,6 +22,7 @@
 
 class wxButton;
 class wxMemoryDC;
+class wxPrintDialogData;
 class CElemNote;
 class CMyThread;
 class CIOPanelDlg;
@@ -37,6 +39,7 @@ class CFindResultDlg;
 class CProgressBarDlg;
 class CRH5LADDERView;
 class CRH5LADDERDoc;
+class CMainFrame;
 
 #include "core/message_dlg.h"
 #include "link/password_change_dlg.h"
@@ -81,6 +84,64 @@ public:
 
     void OnDraw(wxDC* pDC) override;
 
+    // View core (view_core.cpp). The view's window is the ladder canvas, made by OnCreate in the frame
+    // the document template gave the view (or a new child frame of the main frame); the canvas hands
+    // its paint, scroll, mouse and key events to the handlers below.
+    bool OnCreate(wxDocument* pDoc, long nFlags) override;
+    // Paints through the canvas's prepared context: logical coordinates, scroll position included.
+    void DrawLadder(wxDC& dc);
+    void DrawPanel(wxDC& dc);
+    // Sets the scroll origin on a client context of the canvas, as a paint gets it.
+    void OnPrepareDC(wxDC& dc);
+    // A point of the canvas's client area in logical (page) coordinates, and back.
+    wxPoint ClientToLogical(wxPoint ptClient) const;
+    wxPoint LogicalToClient(wxPoint ptLogical) const;
+    // The scroll position in pixels; (0, 0) without a canvas.
+    wxPoint GetScrollPosition() const;
+    // Grows m_rcClient to the canvas's client rectangle when that is wider: the ladder's origin
+    // follows the widest window seen, so it never jumps back when the window narrows.
+    void WidenClientRect();
+    // The view's background is never erased by the window system: true, nothing erased.
+    bool OnEraseBkgnd() { return true; }
+    // A vertical scroll request; false in the panel mode, where the window scrolls by itself.
+    bool OnVScroll(ScrollCode code, int nTrackRow);
+    // A wheel turn at the client point pt: one row per turn in the ladder. False when the wheel is not
+    // used (Shift or Ctrl held); nothing scrolls then.
+    bool OnMouseWheel(int nFlags, int nDelta, wxPoint pt);
+    // True for a key the view swallows before anyone sees it: Ctrl+F4 never closes the program window.
+    bool PreTranslateMessage(const wxKeyEvent& event) const;
+    // The display-mode commands (32771, 32772); the panel needs a program that passes the check.
+    void OnPanelMode();
+    void OnLadderMode();
+    // Print preparation: sets A4 portrait, the range end, the rows per page, the link-carry table and
+    // the text-screen glyphs, and gives the dialog the page count as its highest page. Without a
+    // usable printer the dialog data are left to the print dialog alone.
+    bool OnPreparePrinting(wxPrintDialogData& info);
+    // The part of the preparation that needs no printer; returns the page count (at least 1).
+    int PreparePrintPages();
+    // Mark the main frame as printing, so that closing it waits for the print.
+    void OnBeginPrinting();
+    void OnEndPrinting();
+
+    // Canvas input, in client coordinates; mouse flags are MouseFlags. In the front-panel mode these
+    // hand the input to the keypad's handlers below.
+    void OnMouseMove(int nFlags, wxPoint pt);
+    void OnLButtonDown(int nFlags, wxPoint pt);
+    void OnLButtonUp(int nFlags, wxPoint pt);
+    void OnLButtonDblClk(int nFlags, wxPoint pt);
+    void OnRButtonDown(int nFlags, wxPoint pt);
+    void OnRButtonUp(int nFlags, wxPoint pt);
+    void OnKeyDown(int nChar, int nRepCnt, int nFlags);
+
+    // The front-panel keypad's input (panel_keys.cpp).
+    void OnPanelMouseMove(int nFlags, wxPoint pt);
+    void OnPanelButtonDown(int nFlags, wxPoint pt);
+    void OnPanelButtonUp(int nFlags, wxPoint pt);
+    void OnPanelNumpadKeyDown(int nChar, int nRepCnt, int nFlags);
+    void OnKeyUp(int nChar, int nRepCnt, int nFlags);
+    // The panel's ESC key: leaves the open menu page.
+    void OnPanelEsc();
+
     // Writes the default records of all 17 block tables; bytes the defaults do not name keep their values.
     void InitBlockTables();
     // Returns the view to a new program (File New), then runs the initial update.
@@ -107,11 +168,23 @@ public:
     static int ModelCodeFromIndex(int nIndex);
     // The model command (32812): the model dialog, then the model, expansion and line limit it chose.
     void OnSelectModel();
+    // Switches the line limit to the series m_bLimit200 names (rows follow, at most 800).
+    void ApplyLineLimit();
     // Stores the model index, its model code and the station number in the document.
     void SetDeviceModel(int nModelIndex, int nStationNo);
     CRH5LADDERDoc* GetProgramDoc() const;
     // Toggles monitoring of the connected device (command 32775).
     void OnMonitor();
+    // Toggles the simulation (command 32777).
+    void OnSimulation();
+    // Connects to a device (command 32801).
+    void OnConnect();
+    // Ends the link to the device and releases the serial port.
+    void CloseDeviceLink();
+    // Starts the LCD cursor blink of the front-panel mode (view timer 10, 400 ms).
+    void StartLcdBlink();
+    // Scrolls the ladder so that program line nLine shows and puts the cursor on it.
+    void ScrollToLine(int nLine);
     // Recomputes the front-panel geometry for the document's model; the arguments are not used.
     void LayoutPanel(int nFlag, int nUnused1, int nUnused2);
 
@@ -142,6 +215,8 @@ public:
 
     // List buttons, made by the initial update.
     wxButton* m_pListButtons[VIEW_LIST_BUTTONS] = {};
+    // The view's window; null before OnCreate and once the frame has destroyed it.
+    wxWeakRef<CLadderCanvas> m_pCanvas;
 
     // Owned objects of the run-time group.
     CElemNote* m_pElemNote = nullptr;
@@ -215,4 +290,13 @@ private:
     void ResetProgramBlocks();
     void ResetPanelSize();
     void WriteLiveDefaults();
+
+    // View core.
+    void BindCoreCommands();
+    void CreateListButtons();
+    void SetLadderScrollSizes(int nMargin);
+    void SetPanelScrollSizes();
+    void ShowBottomBars(bool bShow);
+    void RefreshInfoColumn();
+    CMainFrame* FindMainFrame() const;
 };

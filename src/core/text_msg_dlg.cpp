@@ -45,7 +45,7 @@ void CTextMsgDlg::CWindow::FitToText() {
 }
 
 void CTextMsgDlg::CWindow::PaintText(wxDC& dc) const {
-    PaintMessageText(dc, m_rcText, m_strText, m_font);
+    PaintMessageText(dc, m_rcText, m_strText, m_font, GetBackgroundColour());
 }
 
 void CTextMsgDlg::CWindow::OnPaint(wxPaintEvent&) {

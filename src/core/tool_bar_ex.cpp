@@ -2,6 +2,8 @@
 #include "core/tool_bar_ex.h"
 
 #include "platform/res_library.h"
+#include "res/command_ids.h"
+#include "res/toolbar_ids.h"
 
 CToolBarEx::CToolBarEx(wxWindow* pParent, unsigned nResourceId)
     : wxToolBar(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
@@ -11,6 +13,18 @@ CToolBarEx::CToolBarEx(wxWindow* pParent, unsigned nResourceId)
     LoadBar();
 }
 
+namespace {
+constexpr wxItemKind TOOL_ITEM_KINDS[] = {wxITEM_NORMAL, wxITEM_CHECK, wxITEM_RADIO};
+}
+
 void CToolBarEx::LoadBar() {
+    for (const res::ToolButton& button : res::FindToolBar(m_nResourceId)) {
+        if (button.bSeparatorBefore)
+            AddSeparator();
+        const res::CommandRes* pCommand = res::FindCommandRes(button.nCommand);
+        const wxString strTip = pCommand ? LoadResString(pCommand->nTipString) : wxString();
+        AddTool(button.nCommand, strTip, LoadResBitmap(button.nPicture), strTip,
+                TOOL_ITEM_KINDS[static_cast<int>(button.kind)]);
+    }
     Realize();
 }

@@ -333,7 +333,3 @@ void CRH5LADDERView::ResetProgramData() {
     InitBlockTables();
     OnInitialUpdate();
 }
-
-void CRH5LADDERView::OnInitialUpdate() {}
-
-void CRH5LADDERView::OnDraw(wxDC*) {}

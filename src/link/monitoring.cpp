@@ -3,5 +3,6 @@
 #include "core/rh5ladder_view.h"
 
 void CRH5LADDERView::OnMonitor() {
-    if (m_bMonitoring) m_bMonitoring = 0;
+    if (m_bMonitoring)
+        m_bMonitoring = 0;
 }

@@ -1,5 +1,5 @@
 // Resource ids: the commands of menus, tool bars, accelerators and the view's buttons.
-// A command's tool tip is the string with the command's own id (reslib/strings/commands.txt).
+// A command's tool tip is the string keyed by its resource number (reslib/strings/commands.txt).
 #pragma once
 
 #include <wx/defs.h>
@@ -26,7 +26,7 @@ constexpr unsigned ResNumber(int nCommand) {
 
 // Framework commands take the stock ids of wxWidgets, so stock labels, stock accelerators and the
 // document manager's own handlers (save, print set-up, recent files) come with them; their strings and
-// pictures are keyed by the stock id. The few without a stock id keep the framework's resource number.
+// pictures are keyed by the stock id. The few without a stock id are shifted like the editor's own.
 constexpr int ID_FILE_NEW = wxID_NEW;                   // new program; asks for the model
 constexpr int ID_FILE_OPEN = wxID_OPEN;                 // open a program file
 constexpr int ID_FILE_SAVE = wxID_SAVE;                 // save, after the program check
@@ -271,6 +271,15 @@ inline constexpr CommandRes COMMAND_TABLE[] = {
     CommandWithPicture(ID_TOOL_DR),
     CommandWithPicture(ID_TOOL_MU),
 };
+
+// Menus and tool bars assert on ids outside 1..32767.
+constexpr bool CommandIdsFitMenus() {
+    for (const CommandRes& cmd : COMMAND_TABLE)
+        if (cmd.nCommand <= 0 || cmd.nCommand >= 0x8000)
+            return false;
+    return true;
+}
+static_assert(CommandIdsFitMenus());
 
 // The row of a command, or nullptr for a command that no menu or bar shows.
 constexpr const CommandRes* FindCommandRes(int nCommand) {

@@ -14,6 +14,13 @@ constexpr unsigned IDS_NEW_PROGRAM = 61524;  // a new program's name, and the fi
 constexpr unsigned IDS_LINK_OFFLINE = 61525;
 constexpr unsigned IDS_LINK_ONLINE = 61587;
 constexpr unsigned IDS_SAVE_CHANGES = 61622;
+constexpr unsigned IDS_UNNAMED_PROGRAM = 61443;
+constexpr unsigned IDS_FILE_FILTER = 61455;  // the file dialogs' filter; it carries the program extension
+constexpr unsigned IDS_WRONG_FILE_TYPE = 61457;
+constexpr unsigned IDS_LINK_CLOSED = 61632;
+constexpr unsigned IDS_SAVE_CHANGES_OF = 61699;   // %1 the program's name
+constexpr unsigned IDS_FILE_OPEN_FAILED = 62001;  // %s the path
+constexpr unsigned IDS_FILE_SAVE_FAILED = 62002;  // %s the path
 
 constexpr unsigned IDS_PROGRAM_HEADER = 61458;      // 14 characters, the last two the file format version
 constexpr unsigned IDS_FILE_MISSING = 61502;        // a file the program needs is missing
@@ -32,5 +39,13 @@ constexpr unsigned IDS_END_SIMULATION = 61631;   // question: end the simulation
 // The dialogs' data-exchange messages for a whole-number field (reslib/strings/messages.txt).
 constexpr unsigned IDS_PARSE_INT = 61712;        // the field does not hold a whole number
 constexpr unsigned IDS_PARSE_INT_RANGE = 61713;  // the number is outside %d..%d
+
+// The registration of the program file type with the desktop (reslib/strings/shell.txt).
+constexpr unsigned IDS_SHELL_COMMENT = 61461;      // one line on what the editor does
+constexpr unsigned IDS_PROGRAM_TYPE_NAME = 61462;  // the program file type's name
+
+// The view's hidden list buttons (reslib/strings/view.txt).
+constexpr unsigned IDS_LIST_N_CAPTION = 61725;    // the N button of the operand strip
+constexpr unsigned IDS_LIST_BUTTON_MORE = 61790;  // the other list buttons
 
 }  // namespace res

@@ -22,19 +22,20 @@ struct HelpTopicCase {
 };
 
 constexpr HelpTopicCase HELP_TOPIC_CASES[] = {
-    {"LadderToolsBar.htm", "I"},   {"LadderToolsBar.htm", "X"},    {"LadderToolsBar.htm", "Z"},
-    {"LadderToolsBar.htm", "Q"},   {"LadderToolsBar.htm", "Y"},    {"LadderToolsBar.htm", "M"},
-    {"LadderToolsBar.htm", "N"},   {"LadderToolsBar.htm", "D"},    {"FunctionBlock.htm", "T"},
-    {"FunctionBlock.htm", "C"},    {"FunctionBlock.htm", "R"},     {"FunctionBlock.htm", "G"},
-    {"FunctionBlock.htm", "HMI"},  {"FunctionBlock.htm", "PWM"},   {"FunctionBlock.htm", "link"},
-    {"FunctionBlock.htm", "shift"}, {"FunctionBlock.htm", "AS"},   {"FunctionBlock.htm", "MD"},
-    {"FunctionBlock.htm", "PID"},  {"FunctionBlock.htm", "MX"},    {"FunctionBlock.htm", "AR"},
-    {"FunctionBlock.htm", "DR"},   {"FunctionBlock.htm", "MU"},
+    {"LadderToolsBar.htm", "I"},    {"LadderToolsBar.htm", "X"},  {"LadderToolsBar.htm", "Z"},
+    {"LadderToolsBar.htm", "Q"},    {"LadderToolsBar.htm", "Y"},  {"LadderToolsBar.htm", "M"},
+    {"LadderToolsBar.htm", "N"},    {"LadderToolsBar.htm", "D"},  {"FunctionBlock.htm", "T"},
+    {"FunctionBlock.htm", "C"},     {"FunctionBlock.htm", "R"},   {"FunctionBlock.htm", "G"},
+    {"FunctionBlock.htm", "HMI"},   {"FunctionBlock.htm", "PWM"}, {"FunctionBlock.htm", "link"},
+    {"FunctionBlock.htm", "shift"}, {"FunctionBlock.htm", "AS"},  {"FunctionBlock.htm", "MD"},
+    {"FunctionBlock.htm", "PID"},   {"FunctionBlock.htm", "MX"},  {"FunctionBlock.htm", "AR"},
+    {"FunctionBlock.htm", "DR"},    {"FunctionBlock.htm", "MU"},
 };
 
 bool ListsTopic(const wxHtmlHelpDataItems& items, const wxString& strTopic) {
     for (size_t i = 0; i < items.size(); ++i)
-        if (items[i].page == strTopic) return true;
+        if (items[i].page == strTopic)
+            return true;
     return false;
 }
 
@@ -42,12 +43,14 @@ bool ListsTopic(const wxHtmlHelpDataItems& items, const wxString& strTopic) {
 std::unique_ptr<wxHtmlContainerCell> ParsePage(const wxString& strUrl, wxDC& dc) {
     wxFileSystem fs;
     std::unique_ptr<wxFSFile> pFile(fs.OpenFile(strUrl));
-    if (!pFile) return nullptr;
+    if (!pFile)
+        return nullptr;
     wxStringOutputStream source;
     pFile->GetStream()->Read(source);
     wxHtmlWinParser parser;
     parser.SetDC(&dc);
-    return std::unique_ptr<wxHtmlContainerCell>(static_cast<wxHtmlContainerCell*>(parser.Parse(source.GetString())));
+    return std::unique_ptr<wxHtmlContainerCell>(
+        static_cast<wxHtmlContainerCell*>(parser.Parse(source.GetString())));
 }
 
 class HelpBookTest : public ::testing::Test {

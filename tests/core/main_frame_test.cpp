@@ -1,24 +1,25 @@
 // Tests of the main frame: its bars and panes, the status texts, the help topic of the marked
 // element, the close question and the device-stopped notice.
+#include "core/main_frame.h"
+
 #include <gtest/gtest.h>
-
-#include <cstring>
-#include <memory>
-#include <thread>
-
 #include <wx/app.h>
 #include <wx/docview.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
 
+#include <cstring>
+#include <memory>
+#include <thread>
+
 #include "core/child_frame.h"
 #include "core/help_topics.h"
-#include "core/main_frame.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
 #include "platform/res_library.h"
+#include "res/command_ids.h"
 #include "res/string_ids.h"
 #include "support/test_env.h"
 
@@ -43,7 +44,8 @@ protected:
             m_pDoc->Modify(false);
             m_pDoc->DeleteAllViews();
         }
-        if (!wxTheApp->IsScheduledForDestruction(m_pFrame)) m_pFrame->Destroy();
+        if (!wxTheApp->IsScheduledForDestruction(m_pFrame))
+            m_pFrame->Destroy();
         wxTheApp->ProcessPendingEvents();
         wxTheApp->ProcessIdle();  // deletes the destroyed windows
         m_pManager.reset();
@@ -135,23 +137,25 @@ TEST(HelpTopics, MarkedElementChoosesTheTopic) {
         const char* pszTopic;
     };
     const Case cases[] = {
-        {{{6, 0}}, "FunctionBlock.htm#MD"},       // the coil of an MD block
-        {{{2, 0}}, ""},                           // an inverted contact opens the whole book
+        {{{6, 0}}, "FunctionBlock.htm#MD"},  // the coil of an MD block
+        {{{2, 0}}, ""},                      // an inverted contact opens the whole book
         {{{4, 0}}, "FunctionBlock.htm#T"},
         {{{0, 1}}, "LadderToolsBar.htm#X"},
         {{{2, 1}}, "LadderToolsBar.htm#D"},
         {{{6, 1}}, "FunctionBlock.htm#C"},
-        {{{1, 0}}, ""},                           // a link column
-        {{{0, 2}}, ""},                           // a comment row
-        {{{6, 3}}, "FunctionBlock.htm#PID"},      // below the comment row: line 2
-        {{{2, 5}, {0, 9}}, ""},                   // column 0 first: row 9 is an empty line
+        {{{1, 0}}, ""},                       // a link column
+        {{{0, 2}}, ""},                       // a comment row
+        {{{6, 3}}, "FunctionBlock.htm#PID"},  // below the comment row: line 2
+        {{{2, 5}, {0, 9}}, ""},               // column 0 first: row 9 is an empty line
         {{{2, 3}, {0, 0}}, "LadderToolsBar.htm#I"},
         {{}, ""},
     };
     for (const Case& c : cases) {
         std::fill(std::begin(v.m_cellMark), std::end(v.m_cellMark), 0);
-        for (auto [nCol, nRow] : c.marks) v.m_cellMark[nCol * PROG_MAX_ROWS + nRow] = 1;
-        EXPECT_EQ(HelpTopicForView(v), c.pszTopic) << "first mark col " << (c.marks.empty() ? -1 : c.marks[0].first);
+        for (auto [nCol, nRow] : c.marks)
+            v.m_cellMark[nCol * PROG_MAX_ROWS + nRow] = 1;
+        EXPECT_EQ(HelpTopicForView(v), c.pszTopic)
+            << "first mark col " << (c.marks.empty() ? -1 : c.marks[0].first);
     }
 }
 
@@ -203,4 +207,12 @@ TEST_F(MainFrameTest, DeviceStoppedEndsMonitoringOnTheInterfaceThread) {
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(m_pView->m_bMonitoring, 0);
     EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), " " + LoadResString(res::IDS_LINK_ONLINE));
+}
+
+TEST_F(MainFrameTest, CommandsWithoutAHandlerAreShownDisabled) {
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    CToolBarEx* pMain = m_pFrame->GetBar(0);
+    EXPECT_FALSE(pMain->GetToolEnabled(res::ID_CONNECT));
+    EXPECT_FALSE(m_pFrame->GetBar(1)->GetToolEnabled(res::ID_TOOL_INPUT));
+    EXPECT_TRUE(pMain->GetToolEnabled(res::ID_HELP_TOPIC));
 }

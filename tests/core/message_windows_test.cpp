@@ -21,26 +21,10 @@
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "support/expect_window.h"
 #include "support/test_env.h"
 
 namespace {
-
-// An expectation of a modal window of type W that looks at the window before it answers nId.
-template <class W>
-class CExpectWindow : public wxExpectModalBase<W, CExpectWindow<W>> {
-public:
-    CExpectWindow(int nId, std::function<void(W&)> inspect) : m_nId(nId), m_inspect(std::move(inspect)) {}
-
-protected:
-    int OnInvoked(W* pWnd) const override {
-        m_inspect(*pWnd);
-        return m_nId;
-    }
-
-private:
-    int m_nId;
-    std::function<void(W&)> m_inspect;
-};
 
 // The template as the resource library lays it out, before any fitting.
 struct TemplateLayout {

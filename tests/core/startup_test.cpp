@@ -8,26 +8,23 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
+#include "support/expect_window.h"
 #include "support/test_env.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The message box must say that a required file is missing.
-class CExpectFileMissing : public wxExpectModal<wxMessageDialog> {
-public:
-    CExpectFileMissing() : wxExpectModal<wxMessageDialog>(wxID_OK) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* pDlg) const override {
-        EXPECT_EQ(pDlg->GetMessage(), LoadResString(res::IDS_FILE_MISSING));
-        return wxID_OK;
-    }
-};
+// The message window must say that a required file is missing.
+CExpectWindow<CMessageDlg::CWindow> ExpectFileMissing() {
+    return CExpectWindow<CMessageDlg::CWindow>(wxID_CANCEL, [](CMessageDlg::CWindow& dlg) {
+        EXPECT_EQ(dlg.GetText(), LoadResString(res::IDS_FILE_MISSING));
+    });
+}
 
 class StartUpTest : public ::testing::Test {
 protected:
@@ -55,7 +52,7 @@ TEST_F(StartUpTest, WithoutTheGlyphFontTheMessageIsShownAndStartUpFails) {
                   m_dir.Path() / CResLibrary::RES_ARCHIVE_NAME);
     g_strAppDir = m_dir.Path().string();
     bool bStarted = true;
-    wxTEST_DIALOG(bStarted = wxGetApp().StartUp(), CExpectFileMissing());
+    wxTEST_DIALOG(bStarted = wxGetApp().StartUp(), ExpectFileMissing());
     EXPECT_FALSE(bStarted);
     EXPECT_EQ(g_pGlyphFontFile, nullptr);
     EXPECT_EQ(wxGetApp().GetMainFrame(), nullptr);

@@ -6,6 +6,7 @@
 #include <wx/log.h>
 
 #include "core/rh5ladder_app.h"
+#include "platform/desktop_registration.h"
 #include "support/test_env.h"
 
 namespace {
@@ -35,6 +36,11 @@ CRH5LADDERApp& wxGetApp() {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // Settings, recent files and the desktop registration of the editor under test stay in a
+    // scratch home, never the user's.
+    static CScratchDir s_home;
+    setenv("XDG_CONFIG_HOME", s_home.File("config").c_str(), 1);
+    setenv("XDG_DATA_HOME", s_home.File("data").c_str(), 1);
     wxApp::SetInstance(new CTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "cannot start the window system (is DISPLAY set?)\n");
@@ -43,6 +49,7 @@ int main(int argc, char** argv) {
     wxSetAssertHandler(AssertToFailure);
     wxLog::SetActiveTarget(new wxLogStderr);
     const int nResult = RUN_ALL_TESTS();
+    WaitForDesktopCacheRefresh();  // the cache tools write into the scratch home
     wxTheApp->OnExit();
     wxEntryCleanup();
     return nResult;

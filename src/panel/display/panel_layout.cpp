@@ -3,3 +3,6 @@
 #include "core/rh5ladder_view.h"
 
 void CRH5LADDERView::LayoutPanel(int, int, int) {}
+
+// The blink timer joins with the front panel's timers.
+void CRH5LADDERView::StartLcdBlink() {}

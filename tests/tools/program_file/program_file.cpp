@@ -14,6 +14,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
@@ -41,6 +42,9 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// Every message of the run goes to standard output, so the utility never waits for an answer.
+CPrintMessages* g_pMessages = nullptr;
 
 struct Program {
     Program() : pView(new CRH5LADDERView), doc(*new CRH5LADDERDoc) { pView->SetDocument(&doc); }
@@ -120,11 +124,9 @@ int RunCheck(int argc, char** argv) {
     std::string strError;
     if (!Load(p, argv[2], strError))
         return Fail(strError);
-    CPrintMessages messages;
-    messages.Register();
+    g_pMessages->m_strLast.clear();
     const bool bOk = p.pView->CheckProgram();
-    messages.Unregister();
-    std::printf("%s\n", bOk ? "ok" : ("refused: " + messages.m_strLast).c_str());
+    std::printf("%s\n", bOk ? "ok" : ("refused: " + g_pMessages->m_strLast).c_str());
     return 0;
 }
 
@@ -138,6 +140,9 @@ int main(int argc, char** argv) {
     wxApp::SetInstance(new CToolApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return Fail("cannot start the window system");
+    CPrintMessages messages;
+    messages.Register();
+    g_pMessages = &messages;
     const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
     g_strAppDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
     if (!CResLibrary::Get().Load(g_strAppDir + "/zubdll.xrs"))
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
         nResult = RunCheck(argc, argv);
     else
         Fail("usage: program_file new|copy|check ...");
+    messages.Unregister();
     wxEntryCleanup();
     return nResult;
 }

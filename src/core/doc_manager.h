@@ -1,0 +1,30 @@
+// Application core: the document manager, which hands the file commands to the application and
+// the document, and the recent files to the application's own lists.
+#pragma once
+
+#include <wx/docview.h>
+
+class CDocManager : public wxDocManager {
+public:
+    CDocManager() = default;
+
+    // Every file the framework opens goes through the application's list rules.
+    void AddFileToHistory(const wxString& strPath) override;
+    // The framework's own list, beside the application's.
+    void AddToFrameworkHistory(const wxString& strPath) { wxDocManager::AddFileToHistory(strPath); }
+
+private:
+    void OnNew(wxCommandEvent&);
+    void OnOpen(wxCommandEvent&);
+    void OnRecent(wxCommandEvent& event);
+    void OnSave(wxCommandEvent&);
+    void OnSaveAs(wxCommandEvent&);
+    void OnNewConnect(wxCommandEvent&);
+    void OnHelpFile(wxCommandEvent&);
+    void OnAbout(wxCommandEvent&);
+    void OnUpdateAlways(wxUpdateUIEvent& event);
+    void OnUpdateRecent(wxUpdateUIEvent& event);
+    void OnUpdateWithDocument(wxUpdateUIEvent& event);
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,334 @@
+// Application core: the commands that replace the open program (File New, File Open, the recent
+// files, opening by path) and the help and About commands. Only one program is open at a time.
+#include <wx/config.h>
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+#include <wx/xrc/xmlres.h>
+
+#include "core/child_frame.h"
+#include "core/doc_manager.h"
+#include "core/main_frame.h"
+#include "core/model_select_dlg.h"
+#include "core/rh5ladder_app.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "editor/find_dlg.h"
+#include "editor/find_operand_dlg.h"
+#include "platform/res_library.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+
+CRH5LADDERView* ActiveView() {
+    return g_pActiveView;
+}
+
+CRH5LADDERDoc* ActiveDoc() {
+    return g_pActiveView ? g_pActiveView->GetProgramDoc() : nullptr;
+}
+
+bool AskYesNo(unsigned nQuestion) {
+    wxMessageDialog ask(wxGetApp().GetMainFrame(), LoadResString(nQuestion), wxGetApp().GetAppDisplayName(),
+                        wxYES_NO | wxICON_QUESTION);
+    return ask.ShowModal() == wxID_YES;
+}
+
+void HideSearchWindows(CRH5LADDERView& view) {
+    if (view.m_pReplaceDlg && view.m_pReplaceDlg->IsShown())
+        view.m_pReplaceDlg->Hide();
+    if (view.m_pFindDlg && view.m_pFindDlg->IsShown())
+        view.m_pFindDlg->Hide();
+}
+
+}  // namespace
+
+wxString CRH5LADDERApp::ProgramExtension() {
+    const wxString strFilter = LoadResString(res::IDS_FILE_FILTER);
+    return strFilter.length() >= 4 ? strFilter.Mid(strFilter.length() - 4, 3) : wxString();
+}
+
+wxString CRH5LADDERApp::ProgramFileFilter() {
+    wxString strFilter = LoadResString(res::IDS_FILE_FILTER);
+    // The class library's filters end in "||"; the file dialogs here take the pairs alone.
+    while (strFilter.EndsWith("|"))
+        strFilter.RemoveLast();
+    return strFilter;
+}
+
+wxFrame* CRH5LADDERApp::CreateChildFrame(wxDocument* pDoc, wxView* pView) {
+    if (!m_pMainFrame)
+        return nullptr;
+    auto* pFrame = new CChildFrame(pDoc, pView, m_pMainFrame);
+    return pFrame;
+}
+
+void CRH5LADDERApp::AddToRecentFileList(const wxString& strPath) {
+    if (m_bNoRecentAdd || strPath.empty())
+        return;
+    m_recentFiles.Add(strPath);
+    if (auto* pManager = dynamic_cast<CDocManager*>(m_pDocManager.get()))
+        pManager->AddToFrameworkHistory(strPath);
+    UpdateRecentMenu();
+}
+
+void CRH5LADDERApp::UpdateRecentMenu() {
+    if (!m_pMainFrame || !m_pMainFrame->GetMenuBar())
+        return;
+    wxMenuBar* pBar = m_pMainFrame->GetMenuBar();
+    for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+        m_recentFiles.UpdateMenu(*pBar->GetMenu(i), LoadResString(unsigned(wxID_FILE1)));
+}
+
+void CRH5LADDERApp::ShowLinkState() {
+    const CRH5LADDERView* pView = ActiveView();
+    if (m_pMainFrame)
+        m_pMainFrame->SetStatusPane(
+            PANE_LINK,
+            LoadResString(pView && pView->m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
+}
+
+bool CRH5LADDERApp::AskSaveChanges() {
+    CRH5LADDERDoc* pDoc = ActiveDoc();
+    if (!pDoc || !pDoc->IsModified())
+        return true;
+    wxMessageDialog ask(m_pMainFrame, LoadResString(res::IDS_SAVE_CHANGES),
+                        LoadResString(res::IDS_FILE_CAPTION), wxYES_NO | wxCANCEL | wxICON_QUESTION);
+    const int nAnswer = ask.ShowModal();
+    if (nAnswer == wxID_CANCEL)
+        return false;
+    if (nAnswer == wxID_NO)
+        return true;
+    pDoc->OnSaveProgram();
+    return !pDoc->IsModified();  // only a save that went through lets the command go on
+}
+
+bool CRH5LADDERApp::AskBeforeReplacing(bool bAskModes, int& nDisplayMode) {
+    CRH5LADDERView* pView = ActiveView();
+    nDisplayMode = pView ? pView->m_nDisplayMode : 0;
+    if (!m_bHasDocument || !pView)
+        return true;
+    HideSearchWindows(*pView);
+    if (bAskModes) {
+        if (pView->m_bMonitoring) {
+            if (!AskYesNo(res::IDS_END_MONITORING))
+                return false;
+            pView->OnMonitor();
+        } else if (pView->m_bSimulating) {
+            if (!AskYesNo(res::IDS_END_SIMULATION))
+                return false;
+            pView->OnSimulation();
+        }
+    }
+    return AskSaveChanges();
+}
+
+void CRH5LADDERApp::RestoreDisplayMode(int nDisplayMode) {
+    CRH5LADDERView* pView = ActiveView();
+    if (!pView)
+        return;
+    pView->m_nDisplayMode = nDisplayMode;
+    if (nDisplayMode == 1) {
+        pView->LayoutPanel(0, 0, 0);
+        pView->StartLcdBlink();
+    }
+    if (wxWindow* pFrame = pView->GetFrame())
+        pFrame->Refresh();
+}
+
+void CRH5LADDERApp::CloseFrameOf(wxDocument* pDoc) {
+    if (!pDoc || pDoc == m_pCurrentDoc)
+        return;
+    // The questions were asked before the new program was opened.
+    pDoc->Modify(false);
+    pDoc->DeleteAllViews();  // the last view takes its document and its child frame with it
+}
+
+void CRH5LADDERApp::OnFileNew() {
+    const wxString strBase = LoadResString(res::IDS_CATALOGUE_TYPES);
+    if (!wxFileName::IsFileReadable(wxFileName(g_strAppDir, strBase + ".spe").GetFullPath()) ||
+        !wxFileName::IsFileReadable(wxFileName(g_strAppDir, strBase + ".typ").GetFullPath())) {
+        m_dlgMessage.m_strText = LoadResString(res::IDS_FILE_MISSING);
+        m_dlgMessage.DoModal();
+        return;
+    }
+    CModelSelectDlg dlg;
+    dlg.m_strCatalogueDir = g_strAppDir;
+    CRH5LADDERView* pView = ActiveView();
+    CRH5LADDERDoc* pDoc = ActiveDoc();
+    if (m_bHasDocument && pView && pDoc) {
+        m_nLastModel = pDoc->m_nModelIndex;
+        const bool bWasOnline = pView->m_bOnline != 0;
+        int nDisplayMode = 0;
+        if (!AskBeforeReplacing(true, nDisplayMode))
+            return;
+        dlg.m_nModel = m_nLastModel;
+        dlg.m_nSeries = pView->m_bLimit200;
+        if (dlg.DoModal(m_pMainFrame) != wxID_OK)
+            return;
+
+        pView->ResetProgramData();
+        pView->m_nDisplayMode = nDisplayMode;
+        pView->ScrollToLine(0);
+        m_bNoRecentAdd = 1;
+        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM));
+        pDoc->SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
+        m_bNoRecentAdd = 0;
+        m_pMainFrame->SetStatusPane(PANE_FILE, LoadResString(res::IDS_NEW_PROGRAM));
+        m_nLastModel = dlg.m_nModel;
+        m_strLastModelName = dlg.m_strModelName;
+        m_nLastExpansion = dlg.m_nExpansion;
+        pView->m_bLimit200 = dlg.m_nSeries;
+        pView->ApplyLineLimit();
+        if (bWasOnline) {
+            wxMessageBox(LoadResString(res::IDS_LINK_CLOSED), GetAppDisplayName(), wxOK, m_pMainFrame);
+            pView->CloseDeviceLink();
+        }
+        if (wxWindow* pFrame = pView->GetFrame())
+            pFrame->SetFocus();
+        pView->m_sysSet[SYSSET_IO_NUMBER] = m_nLastExpansion;
+        pDoc->m_nModelIndex = m_nLastModel;
+        pView->m_nDeviceModelIndex = m_nLastModel;
+        pView->SetDeviceModel(m_nLastModel, pDoc->m_nStationNo);
+        pView->m_byModelCode = uint8_t(pDoc->m_nModelCode);
+        pView->InitBlockTables();  // the comparator defaults follow the chosen model
+        RestoreDisplayMode(nDisplayMode);
+        pDoc->Modify(false);
+        ShowLinkState();
+        m_pMainFrame->GetDockManager().Update();
+        pDoc->m_bUntitled = 1;
+        pView->LayoutPanel(0, 0, 0);
+        return;
+    }
+    if (dlg.DoModal(m_pMainFrame) != wxID_OK)
+        return;
+    m_nLastModel = dlg.m_nModel;
+    m_strLastModelName = dlg.m_strModelName;
+    m_nLastExpansion = dlg.m_nExpansion;
+    m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
+    CRH5LADDERView* pNew =
+        m_pCurrentDoc ? wxDynamicCast(m_pCurrentDoc->GetFirstView(), CRH5LADDERView) : nullptr;
+    if (!pNew)
+        return;
+    pNew->m_sysSet[SYSSET_IO_NUMBER] = m_nLastExpansion;
+    pNew->m_bLimit200 = dlg.m_nSeries;
+    pNew->ApplyLineLimit();
+    if (wxWindow* pFrame = pNew->GetFrame())
+        pFrame->Refresh();
+}
+
+void CRH5LADDERApp::OnFileOpen() {
+    wxDocument* pPrevious = ActiveDoc();
+    int nDisplayMode = 0;
+    if (!AskBeforeReplacing(true, nDisplayMode))
+        return;
+    wxFileDialog dlg(m_pMainFrame, wxString(), wxString(), wxString(), ProgramFileFilter(),
+                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dlg.ShowModal() != wxID_OK)
+        return;
+    const wxString strPath = dlg.GetPath();
+    if (wxFileName(strPath).GetExt().CmpNoCase(ProgramExtension()) != 0) {
+        CMessageDlg message;
+        message.m_strText = LoadResString(res::IDS_WRONG_FILE_TYPE);
+        message.m_strCaption = LoadResString(res::IDS_FILE_CAPTION);
+        message.DoModal();
+        return;
+    }
+    wxDocument* pDoc = m_pDocManager->CreateDocument(strPath, wxDOC_SILENT);
+    if (!pDoc)
+        return;  // the failure was reported; the old program stays
+    m_pCurrentDoc = pDoc;
+    m_pMainFrame->SetStatusPane(PANE_FILE, wxFileName(strPath).GetFullName());
+    CloseFrameOf(pPrevious);
+    RestoreDisplayMode(nDisplayMode);
+    ShowLinkState();
+    m_pMainFrame->GetDockManager().Update();
+}
+
+bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
+    wxDocument* pPrevious = ActiveDoc();
+    if (m_bHasDocument && ActiveView()) {
+        HideSearchWindows(*ActiveView());
+        if (!AskSaveChanges())
+            return true;
+    }
+    if (strPath.length() < 4 || strPath[strPath.length() - 4] != '.')
+        return false;
+    if (strPath.Right(3).CmpNoCase(ProgramExtension()) != 0) {
+        CMessageDlg message;
+        message.m_strText = LoadResString(res::IDS_WRONG_FILE_TYPE);
+        message.m_strCaption = LoadResString(res::IDS_FILE_CAPTION);
+        message.DoModal();
+        return false;
+    }
+    wxDocument* pDoc = m_pDocManager->CreateDocument(strPath, wxDOC_SILENT);
+    if (!pDoc)
+        return false;
+    m_pCurrentDoc = pDoc;
+    if (m_pMainFrame)
+        m_pMainFrame->SetStatusPane(PANE_FILE, strPath);
+    CloseFrameOf(pPrevious);
+    return true;
+}
+
+wxDocument* CRH5LADDERApp::OpenDocumentFile(const wxString& strPath) {
+    if (strPath.empty())
+        return nullptr;
+    OpenByPath(strPath);
+    return m_pCurrentDoc;
+}
+
+void CRH5LADDERApp::OnRecentFile(int nEntry) {
+    if (nEntry < 0 || nEntry >= m_recentFiles.GetCount())
+        return;
+    CRH5LADDERView* pView = ActiveView();
+    int nDisplayMode = pView ? pView->m_nDisplayMode : 0;
+    if (m_bHasDocument && pView) {
+        HideSearchWindows(*pView);
+        if (pView->m_bMonitoring) {
+            if (!AskYesNo(res::IDS_END_MONITORING))
+                return;
+            pView->OnMonitor();
+        } else if (pView->m_bSimulating) {
+            if (!AskYesNo(res::IDS_END_SIMULATION))
+                return;
+            pView->OnSimulation();
+        }
+    }
+    if (!OpenByPath(m_recentFiles.Get(nEntry))) {
+        m_recentFiles.Remove(nEntry);
+        UpdateRecentMenu();
+        return;
+    }
+    RestoreDisplayMode(nDisplayMode);
+    ShowLinkState();
+    m_pMainFrame->GetDockManager().Update();
+}
+
+void CRH5LADDERApp::OnNewConnect() {
+    m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
+    auto* pDoc = wxDynamicCast(m_pCurrentDoc, CRH5LADDERDoc);
+    CRH5LADDERView* pView = pDoc ? pDoc->GetProgramView() : nullptr;
+    if (!pView)
+        return;
+    m_pMainFrame->SetStatusPane(PANE_MODEL, m_strLastModelName);
+    m_nLastModel = 0;
+    if (const CModelInfo* pModel = pDoc->CatalogueModel(0))
+        m_strLastModelName = pModel->m_strName;
+    pView->m_sysSet[SYSSET_IO_NUMBER] = 0;
+    pView->OnConnect();
+}
+
+void CRH5LADDERApp::OnHelpFile() {
+    if (m_pMainFrame)
+        m_pMainFrame->OpenHelp();
+}
+
+void CRH5LADDERApp::OnAppAbout() {
+    wxDialog dlg;
+    if (wxXmlResource::Get()->LoadDialog(&dlg, m_pMainFrame, wxString::Format("%u", res::IDD_ABOUTBOX)))
+        dlg.ShowModal();
+}

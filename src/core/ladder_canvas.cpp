@@ -1,0 +1,187 @@
+// Application core: the ladder canvas, the window of the program's view. It draws nothing itself
+// and hands paint, scroll, mouse and key events to the view, which decides by its display mode.
+#include "core/ladder_canvas.h"
+
+#include <wx/dcclient.h>
+
+#include <algorithm>
+
+#include "core/rh5ladder_view.h"
+
+namespace {
+
+struct ScrollEventCode {
+    wxEventTypeTag<wxScrollWinEvent> type;
+    ScrollCode code;
+};
+
+const ScrollEventCode SCROLL_EVENT_CODES[] = {
+    {wxEVT_SCROLLWIN_LINEUP, ScrollCode::LineUp},
+    {wxEVT_SCROLLWIN_LINEDOWN, ScrollCode::LineDown},
+    {wxEVT_SCROLLWIN_PAGEUP, ScrollCode::PageUp},
+    {wxEVT_SCROLLWIN_PAGEDOWN, ScrollCode::PageDown},
+    {wxEVT_SCROLLWIN_THUMBTRACK, ScrollCode::ThumbTrack},
+    {wxEVT_SCROLLWIN_THUMBRELEASE, ScrollCode::ThumbRelease},
+    {wxEVT_SCROLLWIN_TOP, ScrollCode::Top},
+    {wxEVT_SCROLLWIN_BOTTOM, ScrollCode::Bottom},
+};
+
+// The view's handler of each mouse event but the wheel.
+struct MouseEventHandler {
+    wxEventTypeTag<wxMouseEvent> type;
+    void (CRH5LADDERView::*pHandler)(int nFlags, wxPoint pt);
+};
+
+const MouseEventHandler MOUSE_EVENT_HANDLERS[] = {
+    {wxEVT_MOTION, &CRH5LADDERView::OnMouseMove},       {wxEVT_LEFT_DOWN, &CRH5LADDERView::OnLButtonDown},
+    {wxEVT_LEFT_UP, &CRH5LADDERView::OnLButtonUp},      {wxEVT_LEFT_DCLICK, &CRH5LADDERView::OnLButtonDblClk},
+    {wxEVT_RIGHT_DOWN, &CRH5LADDERView::OnRButtonDown}, {wxEVT_RIGHT_UP, &CRH5LADDERView::OnRButtonUp},
+};
+
+// A held key is reported by the window system as repeated key-downs; the view's handlers read it
+// from this bit of their flags, as the key messages they were written for carry it.
+constexpr int VIEW_KEY_REPEATED = 0x4000;
+
+int KeyFlagsOf(const wxKeyEvent& event) {
+    return event.IsAutoRepeat() ? VIEW_KEY_REPEATED : 0;
+}
+
+}  // namespace
+
+int LadderScrollTarget(ScrollCode code, int nRow, int nTrackRow, int nMaxRow) {
+    const int nMax = std::max(nMaxRow, 0);
+    int nTarget = nRow;
+    switch (code) {
+        case ScrollCode::LineUp:
+            nTarget = nRow - 1;
+            break;
+        case ScrollCode::LineDown:
+            nTarget = nRow + 1;
+            break;
+        case ScrollCode::PageUp:
+            nTarget = nRow - LADDER_PAGE_ROWS;
+            break;
+        case ScrollCode::PageDown:
+            nTarget = nRow + LADDER_PAGE_ROWS;
+            break;
+        case ScrollCode::ThumbTrack:
+            nTarget = nTrackRow;
+            break;
+        case ScrollCode::Top:
+            nTarget = 0;
+            break;
+        case ScrollCode::Bottom:
+            nTarget = nMax;
+            break;
+        case ScrollCode::ThumbRelease:
+            break;
+    }
+    return std::clamp(nTarget, 0, nMax);
+}
+
+std::array<wxRect, 3> LadderScrollBands(int xc, int nBottom) {
+    const int nHeight = std::max(nBottom - LADDER_TOP, 0);
+    return {wxRect(xc - 18, LADDER_TOP, 431, nHeight), wxRect(xc - 60, LADDER_TOP, 35, nHeight),
+            LadderInfoColumn(xc, nBottom)};
+}
+
+wxRect LadderInfoColumn(int xc, int nBottom) {
+    return wxRect(xc + 416, LADDER_TOP, 310, std::max(nBottom - LADDER_TOP, 0));
+}
+
+CLadderCanvas::CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent)
+    : wxScrolledCanvas(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
+      m_pView(pView) {
+    // Every paint covers the whole window, so the window system never erases it first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    // The arrow keys move the editor's cursor, not the page.
+    DisableKeyboardScrolling();
+
+    Bind(wxEVT_PAINT, &CLadderCanvas::OnPaint, this);
+    Bind(wxEVT_SIZE, &CLadderCanvas::OnSize, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CLadderCanvas::OnEraseBackground, this);
+    for (const ScrollEventCode& entry : SCROLL_EVENT_CODES)
+        Bind(entry.type, &CLadderCanvas::OnScroll, this);
+    Bind(wxEVT_MOUSEWHEEL, &CLadderCanvas::OnWheel, this);
+    for (const MouseEventHandler& entry : MOUSE_EVENT_HANDLERS)
+        Bind(entry.type, &CLadderCanvas::OnMouse, this);
+    Bind(wxEVT_CHAR_HOOK, &CLadderCanvas::OnCharHook, this);
+    Bind(wxEVT_KEY_DOWN, &CLadderCanvas::OnKeyDown, this);
+    Bind(wxEVT_KEY_UP, &CLadderCanvas::OnKeyUp, this);
+}
+
+int CLadderCanvas::MouseFlagsOf(const wxMouseState& state) {
+    return (state.LeftIsDown() ? VIEW_MK_LBUTTON : 0) | (state.RightIsDown() ? VIEW_MK_RBUTTON : 0) |
+           (state.MiddleIsDown() ? VIEW_MK_MBUTTON : 0) | (state.ShiftDown() ? VIEW_MK_SHIFT : 0) |
+           (state.ControlDown() ? VIEW_MK_CONTROL : 0);
+}
+
+void CLadderCanvas::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    DoPrepareDC(dc);
+    if (CRH5LADDERView* pView = GetView())
+        pView->OnDraw(&dc);
+}
+
+// The window gets its real size only once the frame is laid out, after the view's first update.
+void CLadderCanvas::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (CRH5LADDERView* pView = GetView())
+        pView->WidenClientRect();
+}
+
+void CLadderCanvas::OnEraseBackground(wxEraseEvent& event) {
+    CRH5LADDERView* pView = GetView();
+    if (!pView || !pView->OnEraseBkgnd())
+        event.Skip();
+}
+
+void CLadderCanvas::OnScroll(wxScrollWinEvent& event) {
+    CRH5LADDERView* pView = GetView();
+    const auto* pEntry =
+        std::find_if(std::begin(SCROLL_EVENT_CODES), std::end(SCROLL_EVENT_CODES),
+                     [&](const ScrollEventCode& e) { return e.type == event.GetEventType(); });
+    // Sideways scrolling and the panel mode's scrolling are the window's own.
+    if (!pView || event.GetOrientation() != wxVERTICAL || pEntry == std::end(SCROLL_EVENT_CODES) ||
+        !pView->OnVScroll(pEntry->code, event.GetPosition()))
+        event.Skip();
+}
+
+void CLadderCanvas::OnWheel(wxMouseEvent& event) {
+    CRH5LADDERView* pView = GetView();
+    if (!pView || event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+        event.Skip();
+        return;
+    }
+    // The view decides alone: a wheel it does not use (Shift or Ctrl held) scrolls nothing either.
+    pView->OnMouseWheel(MouseFlagsOf(event), event.GetWheelRotation(), event.GetPosition());
+}
+
+void CLadderCanvas::OnMouse(wxMouseEvent& event) {
+    event.Skip();  // the window system still sets the focus on a click
+    CRH5LADDERView* pView = GetView();
+    if (!pView)
+        return;
+    for (const MouseEventHandler& entry : MOUSE_EVENT_HANDLERS)
+        if (entry.type == event.GetEventType())
+            (pView->*entry.pHandler)(MouseFlagsOf(event), event.GetPosition());
+}
+
+void CLadderCanvas::OnCharHook(wxKeyEvent& event) {
+    CRH5LADDERView* pView = GetView();
+    if (!pView || !pView->PreTranslateMessage(event))
+        event.Skip();
+}
+
+void CLadderCanvas::OnKeyDown(wxKeyEvent& event) {
+    event.Skip();
+    if (CRH5LADDERView* pView = GetView())
+        pView->OnKeyDown(event.GetKeyCode(), 1, KeyFlagsOf(event));
+}
+
+void CLadderCanvas::OnKeyUp(wxKeyEvent& event) {
+    event.Skip();
+    if (CRH5LADDERView* pView = GetView())
+        pView->OnKeyUp(event.GetKeyCode(), 1, KeyFlagsOf(event));
+}
