@@ -2,7 +2,6 @@
 // files, opening by path) and the help and About commands. Only one program is open at a time.
 #include <wx/config.h>
 #include <wx/dialog.h>
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
@@ -17,6 +16,7 @@
 #include "core/rh5ladder_view.h"
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
+#include "platform/file_chooser.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -225,11 +225,9 @@ void CRH5LADDERApp::OnFileOpen() {
     int nDisplayMode = 0;
     if (!AskBeforeReplacing(true, nDisplayMode))
         return;
-    wxFileDialog dlg(m_pMainFrame, wxString(), wxString(), wxString(), ProgramFileFilter(),
-                     wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dlg.ShowModal() != wxID_OK)
+    const wxString strPath = ChooseFile(m_pMainFrame, {false, ProgramFileFilter(), wxString()});
+    if (strPath.empty())
         return;
-    const wxString strPath = dlg.GetPath();
     if (wxFileName(strPath).GetExt().CmpNoCase(ProgramExtension()) != 0) {
         CMessageDlg message;
         message.m_strText = LoadResString(res::IDS_WRONG_FILE_TYPE);

@@ -104,6 +104,7 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
 
 CMainFrame::~CMainFrame() {
     m_dock.UnInit();
+    wxGetApp().OnMainFrameGone(this);
 }
 
 void CMainFrame::CreateBars() {

@@ -2,7 +2,6 @@
 // program check in front of every save, and the question before a modified program is dropped.
 #include "core/rh5ladder_doc.h"
 
-#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
@@ -10,6 +9,7 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
 #include "platform/archive.h"
+#include "platform/file_chooser.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
 
@@ -66,6 +66,7 @@ bool CRH5LADDERDoc::OnNewDocument() {
 bool CRH5LADDERDoc::OnOpenDocument(const wxString& strPath) {
     if (!wxDocument::OnOpenDocument(strPath))
         return false;
+    Modify(false);  // a program just read from its file has no changes
     m_bUntitled = 0;
     SetPane(PANE_FILE, FileNameOf(strPath));
     wxGetApp().m_bHasDocument = 1;
@@ -121,12 +122,10 @@ bool CRH5LADDERDoc::SaveChecked(const wxString& strPath) {
 
 wxString CRH5LADDERDoc::AskSavePath() {
     const wxString strExtension = CRH5LADDERApp::ProgramExtension();
-    wxWindow* pParent = wxGetApp().GetMainFrame();
-    wxFileDialog dlg(pParent, wxString(), wxString(), GetTitle(), CRH5LADDERApp::ProgramFileFilter(),
-                     wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    if (dlg.ShowModal() != wxID_OK)
+    wxString strPath =
+        ChooseFile(wxGetApp().GetMainFrame(), {true, CRH5LADDERApp::ProgramFileFilter(), GetTitle()});
+    if (strPath.empty())
         return wxString();
-    wxString strPath = dlg.GetPath();
     // Exactly ".ext" in its own letter case ends the name; anything else gets it appended.
     if (!strPath.EndsWith("." + strExtension))
         strPath += "." + strExtension;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/elem_note.h"
 #include "core/progress_bar_dlg.h"
@@ -30,6 +31,12 @@
 CAutoResetEvent g_evtStateLock;
 CRH5LADDERView* g_pActiveView = nullptr;
 CRH5LADDERView* g_pPollView = nullptr;
+
+namespace {
+// The views alive, oldest first. A view that goes (a File Open that failed, or the old program after
+// a successful one) hands the globals back to the newest view still alive, so they never dangle.
+std::vector<CRH5LADDERView*> g_liveViews;
+}  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRH5LADDERView, wxView);
 
@@ -109,6 +116,7 @@ ViewUsage::ViewUsage() {
 }
 
 CRH5LADDERView::CRH5LADDERView() {
+    g_liveViews.push_back(this);
     g_pActiveView = this;
     g_pPollView = this;
     WriteLiveDefaults();
@@ -139,10 +147,12 @@ CRH5LADDERView::~CRH5LADDERView() {
     for (wxButton*& pButton : m_pListButtons)
         pButton = nullptr;  // children of the canvas, which owns them
     ReleaseOffscreen();
+    std::erase(g_liveViews, this);
+    CRH5LADDERView* pNewest = g_liveViews.empty() ? nullptr : g_liveViews.back();
     if (g_pActiveView == this)
-        g_pActiveView = nullptr;
+        g_pActiveView = pNewest;
     if (g_pPollView == this)
-        g_pPollView = nullptr;
+        g_pPollView = pNewest;
 }
 
 void CRH5LADDERView::WriteLiveDefaults() {

@@ -1,0 +1,212 @@
+// Tests of the file commands through the running application: File New, Save and Save As, the
+// save question before a program is replaced, File Open, open by path, recent files and the
+// hand-over file, each with scripted answers to every question.
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "core/main_frame.h"
+#include "core/message_dlg.h"
+#include "core/rh5ladder_app.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "platform/file_chooser.h"
+#include "platform/res_library.h"
+#include "res/string_ids.h"
+#include "support/dialog_answers.h"
+#include "support/expect_window.h"
+#include "support/test_env.h"
+
+namespace {
+
+CExpectWindow<CMessageDlg::CWindow> ExpectMessage(unsigned nText) {
+    return CExpectWindow<CMessageDlg::CWindow>(
+        wxID_CANCEL, [nText](CMessageDlg::CWindow& dlg) { EXPECT_EQ(dlg.GetText(), LoadResString(nText)); });
+}
+
+// Any message of the program's own message window.
+CExpectWindow<CMessageDlg::CWindow> ExpectWindow(int nId) {
+    return CExpectWindow<CMessageDlg::CWindow>(nId, [](CMessageDlg::CWindow&) {});
+}
+
+// The save-changes question of the commands that replace the program.
+wxExpectModal<wxMessageDialog> AnswerSave(int nAnswer) {
+    return wxExpectModal<wxMessageDialog>(nAnswer);
+}
+
+// The running editor: start-up with the real program directory, and one program made with File New.
+class FileCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_strAppDir = TestProgramDir();
+        g_nLineLimit = 300;
+        ASSERT_TRUE(App().StartUp());
+        wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+        ASSERT_NE(Doc(), nullptr);
+    }
+    void TearDown() override {
+        for (wxDocument* pDoc : App().GetDocManager()->GetDocumentsVector())
+            pDoc->Modify(false);
+        App().GetDocManager()->CloseDocuments(true);
+        if (CMainFrame* pFrame = App().GetMainFrame())
+            pFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        App().m_bHasDocument = 0;
+        g_nLineLimit = 300;
+        SetFileChooser({});
+    }
+
+    static CRH5LADDERApp& App() { return wxGetApp(); }
+    static CRH5LADDERView* View() { return g_pActiveView; }
+    static CRH5LADDERDoc* Doc() { return View() ? View()->GetProgramDoc() : nullptr; }
+    static wxString Pane0() { return App().GetMainFrame()->GetStatusPane(PANE_FILE); }
+    static void MakeDoubleCoil() {
+        std::memcpy(View()->m_lines + 12, " T01", 4);
+        std::memcpy(View()->m_lines + 16 + 12, " T01", 4);
+    }
+    // Saves the program under a name through Save As and returns the path.
+    wxString SaveAs(const wxString& strName) {
+        const wxString strPath = m_dir.File(strName.utf8_string());
+        Choose(strPath);
+        Doc()->OnSaveProgramAs();
+        return strPath;
+    }
+    // The next file dialog answers strPath (empty: Cancel).
+    static void Choose(const wxString& strPath) {
+        SetFileChooser([strPath](const FileChoice&) {
+            const wxString strAnswer = strPath;  // the reset below destroys this function
+            SetFileChooser({});
+            return strAnswer;
+        });
+    }
+
+    CScratchDir m_dir;
+};
+
+}  // namespace
+
+TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndNamesTheProgram) {
+    struct Case {
+        const char* pszTyped;
+        const char* pszSaved;
+    };
+    for (const Case& c : {Case{"pump", "pump.prg"}, Case{"pump.txt", "pump.txt.prg"},
+                          Case{"tank.prg", "tank.prg"}, Case{"tank.PRG", "tank.PRG.prg"}}) {
+        SaveAs(c.pszTyped);
+        EXPECT_TRUE(wxFileName::FileExists(m_dir.File(c.pszSaved))) << c.pszTyped;
+        EXPECT_EQ(Doc()->GetFilename(), m_dir.File(c.pszSaved)) << c.pszTyped;
+        EXPECT_EQ(Pane0(), wxString(" ") + c.pszSaved);
+        EXPECT_EQ(Doc()->m_bUntitled, 0);
+        EXPECT_EQ(App().GetRecentFiles().Get(0), m_dir.File(c.pszSaved));
+    }
+}
+
+TEST_F(FileCommandsTest, ARefusedSaveChangesNothing) {
+    const wxString strPane = Pane0();
+    MakeDoubleCoil();
+    // Save on an untitled program asks for a name, then the check refuses: no file, no name.
+    Choose(m_dir.File("a.prg"));
+    wxTEST_DIALOG(Doc()->OnSaveProgram(),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the check's message"));
+    EXPECT_FALSE(wxFileName::FileExists(m_dir.File("a.prg")));
+    EXPECT_EQ(Doc()->m_bUntitled, 1);
+    EXPECT_EQ(Pane0(), strPane);
+    EXPECT_EQ(App().GetRecentFiles().GetCount(), 0);
+    // Save As refuses before any dialog.
+    wxTEST_DIALOG(Doc()->OnSaveProgramAs(),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the check's message"));
+    EXPECT_EQ(Doc()->m_bUntitled, 1);
+}
+
+TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryReplacingCommand) {
+    const wxString strOther = SaveAs("other.prg");
+    SaveAs("first.prg");  // the open program is another file than the one File Open picks
+    Doc()->Modify(true);
+    CRH5LADDERDoc* pFirst = Doc();
+
+    // File Open: Cancel keeps the program, No opens the other file without saving.
+    wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_CANCEL));
+    EXPECT_EQ(Doc(), pFirst);
+    EXPECT_TRUE(Doc()->IsModified());
+    Choose(strOther);
+    wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_NO));
+    EXPECT_NE(Doc(), nullptr);
+    EXPECT_EQ(Doc()->GetFilename(), strOther);
+    EXPECT_EQ(Doc()->GetFirstView(), View());
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u) << "the old program was closed";
+
+    // File New: Yes with a program the check refuses keeps it, and the model dialog never shows.
+    MakeDoubleCoil();
+    Doc()->Modify(true);
+    wxTEST_DIALOG(App().OnFileNew(), AnswerSave(wxID_YES),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the check's message"));
+    EXPECT_TRUE(Doc()->IsModified());
+    EXPECT_EQ(Doc()->GetFilename(), strOther);
+
+    // Open by path: Cancel ends the command but counts as handled.
+    EXPECT_TRUE([&] {
+        bool bResult = false;
+        wxTEST_DIALOG(bResult = App().OpenByPath(strOther), AnswerSave(wxID_CANCEL));
+        return bResult;
+    }());
+}
+
+TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
+    const wxString strPath = SaveAs("a.prg");
+    EXPECT_FALSE(App().OpenByPath(m_dir.File("noextension"))) << "refused without a message";
+    bool bResult = true;
+    wxTEST_DIALOG(bResult = App().OpenByPath(m_dir.File("a.txt")), ExpectMessage(res::IDS_WRONG_FILE_TYPE));
+    EXPECT_FALSE(bResult);
+    EXPECT_TRUE(App().OpenByPath(strPath));
+    EXPECT_EQ(Doc()->GetFilename(), strPath);
+    EXPECT_EQ(Pane0(), " " + strPath);
+}
+
+TEST_F(FileCommandsTest, AFailedOpenLeavesTheOpenProgramUsable) {
+    const wxString strGood = SaveAs("a.prg");
+    std::ofstream(m_dir.File("bad.prg"), std::ios::binary) << "RH5-LADDER V27\x80";
+    CRH5LADDERView* pBefore = View();
+    bool bResult = true;
+    wxTEST_DIALOG(bResult = App().OpenByPath(m_dir.File("bad.prg")),
+                  ExpectWindow(wxID_CANCEL));  // the file could not be opened
+    EXPECT_FALSE(bResult);
+    EXPECT_EQ(View(), pBefore);
+    EXPECT_EQ(g_pPollView, pBefore);
+    EXPECT_EQ(Doc()->GetFilename(), strGood);
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+}
+
+TEST_F(FileCommandsTest, ARecentEntryWhoseFileIsGoneIsRemoved) {
+    const wxString strPath = SaveAs("gone.prg");
+    SaveAs("kept.prg");
+    ASSERT_EQ(App().GetRecentFiles().Get(1), strPath);
+    wxRemoveFile(strPath);
+    wxTEST_DIALOG(App().OnRecentFile(1), ExpectWindow(wxID_CANCEL));  // the file could not be opened
+    EXPECT_EQ(App().GetRecentFiles().GetCount(), 1);
+    EXPECT_EQ(App().GetRecentFiles().Get(0), m_dir.File("kept.prg"));
+}
+
+TEST_F(FileCommandsTest, TheHandOverFileOpensItsProgramAndIsDeleted) {
+    const wxString strPath = SaveAs("handed.prg");
+    SaveAs("current.prg");  // the handed program is not the open one
+    const wxString strHandOver = wxFileName(wxFileName::GetTempDir(), "curfile.ini").GetFullPath();
+    struct Case {
+        const char* pszFirstLine;
+        bool bOpens;
+    };
+    for (const Case& c : {Case{"0", false}, Case{"1", true}}) {
+        std::ofstream(strHandOver.utf8_string()) << c.pszFirstLine << "\n" << strPath.utf8_string() << "\n";
+        const size_t nDocs = App().GetDocManager()->GetDocumentsVector().size();
+        App().TakeHandOverFile();
+        EXPECT_FALSE(wxFileName::FileExists(strHandOver)) << c.pszFirstLine;
+        EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), nDocs + (c.bOpens ? 1 : 0))
+            << c.pszFirstLine;
+    }
+}
