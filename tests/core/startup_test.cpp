@@ -69,3 +69,19 @@ TEST_F(StartUpTest, GlyphFontOpensAndGlyphsAreBoundsChecked) {
         EXPECT_EQ(std::count(glyph, glyph + sizeof glyph, 0), int(sizeof glyph));
     }
 }
+
+TEST_F(StartUpTest, TheEditorStartsWithAProgramNamedOnTheCommandLine) {
+    // A program made by the editor's own file code, opened by the real executable.
+    const std::string strProgram = m_dir.File("line.prg");
+    const std::string strTool =
+        std::getenv("RH5_PROGRAM_FILE_TOOL") ? std::getenv("RH5_PROGRAM_FILE_TOOL") : "";
+    if (strTool.empty())
+        GTEST_SKIP() << "the program_file utility is not known";
+    ASSERT_EQ(std::system((strTool + " new " + strProgram + " >/dev/null 2>&1").c_str()), 0);
+    // The editor keeps running with the program open; it is stopped after three seconds.
+    const std::string strCommand = "HOME=" + m_dir.File("home") + " timeout -s TERM 3 " + TestExecutable() +
+                                   " " + strProgram + " >/dev/null 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    ASSERT_TRUE(WIFEXITED(nStatus));
+    EXPECT_EQ(WEXITSTATUS(nStatus), 124) << "the editor ended by itself instead of showing the program";
+}
