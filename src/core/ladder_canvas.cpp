@@ -46,6 +46,15 @@ int KeyFlagsOf(const wxKeyEvent& event) {
     return event.IsAutoRepeat() ? VIEW_KEY_REPEATED : 0;
 }
 
+// The frame lays the window out to its client area later; until then it must be large enough for
+// its scroll bars, which the toolkit cannot fit into a window of the default 20 x 20 pixels.
+wxSize InitialSize(const wxWindow* pParent) {
+    constexpr int CANVAS_LEAST_SIDE = 100;
+    wxSize size = pParent->GetClientSize();
+    size.IncTo(wxSize(CANVAS_LEAST_SIDE, CANVAS_LEAST_SIDE));
+    return size;
+}
+
 }  // namespace
 
 int LadderScrollTarget(ScrollCode code, int nRow, int nTrackRow, int nMaxRow) {
@@ -90,7 +99,7 @@ wxRect LadderInfoColumn(int xc, int nBottom) {
 }
 
 CLadderCanvas::CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent)
-    : wxScrolledCanvas(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    : wxScrolledCanvas(pParent, wxID_ANY, wxDefaultPosition, InitialSize(pParent),
                        wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE),
       m_pView(pView) {
     // Every paint covers the whole window, so the window system never erases it first.
@@ -109,6 +118,12 @@ CLadderCanvas::CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent)
     Bind(wxEVT_CHAR_HOOK, &CLadderCanvas::OnCharHook, this);
     Bind(wxEVT_KEY_DOWN, &CLadderCanvas::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &CLadderCanvas::OnKeyUp, this);
+}
+
+// The operand strip and its buttons keep their place while the rows move, and the painter places
+// the buttons itself, so a scroll repaints the window instead of shifting its pixels and children.
+void CLadderCanvas::ScrollWindow(int, int, const wxRect*) {
+    Refresh();
 }
 
 int CLadderCanvas::MouseFlagsOf(const wxMouseState& state) {

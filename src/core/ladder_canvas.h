@@ -82,6 +82,8 @@ public:
     CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent);
 
     CRH5LADDERView* GetView() const { return m_pView.get(); }
+    // Scrolling repaints the whole window; nothing is shifted.
+    void ScrollWindow(int dx, int dy, const wxRect* pRect = nullptr) override;
 
     // The MouseFlags of a mouse or key state.
     static int MouseFlagsOf(const wxMouseState& state);

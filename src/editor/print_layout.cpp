@@ -52,7 +52,8 @@ int PrintRangeEnd(PrintRowFlags rowFlags, int nRows, bool bPrintComments, const 
 
 PrintRange ClampPrintRange(PrintRange range, int nLimit) {
     const int nMax = std::max(nLimit, 0);
-    return {std::clamp(range.nFrom, 0, nMax), std::clamp(range.nTo, 0, nMax)};
+    // A first row past the end stays past it, so that the range is empty rather than the last row.
+    return {std::clamp(range.nFrom, 0, nMax + 1), std::clamp(range.nTo, 0, nMax)};
 }
 
 int PrintRangeRows(PrintRange range) {

@@ -38,7 +38,8 @@ struct PrintRange {
     int nTo = 0;
 };
 
-// The range with both ends inside 0..nLimit, so no page reaches past the program.
+// The range with its last row inside 0..nLimit, so no page reaches past the program; a range that
+// starts past nLimit comes back empty.
 PrintRange ClampPrintRange(PrintRange range, int nLimit);
 
 // The rows a range covers: nTo for a range from 0, else nTo - nFrom + 1; 0 when the ends cross.

@@ -46,8 +46,8 @@ TEST(PrintLayout, RangeNeverReachesPastTheProgram) {
     const Case cases[] = {
         {{1, 800}, 300, {1, 300}},
         {{-5, 40}, 300, {0, 40}},
-        {{350, 400}, 300, {300, 300}},
-        {{1, 12}, 0, {0, 0}},
+        {{350, 400}, 300, {301, 300}},  // a range behind the program is empty, not its last row
+        {{1, 12}, 0, {1, 0}},
     };
     for (const Case& c : cases) {
         const PrintRange range = ClampPrintRange(c.range, c.nLimit);
@@ -55,6 +55,7 @@ TEST(PrintLayout, RangeNeverReachesPastTheProgram) {
         EXPECT_EQ(range.nTo, c.expected.nTo) << c.range.nFrom << ".." << c.range.nTo;
     }
     EXPECT_EQ(PrintLadderPages(ClampPrintRange({1, 800}, 300), 12), 25);
+    EXPECT_EQ(PrintLadderPages(ClampPrintRange({350, 400}, 300), 12), 0);
 }
 
 // A program drawn as one character per display row: 'C' a comment row, 'L' a used program line,

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/cmndata.h>
+#include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -13,6 +15,7 @@
 #include "core/child_frame.h"
 #include "core/ladder_canvas.h"
 #include "core/main_frame.h"
+#include "core/progress_bar_dlg.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
@@ -141,6 +144,37 @@ TEST_F(ViewCoreStoreTest, PrintPreparationFromTheStore) {
     v.m_nPrintToLine = 900;
     EXPECT_EQ(v.PreparePrintPages(), 18);  // rows 17..300
     EXPECT_EQ(v.m_nPrintToLine, 300);
+}
+
+TEST_F(ViewCoreStoreTest, PrintDialogGetsThePageCountOnA4Portrait) {
+    for (int nLine = 0; nLine < 25; ++nLine)
+        UseLine(nLine);
+    wxPrintDialogData info;
+    info.GetPrintData().SetOrientation(wxLANDSCAPE);
+    info.GetPrintData().SetPaperId(wxPAPER_LETTER);
+    ASSERT_TRUE(info.GetPrintData().IsOk());
+    EXPECT_TRUE(m_pView->OnPreparePrinting(info));
+    EXPECT_EQ(info.GetMaxPage(), 7);
+    EXPECT_EQ(info.GetToPage(), 7);
+    EXPECT_EQ(info.GetPrintData().GetOrientation(), wxPORTRAIT);
+    EXPECT_EQ(info.GetPrintData().GetPaperId(), wxPAPER_A4);
+}
+
+TEST_F(ViewCoreStoreTest, PaintHidesAProgressWindowThatNoTransferOwns) {
+    CProgressBarDlg* pProgress = m_pView->m_pProgress;
+    ASSERT_NE(pProgress, nullptr);
+    wxBitmap bitmap(64, 64);
+    wxMemoryDC dc(bitmap);
+    for (int nMode : {0, 1}) {
+        m_pView->m_nDisplayMode = nMode;
+        pProgress->Show();
+        m_pView->m_bDownloading = 1;
+        m_pView->OnDraw(&dc);
+        EXPECT_TRUE(pProgress->IsShown()) << "a running transfer keeps its window, mode " << nMode;
+        m_pView->m_bDownloading = 0;
+        m_pView->OnDraw(&dc);
+        EXPECT_FALSE(pProgress->IsShown()) << "mode " << nMode;
+    }
 }
 
 TEST_F(ViewCoreStoreTest, TrailingCommentRowPrintsWhereCommentsPrint) {
