@@ -155,6 +155,21 @@ public:
     void UpdateBlockUsage();
     // Rebuilds the operand-usage strips after a change of the program.
     void UpdateOperandUsage();
+    // Ladder painting (ladder_paint.cpp, ladder_symbols.cpp, operand_usage.cpp, info_boxes.cpp).
+    // DrawLadderGrid paints display rows nFirstRow..nEndRow - 1 at grid origin x0: marks, element
+    // texts and comments, comment rows, symbols and links. It reads the program and changes nothing.
+    void DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow) const;
+    // The block information boxes over the grid, while m_bShowExtra is set.
+    void DrawInfoBoxes(wxDC& dc);
+    // Invalidates the grid band and the header lines after an edit.
+    void InvalidateGrid();
+    // Marks in the usage strings the operand of the cell whose element letter lies at nPos in m_lines
+    // (16 L + 4 k for contact k, 16 L + 13 for the coil); any other position marks nothing.
+    void MarkOperandUsed(int nPos);
+    // The element comment of the cell whose letter lies at nPos (as above), or an empty text.
+    std::string GetOperandComment(int nPos) const;
+    // The rising and falling edge contacts of the program, counted by UpdateOperandUsage.
+    int m_nEdgeContacts = 0;
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
     // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it

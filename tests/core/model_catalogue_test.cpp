@@ -17,36 +17,10 @@
 #include "core/rh5ladder_view.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
+#include "support/catalogue_keys.h"
 #include "support/test_env.h"
 
 namespace {
-
-// The keys of a type-file record after "Mode", in file order.
-const std::vector<std::string> TYPE_KEYS = {"Input",
-                                            "Analog input",
-                                            "Output",
-                                            "Marker",
-                                            "N Marker",
-                                            "X",
-                                            "Y",
-                                            "L",
-                                            "H",
-                                            "PWM",
-                                            "Shift",
-                                            "RTC",
-                                            "Timer",
-                                            "Counter",
-                                            "Comparator Analog",
-                                            "1KHz Input",
-                                            "AS",
-                                            "MD",
-                                            "PID",
-                                            "MX",
-                                            "AR",
-                                            "Z",
-                                            "AT",
-                                            "AQ",
-                                            "DR"};
 
 // A whole type-file record: every count 1 unless overrides names it.
 std::string TypeRecord(const std::string& strName,

@@ -20,6 +20,7 @@
 #include "core/rh5ladder_view.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
+#include "support/catalogue_keys.h"
 #include "support/dialog_answers.h"
 #include "support/test_env.h"
 
@@ -122,32 +123,8 @@ TEST_F(ModelSelectDlgTest, SeriesChoosesTheTypeFile) {
     for (int nSeries : {MODEL_SERIES_300, MODEL_SERIES_200}) {
         const std::string strName = nSeries == MODEL_SERIES_200 ? "SMALL" : "FULL";
         std::string strRecord = "Mode=" + strName + "\n";
-        for (const char* pszKey : {"Input",
-                                   "Analog input",
-                                   "Output",
-                                   "Marker",
-                                   "N Marker",
-                                   "X",
-                                   "Y",
-                                   "L",
-                                   "H",
-                                   "PWM",
-                                   "Shift",
-                                   "RTC",
-                                   "Timer",
-                                   "Counter",
-                                   "Comparator Analog",
-                                   "1KHz Input",
-                                   "AS",
-                                   "MD",
-                                   "PID",
-                                   "MX",
-                                   "AR",
-                                   "Z",
-                                   "AT",
-                                   "AQ",
-                                   "DR"})
-            strRecord += std::string(pszKey) + "=0\n";
+        for (const std::string& strKey : TYPE_KEYS)
+            strRecord += strKey + "=0\n";
         std::ofstream(CatalogueTypePath(dir.Path().string(), nSeries).ToStdString()) << strRecord;
     }
     std::ofstream(CatalogueDescriptionPath(dir.Path().string()).ToStdString()) << "Total=1\nthe one model\n";
