@@ -42,8 +42,10 @@ const MouseEventHandler MOUSE_EVENT_HANDLERS[] = {
 // from this bit of their flags, as the key messages they were written for carry it.
 constexpr int VIEW_KEY_REPEATED = 0x4000;
 
+// Shift and Ctrl travel with the key, as with the mouse, so the handlers never read the keyboard.
 int KeyFlagsOf(const wxKeyEvent& event) {
-    return event.IsAutoRepeat() ? VIEW_KEY_REPEATED : 0;
+    return (event.IsAutoRepeat() ? VIEW_KEY_REPEATED : 0) | (event.ShiftDown() ? VIEW_MK_SHIFT : 0) |
+           (event.ControlDown() ? VIEW_MK_CONTROL : 0);
 }
 
 // The frame lays the window out to its client area later; until then it must be large enough for

@@ -6,7 +6,9 @@
 #include <wx/docview.h>
 #include <wx/region.h>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "sim/sim_event_rule.h"
 
 class wxButton;
+class wxMenu;
 class wxMemoryDC;
 class wxPrintDialogData;
 class CElemNote;
@@ -142,6 +145,50 @@ public:
     // The panel's ESC key: leaves the open menu page.
     void OnPanelEsc();
 
+    // Ladder input (ladder_input.cpp): the ladder mode's side of the canvas input above, in client
+    // coordinates; the entry points hand the input here while m_nDisplayMode is 0. Key flags may carry
+    // VIEW_MK_SHIFT and VIEW_MK_CONTROL; the keyboard's own state counts as well.
+    void OnGridMouseMove(int nFlags, wxPoint pt);
+    void OnGridButtonDown(int nFlags, wxPoint pt);
+    void OnGridButtonUp(int nFlags, wxPoint pt);
+    void OnGridDblClk(int nFlags, wxPoint pt);
+    void OnGridRButtonDown(int nFlags, wxPoint pt);
+    void OnGridRButtonUp(int nFlags, wxPoint pt);
+    void OnGridKeyDown(int nChar, int nRepCnt, int nFlags);
+    // The front panel's right button (a key hold) and keys (the keypad digits and the Z inputs' Ctrl).
+    void OnPanelRButtonDown(int nFlags, wxPoint pt);
+    void OnPanelRButtonUp(int nFlags, wxPoint pt);
+    void OnPanelKeyDown(int nChar, int nRepCnt, int nFlags);
+    // The double-click steps at a logical point: the element, contact or comment-row editor of the
+    // cell there; nothing while a tool is chosen. The Space key runs them at the cursor cell.
+    void EditCellAt(wxPoint ptLogical);
+    // The popup menu of the line commands with the states its items have at the right button.
+    std::unique_ptr<wxMenu> BuildGridPopup() const;
+    // Shows the cursor of the current tool for the logical point under the pointer.
+    void ShowGridCursor(wxPoint ptLogical);
+    // Escape ends the tool; the pointer's cursor follows.
+    void OnEscapeKey();
+
+    // Editing core (edit_element.cpp). PlaceElement applies the current tool at a logical point;
+    // EditElement and EditContact open the dialogs of the coil or contact cell at a cell index (a
+    // byte index into m_lines); EditRungComment edits four comment lines, true on OK.
+    void PlaceElement(int x, int y);
+    void EditElement(int nCell);
+    void EditContact(int nCell);
+    bool EditRungComment(std::array<wxString, PROG_COMMENT_LINES>& lines);
+    // False for a comment row; otherwise true when the row's program line holds no element and no link.
+    bool IsLineEmpty(int nRow) const;
+    // Sets the scroll sizes from m_nRows again and redraws, keeping the scroll position.
+    void RefreshLayout();
+    // Rebuilds the block usage and blanks text-screen fields of blocks no longer in use.
+    void RemoveStaleScreenFields();
+
+    // View toggles (view_toggles.cpp): commands 32802, 32803, 32804 flip the strip, the information
+    // boxes and the cell count; 32810 the main frame's bottom tool bars. Each is checked while shown.
+    void OnViewToggle(wxCommandEvent& event);
+    void OnUpdateViewToggle(wxUpdateUIEvent& event);
+    void OnToggleControlBars();
+
     // Writes the default records of all 17 block tables; bytes the defaults do not name keep their values.
     void InitBlockTables();
     // Returns the view to a new program (File New), then runs the initial update.
@@ -198,8 +245,19 @@ public:
     void CloseDeviceLink();
     // Starts the LCD cursor blink of the front-panel mode (view timer 10, 400 ms).
     void StartLcdBlink();
-    // Scrolls the ladder so that program line nLine shows and puts the cursor on it.
-    void ScrollToLine(int nLine);
+    // Ladder cursor (ladder_cursor.cpp). Scrolls in whole rows, as little as it can, so that display
+    // row nRow (kept to the rows in use) shows whole; nothing when it does or in the panel mode.
+    void ScrollToLine(int nRow);
+    // The display rows in use: m_nRows within 0..800.
+    int RowsInUse() const;
+    // The cursor cell: the first m_cellMark entry equal to 1 over rows 0..RowsInUse() - 1 and, within
+    // a row, columns 0..6. False, nothing written, when there is none.
+    bool FindCursorCell(int& nCol, int& nRow) const;
+    // Makes column nCol, row nRow the one cursor cell; false, nothing changed, outside columns 0..6
+    // and the rows in use.
+    bool SetCursorCell(int nCol, int nRow);
+    // The logical point where a key acts on a cell: 10 pixels inside it.
+    wxPoint CellPoint(int nCol, int nRow) const;
     // Recomputes the front-panel geometry for the document's model; the arguments are not used.
     void LayoutPanel(int nFlag, int nUnused1, int nUnused2);
 
@@ -314,4 +372,7 @@ private:
     void ShowBottomBars(bool bShow);
     void RefreshInfoColumn();
     CMainFrame* FindMainFrame() const;
+
+    // The view's command map (view_toggles.cpp); the other commands are bound at run time.
+    wxDECLARE_EVENT_TABLE();
 };

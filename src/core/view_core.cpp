@@ -132,15 +132,15 @@ void CRH5LADDERView::OnInitialUpdate() {
 void CRH5LADDERView::CreateListButtons() {
     if (!m_pCanvas)
         return;
-    for (const ListButton& spec : VIEW_LIST_BUTTON_TABLE) {
-        wxButton*& pButton = m_pListButtons[spec.nEntry];
+    for (const ListButton& entry : VIEW_LIST_BUTTON_TABLE) {
+        wxButton*& pButton = m_pListButtons[entry.nEntry];
         if (pButton)
             continue;
         pButton = new wxButton;
         pButton->Hide();  // made hidden, so it never flashes up
-        pButton->Create(m_pCanvas, spec.nCommand, LoadResString(spec.nCaption), wxPoint(spec.x, spec.y),
-                        wxSize(spec.cx, spec.cy));
-        if (spec.bFixedFont)
+        pButton->Create(m_pCanvas, entry.nCommand, LoadResString(entry.nCaption), wxPoint(entry.x, entry.y),
+                        wxSize(entry.cx, entry.cy));
+        if (entry.bFixedFont)
             pButton->SetFont(CreateMessageFont());
     }
 }
@@ -389,32 +389,50 @@ void CRH5LADDERView::OnEndPrinting() {
 }
 
 // The window's input. In the front-panel mode the mouse belongs to the simulated device.
+// The canvas's input goes to the ladder grid in the ladder mode and to the front panel otherwise.
 void CRH5LADDERView::OnMouseMove(int nFlags, wxPoint pt) {
     if (m_nDisplayMode == 1)
         OnPanelMouseMove(nFlags, pt);
-    // TODO(ladder editor): OnGridMouseMove takes the ladder mode when its mouse handling joins.
+    else
+        OnGridMouseMove(nFlags, pt);
 }
 
 void CRH5LADDERView::OnLButtonDown(int nFlags, wxPoint pt) {
     if (m_nDisplayMode == 1)
         OnPanelButtonDown(nFlags, pt);
-    // TODO(ladder editor): OnGridButtonDown takes the ladder mode when its mouse handling joins.
+    else
+        OnGridButtonDown(nFlags, pt);
 }
 
 void CRH5LADDERView::OnLButtonUp(int nFlags, wxPoint pt) {
     if (m_nDisplayMode == 1)
         OnPanelButtonUp(nFlags, pt);
-    // TODO(ladder editor): OnGridButtonUp takes the ladder mode when its mouse handling joins.
+    else
+        OnGridButtonUp(nFlags, pt);
 }
 
-// TODO(ladder editor): the double click, the right button (popup menu, end of the tool, the panel's
-// key hold) and the ladder's keys join with the ladder's mouse and key handling.
-void CRH5LADDERView::OnLButtonDblClk(int, wxPoint) {}
-void CRH5LADDERView::OnRButtonDown(int, wxPoint) {}
-void CRH5LADDERView::OnRButtonUp(int, wxPoint) {}
+void CRH5LADDERView::OnLButtonDblClk(int nFlags, wxPoint pt) {
+    if (m_nDisplayMode == 0)
+        OnGridDblClk(nFlags, pt);
+}
+
+void CRH5LADDERView::OnRButtonDown(int nFlags, wxPoint pt) {
+    if (m_nDisplayMode == 1)
+        OnPanelRButtonDown(nFlags, pt);
+    else
+        OnGridRButtonDown(nFlags, pt);
+}
+
+void CRH5LADDERView::OnRButtonUp(int nFlags, wxPoint pt) {
+    if (m_nDisplayMode == 1)
+        OnPanelRButtonUp(nFlags, pt);
+    else
+        OnGridRButtonUp(nFlags, pt);
+}
 
 void CRH5LADDERView::OnKeyDown(int nChar, int nRepCnt, int nFlags) {
-    if (m_nDisplayMode == 1 &&
-        std::ranges::find(VIEW_PANEL_NUMPAD_KEYS, nChar) != std::end(VIEW_PANEL_NUMPAD_KEYS))
-        OnPanelNumpadKeyDown(nChar, nRepCnt, nFlags);
+    if (m_nDisplayMode == 1)
+        OnPanelKeyDown(nChar, nRepCnt, nFlags);  // the numeric keypad's keys included
+    else
+        OnGridKeyDown(nChar, nRepCnt, nFlags);
 }

@@ -32,12 +32,18 @@ wxRect LadderRowRect(int x0, int nRow) {
                   LADDER_ROW_HEIGHT);
 }
 
-int LadderLineOfRow(LadderRowFlags rowFlags, int nRow) {
-    if (nRow < 0 || LadderIsCommentRow(rowFlags, nRow))
-        return -1;
+int LadderLinesAbove(LadderRowFlags rowFlags, int nRow) {
+    if (nRow <= 0)
+        return 0;
     const size_t nScan = std::min(size_t(nRow), rowFlags.size());
     const auto nComments = std::count(rowFlags.begin(), rowFlags.begin() + ptrdiff_t(nScan), LADDER_COMMENT_FLAG);
     return nRow - int(nComments);
+}
+
+int LadderLineOfRow(LadderRowFlags rowFlags, int nRow) {
+    if (nRow < 0 || LadderIsCommentRow(rowFlags, nRow))
+        return -1;
+    return LadderLinesAbove(rowFlags, nRow);
 }
 
 int LadderLinkTopY(LadderRowFlags rowFlags, int nRow) {
@@ -45,7 +51,7 @@ int LadderLinkTopY(LadderRowFlags rowFlags, int nRow) {
     while (nUpper > 0 && LadderIsCommentRow(rowFlags, nUpper - 1))
         --nUpper;
     // One pixel below the wire of the row above nUpper.
-    return LadderWireY(nUpper - 1) + 1;
+    return nUpper == 0 ? LADDER_TOP : LadderWireY(nUpper - 1) + 1;
 }
 
 LadderHit LadderHitTest(wxPoint ptLogical, int x0, LadderRowFlags rowFlags, int nRows) {

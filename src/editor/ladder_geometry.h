@@ -108,13 +108,17 @@ using LadderRowFlags = std::span<const uint8_t>;
 constexpr bool LadderIsCommentRow(LadderRowFlags rowFlags, int nRow) {
     return nRow >= 0 && size_t(nRow) < rowFlags.size() && rowFlags[size_t(nRow)] == LADDER_COMMENT_FLAG;
 }
+// The number of program lines in display rows 0..nRow - 1: the line that the first program row at
+// or after nRow shows. 0 for nRow <= 0.
+int LadderLinesAbove(LadderRowFlags rowFlags, int nRow);
 // The program line that display row nRow shows: nRow less the comment rows above it; -1 for a
 // comment row or a negative row.
 int LadderLineOfRow(LadderRowFlags rowFlags, int nRow);
 
 // A vertical link of the line in row nRow reaches up to the wire of the previous program line,
 // across any comment rows in between: it runs from LadderLinkTopY to LadderLinkBottomY (exclusive),
-// one pixel below each of the two wires so that the wires' ends meet it.
+// one pixel below each of the two wires so that the wires' ends meet it. A line with no program
+// line above it has its link start at the top of the grid, never above it.
 int LadderLinkTopY(LadderRowFlags rowFlags, int nRow);
 constexpr int LadderLinkBottomY(int nRow) {
     return LadderWireY(nRow) + 1;

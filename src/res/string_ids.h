@@ -44,6 +44,18 @@ constexpr unsigned IDS_PARSE_INT_RANGE = 61713;  // the number is outside %d..%d
 constexpr unsigned IDS_SHELL_COMMENT = 61461;      // one line on what the editor does
 constexpr unsigned IDS_PROGRAM_TYPE_NAME = 61462;  // the program file type's name
 
+// The ladder page: header labels, strip captions, the free-cell band and the mode (reslib/strings/ladder.txt).
+constexpr unsigned IDS_LADDER_ELEMENT_LABEL = 61446;  // before the element under the cursor
+constexpr unsigned IDS_LADDER_COMMENT_LABEL = 61447;  // before its comment
+constexpr unsigned IDS_STRIP_USAGE_CAPTION = 61448;   // the operand strip while editing
+constexpr unsigned IDS_STRIP_LIVE_CAPTION = 61621;    // the operand strip while monitoring or simulating
+constexpr unsigned IDS_FREE_CELLS_BEFORE = 61449;     // before the free-cell count
+constexpr unsigned IDS_FREE_CELLS_AFTER = 61450;      // after it
+constexpr unsigned IDS_MODE_LABEL = 61451;
+constexpr unsigned IDS_MODE_EDITING = 61452;
+constexpr unsigned IDS_MODE_MONITORING = 61453;
+constexpr unsigned IDS_MODE_SIMULATING = 61454;
+
 // The view's hidden list buttons (reslib/strings/view.txt).
 constexpr unsigned IDS_LIST_N_CAPTION = 61725;    // the N button of the operand strip
 constexpr unsigned IDS_LIST_BUTTON_MORE = 61790;  // the other list buttons

@@ -297,7 +297,6 @@ TEST_F(ProgramFileTest, FilesCutAfterATailGroupKeepTheDefaultsOfTheRest) {
         EXPECT_EQ(b.pView->m_bLimit200, c.bLimit200);
         EXPECT_EQ(g_nLineLimit, c.bLimit200 ? 200 : 300);
         EXPECT_EQ(b.pView->m_nRows, g_nLineLimit + 2);
-        EXPECT_EQ(b.pView->m_nCells, g_nLineLimit * 4);
         g_nLineLimit = 300;
     }
 }

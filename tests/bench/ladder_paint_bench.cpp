@@ -1,0 +1,139 @@
+// Benchmark of the ladder painter: one window of rows of a dense program (300 full lines, 500 comment
+// rows, every element commented), painted into a bitmap and through a window's back buffer.
+#include <benchmark/benchmark.h>
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "core/elem_note.h"
+#include "core/rh5ladder_app.h"
+#include "core/rh5ladder_view.h"
+#include "editor/ladder_geometry.h"
+#include "platform/res_library.h"
+
+namespace {
+
+class CBenchApp : public CRH5LADDERApp {
+public:
+    bool OnInit() override {
+        wxInitAllImageHandlers();
+        const char* psz = std::getenv("RH5_PROGRAM_DIR");
+        g_strAppDir = psz && *psz ? psz : RH5_PROGRAM_DIR;
+        return true;
+    }
+    int OnExit() override { return 0; }
+};
+
+const wxSize BENCH_WINDOW(1200, 900);
+
+void Cell(uint8_t* p, const char* psz) {
+    std::memcpy(p, psz, 3);
+}
+
+// Three program lines and five comment rows in every eight display rows; every cell used.
+std::unique_ptr<CRH5LADDERView> MakeDenseView() {
+    auto pView = std::make_unique<CRH5LADDERView>();
+    CRH5LADDERView& v = *pView;
+    v.m_rcClient = wxRect(wxPoint(0, 0), BENCH_WINDOW);
+    static const char* CONTACTS[] = {"I01", "i02", "M0A", "t03", "C04", "X05", "r06", "G07", "Q08", "n3F"};
+    static const struct {
+        uint8_t byPrefix;
+        const char* psz;
+    } COILS[] = {{7, "Q01"}, {0xE2, "M02"}, {0xE3, "M03"}, {'P', "T04"}, {'A', "S05"}, {'D', "R06"}, {7, "C07"}};
+    for (int nLine = 0; nLine < PROG_MAX_LINES; ++nLine) {
+        uint8_t* p = v.m_lines + 16 * nLine;
+        for (int k = 0; k < 3; ++k)
+            Cell(p + 4 * k, CONTACTS[(nLine + k) % 10]);
+        p[12] = COILS[nLine % 7].byPrefix;
+        Cell(p + 13, COILS[nLine % 7].psz);
+        if (nLine > 0)
+            v.m_links[16 * nLine + 2 + 4 * (nLine % 3)] = LINK_DOWN;
+    }
+    int nRow = 0;
+    for (int nBlock = 0; nBlock < 100; ++nBlock) {
+        nRow += 3;
+        for (int i = 0; i < 5; ++i, ++nRow) {
+            v.m_rowFlags[nRow] = 1;
+            for (int j = 0; j < PROG_COMMENT_LINES; ++j)
+                std::snprintf(reinterpret_cast<char*>(v.m_rowComments[nRow][j]), PROG_COMMENT_BYTES,
+                              "Comment row %d, line %d: what this rung does and why", nRow, j);
+        }
+    }
+    v.m_nRows = PROG_MAX_ROWS;
+    for (const char* pszLetters : {"I", "X", "Q", "M", "N", "T", "C", "R", "G", "AS", "DR"}) {
+        const int nKind = CElemNote::ElemKindFromLetters(pszLetters[0], pszLetters[1]);
+        CElemNoteMap* pTable = v.m_pElemNote->AddTable(nKind);
+        for (int n = 0; n < 63; ++n)
+            pTable->SetNote(n, std::string("Note of ") + pszLetters + " " + std::to_string(n + 1));
+    }
+    v.m_cellMark[0] = 0;
+    v.m_cellMark[6 * PROG_MAX_ROWS + 402] = 1;
+    v.UpdateOperandUsage();
+    return pView;
+}
+
+// The top display row of the bench's window: the middle of the page.
+constexpr int BENCH_TOP_ROW = 400;
+
+void BM_PaintWindowIntoBitmap(benchmark::State& state) {
+    auto pView = MakeDenseView();
+    pView->m_bMonitoring = int(state.range(0));
+    wxBitmap bmp(BENCH_WINDOW, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetDeviceOrigin(0, -LadderRowTop(BENCH_TOP_ROW));
+    for (auto _ : state)
+        pView->DrawLadder(dc);
+    dc.SelectObject(wxNullBitmap);
+    if (const char* pszPng = std::getenv("RH5_BENCH_PNG"))
+        bmp.SaveFile(pszPng, wxBITMAP_TYPE_PNG);
+}
+BENCHMARK(BM_PaintWindowIntoBitmap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A window's paint: composed in the view's back buffer, then copied to the window.
+void BM_PaintWindowThroughBackBuffer(benchmark::State& state) {
+    auto pView = MakeDenseView();
+    auto* pFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, BENCH_WINDOW);
+    pFrame->Show();
+    wxYield();
+    {
+        wxClientDC dc(pFrame);
+        dc.SetDeviceOrigin(0, -LadderRowTop(BENCH_TOP_ROW));
+        for (auto _ : state)
+            pView->DrawLadder(dc);
+    }
+    pFrame->Destroy();
+    wxYield();
+}
+BENCHMARK(BM_PaintWindowThroughBackBuffer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+CRH5LADDERApp& wxGetApp() {
+    return *static_cast<CRH5LADDERApp*>(wxApp::GetInstance());
+}
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    wxApp::SetInstance(new CBenchApp);
+    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
+        std::fprintf(stderr, "cannot start the window system (is DISPLAY set?)\n");
+        return 2;
+    }
+    if (!CResLibrary::Get().Load(g_strAppDir + "/" + CResLibrary::RES_ARCHIVE_NAME)) {
+        std::fprintf(stderr, "no resource library in %s\n", static_cast<const char*>(g_strAppDir.utf8_str()));
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return 0;
+}
