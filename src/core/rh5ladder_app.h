@@ -77,7 +77,8 @@ public:
     CMainFrame* GetMainFrame() const { return m_pMainFrame; }
     // The main frame tells the application when it goes, so no command reaches a destroyed window.
     void OnMainFrameGone(CMainFrame* pFrame) {
-        if (m_pMainFrame == pFrame) m_pMainFrame = nullptr;
+        if (m_pMainFrame == pFrame)
+            m_pMainFrame = nullptr;
     }
     CRecentFileList& GetRecentFiles() { return m_recentFiles; }
     // The program extension: the three characters before the last one of the file filter string.

@@ -36,7 +36,8 @@ int LadderLinesAbove(LadderRowFlags rowFlags, int nRow) {
     if (nRow <= 0)
         return 0;
     const size_t nScan = std::min(size_t(nRow), rowFlags.size());
-    const auto nComments = std::count(rowFlags.begin(), rowFlags.begin() + ptrdiff_t(nScan), LADDER_COMMENT_FLAG);
+    const auto nComments =
+        std::count(rowFlags.begin(), rowFlags.begin() + ptrdiff_t(nScan), LADDER_COMMENT_FLAG);
     return nRow - int(nComments);
 }
 
@@ -68,7 +69,7 @@ LadderHit LadderHitTest(wxPoint ptLogical, int x0, LadderRowFlags rowFlags, int 
         return hit;
     hit.nLine = nLine;
     hit.part = hit.nCol == LADDER_COIL_COL ? LadderPart::Coil
-               : hit.nCol % 2 == 0        ? LadderPart::Contact
-                                          : LadderPart::Link;
+               : hit.nCol % 2 == 0         ? LadderPart::Contact
+                                           : LadderPart::Link;
     return hit;
 }

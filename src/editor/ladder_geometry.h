@@ -24,12 +24,12 @@ constexpr int LADDER_CELL_PITCH = 2 * LADDER_COL_WIDTH;  // from one contact cel
 constexpr int LADDER_PAINT_LEFT = -18;                   // painted column 0 starts at x0 - 18
 constexpr int LADDER_HIT_LEFT = -20;                     // the mouse's column 0 starts at X0 = x0 - 20
 constexpr int LADDER_HIT_WIDTH = LADDER_COLUMNS * LADDER_COL_WIDTH;  // 434
-constexpr int LADDER_MARK_WIDTH = 60;                    // a painted cell mark is 60 x 62
-constexpr int LADDER_LEFT_RAIL = -20;                    // rails, relative to x0
+constexpr int LADDER_MARK_WIDTH = 60;                                // a painted cell mark is 60 x 62
+constexpr int LADDER_LEFT_RAIL = -20;                                // rails, relative to x0
 constexpr int LADDER_RIGHT_RAIL = 414;
-constexpr int LADDER_ROW_RIGHT = 414;    // a selected row is filled from x0 - 18 to x0 + 414
-constexpr int LADDER_WIRE_OFFSET = 31;   // the wire, below the row's top
-constexpr int LADDER_COMMENT_FLAG = 1;   // m_rowFlags value of a comment row
+constexpr int LADDER_ROW_RIGHT = 414;   // a selected row is filled from x0 - 18 to x0 + 414
+constexpr int LADDER_WIRE_OFFSET = 31;  // the wire, below the row's top
+constexpr int LADDER_COMMENT_FLAG = 1;  // m_rowFlags value of a comment row
 
 // ---- rows --------------------------------------------------------------------------------------
 
@@ -149,9 +149,9 @@ enum class LadderPart : int {
 };
 
 struct LadderHit {
-    int nCol;         // 0..6 inside the grid; the floor column otherwise
-    int nRow;         // the display row (floor), may be out of range when part is None
-    int nLine;        // the program line of the row, -1 for a comment row or outside
+    int nCol;   // 0..6 inside the grid; the floor column otherwise
+    int nRow;   // the display row (floor), may be out of range when part is None
+    int nLine;  // the program line of the row, -1 for a comment row or outside
     LadderPart part;
 };
 

@@ -210,9 +210,11 @@ void DrawHeader(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
                    frame.s + PAGE_HEADER_LINE1, frame);
     if (cell.x % 2 == 1 && cell.x != LADDER_COIL_COL)
         return;
-    const int nPos = cell.x == LADDER_COIL_COL ? LadderCoilLetterIndex(nLine) : LadderCellIndex(nLine, cell.x / 2);
+    const int nPos =
+        cell.x == LADDER_COIL_COL ? LadderCoilLetterIndex(nLine) : LadderCellIndex(nLine, cell.x / 2);
     const std::string strComment = view.GetOperandComment(nPos);
-    DrawHeaderText(dc, PaintTextFromBytes(reinterpret_cast<const uint8_t*>(strComment.data()), strComment.size()),
+    DrawHeaderText(dc,
+                   PaintTextFromBytes(reinterpret_cast<const uint8_t*>(strComment.data()), strComment.size()),
                    frame.nLeft + PAGE_COMMENT_X, frame.s + PAGE_HEADER_LINE2, frame);
 }
 
@@ -242,8 +244,8 @@ void DrawStrip(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
         if (row.nString >= 0) {
             // A string shorter than its label (the live strings come from elsewhere) draws what it has.
             const std::string& str = pStrings[row.nString];
-            DrawFixedText(dc, wxString::From8BitData(str.data(), std::min(str.size(), strlen(row.pszLabel))), x,
-                          y + STRIP_USAGE_DY, font);
+            DrawFixedText(dc, wxString::From8BitData(str.data(), std::min(str.size(), strlen(row.pszLabel))),
+                          x, y + STRIP_USAGE_DY, font);
         } else if (!bLive) {
             char szCount[16];
             std::snprintf(szCount, sizeof szCount, "%2d", view.m_nEdgeContacts);
@@ -279,9 +281,11 @@ void DrawTopBand(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
     PaintFill(dc, wxRect(x + BAND_LEFT, frame.s, BAND_RIGHT - BAND_LEFT, BAND_HEIGHT), PAINT_WHITE);
     dc.SetFont(GetPaintFont(PaintFont::Medium).font);
     if (view.m_bShowCellCount) {
-        DrawTextAt(dc, LoadResString(res::IDS_FREE_CELLS_BEFORE), x + BAND_FREE_LABEL, frame.s, PAINT_BAND_GREEN);
+        DrawTextAt(dc, LoadResString(res::IDS_FREE_CELLS_BEFORE), x + BAND_FREE_LABEL, frame.s,
+                   PAINT_BAND_GREEN);
         DrawTextAt(dc, wxString::Format("%d", view.m_nCells), x + BAND_FREE_COUNT, frame.s, PAINT_BLUE);
-        DrawTextAt(dc, LoadResString(res::IDS_FREE_CELLS_AFTER), x + BAND_FREE_AFTER, frame.s, PAINT_HEADER_GREEN);
+        DrawTextAt(dc, LoadResString(res::IDS_FREE_CELLS_AFTER), x + BAND_FREE_AFTER, frame.s,
+                   PAINT_HEADER_GREEN);
     }
     const unsigned nMode = view.m_bSimulating   ? res::IDS_MODE_SIMULATING
                            : view.m_bMonitoring ? res::IDS_MODE_MONITORING
@@ -386,5 +390,6 @@ void CRH5LADDERView::InvalidateGrid() {
                            true);
     const int xHeader = 50 - ptScroll.x;
     m_pCanvas->RefreshRect(
-        wxRect(xHeader, 0, std::max(m_rcClient.x + PAGE_HEADER_RIGHT - xHeader, 0), PAGE_HEADER_HEIGHT), true);
+        wxRect(xHeader, 0, std::max(m_rcClient.x + PAGE_HEADER_RIGHT - xHeader, 0), PAGE_HEADER_HEIGHT),
+        true);
 }

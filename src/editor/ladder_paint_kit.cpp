@@ -90,17 +90,17 @@ int MeasureAdvance(wxDC& dc, const wxFont& font) {
 
 // The largest size up to a little above the height asked for whose advance is the one wanted; when
 // no size hits it exactly, the largest whose advance stays below it.
-PaintFontInfo ChooseFont(wxDC& dc, const wxString& strFace, const FontSpec& spec) {
-    PaintFontInfo best{MakeFont(strFace, spec.nHeight), 0, spec.nAdvance};
+PaintFontInfo ChooseFont(wxDC& dc, const wxString& strFace, const FontSpec& want) {
+    PaintFontInfo best{MakeFont(strFace, want.nHeight), 0, want.nAdvance};
     best.nAdvance = MeasureAdvance(dc, best.font);
     bool bBelow = false;
-    for (int nPixels = spec.nHeight + PAINT_FONT_SLACK; nPixels >= spec.nHeight / 2; --nPixels) {
+    for (int nPixels = want.nHeight + PAINT_FONT_SLACK; nPixels >= want.nHeight / 2; --nPixels) {
         const wxFont font = MakeFont(strFace, nPixels);
         const int nAdvance = MeasureAdvance(dc, font);
-        if (nAdvance == spec.nAdvance)
-            return {font, nAdvance, spec.nAdvance};
-        if (nAdvance < spec.nAdvance && !bBelow) {
-            best = {font, nAdvance, spec.nAdvance};
+        if (nAdvance == want.nAdvance)
+            return {font, nAdvance, want.nAdvance};
+        if (nAdvance < want.nAdvance && !bBelow) {
+            best = {font, nAdvance, want.nAdvance};
             bBelow = true;
         }
     }

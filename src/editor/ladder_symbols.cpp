@@ -82,20 +82,20 @@ constexpr bool HasElementText(uint8_t byLetter) {
 
 // ---- layout inside a row (x from x0, y from the row's top) -------------------------------------
 
-constexpr int ROW_TEXT_Y = 5;        // element texts above the symbols
+constexpr int ROW_TEXT_Y = 5;  // element texts above the symbols
 constexpr int ROW_CONTACT_TEXT_X = 6;
 constexpr int ROW_COIL_TEXT_X = 378;
-constexpr int ROW_NOTE_Y = 45;       // operand comments below the symbols
+constexpr int ROW_NOTE_Y = 45;  // operand comments below the symbols
 constexpr int ROW_NOTE_X = -15;
 constexpr int ROW_NOTE_CHARS = 8;
 constexpr int ROW_COMMENT_X = LADDER_PAINT_LEFT;  // comment rows: four lines of text
 constexpr int ROW_COMMENT_Y = 1;
 constexpr int ROW_COMMENT_PITCH = 15;
-constexpr int ROW_TOGGLE_X = 387;    // the "P" of a toggling coil
+constexpr int ROW_TOGGLE_X = 387;  // the "P" of a toggling coil
 constexpr int ROW_TOGGLE_Y = 27;
 constexpr int COIL_CIRCLE_LEFT = 376;
 constexpr int COIL_CIRCLE_RIGHT = 402;
-constexpr int COIL_BAR_LEFT = 379;   // an inverted coil is drawn as an inverted contact
+constexpr int COIL_BAR_LEFT = 379;  // an inverted coil is drawn as an inverted contact
 constexpr int COIL_BAR_RIGHT = 389;
 constexpr int COIL_ARROW_X = 389;
 constexpr int COIL_ARROW_TOP = 30;
@@ -156,7 +156,8 @@ void DrawCoilMark(wxDC& dc, const RowPaint& row, const ProgramLine& line, const 
             break;
         case CoilMark::Toggle:
             dc.SetFont(GetPaintFont(PaintFont::Header).font);
-            dc.SetTextForeground(PaintColour(stroke.rgb));
+            // A text of the grid, so in the grid's text colour rather than the coil's.
+            dc.SetTextForeground(PaintColour(PAINT_BLACK));
             dc.DrawText("P", row.x0 + ROW_TOGGLE_X, row.yTop + ROW_TOGGLE_Y);
             break;
         case CoilMark::None:
@@ -202,8 +203,8 @@ wxString CoilText(const ProgramLine& line) {
         std::snprintf(sz, sizeof sz, "%c%c%c%c", char(line.m_byCoilPrefix), char(line.m_byCoilLetter),
                       PaintCellChar(line.m_szCoilNumber[0]), PaintCellChar(line.m_szCoilNumber[1]));
     else
-        std::snprintf(sz, sizeof sz, "%c%c%c", char(line.m_byCoilLetter), PaintCellChar(line.m_szCoilNumber[0]),
-                      PaintCellChar(line.m_szCoilNumber[1]));
+        std::snprintf(sz, sizeof sz, "%c%c%c", char(line.m_byCoilLetter),
+                      PaintCellChar(line.m_szCoilNumber[0]), PaintCellChar(line.m_szCoilNumber[1]));
     return sz;
 }
 
@@ -219,7 +220,8 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
     const int nSelLow = std::min(m_nSelStartRow, m_nSelEndRow);
     const int nSelHigh = std::max(m_nSelStartRow, m_nSelEndRow);
     for (int nRow = nFirst; nRow < nEnd; ++nRow) {
-        const bool bSelected = (m_bSelStartSet && nRow == m_nSelStartRow) || (m_bSelEndSet && nRow == m_nSelEndRow) ||
+        const bool bSelected = (m_bSelStartSet && nRow == m_nSelStartRow) ||
+                               (m_bSelEndSet && nRow == m_nSelEndRow) ||
                                (m_bSelStartSet && m_bSelEndSet && nRow > nSelLow && nRow < nSelHigh);
         if (bSelected)
             PaintFill(dc, LadderRowRect(x0, nRow), PAINT_MARK_GREEN);
@@ -244,7 +246,8 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
             dc.SetTextForeground(PaintColour(PAINT_COMMENT_OLIVE));
             for (int i = 0; i < PROG_COMMENT_LINES; ++i)
                 DrawFixedText(dc, PaintTextFromBytes(m_rowComments[nRow][i], PROG_COMMENT_BYTES),
-                              x0 + ROW_COMMENT_X, row.yTop + ROW_COMMENT_Y + ROW_COMMENT_PITCH * i, commentFont);
+                              x0 + ROW_COMMENT_X, row.yTop + ROW_COMMENT_Y + ROW_COMMENT_PITCH * i,
+                              commentFont);
             continue;
         }
         // Rows past the store's lines (only a damaged row count gets there) show nothing.
@@ -257,19 +260,21 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
         if (m_bShowElemText) {
             for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)
                 if (HasElementText(line.m_contacts[k].m_byLetter))
-                    dc.DrawText(ContactText(line.m_contacts[k]), x0 + ROW_CONTACT_TEXT_X + LADDER_CELL_PITCH * k,
-                                row.yTop + ROW_TEXT_Y);
+                    dc.DrawText(ContactText(line.m_contacts[k]),
+                                x0 + ROW_CONTACT_TEXT_X + LADDER_CELL_PITCH * k, row.yTop + ROW_TEXT_Y);
             if (HasElementText(line.m_byCoilLetter))
                 dc.DrawText(CoilText(line), x0 + ROW_COIL_TEXT_X, row.yTop + ROW_TEXT_Y);
         }
         if (m_bShowOperandNote) {
             for (int k = 0; k <= LADDER_CONTACT_CELLS; ++k) {
-                const int nPos = k < LADDER_CONTACT_CELLS ? LadderCellIndex(nLine, k) : LadderCoilLetterIndex(nLine);
+                const int nPos =
+                    k < LADDER_CONTACT_CELLS ? LadderCellIndex(nLine, k) : LadderCoilLetterIndex(nLine);
                 const std::string strNote = GetOperandComment(nPos);
                 if (!strNote.empty())
-                    dc.DrawText(PaintTextFromBytes(reinterpret_cast<const uint8_t*>(strNote.data()), strNote.size())
-                                    .Left(ROW_NOTE_CHARS),
-                                x0 + ROW_NOTE_X + LADDER_CELL_PITCH * k, row.yTop + ROW_NOTE_Y);
+                    dc.DrawText(
+                        PaintTextFromBytes(reinterpret_cast<const uint8_t*>(strNote.data()), strNote.size())
+                            .Left(ROW_NOTE_CHARS),
+                        x0 + ROW_NOTE_X + LADDER_CELL_PITCH * k, row.yTop + ROW_NOTE_Y);
             }
         }
 
@@ -277,7 +282,8 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
         for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)
             DrawContact(dc, row, k, line.m_contacts[k].m_byLetter,
                         conducts[k] == 1 ? liveStroke : PAINT_IDLE_STROKE);
-        const bool bCoilLive = CoilPairOf(line) ? m_runState.m_cellPower[nLine][3].m_nCurrent == 1 : conducts[3] == 1;
+        const bool bCoilLive =
+            CoilPairOf(line) ? m_runState.m_cellPower[nLine][3].m_nCurrent == 1 : conducts[3] == 1;
         DrawCoil(dc, row, line, bCoilLive ? liveStroke : PAINT_IDLE_STROKE);
 
         for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)

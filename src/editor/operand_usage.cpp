@@ -1,5 +1,6 @@
 // Ladder editor: the operand-usage strings of the strip beside the ladder, the free-cell count and
-// the element comment of a ladder cell. Rebuilt after every change of the program; painted by the ladder painter.
+// the element comment of a ladder cell. Rebuilt after every change of the program; painted by the ladder
+// painter.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -14,10 +15,24 @@ namespace {
 
 // The usage strings in strip order; each lines up character by character with its strip label, and
 // position n + 1 belongs to element number n.
-enum UsageString : int { USAGE_I, USAGE_Z, USAGE_X, USAGE_Q, USAGE_Y, USAGE_M, USAGE_T, USAGE_C, USAGE_R,
-                         USAGE_G, USAGE_H, USAGE_L, USAGE_SPARE };
+enum UsageString : int {
+    USAGE_I,
+    USAGE_Z,
+    USAGE_X,
+    USAGE_Q,
+    USAGE_Y,
+    USAGE_M,
+    USAGE_T,
+    USAGE_C,
+    USAGE_R,
+    USAGE_G,
+    USAGE_H,
+    USAGE_L,
+    USAGE_SPARE
+};
 
-constexpr std::array<int, VIEW_USAGE_STRINGS> USAGE_LENGTHS = {14, 6, 14, 14, 14, 18, 18, 18, 18, 18, 18, 11, 4};
+constexpr std::array<int, VIEW_USAGE_STRINGS> USAGE_LENGTHS = {14, 6,  14, 14, 14, 18, 18,
+                                                               18, 18, 18, 18, 11, 4};
 
 // The Q string ends in " P:1": its last position shows P01, and Q's numbers stop before those four
 // positions (Q01..Q08).
@@ -31,8 +46,8 @@ constexpr int USAGE_COIL_LETTER = 13;
 constexpr uint8_t USAGE_PAIRED_TIMER = 'P';  // a T coil's prefix when it occupies two timer numbers
 
 // The coil pairs whose second letter also names a one-letter kind; they mark nothing in the strip.
-constexpr std::array<std::array<char, 2>, 5> USAGE_IGNORED_PAIRS = {{{'A', 'R'}, {'D', 'R'}, {'P', 'I'},
-                                                                      {'M', 'X'}, {'M', 'D'}}};
+constexpr std::array<std::array<char, 2>, 5> USAGE_IGNORED_PAIRS = {
+    {{'A', 'R'}, {'D', 'R'}, {'P', 'I'}, {'M', 'X'}, {'M', 'D'}}};
 
 // What a letter marks: a usage string and the highest element number it shows (after the string's own
 // length); kinds with their own rule (P, T, H, D) are handled apart.
@@ -95,9 +110,9 @@ void Mark(std::string& strUsage, int n, int nLimit) {
 
 // The comment name prefix of a letter: for a coil the prefix byte can turn it into a two-letter block.
 struct CommentName {
-    char cLetter;       // upper case
-    char cCoilPrefix;   // 0: any cell; else only a coil with this prefix (either case)
-    bool bUpperOnly;    // the letter must be stored in upper case
+    char cLetter;         // upper case
+    char cCoilPrefix;     // 0: any cell; else only a coil with this prefix (either case)
+    bool bUpperOnly;      // the letter must be stored in upper case
     const char* pszName;  // null: no name, so no comment
 };
 

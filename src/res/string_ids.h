@@ -44,7 +44,8 @@ constexpr unsigned IDS_PARSE_INT_RANGE = 61713;  // the number is outside %d..%d
 constexpr unsigned IDS_SHELL_COMMENT = 61461;      // one line on what the editor does
 constexpr unsigned IDS_PROGRAM_TYPE_NAME = 61462;  // the program file type's name
 
-// The ladder page: header labels, strip captions, the free-cell band and the mode (reslib/strings/ladder.txt).
+// The ladder page: header labels, strip captions, the free-cell band and the mode
+// (reslib/strings/ladder.txt).
 constexpr unsigned IDS_LADDER_ELEMENT_LABEL = 61446;  // before the element under the cursor
 constexpr unsigned IDS_LADDER_COMMENT_LABEL = 61447;  // before its comment
 constexpr unsigned IDS_STRIP_USAGE_CAPTION = 61448;   // the operand strip while editing

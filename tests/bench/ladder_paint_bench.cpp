@@ -8,6 +8,7 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -33,13 +34,16 @@ public:
 };
 
 const wxSize BENCH_WINDOW(1200, 900);
+// The top display row of the bench's window: in the middle of either page.
+constexpr int BENCH_TOP_ROW = 140;
 
 void Cell(uint8_t* p, const char* psz) {
     std::memcpy(p, psz, 3);
 }
 
-// Three program lines and five comment rows in every eight display rows; every cell used.
-std::unique_ptr<CRH5LADDERView> MakeDenseView() {
+// Every cell used; with bComments three program lines and five comment rows in every eight display
+// rows (800 rows), else the 300 lines alone.
+std::unique_ptr<CRH5LADDERView> MakeDenseView(bool bComments) {
     auto pView = std::make_unique<CRH5LADDERView>();
     CRH5LADDERView& v = *pView;
     v.m_rcClient = wxRect(wxPoint(0, 0), BENCH_WINDOW);
@@ -47,7 +51,8 @@ std::unique_ptr<CRH5LADDERView> MakeDenseView() {
     static const struct {
         uint8_t byPrefix;
         const char* psz;
-    } COILS[] = {{7, "Q01"}, {0xE2, "M02"}, {0xE3, "M03"}, {'P', "T04"}, {'A', "S05"}, {'D', "R06"}, {7, "C07"}};
+    } COILS[] = {{7, "Q01"},   {0xE2, "M02"}, {0xE3, "M03"}, {'P', "T04"},
+                 {'A', "S05"}, {'D', "R06"},  {7, "C07"}};
     for (int nLine = 0; nLine < PROG_MAX_LINES; ++nLine) {
         uint8_t* p = v.m_lines + 16 * nLine;
         for (int k = 0; k < 3; ++k)
@@ -58,16 +63,20 @@ std::unique_ptr<CRH5LADDERView> MakeDenseView() {
             v.m_links[16 * nLine + 2 + 4 * (nLine % 3)] = LINK_DOWN;
     }
     int nRow = 0;
-    for (int nBlock = 0; nBlock < 100; ++nBlock) {
+    for (int nBlock = 0; bComments && nBlock < 100; ++nBlock) {
         nRow += 3;
         for (int i = 0; i < 5; ++i, ++nRow) {
             v.m_rowFlags[nRow] = 1;
-            for (int j = 0; j < PROG_COMMENT_LINES; ++j)
-                std::snprintf(reinterpret_cast<char*>(v.m_rowComments[nRow][j]), PROG_COMMENT_BYTES,
-                              "Comment row %d, line %d: what this rung does and why", nRow, j);
+            for (int j = 0; j < PROG_COMMENT_LINES; ++j) {
+                // A full line of text: 51 characters, the slot's last byte its terminator.
+                const std::string str = "Comment row " + std::to_string(nRow) + ", line " +
+                                        std::to_string(j) + ": what this rung does and why";
+                std::memcpy(v.m_rowComments[nRow][j], str.data(),
+                            std::min(str.size(), size_t(PROG_COMMENT_BYTES - 1)));
+            }
         }
     }
-    v.m_nRows = PROG_MAX_ROWS;
+    v.m_nRows = bComments ? PROG_MAX_ROWS : PROG_MAX_LINES;
     for (const char* pszLetters : {"I", "X", "Q", "M", "N", "T", "C", "R", "G", "AS", "DR"}) {
         const int nKind = CElemNote::ElemKindFromLetters(pszLetters[0], pszLetters[1]);
         CElemNoteMap* pTable = v.m_pElemNote->AddTable(nKind);
@@ -75,16 +84,14 @@ std::unique_ptr<CRH5LADDERView> MakeDenseView() {
             pTable->SetNote(n, std::string("Note of ") + pszLetters + " " + std::to_string(n + 1));
     }
     v.m_cellMark[0] = 0;
-    v.m_cellMark[6 * PROG_MAX_ROWS + 402] = 1;
+    v.m_cellMark[6 * PROG_MAX_ROWS + BENCH_TOP_ROW + 2] = 1;
     v.UpdateOperandUsage();
     return pView;
 }
 
-// The top display row of the bench's window: the middle of the page.
-constexpr int BENCH_TOP_ROW = 400;
-
+// Arguments: monitoring (0, 1) and comment rows (0, 1).
 void BM_PaintWindowIntoBitmap(benchmark::State& state) {
-    auto pView = MakeDenseView();
+    auto pView = MakeDenseView(state.range(1) != 0);
     pView->m_bMonitoring = int(state.range(0));
     wxBitmap bmp(BENCH_WINDOW, 24);
     wxMemoryDC dc(bmp);
@@ -95,11 +102,16 @@ void BM_PaintWindowIntoBitmap(benchmark::State& state) {
     if (const char* pszPng = std::getenv("RH5_BENCH_PNG"))
         bmp.SaveFile(pszPng, wxBITMAP_TYPE_PNG);
 }
-BENCHMARK(BM_PaintWindowIntoBitmap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWindowIntoBitmap)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // A window's paint: composed in the view's back buffer, then copied to the window.
 void BM_PaintWindowThroughBackBuffer(benchmark::State& state) {
-    auto pView = MakeDenseView();
+    auto pView = MakeDenseView(false);
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, BENCH_WINDOW);
     pFrame->Show();
     wxYield();

@@ -281,7 +281,8 @@ TEST_F(ViewCoreFrameTest, CanvasScrollsTheLadderInRows) {
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 301) << "300 rows and the top margin";
 
     for (int i = 0; i < VIEW_LIST_BUTTONS; ++i) {
-        ASSERT_NE(m_pView->m_pListButtons[i], nullptr) << "button " << i;  // the painter places and shows them
+        ASSERT_NE(m_pView->m_pListButtons[i], nullptr)
+            << "button " << i;  // the painter places and shows them
     }
     EXPECT_EQ(m_pView->m_pListButtons[3]->GetId(), res::ID_SHOW_LIST_N);
     EXPECT_EQ(m_pView->m_pListButtons[3]->GetLabel(), LoadResString(res::IDS_LIST_N_CAPTION));

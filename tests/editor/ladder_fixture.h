@@ -61,7 +61,8 @@ protected:
         View().m_nRows = g_nLineLimit + nComments;
     }
     void RowComment(int nRow, int nLine, const char* pszText) {
-        std::strncpy(reinterpret_cast<char*>(View().m_rowComments[nRow][nLine]), pszText, PROG_COMMENT_BYTES - 1);
+        std::strncpy(reinterpret_cast<char*>(View().m_rowComments[nRow][nLine]), pszText,
+                     PROG_COMMENT_BYTES - 1);
     }
     // An element comment under its name ("I03", "PI02", "T1A").
     void Note(const std::string& strName, const std::string& strText) {

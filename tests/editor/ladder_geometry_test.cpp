@@ -1,11 +1,11 @@
 // Tests of the ladder page geometry that painting, the mouse and printing share: hit tests at the
 // cell edges, in link columns and on comment rows, the rows a band covers, and links over comments.
+#include "editor/ladder_geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-
-#include "editor/ladder_geometry.h"
 
 namespace {
 
@@ -21,20 +21,20 @@ TEST(LadderGeometry, HitTestAtCellEdgesLinkColumnsAndCommentRows) {
         int nCol, nRow, nLine;
     };
     const Case cases[] = {
-        {380, 20, LadderPart::Contact, 0, 0, 0},     // the grid's first pixel
-        {379, 50, LadderPart::None, -1, 0, -1},      // one pixel left of it: never column 0
-        {441, 81, LadderPart::Contact, 0, 0, 0},     // column 0's last pixel, row 0's last line
-        {442, 81, LadderPart::Link, 1, 0, 0},        // link position 0 starts
+        {380, 20, LadderPart::Contact, 0, 0, 0},  // the grid's first pixel
+        {379, 50, LadderPart::None, -1, 0, -1},   // one pixel left of it: never column 0
+        {441, 81, LadderPart::Contact, 0, 0, 0},  // column 0's last pixel, row 0's last line
+        {442, 81, LadderPart::Link, 1, 0, 0},     // link position 0 starts
         {503, 30, LadderPart::Link, 1, 0, 0},
         {504, 30, LadderPart::Contact, 2, 0, 0},
         {690, 30, LadderPart::Link, 5, 0, 0},
         {752, 30, LadderPart::Coil, 6, 0, 0},
-        {813, 30, LadderPart::Coil, 6, 0, 0},        // the coil column's last pixel
-        {814, 30, LadderPart::None, 7, 0, -1},       // past the grid
-        {450, 19, LadderPart::None, 1, -1, -1},      // above row 0: never row 0
+        {813, 30, LadderPart::Coil, 6, 0, 0},    // the coil column's last pixel
+        {814, 30, LadderPart::None, 7, 0, -1},   // past the grid
+        {450, 19, LadderPart::None, 1, -1, -1},  // above row 0: never row 0
         {450, 82, LadderPart::CommentRow, 1, 1, -1},
         {752, 205, LadderPart::CommentRow, 6, 2, -1},
-        {752, 206, LadderPart::Coil, 6, 3, 1},       // the line after two comment rows
+        {752, 206, LadderPart::Coil, 6, 3, 1},  // the line after two comment rows
         {380, 268, LadderPart::Contact, 0, 4, 2},
         {500, 20 + 62 * 5, LadderPart::CommentRow, 1, 5, -1},
         {500, 20 + 62 * 302, LadderPart::None, 1, 302, -1},  // below the page's 302 rows
@@ -60,7 +60,8 @@ TEST(LadderGeometry, RowsBeyondTheStoresLinesOrTheRowLimitAreOutside) {
 TEST(LadderGeometry, EveryPaintedCellIsHitAsItsOwnColumn) {
     for (int nCol = 0; nCol < LADDER_COLUMNS; ++nCol) {
         const wxRect rc = LadderCellRect(X0, nCol, 3);
-        for (wxPoint pt : {rc.GetTopLeft(), rc.GetBottomRight(), wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2)}) {
+        for (wxPoint pt :
+             {rc.GetTopLeft(), rc.GetBottomRight(), wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2)}) {
             const LadderHit hit = LadderHitTest(pt, X0, ROW_FLAGS, 300);
             EXPECT_EQ(hit.nCol, nCol) << "(" << pt.x << ", " << pt.y << ")";
             EXPECT_EQ(hit.nRow, 3);
@@ -74,15 +75,15 @@ TEST(LadderGeometry, BandsCoverTheRowsTheyMeet) {
         int nFirst, nEnd;
     };
     const Case cases[] = {
-        {0, 20, 300, 0, 0},          // above the grid
+        {0, 20, 300, 0, 0},  // above the grid
         {0, 21, 300, 0, 1},
-        {20, 82, 300, 0, 1},         // exactly row 0
-        {81, 83, 300, 0, 2},         // the line between rows 0 and 1
-        {-500, 100000, 300, 0, 300}, // the whole page
+        {20, 82, 300, 0, 1},          // exactly row 0
+        {81, 83, 300, 0, 2},          // the line between rows 0 and 1
+        {-500, 100000, 300, 0, 300},  // the whole page
         {18600, 19000, 300, 299, 300},
         {18620, 19000, 300, 300, 300},  // below the last row
-        {100, 90, 300, 0, 0},        // an empty band
-        {0, 100000, 2000, 0, 800},   // no page has more than 800 rows
+        {100, 90, 300, 0, 0},           // an empty band
+        {0, 100000, 2000, 0, 800},      // no page has more than 800 rows
     };
     for (const Case& c : cases) {
         const LadderRowRange rows = LadderRowsInBand(c.yTop, c.yBottom, c.nRows);

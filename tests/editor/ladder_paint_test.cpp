@@ -76,7 +76,9 @@ protected:
         m_image = bmp.ConvertToImage();
     }
 
-    Rgb At(int x, int y) const { return {m_image.GetRed(x, y), m_image.GetGreen(x, y), m_image.GetBlue(x, y)}; }
+    Rgb At(int x, int y) const {
+        return {m_image.GetRed(x, y), m_image.GetGreen(x, y), m_image.GetBlue(x, y)};
+    }
     bool IsInk(int x, int y) const { return At(x, y) != WHITE; }
     // Any pixel of a box not white.
     bool AnyInk(const wxRect& rc) const {
@@ -209,9 +211,9 @@ TEST_F(LadderPaintTest, BlockCoilsFollowThePowerThatReachesThem) {
     Coil(0, 'A', "S01");  // an AS block
     Coil(1, 7, "Q01");
     View().m_bSimulating = 1;
-    View().m_runState.m_cellConducts[0][3] = 1;       // not read for a block coil
+    View().m_runState.m_cellConducts[0][3] = 1;  // not read for a block coil
     View().m_runState.m_cellPower[0][3].m_nCurrent = -1;
-    View().m_runState.m_cellConducts[1][3] = 1;       // read for a plain coil
+    View().m_runState.m_cellConducts[1][3] = 1;  // read for a plain coil
     View().m_runState.m_cellPower[1][3].m_nCurrent = -1;
     Paint();
     EXPECT_EQ(At(X0 + 340, 51), BLUE);
@@ -268,10 +270,8 @@ TEST_F(LadderPaintTest, TheHeaderNamesTheElementUnderTheCursor) {
         bool bName, bComment;
     };
     const Case cases[] = {
-        {"no mark: the first cell", -1, -1, false, true, true},
-        {"a contact", 0, 0, false, true, true},
-        {"a link position", 1, 0, false, false, false},
-        {"a comment row", 0, 0, true, false, false},
+        {"no mark: the first cell", -1, -1, false, true, true},  {"a contact", 0, 0, false, true, true},
+        {"a link position", 1, 0, false, false, false},          {"a comment row", 0, 0, true, false, false},
         {"a coil with a long comment", 6, 1, false, true, true},
     };
     const wxRect rcName(120, 1, 60, 16), rcComment(60, 18, 190, 16), rcPast(250, 18, 100, 16);
@@ -334,7 +334,8 @@ TEST(LadderPaintFrame, StripButtonsStandBesideTheirLabelsWhileTheStripIsShown) {
         wxRect rc;
     };
     const Place places[] = {
-        {res::ID_SHOW_LIST_M, {nLeft + 165, 241, 15, 14}}, {res::ID_SHOW_LIST_H, {nLeft + 165, 411, 15, 14}},
+        {res::ID_SHOW_LIST_M, {nLeft + 165, 241, 15, 14}},
+        {res::ID_SHOW_LIST_H, {nLeft + 165, 411, 15, 14}},
         {res::ID_SHOW_LIST_N, {nLeft + 5, 511, 60, 20}},
     };
     for (const Place& place : places) {

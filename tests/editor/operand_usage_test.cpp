@@ -90,7 +90,7 @@ TEST_F(OperandUsageTest, HFlagsCoverEveryTextScreenAndEdgesAreCounted) {
     Contact(0, 2, "d");
     Coil(0, 'M', "D01");  // the MD block is no edge contact
     Contact(1, 0, "H00");
-    Coil(1, 7, "H20");    // 32: beyond the screens
+    Coil(1, 7, "H20");  // 32: beyond the screens
     View().UpdateOperandUsage();
     EXPECT_EQ(View().m_blockUsed.m_H[31], 1);
     EXPECT_EQ(std::count(std::begin(View().m_blockUsed.m_H), std::end(View().m_blockUsed.m_H), 1), 1);
@@ -121,8 +121,9 @@ TEST_F(OperandUsageTest, PositionsThatAreNoCellLetterMarkNothing) {
 
 // A comment is stored under each name; each cell below must find exactly its own.
 TEST_F(OperandUsageTest, CommentsAreFoundByTheCellsElementName) {
-    for (const char* psz : {"I03", "PI02", "Q01", "R03", "AR05", "DR0D", "S01", "AS01", "X02", "MX03", "MD02",
-                            "MU04", "T1A", "N3F", "P01", "Z04", "L08", "H1F", "G01", "C02", "Y0C", "M01"})
+    for (const char* psz :
+         {"I03",  "PI02", "Q01", "R03", "AR05", "DR0D", "S01", "AS01", "X02", "MX03", "MD02",
+          "MU04", "T1A",  "N3F", "P01", "Z04",  "L08",  "H1F", "G01",  "C02", "Y0C",  "M01"})
         Note(psz, std::string("note ") + psz);
 
     struct CommentCase {
@@ -132,14 +133,14 @@ TEST_F(OperandUsageTest, CommentsAreFoundByTheCellsElementName) {
         const char* pszName;  // null: no comment
     };
     const CommentCase cases[] = {
-        {0, 0, "I03", "I03"},  {0, 0, "i03", "I03"},  {3, 'P', "I02", "PI02"}, {3, 'p', "I02", "PI02"},
-        {3, 7, "I03", "I03"},  {3, 'A', "R05", "AR05"}, {3, 'D', "R0D", "DR0D"}, {1, 0, "R03", "R03"},
-        {3, 'A', "S01", "AS01"}, {3, 7, "S01", "S01"}, {3, 'M', "X03", "MX03"}, {0, 0, "X02", "X02"},
-        {3, 'M', "D02", "MD02"}, {0, 0, "D", nullptr},  {3, 'M', "U04", "MU04"}, {3, 'M', "u04", nullptr},
-        {3, 'P', "T1A", "T1A"}, {1, 0, "n3F", "N3F"},  {2, 0, "P01", "P01"},   {2, 0, "Z04", "Z04"},
-        {3, 7, "L08", "L08"},  {3, 0xE2, "Y0C", "Y0C"}, {3, 'P', "Q01", "Q01"}, {1, 0, "h1F", "H1F"},
-        {0, 0, "G01", "G01"},  {0, 0, "c02", "C02"},  {0, 0, "M01", "M01"},   {0, 0, "IZ3", nullptr},
-        {0, 0, "A01", nullptr}, {0, 0, "-", nullptr},
+        {0, 0, "I03", "I03"},    {0, 0, "i03", "I03"},    {3, 'P', "I02", "PI02"}, {3, 'p', "I02", "PI02"},
+        {3, 7, "I03", "I03"},    {3, 'A', "R05", "AR05"}, {3, 'D', "R0D", "DR0D"}, {1, 0, "R03", "R03"},
+        {3, 'A', "S01", "AS01"}, {3, 7, "S01", "S01"},    {3, 'M', "X03", "MX03"}, {0, 0, "X02", "X02"},
+        {3, 'M', "D02", "MD02"}, {0, 0, "D", nullptr},    {3, 'M', "U04", "MU04"}, {3, 'M', "u04", nullptr},
+        {3, 'P', "T1A", "T1A"},  {1, 0, "n3F", "N3F"},    {2, 0, "P01", "P01"},    {2, 0, "Z04", "Z04"},
+        {3, 7, "L08", "L08"},    {3, 0xE2, "Y0C", "Y0C"}, {3, 'P', "Q01", "Q01"},  {1, 0, "h1F", "H1F"},
+        {0, 0, "G01", "G01"},    {0, 0, "c02", "C02"},    {0, 0, "M01", "M01"},    {0, 0, "IZ3", nullptr},
+        {0, 0, "A01", nullptr},  {0, 0, "-", nullptr},
     };
     for (const CommentCase& c : cases) {
         SCOPED_TRACE(std::string(c.pszCell) + " in cell " + std::to_string(c.nCell));
