@@ -14,6 +14,7 @@
 #include "platform/res_library.h"
 #include "sim/io_panel_dlg.h"
 #include "support/test_env.h"
+#include "support/view_fixture.h"
 
 namespace {
 
@@ -86,19 +87,7 @@ std::vector<uint8_t> BlockImage(const CRH5LADDERView& view) {
     return std::vector<uint8_t>(p, p + sizeof(BlockParamTables));
 }
 
-class ProgramStoreTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
-        g_nLineLimit = 300;
-        m_pView = std::make_unique<CRH5LADDERView>();
-    }
-    void TearDown() override {
-        m_pView.reset();
-        g_nLineLimit = 300;
-    }
-    std::unique_ptr<CRH5LADDERView> m_pView;
-};
+class ProgramStoreTest : public CViewTest {};
 
 void ExpectNewProgram(const CRH5LADDERView& view) {
     for (int nLine = 0; nLine < PROG_MAX_LINES; ++nLine) {

@@ -22,6 +22,7 @@
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "support/frame_commands.h"
 #include "support/test_env.h"
 
 namespace {
@@ -222,19 +223,8 @@ protected:
         m_pManager.reset();
     }
 
-    void Command(int nId) {
-        wxCommandEvent event(wxEVT_MENU, nId);
-        event.SetEventObject(m_pFrame);
-        m_pFrame->ProcessWindowEvent(event);
-    }
-    // The check mark of a command as the frame's bars and menus see it; fails when it is disabled.
-    bool Checked(int nId) {
-        wxUpdateUIEvent event(nId);
-        event.SetEventObject(m_pFrame);
-        m_pFrame->ProcessWindowEvent(event);
-        EXPECT_TRUE(event.GetEnabled()) << "command " << nId;
-        return event.GetChecked();
-    }
+    void Command(int nId) { SendCommand(m_pFrame, nId); }
+    bool Checked(int nId) { return CommandChecked(m_pFrame, nId); }
     void Wheel(int nRotation, wxPoint pt, bool bShift = false) {
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;

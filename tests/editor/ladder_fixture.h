@@ -12,21 +12,10 @@
 #include "core/rh5ladder_view.h"
 #include "platform/res_library.h"
 #include "support/test_env.h"
+#include "support/view_fixture.h"
 
-class LadderViewTest : public ::testing::Test {
+class LadderViewTest : public CViewTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
-        g_nLineLimit = 300;
-        m_pView = std::make_unique<CRH5LADDERView>();
-    }
-    void TearDown() override {
-        m_pView.reset();
-        g_nLineLimit = 300;
-    }
-
-    CRH5LADDERView& View() { return *m_pView; }
-
     // A line with no element and no link, as a new program has it.
     void BlankLine(int nLine) {
         std::memset(View().m_lines + 16 * nLine, ' ', 16);
@@ -73,6 +62,4 @@ protected:
             pTable = notes.AddTable(nKind);
         pTable->SetNote(int(std::stoul(strName.substr(strName.size() - 2), nullptr, 16)) - 1, strText);
     }
-
-    std::unique_ptr<CRH5LADDERView> m_pView;
 };

@@ -17,6 +17,7 @@
 #include "ladder_fixture.h"
 #include "res/command_ids.h"
 #include "res/view_input_ids.h"
+#include "support/frame_commands.h"
 
 namespace {
 
@@ -356,18 +357,8 @@ protected:
         m_pManager.reset();
     }
 
-    void Command(int nId) {
-        wxCommandEvent event(wxEVT_MENU, nId);
-        event.SetEventObject(m_pFrame);
-        m_pFrame->ProcessWindowEvent(event);
-    }
-    bool Checked(int nId) {
-        wxUpdateUIEvent event(nId);
-        event.SetEventObject(m_pFrame);
-        m_pFrame->ProcessWindowEvent(event);
-        EXPECT_TRUE(event.GetEnabled()) << "command " << nId;
-        return event.GetChecked();
-    }
+    void Command(int nId) { SendCommand(m_pFrame, nId); }
+    bool Checked(int nId) { return CommandChecked(m_pFrame, nId); }
     int TopY() const { return m_pView->GetScrollPosition().y; }
     bool RowShowsWhole(int nRow) const {
         return LadderRowTop(nRow) >= TopY() && LadderRowBottom(nRow) <= TopY() + m_pCanvas->GetClientSize().y;
