@@ -21,6 +21,7 @@
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "support/frame_fixture.h"
 #include "support/test_env.h"
 
 namespace {
@@ -30,45 +31,7 @@ void LoadResources() {
 }
 
 // A main frame with one open program, the way start-up and File Open leave it.
-class MainFrameTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        LoadResources();
-        g_nLineLimit = 300;
-        m_pManager = std::make_unique<wxDocManager>();
-        m_pFrame = new CMainFrame(m_pManager.get());
-        m_pFrame->Show();
-    }
-    void TearDown() override {
-        if (m_pDoc) {
-            m_pDoc->Modify(false);
-            m_pDoc->DeleteAllViews();
-        }
-        if (!wxTheApp->IsScheduledForDestruction(m_pFrame))
-            m_pFrame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();  // deletes the destroyed windows
-        m_pManager.reset();
-    }
-
-    void OpenProgram() {
-        m_pDoc = new CRH5LADDERDoc;
-        m_pManager->AddDocument(m_pDoc);
-        m_pView = new CRH5LADDERView;
-        m_pView->SetDocument(m_pDoc);
-        auto* pChild = new CChildFrame(m_pDoc, m_pView, m_pFrame);
-        m_pView->SetFrame(pChild);
-        pChild->Show();
-        pChild->Activate();
-        m_pManager->ActivateView(m_pView, true);
-        wxYield();
-    }
-
-    std::unique_ptr<wxDocManager> m_pManager;
-    CMainFrame* m_pFrame = nullptr;
-    CRH5LADDERDoc* m_pDoc = nullptr;
-    CRH5LADDERView* m_pView = nullptr;
-};
+class MainFrameTest : public CFrameTest {};
 
 // Answers the save question and remembers that it was asked.
 class CAnswerSave : public wxExpectModal<wxMessageDialog> {

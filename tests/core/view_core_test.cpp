@@ -22,7 +22,7 @@
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
-#include "support/frame_commands.h"
+#include "support/frame_fixture.h"
 #include "support/test_env.h"
 
 namespace {
@@ -193,38 +193,12 @@ TEST_F(ViewCoreStoreTest, TrailingCommentRowPrintsWhereCommentsPrint) {
 }
 
 // One program open in a real main frame, its view's window made by OnCreate.
-class ViewCoreFrameTest : public ::testing::Test {
+class ViewCoreFrameTest : public CFrameTest {
 protected:
     void SetUp() override {
-        LoadResources();
-        g_nLineLimit = 300;
-        m_pManager = std::make_unique<wxDocManager>();
-        m_pFrame = new CMainFrame(m_pManager.get());
-        m_pFrame->Show();
-        m_pDoc = new CRH5LADDERDoc;
-        m_pManager->AddDocument(m_pDoc);
-        m_pView = new CRH5LADDERView;
-        m_pView->SetDocument(m_pDoc);
-        new CChildFrame(m_pDoc, m_pView, m_pFrame);
-        ASSERT_TRUE(m_pView->OnCreate(m_pDoc, 0));
-        m_pManager->ActivateView(m_pView, true);
-        wxYield();
-        m_pCanvas = m_pView->m_pCanvas;
-        ASSERT_NE(m_pCanvas, nullptr);
+        CFrameTest::SetUp();
+        OpenProgram();
     }
-    void TearDown() override {
-        if (m_pDoc) {
-            m_pDoc->Modify(false);
-            m_pDoc->DeleteAllViews();
-        }
-        m_pFrame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        m_pManager.reset();
-    }
-
-    void Command(int nId) { SendCommand(m_pFrame, nId); }
-    bool Checked(int nId) { return CommandChecked(m_pFrame, nId); }
     void Wheel(int nRotation, wxPoint pt, bool bShift = false) {
         wxMouseEvent event(wxEVT_MOUSEWHEEL);
         event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
@@ -253,12 +227,6 @@ protected:
         const int x0 = LadderOriginX(m_pView->m_rcClient.x, m_pView->m_rcClient.width);
         return m_pView->LogicalToClient(wxPoint(x0 + 380, 20 + 62 * nRow + 30));
     }
-
-    std::unique_ptr<wxDocManager> m_pManager;
-    CMainFrame* m_pFrame = nullptr;
-    CRH5LADDERDoc* m_pDoc = nullptr;
-    CRH5LADDERView* m_pView = nullptr;
-    CLadderCanvas* m_pCanvas = nullptr;
 };
 
 TEST_F(ViewCoreFrameTest, CanvasScrollsTheLadderInRows) {

@@ -17,7 +17,7 @@
 #include "ladder_fixture.h"
 #include "res/command_ids.h"
 #include "res/view_input_ids.h"
-#include "support/frame_commands.h"
+#include "support/frame_fixture.h"
 
 namespace {
 
@@ -328,37 +328,13 @@ TEST_F(LadderMouseTest, PanelCtrlArmsTheZInputsOnlyOnTheHomeScreen) {
 }
 
 // One program open in a real main frame, as the editor runs it.
-class LadderFrameTest : public ::testing::Test {
+class LadderFrameTest : public CFrameTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
-        g_nLineLimit = 300;
-        m_pManager = std::make_unique<wxDocManager>();
-        m_pFrame = new CMainFrame(m_pManager.get());
-        m_pFrame->Show();
-        m_pDoc = new CRH5LADDERDoc;
-        m_pManager->AddDocument(m_pDoc);
-        m_pView = new CRH5LADDERView;
-        m_pView->SetDocument(m_pDoc);
-        new CChildFrame(m_pDoc, m_pView, m_pFrame);
-        ASSERT_TRUE(m_pView->OnCreate(m_pDoc, 0));
-        m_pManager->ActivateView(m_pView, true);
-        wxYield();
-        m_pCanvas = m_pView->m_pCanvas;
-        ASSERT_NE(m_pCanvas, nullptr);
+        CFrameTest::SetUp();
+        OpenProgram();
         ASSERT_GT(m_pCanvas->GetClientSize().y, 3 * LADDER_ROW_HEIGHT);
     }
-    void TearDown() override {
-        m_pDoc->Modify(false);
-        m_pDoc->DeleteAllViews();
-        m_pFrame->Destroy();
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-        m_pManager.reset();
-    }
-
-    void Command(int nId) { SendCommand(m_pFrame, nId); }
-    bool Checked(int nId) { return CommandChecked(m_pFrame, nId); }
     int TopY() const { return m_pView->GetScrollPosition().y; }
     bool RowShowsWhole(int nRow) const {
         return LadderRowTop(nRow) >= TopY() && LadderRowBottom(nRow) <= TopY() + m_pCanvas->GetClientSize().y;
@@ -371,12 +347,6 @@ protected:
         const wxCursor& cursor = m_pCanvas->GetCursor();
         return nCursorId == res::IDCUR_STANDARD ? !cursor.IsOk() : cursor.IsSameAs(ToolCursor(nCursorId));
     }
-
-    std::unique_ptr<wxDocManager> m_pManager;
-    CMainFrame* m_pFrame = nullptr;
-    CRH5LADDERDoc* m_pDoc = nullptr;
-    CRH5LADDERView* m_pView = nullptr;
-    CLadderCanvas* m_pCanvas = nullptr;
 };
 
 TEST_F(LadderFrameTest, ScrollToLineScrollsInWholeRowsOnlyAsFarAsNeeded) {
