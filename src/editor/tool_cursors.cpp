@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/element_kinds.h"
+#include "editor/ladder_paint_kit.h"
 #include "res/view_input_ids.h"
 
 namespace {
@@ -213,9 +214,7 @@ constexpr int BADGE_TOP = 14;
 constexpr int BADGE_RIGHT = TOOL_CURSOR_SIZE - 1;
 constexpr int BADGE_BOTTOM = TOOL_CURSOR_SIZE - 1;
 
-struct Rgb {
-    unsigned char r, g, b;
-};
+using Rgb = PaintRgb;
 
 constexpr Rgb INK_BLACK = {0, 0, 0};
 constexpr Rgb INK_WHITE = {255, 255, 255};
