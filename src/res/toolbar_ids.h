@@ -28,11 +28,12 @@ struct ToolButton {
 
 // A button shows its command's picture from the command table. A command without a row there, or one
 // whose row has no picture, is refused when the tables are compiled (the throw cannot be evaluated).
+// The search compares ids only (no pointer test), so it stays a constant expression under sanitizers.
 constexpr ToolButton Tool(int nCommand, bool bSeparatorBefore = false, ToolKind kind = ToolKind::Normal) {
-    const CommandRes* pCmd = FindCommandRes(nCommand);
-    if (!pCmd || !pCmd->nPicture)
-        throw "a tool bar button needs a command with a picture";
-    return {nCommand, pCmd->nPicture, bSeparatorBefore, kind};
+    for (const CommandRes& cmd : COMMAND_TABLE)
+        if (cmd.nCommand == nCommand && cmd.nPicture)
+            return {nCommand, cmd.nPicture, bSeparatorBefore, kind};
+    throw "a tool bar button needs a command with a picture";
 }
 
 constexpr bool TOOL_SEP = true;  // a separator goes before this button
