@@ -76,17 +76,41 @@ void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, c
     }
 }
 
+bool CMessageWindowBase::LoadTemplate(wxWindow* pParent, unsigned nTemplate, const wxString& strText,
+                                      std::initializer_list<int> buttons) {
+    if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", nTemplate)))
+        return false;
+    m_strText = strText;
+    m_font = CreateMessageFont();
+    SetEscapeId(res::IDC_MSG_CANCEL);
+    Bind(wxEVT_PAINT, &CMessageWindowBase::OnPaint, this);
+    for (int nId : buttons)
+        Bind(wxEVT_BUTTON, &CMessageWindowBase::OnButton, this, nId);
+    return true;
+}
+
+void CMessageWindowBase::PaintText(wxDC& dc) const {
+    PaintMessageText(dc, m_rcText, m_strText, m_font, GetBackgroundColour());
+}
+
+void CMessageWindowBase::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    PaintText(dc);
+}
+
+void CMessageWindowBase::OnButton(wxCommandEvent& event) {
+    if (IsModal())
+        EndModal(event.GetId());
+    else
+        Hide();
+}
+
 bool CMessageDlg::CWindow::Create(wxWindow* pParent, const wxString& strText, const wxString& strCaption) {
-    if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", res::IDD_MESSAGE)))
+    // Escape and the close box press the one button, so every way out returns its id.
+    if (!LoadTemplate(pParent, res::IDD_MESSAGE, strText, {res::IDC_MSG_CANCEL}))
         return false;
     if (!strCaption.empty())
         SetTitle(strCaption);
-    m_strText = strText;
-    m_font = CreateMessageFont();
-    // Escape and the close box press the one button, so every way out returns its id.
-    SetEscapeId(res::IDC_MSG_CANCEL);
-    Bind(wxEVT_PAINT, &CWindow::OnPaint, this);
-    Bind(wxEVT_BUTTON, &CWindow::OnButton, this, res::IDC_MSG_CANCEL);
     // A top-level window with a single child and no sizer stretches that child over its client area
     // on every resize; the button keeps the size and place that FitToText gives it instead.
     Bind(wxEVT_SIZE, [](wxSizeEvent&) {});
@@ -105,22 +129,6 @@ void CMessageDlg::CWindow::FitToText() {
     SetClientSize(fit.sizeClient);
     pButton->Move((fit.sizeClient.x - rcButton.width) / 2, rcButton.y + fit.nTaller);
     m_rcText = fit.rcText;
-}
-
-void CMessageDlg::CWindow::PaintText(wxDC& dc) const {
-    PaintMessageText(dc, m_rcText, m_strText, m_font, GetBackgroundColour());
-}
-
-void CMessageDlg::CWindow::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    PaintText(dc);
-}
-
-void CMessageDlg::CWindow::OnButton(wxCommandEvent& event) {
-    if (IsModal())
-        EndModal(event.GetId());
-    else
-        Hide();
 }
 
 int CMessageDlg::DoModal(wxWindow* pParent) {

@@ -8,6 +8,8 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <initializer_list>
+
 class wxDC;
 
 // The 9-point fixed-pitch face of the message windows: "Courier New" where the system has it, else
@@ -35,6 +37,30 @@ MessageFit FitMessageToText(wxSize sizeTemplate, int nButtonTop, wxSize sizeText
 void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, const wxFont& font,
                       const wxColour& colBack);
 
+// The window of both message windows: a template of the resource library with its text drawn in the
+// message font. The derived window fits the template to the text.
+class CMessageWindowBase : public wxDialog {
+public:
+    const wxRect& GetTextRect() const { return m_rcText; }
+    const wxString& GetText() const { return m_strText; }
+    // The window's painting: the text on the window's face, into any device context.
+    void PaintText(wxDC& dc) const;
+
+protected:
+    // Loads template nTemplate, takes strText and lets each of the buttons close the window with its
+    // id; Escape and the close box count as IDC_MSG_CANCEL. False when the template cannot be loaded.
+    bool LoadTemplate(wxWindow* pParent, unsigned nTemplate, const wxString& strText,
+                      std::initializer_list<int> buttons);
+
+    wxString m_strText;
+    wxFont m_font;
+    wxRect m_rcText;
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnButton(wxCommandEvent& event);
+};
+
 // The shared instance is built before the application object exists and destroyed after it is gone,
 // so this class holds only strings: the window is built and destroyed inside each DoModal. A wxDialog
 // instead would outlive the window system, and one that was ever created would be deleted by the
@@ -42,25 +68,15 @@ void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, c
 class CMessageDlg {
 public:
     // The window itself, alive only while DoModal runs (tests create it directly).
-    class CWindow : public wxDialog {
+    class CWindow : public CMessageWindowBase {
     public:
         CWindow() = default;
         // Loads template 158 and fits it to strText, as the window does on opening; a non-empty
         // strCaption replaces the template's caption. False when the template cannot be loaded.
         bool Create(wxWindow* pParent, const wxString& strText, const wxString& strCaption);
-        const wxRect& GetTextRect() const { return m_rcText; }
-        const wxString& GetText() const { return m_strText; }
-        // The window's painting: the text on the window's face, into any device context.
-        void PaintText(wxDC& dc) const;
 
     private:
         void FitToText();
-        void OnPaint(wxPaintEvent& event);
-        void OnButton(wxCommandEvent& event);
-
-        wxString m_strText;
-        wxFont m_font;
-        wxRect m_rcText;
     };
 
     // Shows m_strText modally (with m_strCaption as the title when set). Returns the id of the

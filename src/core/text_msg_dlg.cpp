@@ -2,10 +2,6 @@
 // window, with narrower margins and both buttons moving with the widening.
 #include "core/text_msg_dlg.h"
 
-#include <wx/dcclient.h>
-#include <wx/xrc/xmlres.h>
-
-#include "core/message_dlg.h"
 #include "res/dialog_ids.h"
 
 CTextMsgDlg g_dlgTextMsg;
@@ -17,15 +13,9 @@ constexpr int TEXT_MSG_LEFT = 10;  // and the least margin on the right
 }  // namespace
 
 bool CTextMsgDlg::CWindow::Create(wxWindow* pParent, const wxString& strText) {
-    if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", res::IDD_TEXT_MSG)))
-        return false;
-    m_strText = strText;
-    m_font = CreateMessageFont();
     // Escape and the close box mean Cancel.
-    SetEscapeId(res::IDC_MSG_CANCEL);
-    Bind(wxEVT_PAINT, &CWindow::OnPaint, this);
-    Bind(wxEVT_BUTTON, &CWindow::OnButton, this, res::IDC_MSG_OK);
-    Bind(wxEVT_BUTTON, &CWindow::OnButton, this, res::IDC_MSG_CANCEL);
+    if (!LoadTemplate(pParent, res::IDD_TEXT_MSG, strText, {res::IDC_MSG_OK, res::IDC_MSG_CANCEL}))
+        return false;
     FitToText();
     return true;
 }
@@ -42,22 +32,6 @@ void CTextMsgDlg::CWindow::FitToText() {
         if (wxWindow* pButton = FindWindow(nId))
             pButton->Move(pButton->GetPosition() + wxSize(fit.nWider / 2, fit.nTaller));
     m_rcText = fit.rcText;
-}
-
-void CTextMsgDlg::CWindow::PaintText(wxDC& dc) const {
-    PaintMessageText(dc, m_rcText, m_strText, m_font, GetBackgroundColour());
-}
-
-void CTextMsgDlg::CWindow::OnPaint(wxPaintEvent&) {
-    wxPaintDC dc(this);
-    PaintText(dc);
-}
-
-void CTextMsgDlg::CWindow::OnButton(wxCommandEvent& event) {
-    if (IsModal())
-        EndModal(event.GetId());
-    else
-        Hide();
 }
 
 int CTextMsgDlg::DoModal(wxWindow* pParent) {

@@ -2,34 +2,25 @@
 // drawn in the message windows' fixed-pitch font and sized to its text.
 #pragma once
 
-#include <wx/dialog.h>
-#include <wx/font.h>
 #include <wx/string.h>
 
-class wxDC;
+#include "core/message_dlg.h"
+
 
 // A holder of strings only, for the same reason as CMessageDlg: the shared instance lives from before
 // the application object to after it, while its window exists only inside DoModal.
 class CTextMsgDlg {
 public:
     // The window itself, alive only while DoModal runs (tests create it directly).
-    class CWindow : public wxDialog {
+    class CWindow : public CMessageWindowBase {
     public:
         CWindow() = default;
         // Loads template 775 and fits it to strText, as the window does on opening. False when the
         // template cannot be loaded.
         bool Create(wxWindow* pParent, const wxString& strText);
-        const wxRect& GetTextRect() const { return m_rcText; }
-        void PaintText(wxDC& dc) const;
 
     private:
         void FitToText();
-        void OnPaint(wxPaintEvent& event);
-        void OnButton(wxCommandEvent& event);
-
-        wxString m_strText;
-        wxFont m_font;
-        wxRect m_rcText;
     };
 
     // Shows m_strText modally. Returns res::IDC_MSG_OK (1) to continue; anything else (Cancel 2, -1
