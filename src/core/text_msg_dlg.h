@@ -6,7 +6,6 @@
 
 #include "core/message_dlg.h"
 
-
 // A holder of strings only, for the same reason as CMessageDlg: the shared instance lives from before
 // the application object to after it, while its window exists only inside DoModal.
 class CTextMsgDlg {
