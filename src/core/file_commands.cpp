@@ -170,9 +170,7 @@ void CRH5LADDERApp::OnFileNew() {
         if (dlg.DoModal(m_pMainFrame) != wxID_OK)
             return;
 
-        pView->ResetProgramData();
-        pView->m_nDisplayMode = nDisplayMode;
-        pView->ScrollToLine(0);
+        pView->StartNewProgram({dlg.m_nModel, dlg.m_nSeries, dlg.m_nExpansion, nDisplayMode});
         m_bNoRecentAdd = 1;
         pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM));
         pDoc->SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
@@ -181,20 +179,10 @@ void CRH5LADDERApp::OnFileNew() {
         m_nLastModel = dlg.m_nModel;
         m_strLastModelName = dlg.m_strModelName;
         m_nLastExpansion = dlg.m_nExpansion;
-        pView->m_bLimit200 = dlg.m_nSeries;
-        pView->ApplyLineLimit();
         if (bWasOnline) {
             wxMessageBox(LoadResString(res::IDS_LINK_CLOSED), GetAppDisplayName(), wxOK, m_pMainFrame);
             pView->CloseDeviceLink();
         }
-        if (wxWindow* pFrame = pView->GetFrame())
-            pFrame->SetFocus();
-        pView->m_sysSet[SYSSET_IO_NUMBER] = m_nLastExpansion;
-        pDoc->m_nModelIndex = m_nLastModel;
-        pView->m_nDeviceModelIndex = m_nLastModel;
-        pView->SetDeviceModel(m_nLastModel, pDoc->m_nStationNo);
-        pView->m_byModelCode = uint8_t(pDoc->m_nModelCode);
-        pView->InitBlockTables();  // the comparator defaults follow the chosen model
         RestoreDisplayMode(nDisplayMode);
         pDoc->Modify(false);
         ShowLinkState();
@@ -213,9 +201,7 @@ void CRH5LADDERApp::OnFileNew() {
         m_pCurrentDoc ? wxDynamicCast(m_pCurrentDoc->GetFirstView(), CRH5LADDERView) : nullptr;
     if (!pNew)
         return;
-    pNew->m_sysSet[SYSSET_IO_NUMBER] = m_nLastExpansion;
-    pNew->m_bLimit200 = dlg.m_nSeries;
-    pNew->ApplyLineLimit();
+    pNew->ChooseNewProgram(dlg.m_nSeries, m_nLastExpansion);
     if (wxWindow* pFrame = pNew->GetFrame())
         pFrame->Refresh();
 }

@@ -13,14 +13,6 @@
 #include "platform/res_library.h"
 #include "res/string_ids.h"
 
-namespace {
-
-constexpr int LINE_LIMIT_SMALL = 200;  // the 200-line series
-constexpr int LINE_LIMIT_FULL = PROG_MAX_LINES;
-constexpr int LINE_LIMIT_STEP = LINE_LIMIT_FULL - LINE_LIMIT_SMALL;
-
-}  // namespace
-
 int CRH5LADDERView::ModelCodeFromIndex(int nIndex) {
     return EditionModelCode(LoadResString(res::IDS_BRAND_CODE), nIndex);
 }
@@ -60,15 +52,6 @@ void CRH5LADDERView::OnSelectModel() {
 }
 
 void CRH5LADDERView::ApplyLineLimit() {
-    // The display rows hold every program line and the comment rows, and never more than 800.
-    if (m_bLimit200 == 1 && g_nLineLimit == LINE_LIMIT_FULL) {
-        m_nRows = std::max(m_nRows - LINE_LIMIT_STEP, LINE_LIMIT_SMALL);
-        g_nLineLimit = LINE_LIMIT_SMALL;
+    if (SwitchLineLimit())
         OnInitialUpdate();
-    } else if (m_bLimit200 == 0 && g_nLineLimit == LINE_LIMIT_SMALL) {
-        m_nRows = std::min(m_nRows + LINE_LIMIT_STEP, PROG_MAX_ROWS);
-        g_nLineLimit = LINE_LIMIT_FULL;
-        OnInitialUpdate();
-    }
-    m_nCells = 4 * g_nLineLimit;
 }

@@ -8,6 +8,7 @@
 #include "core/main_frame.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
+#include "model/program_file.h"
 #include "platform/archive.h"
 #include "platform/file_chooser.h"
 #include "platform/res_library.h"
@@ -71,6 +72,21 @@ bool CRH5LADDERDoc::OnOpenDocument(const wxString& strPath) {
     SetPane(PANE_FILE, FileNameOf(strPath));
     wxGetApp().m_bHasDocument = 1;
     return true;
+}
+
+void CRH5LADDERDoc::Serialize(CArchive& ar) {
+    CRH5LADDERView* pView = GetProgramView();
+    if (!pView)
+        throw CArchiveException(CArchiveException::Cause::FileError, "the document has no view");
+    Serialize(ar, *pView);
+}
+
+void CRH5LADDERDoc::Serialize(CArchive& ar, CRH5LADDERView& view) {
+    if (ar.IsStoring()) {
+        WriteProgramFile(ar, view, *this);
+        return;
+    }
+    view.OnProgramLoaded(ReadProgramFile(ar, view, *this));
 }
 
 bool CRH5LADDERDoc::DoOpenDocument(const wxString& strPath) {

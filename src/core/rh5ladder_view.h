@@ -1,5 +1,5 @@
-// Application core: the view of one open program, which is also its program store.
-// It holds the whole user program and all editor, panel, simulation and device-link state.
+// Application core: the view of one open program. It is the program (its ProgramData base) with
+// the windows, editor, panel, simulation and device-link state around it.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -13,20 +13,17 @@
 #include <vector>
 
 #include "core/ladder_canvas.h"
-#include "core/program_store.h"
-#include "core/shared_codes.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
+#include "model/program_data.h"
+#include "model/shared_codes.h"
 #include "panel/display/panel_layout.h"
 #include "platform/auto_reset_event.h"
-#include "sim/run_state.h"
-#include "sim/sim_event_rule.h"
 
 class wxButton;
 class wxMenu;
 class wxMemoryDC;
 class wxPrintDialogData;
-class CElemNote;
 class CMyThread;
 class CIOPanelDlg;
 class CElemTableDlg;
@@ -59,11 +56,12 @@ extern CRH5LADDERView* g_pPollView;
 
 constexpr int VIEW_LIST_BUTTONS = 8;
 
-// The bases after the two framework ones are the store's member groups, in declared order; the
-// groups of fixed-size byte records and the owned objects follow as members. Every member starts
-// zero unless its group gives a default, so bytes the defaults leave alone are 0 in a new program.
+// The bases after the two framework ones are the program and the view's member groups, in declared
+// order; the owned objects follow as members. Every member starts zero unless its group gives a
+// default, so bytes the defaults leave alone are 0 in a new program.
 class CRH5LADDERView : public wxView,
                        public CCommProtocol,
+                       public ProgramData,
                        public ViewLinkBasics,
                        public ViewRunFlags,
                        public ViewPanelPlacement,
@@ -74,8 +72,6 @@ class CRH5LADDERView : public wxView,
                        public LcdState,
                        public EditCursor,
                        public ViewEditorMarks,
-                       public ViewUsage,
-                       public ProgramHeader,
                        public ViewTail {
     wxDECLARE_DYNAMIC_CLASS(CRH5LADDERView);
 
@@ -176,8 +172,6 @@ public:
     void EditElement(int nCell);
     void EditContact(int nCell);
     bool EditRungComment(std::array<wxString, PROG_COMMENT_LINES>& lines);
-    // False for a comment row; otherwise true when the row's program line holds no element and no link.
-    bool IsLineEmpty(int nRow) const;
     // Sets the scroll sizes from m_nRows again and redraws, keeping the scroll position.
     void RefreshLayout();
     // Rebuilds the block usage and blanks text-screen fields of blocks no longer in use.
@@ -189,19 +183,28 @@ public:
     void OnUpdateViewToggle(wxUpdateUIEvent& event);
     void OnToggleControlBars();
 
-    // Writes the default records of all 17 block tables; bytes the defaults do not name keep their values.
-    void InitBlockTables();
     // Returns the view to a new program (File New), then runs the initial update.
     void ResetProgramData();
+    // What File New's model dialog chose.
+    struct NewProgramChoice {
+        int nModel;
+        int nSeries;  // 1: the 200-line series
+        int nExpansion;
+        int nDisplayMode;  // the display mode to come back to
+    };
+    // File New on this view: the reset, then the series, expansion and model chosen, in that order,
+    // and the block defaults of the model.
+    void StartNewProgram(const NewProgramChoice& choice);
+    // The series and expansion of a new program, with the line limit they give.
+    void ChooseNewProgram(int nSeries, int nExpansion);
+    // After a program file was read into the view: the layout when the line limit changed, the
+    // device model, the undo snapshot and a repaint.
+    void OnProgramLoaded(bool bLimitSwitched);
     void OnInitialUpdate();
 
     // The program check before a save, the panel mode, simulation, monitoring and a device write:
     // true when the program may be used, false after the reason was shown in a message box.
     bool CheckProgram();
-    // Rebuilds m_blockUsed from the coils of m_lines.
-    void UpdateBlockUsage();
-    // Rebuilds the operand-usage strips after a change of the program.
-    void UpdateOperandUsage();
     // Ladder painting (ladder_paint.cpp, ladder_symbols.cpp, operand_usage.cpp, info_boxes.cpp).
     // DrawLadderGrid paints display rows nFirstRow..nEndRow - 1 at grid origin x0: marks, element
     // texts and comments, comment rows, symbols and links. It reads the program and changes nothing.
@@ -210,13 +213,6 @@ public:
     void DrawInfoBoxes(wxDC& dc);
     // Invalidates the grid band and the header lines after an edit.
     void InvalidateGrid();
-    // Marks in the usage strings the operand of the cell whose element letter lies at nPos in m_lines
-    // (16 L + 4 k for contact k, 16 L + 13 for the coil); any other position marks nothing.
-    void MarkOperandUsed(int nPos);
-    // The element comment of the cell whose letter lies at nPos (as above), or an empty text.
-    std::string GetOperandComment(int nPos) const;
-    // The rising and falling edge contacts of the program, counted by UpdateOperandUsage.
-    int m_nEdgeContacts = 0;
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
     // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it
@@ -248,8 +244,6 @@ public:
     // Ladder cursor (ladder_cursor.cpp). Scrolls in whole rows, as little as it can, so that display
     // row nRow (kept to the rows in use) shows whole; nothing when it does or in the panel mode.
     void ScrollToLine(int nRow);
-    // The display rows in use: m_nRows within 0..800.
-    int RowsInUse() const;
     // The cursor cell: the first m_cellMark entry equal to 1 over rows 0..RowsInUse() - 1 and, within
     // a row, columns 0..6. False, nothing written, when there is none.
     bool FindCursorCell(int& nCol, int& nRow) const;
@@ -292,13 +286,8 @@ public:
     wxWeakRef<CLadderCanvas> m_pCanvas;
 
     // Owned objects of the run-time group.
-    CElemNote* m_pElemNote = nullptr;
     CMyThread* m_pPollThread = nullptr;
-    std::vector<SimEventRule> m_simEvents;  // saved with the program; File New leaves it alone
     wxMemoryDC* m_pPanelDC = nullptr;
-
-    // Run-time element states of simulation and monitoring.
-    RunState m_runState{};
 
     // The floating panels: objects for the life of the view, windows only while shown.
     CIOPanelDlg* m_pIOPanel = nullptr;
@@ -329,38 +318,24 @@ public:
     wxBitmap* m_pBmpBack1 = nullptr;
     wxMemoryDC* m_pBackDC = nullptr;
 
-    // The user program; the names below are the ones every subsystem uses for its parts.
-    ProgramImage m_program{};
-    uint8_t (&m_lines)[PROG_LINES_BYTES] = m_program.m_lines;
-    uint8_t (&m_links)[PROG_LINES_BYTES] = m_program.m_links;
-    uint8_t (&m_rowFlags)[PROG_MAX_ROWS] = m_program.m_rowFlags;
-    BlockParamTables& m_blockTables = m_program.m_blockTables;
-
     // Undo ring.
     UndoRing m_undo{};
     int32_t& m_nUndoCount = m_undo.m_nUndoCount;
     int32_t& m_nRedoCount = m_undo.m_nRedoCount;
     int32_t& m_nUndoSlot = m_undo.m_nUndoSlot;
 
-    // Text screens (record n holds H n), old-format names, row comments and the title block.
-    TextScreen m_textScreens[TEXT_SCREEN_COUNT] = {};
-    uint8_t m_legacyNames[143][13] = {};
-    RowComments m_rowComments = {};
-    TitleBlock m_titleBlock{};
-
-    // The file form of the system settings and the old format's names of Z01..Z04.
-    uint8_t m_sysSetBytes[SYSSET_COUNT] = {};
-    uint8_t m_legacyZNames[4][13] = {};
-
 private:
     void AllocatePanels();
+    // The progress window, panel bitmaps, back buffers and screen metrics: made (again) once the
+    // view has its window.
+    void CreateWindowResources();
     void ReleasePanels();
     void AllocateProgress();
     void AllocateOffscreen();
     void ReleaseOffscreen();
     void LoadPanelBitmaps();
     void BuildCharChoice();
-    void ResetProgramBlocks();
+    void ResetViewBlocks();
     void ResetPanelSize();
     void WriteLiveDefaults();
 

@@ -62,30 +62,9 @@ constexpr int VIEW_SWITCH_MARGIN = 20;
 // bars step by this.
 constexpr int VIEW_PANEL_SCROLL_STEP = 10;
 
-// The keys of the numeric keypad that stand for the panel's keys: 1-4 and 6-9.
-constexpr int VIEW_PANEL_NUMPAD_KEYS[] = {WXK_NUMPAD1, WXK_NUMPAD2, WXK_NUMPAD3, WXK_NUMPAD4,
-                                          WXK_NUMPAD6, WXK_NUMPAD7, WXK_NUMPAD8, WXK_NUMPAD9};
-
 // A floating panel's window exists once it was first shown.
 bool HasWindow(const wxWindow* pWindow) {
     return pWindow && pWindow->GetHandle();
-}
-
-// True when the program line shown in display row nRow holds no element and no vertical link.
-// TODO(ladder editor): CRH5LADDERView::IsLineEmpty takes this over when element placing joins.
-bool RowHoldsNoElement(const CRH5LADDERView& view, int nRow) {
-    if (nRow < 0 || nRow >= PROG_MAX_ROWS || view.m_rowFlags[nRow] == 1)
-        return false;
-    const int nLine =
-        int(std::count_if(view.m_rowFlags, view.m_rowFlags + nRow, [](uint8_t f) { return f != 1; }));
-    if (nLine >= PROG_MAX_LINES)
-        return true;
-    const uint8_t* pLine = view.m_lines + PROG_LINE_BYTES * nLine;
-    const uint8_t* pLinks = view.m_links + PROG_LINE_BYTES * nLine;
-    for (int i : {0, 1, 4, 5, 8, 9, 13, 14})
-        if (pLine[i] != ' ')
-            return false;
-    return std::all_of(pLinks, pLinks + PROG_LINE_BYTES, [](uint8_t b) { return b <= 1; });
 }
 
 }  // namespace
@@ -99,6 +78,7 @@ bool CRH5LADDERView::OnCreate(wxDocument* pDoc, long nFlags) {
     if (!pFrame)
         return false;
     m_pCanvas = new CLadderCanvas(this, pFrame);
+    CreateWindowResources();
     BindCoreCommands();
     pFrame->Show();
     OnInitialUpdate();
@@ -362,8 +342,8 @@ int CRH5LADDERView::PreparePrintPages() {
     const bool bComments = m_printOpt[2] != 0;
     const PrintRowFlags rowFlags(m_rowFlags);
     if (!m_printOpt[5])
-        m_nPrintToLine = PrintRangeEnd(rowFlags, m_nRows, bComments,
-                                       [this](int nRow) { return RowHoldsNoElement(*this, nRow); });
+        m_nPrintToLine =
+            PrintRangeEnd(rowFlags, m_nRows, bComments, [this](int nRow) { return IsLineEmpty(nRow); });
     const PrintRange range =
         ClampPrintRange({m_nPrintFromLine, m_nPrintToLine}, PrintRowLimit(rowFlags, m_nRows, bComments));
     m_nPrintFromLine = range.nFrom;

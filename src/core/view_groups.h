@@ -1,6 +1,7 @@
-// Application core: the member groups of the view's program store, each with its defaults.
-// The view derives from them, so every subsystem names a member directly (m_bMonitoring) while a
-// reset can write a whole group's defaults back by assigning a fresh group.
+// Application core: the member groups of the view's own state (editor, panel, link, print), each
+// with its defaults. The program itself is the view's ProgramData base. The view derives from these
+// too, so every subsystem names a member directly (m_bMonitoring) while a reset can write a whole
+// group's defaults back by assigning a fresh group.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -11,29 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "core/program_store.h"
+#include "model/program_data.h"
 #include "panel/display/panel_layout.h"
-#include "sim/run_state.h"
 
-constexpr int VIEW_USAGE_STRINGS = 13;
 constexpr int VIEW_PANEL_BITMAPS = 13;
 constexpr int VIEW_KEY_REGIONS = 8;
-constexpr int VIEW_USER_GLYPHS = 60;
 constexpr int VIEW_CHAR_CHOICES = 215;
 constexpr int VIEW_LCD_CELLS = 5000;
 constexpr int VIEW_SCREEN_FIELDS = 64;
-
-// The device's seven system settings, in the order m_sysSet keeps them.
-enum SysSetIndex {
-    SYSSET_Z_SET,
-    SYSSET_REMOTE_IO,
-    SYSSET_BACKLIGHT,
-    SYSSET_M_KEEP,
-    SYSSET_C_KEEP,
-    SYSSET_IO_ALARM,
-    SYSSET_IO_NUMBER,
-    SYSSET_COUNT
-};
 
 // Device-link basics.
 struct ViewLinkBasics {
@@ -42,7 +28,6 @@ struct ViewLinkBasics {
     std::string m_strDeviceBrand;
     int m_nRtcRule[5] = {1, 1, 1, 1, 1};
     int m_bRestartAfterWrite = 0;
-    int m_nDeviceSet[6] = {0, 3, 0, 0, 0, 0};  // entries 5, 0 and 1 travel in the program file
 };
 
 // Program-wide run-time state (the owned objects of this group are the view's own members).
@@ -126,13 +111,10 @@ struct LcdState {
     std::vector<wxRect> m_panelRects[6];
     int m_bLcdPasswordEntry = 0;
     int m_lcdEdit[15] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
-    int m_nProgramPassword = 0;  // 0: the program has no password
     float m_fAnalogIn[8] = {};
     float m_fAnalogOut[4] = {};
     int m_rtcEdit[5] = {};  // weekday, hour, minute, month, day
     std::string m_strFirmware;
-    int m_nLcdLanguage = 1;
-    int m_nLcdLanguageExt = 0;
     ElemState m_elemState;
     wxBitmap m_bmpPanel[VIEW_PANEL_BITMAPS];
     int m_bKeyDown = 0;
@@ -149,7 +131,6 @@ struct LcdState {
     int m_bLcdRun = 0;
     int m_bLcdMessage = 0;
     int m_nLcdPage = -1;
-    int m_sysSet[SYSSET_COUNT] = {0, 1, 0, 0, 0, 1, 0};
     int m_bKeyHold = 0;
 };
 
@@ -169,36 +150,13 @@ struct EditCursor {
 struct ViewEditorMarks {
     ViewEditorMarks() { m_cellMark[0] = 1; }
     int m_cellMark[7 * PROG_MAX_ROWS] = {};
-    int m_nRows = g_nLineLimit;
-};
-
-// Usage strips, block usage and user glyphs.
-struct ViewUsage {
-    ViewUsage();
-    std::string m_strUsage[VIEW_USAGE_STRINGS];
-    BlockUsage m_blockUsed = {};
-    std::string m_strLive[VIEW_USAGE_STRINGS];
-    int m_nCells = g_nLineLimit * 4;
-    uint8_t m_userGlyphs[VIEW_USER_GLYPHS][32] = {};
-    int m_glyphSpare[2] = {};
-};
-
-// Program header.
-struct ProgramHeader {
-    char m_szHeader[14] = {};       // the text of the header string; no terminator
-    uint8_t m_byFileModelCode = 0;  // the model byte as the file stores it: the model code + 0x80
-    uint8_t m_byModelCode = 0;
-    uint8_t m_bHasPassword = 0;
-    uint8_t m_byHeaderSpare = 0;
-    int m_nHeaderNum = 0;
 };
 
 // The tail of the store.
 struct ViewTail {
     int m_nTool = 0;  // 0 no drawing tool, else an element kind
     int m_nTailSpare1 = 0;
-    int m_bLimit200 = 0;  // 1: a 200-line program with the reduced element set
     int m_nTailSpare2 = 0;
     int m_nPrintFromLine = 1;
-    int m_nPrintToLine = g_nLineLimit;
+    int m_nPrintToLine = PROG_MAX_LINES;  // the reset sets the line limit of the program's series
 };

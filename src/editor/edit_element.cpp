@@ -15,22 +15,6 @@ bool CRH5LADDERView::EditRungComment(std::array<wxString, PROG_COMMENT_LINES>&) 
 }
 void CRH5LADDERView::RemoveStaleScreenFields() {}
 
-bool CRH5LADDERView::IsLineEmpty(int nRow) const {
-    if (nRow < 0 || nRow >= PROG_MAX_ROWS)
-        return false;
-    const int nLine = LadderLineOfRow(LadderRowFlags(m_rowFlags), nRow);
-    if (nLine < 0)
-        return false;  // a comment row
-    if (nLine >= PROG_MAX_LINES)
-        return true;                                             // no line of the store: nothing in it
-    constexpr int ELEMENT_BYTES[] = {0, 1, 4, 5, 8, 9, 13, 14};  // letters and first digits
-    const uint8_t* pLine = m_lines + PROG_LINE_BYTES * nLine;
-    const uint8_t* pLinks = m_links + PROG_LINE_BYTES * nLine;
-    return std::all_of(std::begin(ELEMENT_BYTES), std::end(ELEMENT_BYTES),
-                       [&](int i) { return pLine[i] == ' '; }) &&
-           std::all_of(pLinks, pLinks + PROG_LINE_BYTES, [](uint8_t b) { return b <= 1; });
-}
-
 void CRH5LADDERView::RefreshLayout() {
     const int nTopRow = m_pCanvas ? m_pCanvas->GetViewStart().y : 0;
     OnInitialUpdate();

@@ -12,10 +12,6 @@ constexpr int CURSOR_POINT_INSET = 10;
 
 }  // namespace
 
-int CRH5LADDERView::RowsInUse() const {
-    return std::clamp(m_nRows, 0, PROG_MAX_ROWS);
-}
-
 bool CRH5LADDERView::FindCursorCell(int& nCol, int& nRow) const {
     const int nRows = RowsInUse();
     for (int r = 0; r < nRows; ++r)
@@ -46,7 +42,7 @@ wxPoint CRH5LADDERView::CellPoint(int nCol, int nRow) const {
 void CRH5LADDERView::ScrollToLine(int nRow) {
     if (!m_pCanvas || m_nDisplayMode != 0)
         return;
-    const int nTarget = std::clamp(nRow, 0, std::max(RowsInUse() - 1, 0));
+    const int nTarget = ClampRowTo(nRow, RowsInUse());
     const int y = GetScrollPosition().y;
     const int yBottom = y + m_pCanvas->GetClientSize().y;
     const int nTop = y / LADDER_ROW_HEIGHT;

@@ -4,15 +4,7 @@
 
 #include <algorithm>
 
-#include "core/program_store.h"
-
-namespace {
-
-constexpr int ClampRows(int nRows) {
-    return std::clamp(nRows, 0, PROG_MAX_ROWS);
-}
-
-}  // namespace
+#include "model/program_store.h"
 
 LadderRowRange LadderRowsInBand(int yTop, int yBottom, int nRows) {
     const int nCount = ClampRows(nRows);
@@ -32,21 +24,6 @@ wxRect LadderRowRect(int x0, int nRow) {
                   LADDER_ROW_HEIGHT);
 }
 
-int LadderLinesAbove(LadderRowFlags rowFlags, int nRow) {
-    if (nRow <= 0)
-        return 0;
-    const size_t nScan = std::min(size_t(nRow), rowFlags.size());
-    const auto nComments =
-        std::count(rowFlags.begin(), rowFlags.begin() + ptrdiff_t(nScan), LADDER_COMMENT_FLAG);
-    return nRow - int(nComments);
-}
-
-int LadderLineOfRow(LadderRowFlags rowFlags, int nRow) {
-    if (nRow < 0 || LadderIsCommentRow(rowFlags, nRow))
-        return -1;
-    return LadderLinesAbove(rowFlags, nRow);
-}
-
 int LadderLinkTopY(LadderRowFlags rowFlags, int nRow) {
     int nUpper = nRow;
     while (nUpper > 0 && LadderIsCommentRow(rowFlags, nUpper - 1))
@@ -57,19 +34,19 @@ int LadderLinkTopY(LadderRowFlags rowFlags, int nRow) {
 
 LadderHit LadderHitTest(wxPoint ptLogical, int x0, LadderRowFlags rowFlags, int nRows) {
     LadderHit hit{LadderGridColumn(ptLogical.x, x0 + LADDER_HIT_LEFT), LadderDisplayRow(ptLogical.y), -1,
-                  LadderPart::None};
+                  LadderHitKind::None};
     if (hit.nCol < 0 || hit.nCol >= LADDER_COLUMNS || hit.nRow < 0 || hit.nRow >= ClampRows(nRows))
         return hit;
     if (LadderIsCommentRow(rowFlags, hit.nRow)) {
-        hit.part = LadderPart::CommentRow;
+        hit.part = LadderHitKind::CommentRow;
         return hit;
     }
     const int nLine = LadderLineOfRow(rowFlags, hit.nRow);
     if (nLine >= PROG_MAX_LINES)
         return hit;
     hit.nLine = nLine;
-    hit.part = hit.nCol == LADDER_COIL_COL ? LadderPart::Coil
-               : hit.nCol % 2 == 0         ? LadderPart::Contact
-                                           : LadderPart::Link;
+    hit.part = hit.nCol == LADDER_COIL_COL ? LadderHitKind::Coil
+               : hit.nCol % 2 == 0         ? LadderHitKind::Contact
+                                           : LadderHitKind::Link;
     return hit;
 }

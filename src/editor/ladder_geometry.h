@@ -17,6 +17,7 @@
 #include <span>
 
 #include "core/ladder_canvas.h"
+#include "model/program_store.h"
 
 constexpr int LADDER_COLUMNS = 7;
 constexpr int LADDER_CONTACT_CELLS = 3;
@@ -29,7 +30,7 @@ constexpr int LADDER_LEFT_RAIL = -20;                                // rails, r
 constexpr int LADDER_RIGHT_RAIL = 414;
 constexpr int LADDER_ROW_RIGHT = 414;   // a selected row is filled from x0 - 18 to x0 + 414
 constexpr int LADDER_WIRE_OFFSET = 31;  // the wire, below the row's top
-constexpr int LADDER_COMMENT_FLAG = 1;  // m_rowFlags value of a comment row
+constexpr int LADDER_COMMENT_FLAG = ROW_COMMENT_FLAG;
 
 // ---- rows --------------------------------------------------------------------------------------
 
@@ -101,20 +102,6 @@ constexpr int LADDER_COIL_DIAMETER = 27;
 
 // ---- rows and program lines --------------------------------------------------------------------
 
-// Row flags of a page: rowFlags[r] == 1 marks display row r as a comment row. Spans shorter than a
-// row asked for treat that row as a program line.
-using LadderRowFlags = std::span<const uint8_t>;
-
-constexpr bool LadderIsCommentRow(LadderRowFlags rowFlags, int nRow) {
-    return nRow >= 0 && size_t(nRow) < rowFlags.size() && rowFlags[size_t(nRow)] == LADDER_COMMENT_FLAG;
-}
-// The number of program lines in display rows 0..nRow - 1: the line that the first program row at
-// or after nRow shows. 0 for nRow <= 0.
-int LadderLinesAbove(LadderRowFlags rowFlags, int nRow);
-// The program line that display row nRow shows: nRow less the comment rows above it; -1 for a
-// comment row or a negative row.
-int LadderLineOfRow(LadderRowFlags rowFlags, int nRow);
-
 // A vertical link of the line in row nRow reaches up to the wire of the previous program line,
 // across any comment rows in between: it runs from LadderLinkTopY to LadderLinkBottomY (exclusive),
 // one pixel below each of the two wires so that the wires' ends meet it. A line with no program
@@ -124,23 +111,9 @@ constexpr int LadderLinkBottomY(int nRow) {
     return LadderWireY(nRow) + 1;
 }
 
-// Byte indexes of a line's cells in m_lines (and of its link record in m_links).
-constexpr int LadderCellIndex(int nLine, int nCell) {  // nCell 0..2 contacts, 3 the coil (prefix byte)
-    return 16 * nLine + 4 * nCell;
-}
-constexpr int LadderCoilLetterIndex(int nLine) {  // the coil's letter, after its prefix byte
-    return 16 * nLine + 13;
-}
-constexpr int LadderLinkIndex(int nLine, int k) {  // byte 3, 7 or 11: the wiring after contact k
-    return 16 * nLine + 3 + 4 * k;
-}
-constexpr int LadderVLinkIndex(int nLine, int k) {  // byte 2, 6 or 10 of the m_links record
-    return 16 * nLine + 2 + 4 * k;
-}
-
 // ---- hit test ----------------------------------------------------------------------------------
 
-enum class LadderPart : int {
+enum class LadderHitKind : int {
     None,        // outside the grid or below the last row
     Contact,     // a contact cell (columns 0, 2, 4)
     Link,        // a link position (columns 1, 3, 5)
@@ -152,7 +125,7 @@ struct LadderHit {
     int nCol;   // 0..6 inside the grid; the floor column otherwise
     int nRow;   // the display row (floor), may be out of range when part is None
     int nLine;  // the program line of the row, -1 for a comment row or outside
-    LadderPart part;
+    LadderHitKind part;
 };
 
 // What lies under a logical point. Columns are floor((x - X0) / 62) with X0 = x0 - 20 and rows

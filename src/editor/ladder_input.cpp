@@ -13,14 +13,11 @@
 #include "editor/ladder_geometry.h"
 #include "editor/ladder_keys.h"
 #include "editor/tool_cursors.h"
+#include "panel/keys/panel_keys.h"
 #include "res/command_ids.h"
 #include "res/view_input_ids.h"
 
 namespace {
-
-// The keys of the numeric keypad that stand for the panel's keys: 1-4 and 6-9.
-constexpr int PANEL_NUMPAD_KEYS[] = {WXK_NUMPAD1, WXK_NUMPAD2, WXK_NUMPAD3, WXK_NUMPAD4,
-                                     WXK_NUMPAD6, WXK_NUMPAD7, WXK_NUMPAD8, WXK_NUMPAD9};
 
 // Panel menu items on which the right button holds a key while no menu list is open, and the items
 // and pages on which it does so whatever the menu shows.
@@ -66,7 +63,7 @@ LadderHit HitAt(const CRH5LADDERView& view, wxPoint ptLogical) {
 // The row under the pointer, kept to the rows in use: the selection takes it as it stands, so a
 // pointer below the last row selects up to the last row and never beyond it.
 int BoundedRow(const CRH5LADDERView& view, int nRow) {
-    return std::clamp(nRow, 0, std::max(view.RowsInUse() - 1, 0));
+    return ClampRowTo(nRow, view.RowsInUse());
 }
 
 void ShowCursor(CRH5LADDERView& view, int nCursorId) {
@@ -126,7 +123,7 @@ bool FollowHoverBox(CRH5LADDERView& view, const LadderHit& hit) {
     const int nWasHovered = HoveredRow(view);
     std::fill(std::begin(view.m_hoverMark), std::end(view.m_hoverMark), 0);
     bool bRedraw = false;
-    if (hit.part == LadderPart::Coil) {
+    if (hit.part == LadderHitKind::Coil) {
         int& nDragMark = view.m_dragMark[hit.nRow];
         if (nDragMark == 1) {
             nDragMark = 0;
@@ -140,7 +137,7 @@ bool FollowHoverBox(CRH5LADDERView& view, const LadderHit& hit) {
 
 // A press on a used coil without a tool pins its box, or unpins it. True when it did either.
 bool TogglePinnedBox(CRH5LADDERView& view, const LadderHit& hit) {
-    if (hit.part != LadderPart::Coil || view.m_lines[LadderCoilLetterIndex(hit.nLine)] == ' ')
+    if (hit.part != LadderHitKind::Coil || view.m_lines[LadderCoilLetterIndex(hit.nLine)] == ' ')
         return false;
     int& nPin = view.m_pinMark[hit.nRow];
     nPin = nPin == 1 ? 0 : 1;
@@ -373,7 +370,7 @@ void CRH5LADDERView::OnGridMouseMove(int nFlags, wxPoint pt) {
 void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
     const wxPoint ptLogical = ClientToLogical(pt);
     const LadderHit hit = HitAt(*this, ptLogical);
-    const bool bInGrid = hit.part != LadderPart::None;
+    const bool bInGrid = hit.part != LadderHitKind::None;
     EndRowSelection(*this);
     // A press outside the grid is no origin of a drag.
     m_nDragCol = bInGrid ? hit.nCol : -1;
@@ -383,11 +380,11 @@ void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
     ShowGridCursor(ptLogical);
 
     const bool bTool = m_nTool > 0;
-    if (bTool && hit.part == LadderPart::CommentRow && !IsRowTool(m_nTool)) {
+    if (bTool && hit.part == LadderHitKind::CommentRow && !IsRowTool(m_nTool)) {
         RefreshLayout();
         return;
     }
-    if (bTool && !(hit.part == LadderPart::Link && IsContactOrWireTool(m_nTool))) {
+    if (bTool && !(hit.part == LadderHitKind::Link && IsContactOrWireTool(m_nTool))) {
         PlaceElement(ptLogical.x, ptLogical.y);
         RefreshLayout();
     }
@@ -410,17 +407,17 @@ void CRH5LADDERView::EditCellAt(wxPoint ptLogical) {
     if (m_nTool > 0)
         return;
     const LadderHit hit = HitAt(*this, ptLogical);
-    if (hit.part == LadderPart::None)
+    if (hit.part == LadderHitKind::None)
         return;
     ShowGridCursor(ptLogical);
-    if (hit.part == LadderPart::CommentRow) {
+    if (hit.part == LadderHitKind::CommentRow) {
         EditCommentRow(*this, hit.nRow);
         return;
     }
-    if (hit.part == LadderPart::Link)
+    if (hit.part == LadderHitKind::Link)
         return;
     const bool bRunning = IsRunning(*this);
-    if (hit.part == LadderPart::Coil) {
+    if (hit.part == LadderHitKind::Coil) {
         // While running, the dialog only shows values, and an empty coil has none.
         if (bRunning && m_lines[LadderCoilLetterIndex(hit.nLine)] == ' ')
             return;
@@ -438,7 +435,7 @@ void CRH5LADDERView::OnGridRButtonDown(int, wxPoint pt) {
     const wxPoint ptLogical = ClientToLogical(pt);
     const LadderHit hit = HitAt(*this, ptLogical);
     if (m_bSelectMode == 1 && m_nTool <= 0) {
-        if (hit.part == LadderPart::None)
+        if (hit.part == LadderHitKind::None)
             return;
         ShowCursor(*this, res::IDCUR_POINTER_GRID);
         m_nMenuRow = hit.nRow;
@@ -495,7 +492,7 @@ void CRH5LADDERView::OnPanelRButtonUp(int, wxPoint) {
 }
 
 void CRH5LADDERView::OnPanelKeyDown(int nChar, int nRepCnt, int nFlags) {
-    if (std::ranges::find(PANEL_NUMPAD_KEYS, nChar) != std::end(PANEL_NUMPAD_KEYS)) {
+    if (IsPanelNumpadKey(nChar)) {
         OnPanelNumpadKeyDown(nChar, nRepCnt, nFlags);
         return;
     }

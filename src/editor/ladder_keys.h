@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/element_kinds.h"
+#include "model/element_kinds.h"
 
 // How a key moves the cursor cell.
 enum class KeyMove : uint8_t {

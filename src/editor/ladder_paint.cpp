@@ -145,7 +145,7 @@ void DrawRowNumbers(wxDC& dc, const PageFrame& frame) {
 // of row 0 when no cell is marked.
 wxPoint CursorCell(const CRH5LADDERView& view) {
     wxPoint cell(0, 0);
-    const int nRows = std::clamp(view.m_nRows, 0, PROG_MAX_ROWS);
+    const int nRows = ClampRows(view.m_nRows);
     for (int nCol = 0; nCol < LADDER_COLUMNS; ++nCol)
         for (int nRow = 0; nRow < nRows; ++nRow)
             if (view.m_cellMark[nCol * PROG_MAX_ROWS + nRow] != 0)
@@ -313,7 +313,7 @@ wxRect PaintArea(wxDC& dc) {
 // links climb up into it.
 LadderRowRange RowsToPaint(const CRH5LADDERView& view, const wxRect& rcArea) {
     LadderRowRange rows = LadderRowsInBand(rcArea.y, rcArea.GetBottom() + 1, view.m_nRows);
-    const int nRows = std::clamp(view.m_nRows, 0, PROG_MAX_ROWS);
+    const int nRows = ClampRows(view.m_nRows);
     while (rows.nEnd > rows.nFirst && rows.nEnd < nRows && LadderIsCommentRow(view.m_rowFlags, rows.nEnd - 1))
         ++rows.nEnd;
     return rows;
@@ -322,7 +322,7 @@ LadderRowRange RowsToPaint(const CRH5LADDERView& view, const wxRect& rcArea) {
 void PaintPage(wxDC& dc, CRH5LADDERView& view, const PageFrame& frame) {
     PaintFill(dc, frame.rcArea, PAINT_WHITE);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    const int nRows = std::clamp(view.m_nRows, 0, PROG_MAX_ROWS);
+    const int nRows = ClampRows(view.m_nRows);
     DrawRails(dc, frame, nRows);
     DrawGridLines(dc, frame, nRows);
     if (Meets(frame.rcArea, wxRect(frame.nLeft, frame.s, PAGE_HEADER_RIGHT, PAGE_HEADER_HEIGHT)))

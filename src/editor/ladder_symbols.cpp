@@ -211,7 +211,7 @@ wxString CoilText(const ProgramLine& line) {
 }  // namespace
 
 void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow) const {
-    const int nRows = std::clamp(m_nRows, 0, PROG_MAX_ROWS);
+    const int nRows = ClampRows(m_nRows);
     const int nFirst = std::clamp(nFirstRow, 0, nRows);
     const int nEnd = std::clamp(nEndRow, nFirst, nRows);
     const LadderRowFlags rowFlags(m_rowFlags);

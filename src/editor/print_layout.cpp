@@ -6,10 +6,6 @@
 
 namespace {
 
-int ClampRows(int nRows) {
-    return std::clamp(nRows, 0, PROG_MAX_ROWS);
-}
-
 bool IsCommentRow(PrintRowFlags rowFlags, int nRow) {
     return rowFlags[size_t(nRow)] == 1;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <span>
 
-#include "core/program_store.h"
+#include "model/program_store.h"
 
 constexpr int PRINT_ROWS_WITH_TITLE = 12;  // ladder rows on a page under the title block
 constexpr int PRINT_ROWS_PLAIN = 16;

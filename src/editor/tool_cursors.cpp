@@ -8,7 +8,7 @@
 #include <map>
 #include <string_view>
 
-#include "core/element_kinds.h"
+#include "model/element_kinds.h"
 #include "editor/ladder_paint_kit.h"
 #include "res/view_input_ids.h"
 
@@ -62,18 +62,18 @@ constexpr ToolCursorRule TOOL_CURSOR_RULES[] = {
 };
 
 // Only the row tools act on a comment row; every other tool shows its cursor for elsewhere there.
-constexpr bool ToolActsAt(ToolReach reach, LadderPart part) {
+constexpr bool ToolActsAt(ToolReach reach, LadderHitKind part) {
     switch (reach) {
         case ToolReach::Grid:
-            return part != LadderPart::None;
+            return part != LadderHitKind::None;
         case ToolReach::Contacts:
-            return part == LadderPart::Contact;
+            return part == LadderHitKind::Contact;
         case ToolReach::ContactsAndCoil:
-            return part == LadderPart::Contact || part == LadderPart::Coil;
+            return part == LadderHitKind::Contact || part == LadderHitKind::Coil;
         case ToolReach::Coil:
-            return part == LadderPart::Coil;
+            return part == LadderHitKind::Coil;
         case ToolReach::Links:
-            return part == LadderPart::Link;
+            return part == LadderHitKind::Link;
     }
     return false;
 }
@@ -289,15 +289,15 @@ void DrawBadgeContent(CCursorCanvas& canvas, const CursorPicture& picture, Rgb i
 
 }  // namespace
 
-int ToolCursorId(int nTool, LadderPart part) {
+int ToolCursorId(int nTool, LadderHitKind part) {
     if (nTool <= ekNone)
-        return part == LadderPart::None ? res::IDCUR_STANDARD : res::IDCUR_POINTER_GRID;
+        return part == LadderHitKind::None ? res::IDCUR_STANDARD : res::IDCUR_POINTER_GRID;
     for (const ToolCursorRule& rule : TOOL_CURSOR_RULES) {
         if (rule.nTool != nTool)
             continue;
         if (!ToolActsAt(rule.reach, part))
             return rule.nElsewhere;
-        return rule.reach == ToolReach::ContactsAndCoil && part == LadderPart::Coil ? res::IDCUR_COIL
+        return rule.reach == ToolReach::ContactsAndCoil && part == LadderHitKind::Coil ? res::IDCUR_COIL
                                                                                     : rule.nHere;
     }
     return res::IDCUR_STANDARD;  // a value that is no drawing tool

@@ -13,7 +13,7 @@ constexpr int TOOL_CURSOR_SIZE = 32;
 
 // The cursor id (res::IDCUR_*) for tool nTool (an ElementKind; 0 and -1 are pointer mode) over the
 // part of the ladder under the pointer. res::IDCUR_STANDARD asks for the window's standard cursor.
-int ToolCursorId(int nTool, LadderPart part);
+int ToolCursorId(int nTool, LadderHitKind part);
 
 // Every cursor id that has a picture, in ascending order.
 std::span<const int> ToolCursorIds();

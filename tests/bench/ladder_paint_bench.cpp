@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "core/elem_note.h"
+#include "model/elem_note.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_geometry.h"

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "core/model_catalogue.h"
-#include "core/program_store.h"
+#include "model/program_store.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "platform/res_library.h"

@@ -1,15 +1,15 @@
-// Tests of the view's program store: the defaults of a new program, the default block records
-// byte for byte, and File New's reset.
+// Tests of the view around its program: a new view, File New's reset of the view's own groups, the
+// globals that follow the live views and the built-in glyphs.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
 #include <vector>
 
-#include "core/elem_note.h"
 #include "core/progress_bar_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
+#include "model/elem_note.h"
 #include "panel/display/lcd_builtin_glyphs.h"
 #include "platform/res_library.h"
 #include "sim/io_panel_dlg.h"
@@ -18,111 +18,19 @@
 
 namespace {
 
-// The default records as the relay's manual lists them: byte 0 is 0x80 | n, the rest as written;
-// -1 marks a byte the defaults leave alone.
-struct ExpectedDefault {
-    int nOffset;  // table offset in the block tables
-    int nRecordBytes;
-    int nRecords;
-    std::vector<int> bytes;  // bytes 1.. of each record
-};
-
-std::vector<int> P_DEFAULT() {
-    std::vector<int> v = {0x11};
-    for (int g = 0; g < 8; ++g)
-        v.insert(v.end(), {0, 0, 1, 0, 0, 0});
-    v.insert(v.end(), {0x4C, 0x6F, 0x4C, 0x6F, 0x4C, 0x6F, 0x01});
-    v.resize(99, -1);
-    return v;
-}
-
-const std::vector<ExpectedDefault>& ExpectedDefaults(bool bHighAnalog) {
-    static std::vector<ExpectedDefault> tables[2];
-    auto& t = tables[bHighAnalog];
-    if (!t.empty())
-        return t;
-    const int b4 = bHighAnalog ? 5 : 1, b5 = bHighAnalog ? 6 : 2;
-    const int _ = -1;
-    t = {
-        {0, 10, 31, {0x11, 0, 0, 0x4C, 0x6F, 0, 0, 0, 0}},
-        {400, 10, 31, {0x10, 0, 0, 0x4C, 0x6F, 0x4C, 0x6F, 0, 0}},
-        {800, 10, 31, {0x12, 0, 0, b4, b5, 0xF3, 0xF3, 0, 0}},
-        {1200, 10, 31, {0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
-        {1600, 10, 31, {0x20, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {2000, 10, 31, {0x11, 0x49, 1, 1, 0, 0, 0, 0, 0}},
-        {2400, 10, 31, {0, 0x10, 0, 0, 0, 0, 0, 0, 0}},
-        {2800, 100, 2, P_DEFAULT()},
-        {3200, 20, 31, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, _, _, _, _, _, _, _, _}},
-        {4000, 20, 31, {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, _, _, _, _, _, _}},
-        {4800, 20, 15, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x4C, 0x6F, 0x4C, 0x6F, _, _}},
-        {5200, 30, 15, {0x10, 0, 0, 0, 0, 0, 0, 0,    0x10, 0,    0,    0, 0, 0, 0,
-                        0x10, 0, 1, 0, 0, 0, 0, 0x4C, 0x6F, 0x4C, 0x6F, 0, 0, _}},
-        {5800, 30, 15, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0,
-                        1,    0, 0, 1, 0, 0, _, _, _, _, _, _, _, _}},
-        {6300, 10, 1, {0x01, 'Q', 0x01, 0x4C, 0x6F, _, _, _, _}},
-        {6320, 10, 240, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {8820, 10, 4, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
-        {8870, 10, 15, {0x10, 0, 0, 1, 0x80, 1, 0, 0, 1}},
-    };
-    return t;
-}
-
-// The block-table image a store must hold after the defaults were written over `before`.
-std::vector<uint8_t> ExpectedImage(std::vector<uint8_t> before, bool bHighAnalog) {
-    std::fill(before.begin() + 400, before.begin() + 800, 0);  // the C table is cleared whole
-    for (const ExpectedDefault& def : ExpectedDefaults(bHighAnalog)) {
-        for (int n = 1; n <= def.nRecords; ++n) {
-            const int nStart = def.nOffset + 1 + def.nRecordBytes * (n - 1);
-            before[size_t(nStart)] = uint8_t(0x80 | n);
-            for (size_t i = 0; i < def.bytes.size(); ++i)
-                if (def.bytes[i] >= 0)
-                    before[size_t(nStart) + 1 + i] = uint8_t(def.bytes[i]);
-        }
-    }
-    return before;
-}
-
-std::vector<uint8_t> BlockImage(const CRH5LADDERView& view) {
-    const uint8_t* p = view.m_blockTables.Bytes();
-    return std::vector<uint8_t>(p, p + sizeof(BlockParamTables));
-}
-
 class ProgramStoreTest : public CViewTest {};
 
-void ExpectNewProgram(const CRH5LADDERView& view) {
-    for (int nLine = 0; nLine < PROG_MAX_LINES; ++nLine) {
-        const uint8_t* pLine = view.m_lines + nLine * PROG_LINE_BYTES;
-        for (int i = 0; i < PROG_LINE_BYTES; ++i) {
-            const bool bLinkByte = i == 3 || i == 7 || i == 11;
-            ASSERT_EQ(pLine[i], bLinkByte ? 0 : ' ') << "line " << nLine << " byte " << i;
-        }
-    }
-    EXPECT_EQ(std::count(view.m_links, view.m_links + PROG_LINES_BYTES, 0), PROG_LINES_BYTES);
-    EXPECT_EQ(std::count(view.m_rowFlags, view.m_rowFlags + PROG_MAX_ROWS, 0), PROG_MAX_ROWS);
-    EXPECT_EQ(std::count(view.m_textScreens[0].m_text[0], view.m_textScreens[0].m_text[0] + 70, 0), 70);
-    for (int n = 1; n < TEXT_SCREEN_COUNT; ++n) {
-        const uint8_t* p = view.m_textScreens[n].m_text[0];
-        EXPECT_EQ(std::count(p, p + 64, ' '), 64) << "screen " << n;
-        EXPECT_EQ(std::count(p + 64, p + 70, 0), 6) << "screen " << n;
-    }
+// What a new program's view holds beside the program, which the model's tests cover.
+void ExpectNewView(const CRH5LADDERView& view) {
     EXPECT_EQ(std::count(view.m_cellMark, view.m_cellMark + 7 * PROG_MAX_ROWS, 1), 1);
     EXPECT_EQ(view.m_cellMark[0], 1);
     EXPECT_EQ(view.m_nUndoSlot, -1);
     EXPECT_EQ(view.m_nUndoCount, -1);
     EXPECT_EQ(view.m_nRedoCount, 0);
     EXPECT_EQ(view.m_nSelStartRow, -1);
-    EXPECT_EQ(view.m_nRows, g_nLineLimit);
-    EXPECT_EQ(view.m_nCells, g_nLineLimit * 4);
-    EXPECT_EQ(view.m_nPrintToLine, g_nLineLimit);
-    EXPECT_EQ(view.m_nProgramPassword, 0);
-    EXPECT_EQ(view.m_bHasPassword, 0);
-    EXPECT_EQ(std::string(view.m_szHeader, 14), LoadResString(61458).ToStdString());
-    const int expectedSysSet[SYSSET_COUNT] = {0, 1, 0, 0, 0, 1, 0};
-    EXPECT_TRUE(std::equal(view.m_sysSet, view.m_sysSet + SYSSET_COUNT, expectedSysSet));
-    EXPECT_EQ(view.m_strUsage[0], std::string(14, ' '));
-    EXPECT_EQ(view.m_strUsage[12], std::string(4, ' '));
+    EXPECT_EQ(view.m_nRows, LineLimitOf(view.m_bLimit200 != 0));
+    EXPECT_EQ(view.m_nPrintToLine, LineLimitOf(view.m_bLimit200 != 0));
     EXPECT_EQ(view.m_runState.m_cellPower[299][3].m_nCurrent, 1);
-    EXPECT_EQ(view.m_runState.m_cellPower[299][3].m_nPrevious, 1);
     ASSERT_NE(view.m_pElemNote, nullptr);
     EXPECT_EQ(view.m_pElemNote->GetTableCount(), 0u);
 }
@@ -130,64 +38,15 @@ void ExpectNewProgram(const CRH5LADDERView& view) {
 }  // namespace
 
 TEST_F(ProgramStoreTest, NewViewHoldsAnEmptyProgram) {
-    ExpectNewProgram(*m_pView);
+    ExpectNewView(*m_pView);
     EXPECT_EQ(g_pActiveView, m_pView.get());
     EXPECT_EQ(g_pPollView, m_pView.get());
-    EXPECT_NE(m_pView->m_pProgress, nullptr);
-    EXPECT_FALSE(m_pView->m_pProgress->IsShown());
+    EXPECT_EQ(m_pView->m_pProgress, nullptr) << "window resources wait for the view's window";
     EXPECT_EQ(m_pView->m_pIOPanel->GetHandle(), nullptr) << "panels have no window until shown";
     EXPECT_EQ(m_pView->m_charChoice[196], 0x20 + 196);
     EXPECT_EQ(m_pView->m_charChoice[204], 0x10);
     EXPECT_EQ(m_pView->m_charChoice[214], 0xF6);
     EXPECT_EQ(m_pView->m_panelLayout.m_knobDigits[1], CRH5LADDERView::CharToGlyph('.'));
-}
-
-TEST_F(ProgramStoreTest, DefaultBlockRecordsByteForByte) {
-    const std::vector<uint8_t> zero(sizeof(BlockParamTables), 0);
-    EXPECT_EQ(BlockImage(*m_pView), ExpectedImage(zero, false));
-    // DR records from 128 on carry n itself, since 0x80 | n leaves it unchanged.
-    EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::DR, 200)[0], 200);
-}
-
-TEST_F(ProgramStoreTest, DefaultsWrittenAgainKeepTheBytesTheyDoNotName) {
-    std::memset(m_pView->m_blockTables.Bytes(), 0x5A, sizeof(BlockParamTables));
-    const std::vector<uint8_t> before = BlockImage(*m_pView);
-    m_pView->InitBlockTables();
-    EXPECT_EQ(BlockImage(*m_pView), ExpectedImage(before, false));
-}
-
-TEST_F(ProgramStoreTest, ComparatorDefaultsFollowTheModelCode) {
-    struct Case {
-        uint8_t byModelCode;
-        uint8_t b4, b5;
-    };
-    for (const Case& c : {Case{0, 1, 2}, Case{2, 1, 2}, Case{8, 5, 6}, Case{11, 5, 6}, Case{12, 1, 2},
-                          Case{24, 5, 6}, Case{27, 5, 6}, Case{28, 1, 2}}) {
-        m_pView->m_byModelCode = c.byModelCode;
-        m_pView->InitBlockTables();
-        const uint8_t* pG = m_pView->m_blockTables.Record(BlockTable::G, 7);
-        EXPECT_EQ(pG[4], c.b4) << "model code " << int(c.byModelCode);
-        EXPECT_EQ(pG[5], c.b5) << "model code " << int(c.byModelCode);
-    }
-}
-
-TEST_F(ProgramStoreTest, RecordsOutsideATableAreNoElement) {
-    BlockParamTables& tables = m_pView->m_blockTables;
-    struct Case {
-        BlockTable table;
-        int n;
-        bool bExists;
-    };
-    for (const Case& c :
-         {Case{BlockTable::T, 0, false}, Case{BlockTable::T, 1, true}, Case{BlockTable::T, 31, true},
-          Case{BlockTable::T, 32, false}, Case{BlockTable::P, 3, false}, Case{BlockTable::DR, 240, true},
-          Case{BlockTable::DR, 241, false}, Case{BlockTable::SHIFT, 2, false},
-          Case{BlockTable::MU, -1, false}}) {
-        EXPECT_EQ(tables.Record(c.table, c.n) != nullptr, c.bExists)
-            << "table " << int(c.table) << " record " << c.n;
-    }
-    EXPECT_EQ(tables.CounterExtra(31), tables.m_C + 380);
-    EXPECT_EQ(tables.CounterExtra(32), nullptr);
 }
 
 TEST_F(ProgramStoreTest, ResetReturnsANewProgramAndKeepsTheSeriesChoice) {
@@ -210,13 +69,12 @@ TEST_F(ProgramStoreTest, ResetReturnsANewProgramAndKeepsTheSeriesChoice) {
     view.m_bLimit200 = 1;
     view.m_strDeviceBrand = "brand";
     view.m_simEvents.emplace_back();
-    g_nLineLimit = 200;
 
     view.ResetProgramData();
 
-    ExpectNewProgram(view);
+    ExpectNewView(view);
     EXPECT_EQ(view.m_blockTables.Record(BlockTable::T, 1)[1], 0x11);
-    EXPECT_EQ(view.m_blockTables.Record(BlockTable::AS, 1)[15], 0x77);
+    EXPECT_EQ(view.m_lines[0], ' ');
     EXPECT_EQ(view.m_nDisplayMode, 0);
     EXPECT_EQ(view.m_bLimit200, 1);
     EXPECT_EQ(view.m_strDeviceBrand, "brand");

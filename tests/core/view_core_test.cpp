@@ -161,23 +161,6 @@ TEST_F(ViewCoreStoreTest, PrintDialogGetsThePageCountOnA4Portrait) {
     EXPECT_EQ(info.GetPrintData().GetPaperId(), wxPAPER_A4);
 }
 
-TEST_F(ViewCoreStoreTest, PaintHidesAProgressWindowThatNoTransferOwns) {
-    CProgressBarDlg* pProgress = m_pView->m_pProgress;
-    ASSERT_NE(pProgress, nullptr);
-    wxBitmap bitmap(64, 64);
-    wxMemoryDC dc(bitmap);
-    for (int nMode : {0, 1}) {
-        m_pView->m_nDisplayMode = nMode;
-        pProgress->Show();
-        m_pView->m_bDownloading = 1;
-        m_pView->OnDraw(&dc);
-        EXPECT_TRUE(pProgress->IsShown()) << "a running transfer keeps its window, mode " << nMode;
-        m_pView->m_bDownloading = 0;
-        m_pView->OnDraw(&dc);
-        EXPECT_FALSE(pProgress->IsShown()) << "mode " << nMode;
-    }
-}
-
 TEST_F(ViewCoreStoreTest, TrailingCommentRowPrintsWhereCommentsPrint) {
     CRH5LADDERView& v = *m_pView;
     UseLine(0);
@@ -228,6 +211,25 @@ protected:
         return m_pView->LogicalToClient(wxPoint(x0 + 380, 20 + 62 * nRow + 30));
     }
 };
+
+TEST_F(ViewCoreFrameTest, PaintHidesAProgressWindowThatNoTransferOwns) {
+    // The view made its progress window when it got its own window.
+    CProgressBarDlg* pProgress = m_pView->m_pProgress;
+    ASSERT_NE(pProgress, nullptr);
+    EXPECT_FALSE(pProgress->IsShown());
+    wxBitmap bitmap(64, 64);
+    wxMemoryDC dc(bitmap);
+    for (int nMode : {0, 1}) {
+        m_pView->m_nDisplayMode = nMode;
+        pProgress->Show();
+        m_pView->m_bDownloading = 1;
+        m_pView->OnDraw(&dc);
+        EXPECT_TRUE(pProgress->IsShown()) << "a running transfer keeps its window, mode " << nMode;
+        m_pView->m_bDownloading = 0;
+        m_pView->OnDraw(&dc);
+        EXPECT_FALSE(pProgress->IsShown()) << "mode " << nMode;
+    }
+}
 
 TEST_F(ViewCoreFrameTest, CanvasScrollsTheLadderInRows) {
     EXPECT_EQ(m_pCanvas->GetParent(), m_pView->GetFrame());

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "core/elem_note.h"
+#include "model/elem_note.h"
 #include "core/rh5ladder_view.h"
 #include "platform/res_library.h"
 #include "support/test_env.h"

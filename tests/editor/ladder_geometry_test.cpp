@@ -17,27 +17,27 @@ constexpr std::array<uint8_t, 6> ROW_FLAGS = {0, 1, 1, 0, 0, 1};
 TEST(LadderGeometry, HitTestAtCellEdgesLinkColumnsAndCommentRows) {
     struct Case {
         int x, y;
-        LadderPart part;
+        LadderHitKind part;
         int nCol, nRow, nLine;
     };
     const Case cases[] = {
-        {380, 20, LadderPart::Contact, 0, 0, 0},  // the grid's first pixel
-        {379, 50, LadderPart::None, -1, 0, -1},   // one pixel left of it: never column 0
-        {441, 81, LadderPart::Contact, 0, 0, 0},  // column 0's last pixel, row 0's last line
-        {442, 81, LadderPart::Link, 1, 0, 0},     // link position 0 starts
-        {503, 30, LadderPart::Link, 1, 0, 0},
-        {504, 30, LadderPart::Contact, 2, 0, 0},
-        {690, 30, LadderPart::Link, 5, 0, 0},
-        {752, 30, LadderPart::Coil, 6, 0, 0},
-        {813, 30, LadderPart::Coil, 6, 0, 0},    // the coil column's last pixel
-        {814, 30, LadderPart::None, 7, 0, -1},   // past the grid
-        {450, 19, LadderPart::None, 1, -1, -1},  // above row 0: never row 0
-        {450, 82, LadderPart::CommentRow, 1, 1, -1},
-        {752, 205, LadderPart::CommentRow, 6, 2, -1},
-        {752, 206, LadderPart::Coil, 6, 3, 1},  // the line after two comment rows
-        {380, 268, LadderPart::Contact, 0, 4, 2},
-        {500, 20 + 62 * 5, LadderPart::CommentRow, 1, 5, -1},
-        {500, 20 + 62 * 302, LadderPart::None, 1, 302, -1},  // below the page's 302 rows
+        {380, 20, LadderHitKind::Contact, 0, 0, 0},  // the grid's first pixel
+        {379, 50, LadderHitKind::None, -1, 0, -1},   // one pixel left of it: never column 0
+        {441, 81, LadderHitKind::Contact, 0, 0, 0},  // column 0's last pixel, row 0's last line
+        {442, 81, LadderHitKind::Link, 1, 0, 0},     // link position 0 starts
+        {503, 30, LadderHitKind::Link, 1, 0, 0},
+        {504, 30, LadderHitKind::Contact, 2, 0, 0},
+        {690, 30, LadderHitKind::Link, 5, 0, 0},
+        {752, 30, LadderHitKind::Coil, 6, 0, 0},
+        {813, 30, LadderHitKind::Coil, 6, 0, 0},    // the coil column's last pixel
+        {814, 30, LadderHitKind::None, 7, 0, -1},   // past the grid
+        {450, 19, LadderHitKind::None, 1, -1, -1},  // above row 0: never row 0
+        {450, 82, LadderHitKind::CommentRow, 1, 1, -1},
+        {752, 205, LadderHitKind::CommentRow, 6, 2, -1},
+        {752, 206, LadderHitKind::Coil, 6, 3, 1},  // the line after two comment rows
+        {380, 268, LadderHitKind::Contact, 0, 4, 2},
+        {500, 20 + 62 * 5, LadderHitKind::CommentRow, 1, 5, -1},
+        {500, 20 + 62 * 302, LadderHitKind::None, 1, 302, -1},  // below the page's 302 rows
     };
     for (const Case& c : cases) {
         const LadderHit hit = LadderHitTest(wxPoint(c.x, c.y), X0, ROW_FLAGS, 302);
@@ -51,9 +51,9 @@ TEST(LadderGeometry, HitTestAtCellEdgesLinkColumnsAndCommentRows) {
 TEST(LadderGeometry, RowsBeyondTheStoresLinesOrTheRowLimitAreOutside) {
     // 300 program lines, then a 301st row that no line of the store could show.
     EXPECT_EQ(LadderHitTest(wxPoint(400, 20 + 62 * 299), X0, {}, 301).nLine, 299);
-    EXPECT_EQ(LadderHitTest(wxPoint(400, 20 + 62 * 300), X0, {}, 301).part, LadderPart::None);
+    EXPECT_EQ(LadderHitTest(wxPoint(400, 20 + 62 * 300), X0, {}, 301).part, LadderHitKind::None);
     // A row count past 800 is taken as 800.
-    EXPECT_EQ(LadderHitTest(wxPoint(400, 20 + 62 * 800), X0, {}, 5000).part, LadderPart::None);
+    EXPECT_EQ(LadderHitTest(wxPoint(400, 20 + 62 * 800), X0, {}, 5000).part, LadderHitKind::None);
 }
 
 // Painting and the mouse use different left edges; every painted cell must still be hit as itself.

@@ -21,7 +21,7 @@
 
 namespace {
 
-using Part = LadderPart;
+using Part = LadderHitKind;
 
 TEST(ToolCursors, WhichCursorShowsWhere) {
     struct Case {

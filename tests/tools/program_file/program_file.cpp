@@ -3,57 +3,25 @@
 //   program_file copy IN OUT                           load IN and save it again as OUT
 //   program_file check IN                              load IN and print the program check's result
 // Each command exits non-zero with a one-line message when a load or a save fails.
-#include <wx/app.h>
-#include <wx/dialog.h>
-#include <wx/init.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
+#include "model/program_file.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
-#include "core/message_dlg.h"
-#include "core/rh5ladder_app.h"
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
+#include "model/program_check.h"
+#include "model/program_data.h"
 #include "platform/archive.h"
 #include "platform/res_library.h"
 
 namespace {
 
-class CToolApp : public CRH5LADDERApp {
-public:
-    bool OnInit() override { return true; }
-    int OnExit() override { return 0; }
-};
-
-// The program check speaks through message boxes; here their texts go to standard output instead.
-class CPrintMessages : public wxModalDialogHook {
-public:
-    std::string m_strLast;
-
-protected:
-    int Enter(wxDialog* pDialog) override {
-        if (auto* pBox = dynamic_cast<wxMessageDialog*>(pDialog))
-            m_strLast = pBox->GetMessage().utf8_string();
-        return wxID_OK;
-    }
-    void Exit(wxDialog*) override {}
-};
-
-// Every message of the run goes to standard output, so the utility never waits for an answer.
-CPrintMessages* g_pMessages = nullptr;
-
+// A program and the document's identity, as File Open reads them.
 struct Program {
-    Program() : pView(new CRH5LADDERView), doc(*new CRH5LADDERDoc) { pView->SetDocument(&doc); }
-    ~Program() {
-        doc.Modify(false);
-        delete pView;  // takes the document with it
-    }
-    CRH5LADDERView* pView;
-    CRH5LADDERDoc& doc;
+    std::unique_ptr<ProgramData> pData = std::make_unique<ProgramData>();
+    ProgramIdentity id;
 };
 
 int Fail(const std::string& strWhat) {
@@ -64,7 +32,7 @@ int Fail(const std::string& strWhat) {
 bool Load(Program& p, const char* pszPath, std::string& strError) {
     try {
         CArchive ar = CArchive::FromFile(pszPath);
-        p.doc.Serialize(ar);
+        ReadProgramFile(ar, *p.pData, p.id);
         return true;
     } catch (const CArchiveException& e) {
         strError = std::string(pszPath) + ": " + e.what();
@@ -75,7 +43,7 @@ bool Load(Program& p, const char* pszPath, std::string& strError) {
 bool Save(Program& p, const char* pszPath, std::string& strError) {
     try {
         CArchive ar = CArchive::ForStoring();
-        p.doc.Serialize(ar);
+        WriteProgramFile(ar, *p.pData, p.id);
         ar.SaveToFile(pszPath);
         return true;
     } catch (const CArchiveException& e) {
@@ -97,12 +65,12 @@ int RunNew(int argc, char** argv) {
         else
             return Fail(std::string("unknown option ") + argv[i]);
     }
-    g_nLineLimit = bLimit200 ? 200 : 300;
     Program p;
-    p.doc.m_nModelCode = nModelCode;
-    p.pView->m_byModelCode = uint8_t(nModelCode);
-    p.pView->m_bLimit200 = bLimit200;
-    p.pView->InitBlockTables();  // the comparator defaults follow the model
+    p.id.m_nModelCode = nModelCode;
+    p.pData->m_bLimit200 = bLimit200;
+    p.pData->ResetProgram();
+    p.pData->m_byModelCode = uint8_t(nModelCode);
+    p.pData->InitBlockTables();  // the comparator defaults follow the model
     std::string strError;
     return Save(p, argv[2], strError) ? 0 : Fail(strError);
 }
@@ -124,42 +92,26 @@ int RunCheck(int argc, char** argv) {
     std::string strError;
     if (!Load(p, argv[2], strError))
         return Fail(strError);
-    g_pMessages->m_strLast.clear();
-    const bool bOk = p.pView->CheckProgram();
-    std::printf("%s\n", bOk ? "ok" : ("refused: " + g_pMessages->m_strLast).c_str());
+    const std::optional<ProgramFault> fault = FindProgramFault(*p.pData, p.id.m_nModelCode);
+    std::printf("%s\n", fault ? ("refused: " + ProgramFaultMessage(*fault).utf8_string()).c_str() : "ok");
     return 0;
 }
 
 }  // namespace
 
-CRH5LADDERApp& wxGetApp() {
-    return *static_cast<CRH5LADDERApp*>(wxApp::GetInstance());
-}
-
 int main(int argc, char** argv) {
-    wxApp::SetInstance(new CToolApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-        return Fail("cannot start the window system");
-    CPrintMessages messages;
-    messages.Register();
-    g_pMessages = &messages;
     const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
-    g_strAppDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
-    if (!CResLibrary::Get().Load(g_strAppDir + "/zubdll.xrs"))
+    const std::string strDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
+    if (!CResLibrary::Get().Load(strDir + "/" + CResLibrary::RES_ARCHIVE_NAME))
         return Fail("cannot load the resource library");
-    wxGetApp().OpenGlyphFont();
 
     const std::string strCommand = argc > 1 ? argv[1] : "";
-    int nResult = 2;
     if (strCommand == "new")
-        nResult = RunNew(argc, argv);
-    else if (strCommand == "copy")
-        nResult = RunCopy(argc, argv);
-    else if (strCommand == "check")
-        nResult = RunCheck(argc, argv);
-    else
-        Fail("usage: program_file new|copy|check ...");
-    messages.Unregister();
-    wxEntryCleanup();
-    return nResult;
+        return RunNew(argc, argv);
+    if (strCommand == "copy")
+        return RunCopy(argc, argv);
+    if (strCommand == "check")
+        return RunCheck(argc, argv);
+    Fail("usage: program_file new|copy|check ...");
+    return 2;
 }

@@ -1,6 +1,6 @@
-// Application core: the program check that gates saving, the front panel, simulation, monitoring and
+// Program model: the program check that gates saving, the front panel, simulation, monitoring and
 // device writes, and the table of block numbers that the program's coils use.
-#include <wx/msgdlg.h>
+#include "model/program_check.h"
 
 #include <array>
 #include <optional>
@@ -9,9 +9,8 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
-#include "core/shared_codes.h"
+#include "model/program_data.h"
+#include "model/shared_codes.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
 
@@ -83,8 +82,8 @@ constexpr std::string_view COIL_NAMED_PREFIXES = "ADMP";
 // ' ' is an empty coil cell.
 constexpr std::string_view COIL_REPEATABLE_LETTERS = " MNQY";
 
-std::span<const ProgramLine> ProgramLines(const CRH5LADDERView& view) {
-    return {&view.m_program.Line(0), size_t(PROG_MAX_LINES)};
+std::span<const ProgramLine> ProgramLines(const ProgramData& program) {
+    return {&program.m_program.Line(0), size_t(PROG_MAX_LINES)};
 }
 
 const CoilBlockEntry* CoilBlockOf(const ProgramLine& line) {
@@ -128,12 +127,6 @@ bool MarkCoilBlocks(BlockUsage& usage, const ProgramLine& line) {
     return bTaken;
 }
 
-int ProgramModelCode(const CRH5LADDERView& view) {
-    // A view without a document still has its program's model byte from the header.
-    const CRH5LADDERDoc* pDoc = view.GetProgramDoc();
-    return pDoc ? pDoc->m_nModelCode : view.m_byModelCode;
-}
-
 // The letter of the first block kind that the program's coils use and the model lacks, or 0. The coil
 // cells themselves are read: the usage strips do not mark every element of these kinds.
 char MissingBlockLetter(std::span<const ProgramLine> lines, int nModelCode) {
@@ -167,31 +160,29 @@ std::optional<std::string> FirstDoubleCoil(std::span<const ProgramLine> lines) {
     return std::nullopt;
 }
 
-void ShowCheckMessage(wxWindow* pParent, const wxString& strText) {
-    wxMessageDialog(pParent, strText, LoadResString(res::IDS_PROGRAM_CHECK), wxOK | wxICON_INFORMATION)
-        .ShowModal();
-}
-
 }  // namespace
 
 // Reports only the first fault: a block kind the model lacks (P before L), then the earliest line
-// whose coil drives something an earlier line drives. The program is left as it is.
-bool CRH5LADDERView::CheckProgram() {
-    const std::span<const ProgramLine> lines = ProgramLines(*this);
-    if (const char cLetter = MissingBlockLetter(lines, ProgramModelCode(*this))) {
-        ShowCheckMessage(GetFrame(), wxString::Format(LoadResString(res::IDS_BLOCK_NOT_ON_MODEL), cLetter));
-        return false;
-    }
-    if (const std::optional<std::string> name = FirstDoubleCoil(lines)) {
-        const wxString strName = wxString::From8BitData(name->data(), name->size());
-        ShowCheckMessage(GetFrame(), wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE), strName));
-        return false;
-    }
-    return true;
+// whose coil drives something an earlier line drives.
+std::optional<ProgramFault> FindProgramFault(const ProgramData& program, int nModelCode) {
+    const std::span<const ProgramLine> lines = ProgramLines(program);
+    if (const char cLetter = MissingBlockLetter(lines, nModelCode))
+        return ProgramFault{ProgramFault::Kind::BlockNotOnModel, std::string(1, cLetter)};
+    if (std::optional<std::string> name = FirstDoubleCoil(lines))
+        return ProgramFault{ProgramFault::Kind::CoilUsedTwice, std::move(*name)};
+    return std::nullopt;
+}
+
+wxString ProgramFaultMessage(const ProgramFault& fault) {
+    const wxString strWhat = wxString::From8BitData(fault.strWhat.data(), fault.strWhat.size());
+    // The block message names a letter (%c), the double-coil message a name (%s).
+    if (fault.kind == ProgramFault::Kind::BlockNotOnModel)
+        return wxString::Format(LoadResString(res::IDS_BLOCK_NOT_ON_MODEL), strWhat[0]);
+    return wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE), strWhat);
 }
 
 // Lines beyond a small model's line limit count too, so no coil that the store holds goes unseen.
-void CRH5LADDERView::UpdateBlockUsage() {
+void ProgramData::UpdateBlockUsage() {
     m_blockUsed = {};
     for (const ProgramLine& line : ProgramLines(*this))
         MarkCoilBlocks(m_blockUsed, line);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/element_kinds.h"
+#include "model/element_kinds.h"
 
 class CArchive;
 

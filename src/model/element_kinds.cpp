@@ -1,6 +1,6 @@
 // Application core: the contact-source lists of the block pages, entry to contact letter.
 // The 200-line program has no N contacts, so its lists are two entries shorter.
-#include "core/element_kinds.h"
+#include "model/element_kinds.h"
 
 char ContactLetterFromIndex(int nIndex, bool bLimit200) {
     if (nIndex < 1 || nIndex > int(CONTACT_LETTERS_ALL.size()))

@@ -1,6 +1,6 @@
 // Application core: the element comment store and its tables, and their image in the program file.
 // Images are read into a copy first, so a file that ends inside them leaves the store as it was.
-#include "core/elem_note.h"
+#include "model/elem_note.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Simulation: the defaults of the run-time state, written when a view is built and when File New
 // resets it.
-#include "sim/run_state.h"
+#include "model/run_state.h"
 
 #include <cstring>
 

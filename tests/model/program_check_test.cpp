@@ -1,23 +1,21 @@
 // Tests of the program check (block kinds the model lacks, outputs driven twice) and of the table of
 // block numbers the program's coils use.
+#include "model/program_check.h"
+
 #include <gtest/gtest.h>
-#include <wx/modalhook.h>
-#include <wx/msgdlg.h>
-#include <wx/testing.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "model/program_data.h"
+#include "model_test_env.h"
 #include "res/string_ids.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -29,7 +27,7 @@ constexpr int MODEL_FULL = 0x08 | 0x24;  // both
 // Writes the coil cell of a program line, bytes 12..15: prefix, letter, two hex digits. "T05" is a
 // coil in normal mode (prefix 7); a four-character text gives the prefix itself: "AS05" the two-letter
 // kind, "PT05" a paired timer, "PQ01" a toggling output.
-void WriteCoil(CRH5LADDERView& view, int nLine, std::string_view strCell) {
+void WriteCoil(ProgramData& view, int nLine, std::string_view strCell) {
     uint8_t* pCoil = view.m_lines + PROG_LINE_BYTES * nLine + 12;
     if (strCell.size() == 3)
         *pCoil++ = uint8_t(CoilMode::Normal);
@@ -37,66 +35,22 @@ void WriteCoil(CRH5LADDERView& view, int nLine, std::string_view strCell) {
 }
 
 // Writes contact cell k (0..2) of a program line: letter and two hex digits.
-void WriteContact(CRH5LADDERView& view, int nLine, int k, std::string_view strCell) {
+void WriteContact(ProgramData& view, int nLine, int k, std::string_view strCell) {
     std::memcpy(view.m_lines + PROG_LINE_BYTES * nLine + 4 * k, strCell.data(), 3);
-}
-
-// Answers the check's message box, which must show strExpected under the check's caption.
-class CExpectCheckMessage : public wxExpectModal<wxMessageDialog> {
-public:
-    explicit CExpectCheckMessage(wxString strExpected)
-        : wxExpectModal<wxMessageDialog>(wxID_OK), m_strExpected(std::move(strExpected)) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* pDlg) const override {
-        EXPECT_EQ(pDlg->GetMessage(), m_strExpected);
-        EXPECT_EQ(pDlg->GetCaption(), LoadResString(res::IDS_PROGRAM_CHECK));
-        EXPECT_TRUE(pDlg->GetMessageDialogStyle() & wxICON_INFORMATION);
-        return wxID_OK;
-    }
-
-private:
-    wxString m_strExpected;
-};
-
-// Fails the test on any modal dialog and closes it at once, so a wrong message cannot stall the run.
-class CNoDialogHook : public wxModalDialogHook {
-public:
-    CNoDialogHook() { Register(); }
-
-protected:
-    int Enter(wxDialog* pDlg) override {
-        const auto* pMessage = dynamic_cast<wxMessageDialog*>(pDlg);
-        ADD_FAILURE() << "unexpected message box: "
-                      << (pMessage ? pMessage->GetMessage() : pDlg->GetTitle()).utf8_str();
-        return wxID_OK;
-    }
-};
-
-bool CheckWithoutMessage(CRH5LADDERView& view) {
-    CNoDialogHook hook;
-    return view.CheckProgram();
 }
 
 class ProgramCheckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
-        g_nLineLimit = 300;
-        m_pView = std::make_unique<CRH5LADDERView>();
-        // The view hands itself to the document; when the view goes, the document, left without a
-        // view and unmodified, deletes itself.
-        m_pDoc = new CRH5LADDERDoc;
-        m_pView->SetDocument(m_pDoc);
-    }
-    void TearDown() override {
-        m_pView.reset();
+        ASSERT_TRUE(LoadTestStrings());
         g_nLineLimit = 300;
     }
-    CRH5LADDERView& View() { return *m_pView; }
+    void TearDown() override { g_nLineLimit = 300; }
+    ProgramData& View() { return *m_pProgram; }
+    bool Passes() const { return !FindProgramFault(*m_pProgram, m_nModelCode); }
 
-    std::unique_ptr<CRH5LADDERView> m_pView;
-    CRH5LADDERDoc* m_pDoc = nullptr;
+    std::unique_ptr<ProgramData> m_pProgram = std::make_unique<ProgramData>();
+    int m_nModelCode = MODEL_BASIC;
 };
 
 // --- The program check -------------------------------------------------------------------------
@@ -167,21 +121,21 @@ wxString ExpectedMessage(const CheckCase& c) {
 
 TEST_P(ProgramCheckCases, AcceptsOrNamesTheFirstFault) {
     const CheckCase& c = GetParam();
-    m_pDoc->m_nModelCode = c.nModelCode;
+    m_nModelCode = c.nModelCode;
     for (const Coil& coil : c.coils)
         WriteCoil(View(), coil.nLine, coil.pszCell);
     // A small model's limit must not hide the lines above it.
     g_nLineLimit = 200;
     const std::vector<uint8_t> before(View().m_lines, View().m_lines + PROG_LINES_BYTES);
 
+    const std::optional<ProgramFault> fault = FindProgramFault(View(), m_nModelCode);
     if (c.nMessageId == 0) {
-        EXPECT_TRUE(CheckWithoutMessage(View()));
+        EXPECT_FALSE(fault) << ProgramFaultMessage(*fault).utf8_str();
     } else {
         const wxString strExpected = ExpectedMessage(c);
         EXPECT_NE(strExpected.find(c.pszArgument), wxString::npos) << strExpected;
-        bool bPassed = true;
-        wxTEST_DIALOG(bPassed = View().CheckProgram(), CExpectCheckMessage(strExpected));
-        EXPECT_FALSE(bPassed);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(ProgramFaultMessage(*fault), strExpected);
     }
     EXPECT_EQ(std::vector<uint8_t>(View().m_lines, View().m_lines + PROG_LINES_BYTES), before)
         << "the check changed the program";
@@ -195,8 +149,7 @@ TEST_F(ProgramCheckTest, ContactsAreNotCoils) {
         WriteContact(View(), nLine, 0, "T05");
     WriteContact(View(), 5, 2, "P01");
     WriteCoil(View(), 6, "T05");
-    m_pDoc->m_nModelCode = MODEL_BASIC;
-    EXPECT_TRUE(CheckWithoutMessage(View()));
+    EXPECT_TRUE(Passes());
 }
 
 // --- Block usage ---------------------------------------------------------------------------------

@@ -1,16 +1,15 @@
-// Application core: the program file in its current layout, written and read through the archive.
+// Program model: the program file in its current layout, written and read through the archive.
 // Every count and length read from a file is bounded before it is used, so a damaged file can only
 // fail to load, never write outside the store.
-#include "core/program_file.h"
+#include "model/program_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#include "core/elem_note.h"
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
-#include "core/shared_codes.h"
+#include "model/elem_note.h"
+#include "model/program_data.h"
+#include "model/shared_codes.h"
 #include "platform/archive.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
@@ -33,10 +32,6 @@ constexpr int PROG_FILE_V_MU = 27;
 
 void ThrowBadFormat(const char* pszWhat) {
     throw CArchiveException(CArchiveException::Cause::BadFormat, pszWhat);
-}
-
-bool UsesHighAnalogInputs(int nModelCode) {
-    return (nModelCode >= 8 && nModelCode <= 11) || (nModelCode >= 24 && nModelCode <= 27);
 }
 
 void WriteRecord(CArchive& ar, const BlockParamTables& tables, BlockTable table, int n, size_t nBytes = 0) {
@@ -209,38 +204,28 @@ int ProgramFileVersion(const char* pszHeader) {
     return 10 * (c12 - '0') + (c13 - '0');
 }
 
-void CRH5LADDERDoc::Serialize(CArchive& ar) {
-    CRH5LADDERView* pView = GetProgramView();
-    if (!pView)
-        throw CArchiveException(CArchiveException::Cause::FileError, "the document has no view");
-    Serialize(ar, *pView);
-}
-
-void CRH5LADDERDoc::Serialize(CArchive& ar, CRH5LADDERView& view) {
-    if (ar.IsStoring()) {
-        WriteProgram(ar, view);
-        return;
-    }
+bool ReadProgramFile(CArchive& ar, ProgramData& program, ProgramIdentity& identity) {
     char szHeader[PROG_FILE_HEADER_CHARS];
     ar.ReadBytes(szHeader, sizeof szHeader);
     const int nVersion = ProgramFileVersion(szHeader);
     if (nVersion < 0)
         ThrowBadFormat("not a program file");
-    std::memcpy(view.m_szHeader, szHeader, sizeof szHeader);
-    if (nVersion > PROG_FILE_LAST_OLD_VERSION)
-        ReadProgramV2(ar, view, nVersion);
-    else
-        ReadProgramV1(ar, view);
+    std::memcpy(program.m_szHeader, szHeader, sizeof szHeader);
+    const bool bSwitched = nVersion > PROG_FILE_LAST_OLD_VERSION
+                               ? ReadProgramV2(ar, program, identity, nVersion)
+                               : ReadProgramV1(ar, program, identity);
     // The next save writes the current header.
     const std::string strHeader = LoadResString(res::IDS_PROGRAM_HEADER).ToStdString();
-    std::memcpy(view.m_szHeader, strHeader.data(), std::min(strHeader.size(), sizeof view.m_szHeader));
+    std::memcpy(program.m_szHeader, strHeader.data(), std::min(strHeader.size(), sizeof program.m_szHeader));
+    program.UpdateOperandUsage();
+    return bSwitched;
 }
 
-void CRH5LADDERDoc::WriteProgram(CArchive& ar, CRH5LADDERView& v) {
+void WriteProgramFile(CArchive& ar, ProgramData& v, const ProgramIdentity& identity) {
     PackSystemSettings(v.m_sysSet, v.m_sysSetBytes);
     ar.WriteBytes(v.m_szHeader, sizeof v.m_szHeader);
 
-    v.m_byModelCode = uint8_t(m_nModelCode);
+    v.m_byModelCode = uint8_t(identity.m_nModelCode);
     v.m_byFileModelCode = uint8_t(v.m_byModelCode + 0x80);
     ar.WriteByte(v.m_byFileModelCode);
     if (v.m_nProgramPassword > 0)
@@ -290,17 +275,19 @@ void CRH5LADDERDoc::WriteProgram(CArchive& ar, CRH5LADDERView& v) {
 
     WriteInt(ar, v.m_nLcdLanguage);
     WriteInt(ar, v.m_nLcdLanguageExt);
-    WriteInt(ar, m_nStationNo);
+    WriteInt(ar, identity.m_nStationNo);
     for (int i : {5, 0, 1})
         WriteInt(ar, v.m_nDeviceSet[i]);
     WriteInt(ar, v.m_bLimit200);
 }
 
-void CRH5LADDERDoc::ReadProgramV2(CArchive& ar, CRH5LADDERView& v, int nVersion) {
+bool ReadProgramV2(CArchive& ar, ProgramData& v, ProgramIdentity& identity, int nVersion) {
+    // The identity is read into a copy and handed over once the whole file was read.
+    ProgramIdentity read = identity;
     // Header fields.
     v.m_byFileModelCode = ar.ReadByte();
     v.m_byModelCode = v.m_byFileModelCode & 0x7F;
-    m_nModelCode = v.m_byModelCode;
+    read.m_nModelCode = v.m_byModelCode;
     v.m_bHasPassword = ar.ReadByte();
     uint8_t password[4];
     ar.ReadBytes(password, 4);
@@ -324,7 +311,7 @@ void CRH5LADDERDoc::ReadProgramV2(CArchive& ar, CRH5LADDERView& v, int nVersion)
     // Block tables.
     BlockParamTables& tables = v.m_blockTables;
     ReadBlockGroups(ar, tables);
-    RepairComparatorInputs(tables, m_nModelCode);
+    RepairComparatorInputs(tables, read.m_nModelCode);
     for (BlockTable table : {BlockTable::AS, BlockTable::MD, BlockTable::MX, BlockTable::AR, BlockTable::PI})
         ReadTable(ar, tables, table);
     ReadRecord(ar, tables, BlockTable::P, 1, PROG_FILE_P_BYTES);
@@ -359,7 +346,7 @@ void CRH5LADDERDoc::ReadProgramV2(CArchive& ar, CRH5LADDERView& v, int nVersion)
         v.m_nLcdLanguageExt = ReadInt(ar);
     }
     if (!ar.AtEnd()) {
-        m_nStationNo = ReadInt(ar);
+        read.m_nStationNo = ReadInt(ar);
         for (int i : {5, 0, 1})
             v.m_nDeviceSet[i] = ReadInt(ar);
     }
@@ -368,18 +355,9 @@ void CRH5LADDERDoc::ReadProgramV2(CArchive& ar, CRH5LADDERView& v, int nVersion)
         v.m_bLimit200 = ReadInt(ar) != 0;
 
     // The program's series decides the line limit, and with it how many comment rows fit.
-    const int nLimit = v.m_bLimit200 ? 200 : PROG_MAX_LINES;
-    const bool bSwitch = g_nLineLimit != nLimit;
-    g_nLineLimit = nLimit;
-    v.m_nRows = nLimit + KeepCommentRows(v.m_rowFlags, PROG_MAX_ROWS - nLimit);
-    if (bSwitch)
-        v.OnInitialUpdate();
+    const bool bSwitched = FollowSeries(v.m_bLimit200 != 0);
+    v.m_nRows = g_nLineLimit + KeepCommentRows(v.m_rowFlags, PROG_MAX_ROWS - g_nLineLimit);
     v.m_nCells = g_nLineLimit * 4;
-
-    v.CheckDeviceModel(m_nModelCode, 1);
-    v.SetDeviceModel(v.m_nDeviceModelIndex, m_nStationNo);
-    v.UpdateOperandUsage();
-    v.SaveUndoState();
-    if (wxWindow* pFrame = v.GetFrame())
-        pFrame->Refresh();
+    identity = read;
+    return bSwitched;
 }

@@ -1,15 +1,15 @@
-// Ladder editor: the operand-usage strings of the strip beside the ladder, the free-cell count and
-// the element comment of a ladder cell. Rebuilt after every change of the program; painted by the ladder
-// painter.
+// Program model: the operand-usage strings of the strip beside the ladder, the free-cell count and
+// the element comment of a ladder cell. Rebuilt after every change of the program; painted by the
+// ladder painter.
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <string_view>
 
-#include "core/elem_note.h"
-#include "core/rh5ladder_view.h"
-#include "editor/ladder_geometry.h"
+#include "model/elem_note.h"
+#include "model/program_data.h"
+#include "model/shared_codes.h"
 
 namespace {
 
@@ -41,8 +41,6 @@ constexpr int USAGE_Q_NUMBERS_END = USAGE_LENGTHS[USAGE_Q] - 4 - 1;
 constexpr int USAGE_BLOCK_LIMIT = 16;
 constexpr int USAGE_H_FLAGS = 32;
 
-constexpr int USAGE_COIL_PREFIX = 12;  // offsets in a line
-constexpr int USAGE_COIL_LETTER = 13;
 constexpr uint8_t USAGE_PAIRED_TIMER = 'P';  // a T coil's prefix when it occupies two timer numbers
 
 // The coil pairs whose second letter also names a one-letter kind; they mark nothing in the strip.
@@ -89,11 +87,11 @@ bool IsLetterPosition(int nPos) {
     if (nPos < 0 || nPos >= PROG_MAX_LINES * PROG_LINE_BYTES)
         return false;
     const int nInLine = nPos % PROG_LINE_BYTES;
-    return nInLine == USAGE_COIL_LETTER || (nInLine % 4 == 0 && nInLine < USAGE_COIL_PREFIX);
+    return nInLine == LINE_COIL_LETTER || (nInLine % 4 == 0 && nInLine < LINE_COIL_PREFIX);
 }
 
 bool IsCoilPosition(int nPos) {
-    return nPos % PROG_LINE_BYTES == USAGE_COIL_LETTER;
+    return nPos % PROG_LINE_BYTES == LINE_COIL_LETTER;
 }
 
 // The element number of the two hex digits after the letter; -1 when either is no hex digit.
@@ -139,7 +137,7 @@ const char* CommentPrefixOf(uint8_t byLetter, bool bCoil, uint8_t byPrefix) {
 
 }  // namespace
 
-void CRH5LADDERView::UpdateOperandUsage() {
+void ProgramData::UpdateOperandUsage() {
     for (int i = 0; i < VIEW_USAGE_STRINGS; ++i)
         m_strUsage[i].assign(size_t(USAGE_LENGTHS[size_t(i)]), ' ');
     m_nEdgeContacts = 0;
@@ -155,7 +153,7 @@ void CRH5LADDERView::UpdateOperandUsage() {
     }
 }
 
-void CRH5LADDERView::MarkOperandUsed(int nPos) {
+void ProgramData::MarkOperandUsed(int nPos) {
     if (!IsLetterPosition(nPos))
         return;
     const uint8_t* pLetter = m_lines + nPos;
@@ -198,7 +196,7 @@ void CRH5LADDERView::MarkOperandUsed(int nPos) {
     }
 }
 
-std::string CRH5LADDERView::GetOperandComment(int nPos) const {
+std::string ProgramData::GetOperandComment(int nPos) const {
     if (!IsLetterPosition(nPos) || !m_pElemNote)
         return {};
     const uint8_t* pLetter = m_lines + nPos;

@@ -1,6 +1,6 @@
 // Application core: hex digits, packed BCD, operand names and the device's operand codes.
 // The name builders and the name readers share one table per encoding, so they cannot drift apart.
-#include "core/shared_codes.h"
+#include "model/shared_codes.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 // Tests of the shared codes: hex digits, BCD, contact letters, operand names, device codes, the
 // monitor's operand decoding and the SEL step of an LCD value field.
-#include "core/shared_codes.h"
+#include "model/shared_codes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// Application core: the reader of old-layout program files (format versions up to 22) and the
+// Program model: the reader of old-layout program files (format versions up to 22) and the
 // converter that turns old 12-byte lines, 15-block tables, text screens and names into the current layout.
 #include <algorithm>
 #include <array>
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/elem_note.h"
-#include "core/program_file.h"
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
+#include "model/elem_note.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
+#include "model/shared_codes.h"
 #include "platform/archive.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
@@ -164,12 +164,12 @@ int DecimalDigitsAsHex(int nDecimal) {
     return nHex;
 }
 
-void ReadSysSetRun(CArchive& ar, CRH5LADDERView& view, const OldSysSetRun& run) {
+void ReadSysSetRun(CArchive& ar, ProgramData& view, const OldSysSetRun& run) {
     ar.ReadBytes(view.m_sysSetBytes + run.nFirst, run.nCount);
 }
 
 // The old lines lie in the first 2,400 bytes of m_lines and m_links until they are converted.
-void ReadOldLines(CArchive& ar, CRH5LADDERView& view) {
+void ReadOldLines(CArchive& ar, ProgramData& view) {
     for (int i = 0; i < OLD_LINES_BYTES; ++i) {
         view.m_lines[i] = ar.ReadByte();
         view.m_links[i] = ar.ReadByte();
@@ -179,14 +179,16 @@ void ReadOldLines(CArchive& ar, CRH5LADDERView& view) {
 // A comment flag counts only while it fits: the rows stay within the store, and it lies no further down
 // than directly behind the last program line, so every display row names a line the store holds. A flag
 // that does not fit is cleared, and its row shows a program line.
-void ReadRowFlags(CArchive& ar, CRH5LADDERView& view) {
+void ReadRowFlags(CArchive& ar, ProgramData& view) {
     ar.ReadBytes(view.m_rowFlags, PROG_MAX_ROWS);
-    const int nRoom = std::max(0, PROG_MAX_ROWS - view.m_nRows);
+    const int nLimit = LineLimitOf(view.m_bLimit200 != 0);
+    view.m_nRows = nLimit;
+    const int nRoom = PROG_MAX_ROWS - nLimit;
     int nComments = 0;
     for (int nRow = 0; nRow < PROG_MAX_ROWS; ++nRow) {
         if (view.m_rowFlags[nRow] != 1)
             continue;
-        if (nComments < nRoom && nRow - nComments <= g_nLineLimit)
+        if (nComments < nRoom && nRow - nComments <= nLimit)
             ++nComments;
         else
             view.m_rowFlags[nRow] = 0;
@@ -194,7 +196,7 @@ void ReadRowFlags(CArchive& ar, CRH5LADDERView& view) {
     view.m_nRows += nComments;
 }
 
-void ReadOldBlocks(CArchive& ar, CRH5LADDERView& view) {
+void ReadOldBlocks(CArchive& ar, ProgramData& view) {
     for (int n = 1; n <= OLD_BLOCKS; ++n)
         for (BlockTable table : OLD_GROUP_TABLES)
             ar.ReadBytes(view.m_blockTables.Record(table, n), OLD_BLOCK_RECORD_BYTES);
@@ -202,7 +204,7 @@ void ReadOldBlocks(CArchive& ar, CRH5LADDERView& view) {
 }
 
 // Old screens are 12 characters wide; the four bytes behind each row keep the new program's spaces.
-void ReadOldTextScreens(CArchive& ar, CRH5LADDERView& view) {
+void ReadOldTextScreens(CArchive& ar, ProgramData& view) {
     for (int n = 1; n <= OLD_SCREENS; ++n) {
         for (auto& row : view.m_textScreens[n].m_text) {
             ar.ReadBytes(row, OLD_SCREEN_CHARS);
@@ -216,13 +218,13 @@ void ReadNameSlots(CArchive& ar, uint8_t (*pSlots)[OLD_NAME_SLOT], int nCount) {
         ReadShortTextInto(ar, pSlots[i], OLD_NAME_SLOT);
 }
 
-void ReadRowComments(CArchive& ar, CRH5LADDERView& view) {
+void ReadRowComments(CArchive& ar, ProgramData& view) {
     for (auto& row : view.m_rowComments)
         for (auto& line : row)
             ReadShortTextInto(ar, line, PROG_COMMENT_BYTES);
 }
 
-void ReadTitleBlock(CArchive& ar, CRH5LADDERView& view) {
+void ReadTitleBlock(CArchive& ar, ProgramData& view) {
     for (size_t nSlot = 0; nSlot < TitleBlock::SLOT_BYTES.size(); ++nSlot)
         ReadShortTextInto(ar, view.m_titleBlock.Slot(int(nSlot)), size_t(TitleBlock::SLOT_BYTES[nSlot]));
 }
@@ -236,7 +238,7 @@ int OwnHeaderVersion() {
 
 // Later releases appended items to the old layout; a file ends after any of them. An item that has
 // begun must be whole.
-void ReadOptionalItems(CArchive& ar, CRH5LADDERView& view) {
+void ReadOptionalItems(CArchive& ar, ProgramData& view) {
     if (ar.AtEnd())
         return;
     ReadSysSetRun(ar, view, OLD_SYSSET_IO);
@@ -262,7 +264,7 @@ uint8_t TensDigitFor(uint8_t byLetter) {
     return byLetter == LINK_WIRE ? LINK_WIRE : ' ';
 }
 
-void ConvertLines(CRH5LADDERView& view) {
+void ConvertLines(ProgramData& view) {
     std::vector<uint8_t> oldLines(view.m_lines, view.m_lines + OLD_LINES_BYTES);
     std::vector<uint8_t> oldLinks(view.m_links, view.m_links + OLD_LINES_BYTES);
     for (int k = 0; k < OLD_LINES; ++k) {
@@ -304,7 +306,7 @@ void ConvertComparatorInputs(uint8_t* pG) {
         pG[nByte] = HexValueByte(pG[nByte]);
 }
 
-void ConvertBlockRecords(CRH5LADDERView& view) {
+void ConvertBlockRecords(ProgramData& view) {
     BlockParamTables& tables = view.m_blockTables;
     for (int n = 1; n <= OLD_BLOCKS; ++n) {
         HexValueUnlessUnset(tables.Record(BlockTable::T, n)[OLD_T_PRESET_DIGIT]);
@@ -318,7 +320,7 @@ void ConvertBlockRecords(CRH5LADDERView& view) {
     }
 }
 
-void ConvertPRecord(CRH5LADDERView& view) {
+void ConvertPRecord(ProgramData& view) {
     uint8_t* pP = view.m_blockTables.Record(BlockTable::P, 1);
     pP[OLD_P_MODE] = uint8_t(pP[OLD_P_MODE] + OLD_P_MODE_STEP);
     for (int nByte : OLD_P_CONTACT_REFS) {
@@ -369,7 +371,7 @@ void ConvertScreenRow(uint8_t* pRow) {
     }
 }
 
-void ConvertTextScreens(CRH5LADDERView& view) {
+void ConvertTextScreens(ProgramData& view) {
     for (int n = 1; n <= OLD_SCREENS; ++n)
         for (auto& row : view.m_textScreens[n].m_text)
             ConvertScreenRow(row);
@@ -389,7 +391,7 @@ void StoreNameSlots(CElemNote& notes, int nKind, const uint8_t (*pSlots)[OLD_NAM
     }
 }
 
-void StoreNames(CRH5LADDERView& view) {
+void StoreNames(ProgramData& view) {
     if (!view.m_pElemNote)
         return;
     int nSlot = 0;
@@ -402,9 +404,9 @@ void StoreNames(CRH5LADDERView& view) {
 
 }  // namespace
 
-// Reads everything after the header. The view is a fresh one that is dropped when a read throws; the
-// document's model code is taken only once the whole file has been read.
-void CRH5LADDERDoc::ReadProgramV1(CArchive& ar, CRH5LADDERView& view) {
+// Reads everything after the header into a fresh program, which is dropped when a read throws; the
+// identity (the model code) is written only once the whole file has been read.
+bool ReadProgramV1(CArchive& ar, ProgramData& view, ProgramIdentity& identity) {
     view.m_byModelCode = ar.ReadByte() & ~OLD_HIGH_BIT;
     view.m_bHasPassword = ar.ReadByte();
     const int nPassword = DecimalDigitsAsHex(ReadDecimalField(ar, OLD_PASSWORD_CHARS));
@@ -426,16 +428,15 @@ void CRH5LADDERDoc::ReadProgramV1(CArchive& ar, CRH5LADDERView& view) {
     ReadOptionalItems(ar, view);
 
     UnpackSystemSettings(view.m_sysSetBytes, view.m_sysSet);
-    m_nModelCode = view.m_byModelCode;
+    identity.m_nModelCode = view.m_byModelCode;
     ConvertOldRungs(view);
-
-    view.CheckDeviceModel(m_nModelCode, 1);
-    view.SetDeviceModel(view.m_nDeviceModelIndex, m_nStationNo);
-    view.UpdateOperandUsage();
-    view.SaveUndoState();
+    // Old files know one series only: the program keeps the new program's.
+    const bool bSwitched = FollowSeries(view.m_bLimit200 != 0);
+    view.m_nCells = 4 * g_nLineLimit;
+    return bSwitched;
 }
 
-void CRH5LADDERDoc::ConvertOldRungs(CRH5LADDERView& view) {
+void ConvertOldRungs(ProgramData& view) {
     ConvertLines(view);
     ConvertBlockRecords(view);
     ConvertPRecord(view);

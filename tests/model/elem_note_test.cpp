@@ -1,6 +1,6 @@
 // Tests of the element comment store: the keyed tables, lookups by element name, and the store's
 // image in the program file, including hand-made images a careless or hostile writer could produce.
-#include "core/elem_note.h"
+#include "model/elem_note.h"
 
 #include <gtest/gtest.h>
 

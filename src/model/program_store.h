@@ -1,13 +1,26 @@
-// Application core: the byte records of the program store that reach a file, the relay, the undo
-// ring or the clipboard. Each is a plain block of fixed layout, moved as a unit.
+// Program model: the byte records of the program store that reach a file, the relay, the undo
+// ring or the clipboard. Each is a plain block of fixed layout, moved as a unit. The rules that read
+// a line or a row (which line a row shows, whether a line holds anything) live beside them.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
-// The program line limit: 300, or 200 on the small models.
+// The program line limit: 300, or 200 on the small models. It follows the series of the program
+// that is made or loaded, through FollowSeries alone.
 extern int g_nLineLimit;
+
+constexpr int LINE_LIMIT_FULL = 300;
+constexpr int LINE_LIMIT_SMALL = 200;
+// The line limit of a series.
+constexpr int LineLimitOf(bool bLimit200) {
+    return bLimit200 ? LINE_LIMIT_SMALL : LINE_LIMIT_FULL;
+}
+// Makes g_nLineLimit the limit of the series; true when it changed.
+bool FollowSeries(bool bLimit200);
 
 constexpr int PROG_MAX_LINES = 300;     // program lines held by the store
 constexpr int PROG_LINE_BYTES = 16;     // three contact cells and the coil cell, 4 bytes each
@@ -27,6 +40,15 @@ constexpr uint8_t LINK_JUNCTION = 5;
 // The prefix byte of a one-letter Q, Y, M or N coil.
 enum class CoilMode : uint8_t { Normal = 7, Set = 0xE2, Reset = 0xE3, Toggle = 'P' };
 
+// The block coils spelled by two letters: the coil cell's prefix byte and its letter.
+inline constexpr std::array<std::array<uint8_t, 2>, 7> TWO_LETTER_COILS = {
+    {{'A', 'S'}, {'A', 'R'}, {'M', 'D'}, {'M', 'X'}, {'M', 'U'}, {'P', 'I'}, {'D', 'R'}}};
+
+constexpr bool IsTwoLetterCoil(uint8_t byPrefix, uint8_t byLetter) {
+    return std::ranges::find(TWO_LETTER_COILS, std::array<uint8_t, 2>{byPrefix, byLetter}) !=
+           TWO_LETTER_COILS.end();
+}
+
 // One program line as it lies in m_lines.
 struct ProgramLine {
     struct Contact {
@@ -38,8 +60,56 @@ struct ProgramLine {
     uint8_t m_byCoilPrefix;  // CoilMode, or 'A', 'M', 'P', 'D' of a two-letter block
     uint8_t m_byCoilLetter;
     uint8_t m_szCoilNumber[2];
+
+    bool HasTwoLetterCoil() const { return IsTwoLetterCoil(m_byCoilPrefix, m_byCoilLetter); }
 };
 static_assert(sizeof(ProgramLine) == PROG_LINE_BYTES);
+
+// Byte offsets within a line, for code that walks m_lines as bytes (the usage strip, the hit test).
+constexpr int LINE_COIL_PREFIX = offsetof(ProgramLine, m_byCoilPrefix);
+constexpr int LINE_COIL_LETTER = offsetof(ProgramLine, m_byCoilLetter);
+static_assert(LINE_COIL_PREFIX == 12 && LINE_COIL_LETTER == 13);
+
+// Byte indexes of a line's cells in m_lines (and of its link record in m_links).
+constexpr int LadderCellIndex(int nLine, int nCell) {  // nCell 0..2 contacts, 3 the coil (prefix byte)
+    return PROG_LINE_BYTES * nLine + 4 * nCell;
+}
+constexpr int LadderCoilLetterIndex(int nLine) {  // the coil's letter, after its prefix byte
+    return PROG_LINE_BYTES * nLine + LINE_COIL_LETTER;
+}
+constexpr int LadderLinkIndex(int nLine, int k) {  // byte 3, 7 or 11: the wiring after contact k
+    return PROG_LINE_BYTES * nLine + 3 + 4 * k;
+}
+constexpr int LadderVLinkIndex(int nLine, int k) {  // byte 2, 6 or 10 of the m_links record
+    return PROG_LINE_BYTES * nLine + 2 + 4 * k;
+}
+
+// ---- display rows and program lines ------------------------------------------------------------
+
+constexpr uint8_t ROW_COMMENT_FLAG = 1;  // m_rowFlags value of a comment row
+
+// The display rows in use, whatever a file or an edit left in the count: 0..800.
+constexpr int ClampRows(int nRows) {
+    return std::clamp(nRows, 0, PROG_MAX_ROWS);
+}
+// Row nRow kept to the first nRows rows (the last one when it lies below them, 0 when there are none).
+constexpr int ClampRowTo(int nRow, int nRows) {
+    return std::clamp(nRow, 0, std::max(ClampRows(nRows) - 1, 0));
+}
+
+// Row flags of a page: rowFlags[r] == 1 marks display row r as a comment row. Spans shorter than a
+// row asked for treat that row as a program line.
+using LadderRowFlags = std::span<const uint8_t>;
+
+constexpr bool LadderIsCommentRow(LadderRowFlags rowFlags, int nRow) {
+    return nRow >= 0 && size_t(nRow) < rowFlags.size() && rowFlags[size_t(nRow)] == ROW_COMMENT_FLAG;
+}
+// The number of program lines in display rows 0..nRow - 1: the line that the first program row at
+// or after nRow shows. 0 for nRow <= 0.
+int LadderLinesAbove(LadderRowFlags rowFlags, int nRow);
+// The program line that display row nRow shows: nRow less the comment rows above it; -1 for a
+// comment row or a negative row.
+int LadderLineOfRow(LadderRowFlags rowFlags, int nRow);
 
 // The 17 parameter tables, one after the other; each starts with a reserved lead byte and holds
 // 1-based records whose byte 0 is the block number byte (0x80 | n while the block is unused).
@@ -140,6 +210,10 @@ struct ProgramImage {
     const ProgramLine& Line(int n) const { return reinterpret_cast<const ProgramLine*>(m_lines)[n]; }
 };
 static_assert(sizeof(ProgramImage) == 5000 + 5000 + 800 + 9070);
+
+// True when program line nLine holds no element (no letter or number in any cell) and no link;
+// a line beyond the store's 300 holds nothing.
+bool LineHoldsNothing(const ProgramImage& program, int nLine);
 
 // One LCD text screen: 4 rows of 16 device characters with field markers 0xF0..0xF3 and the
 // double-width prefixes 0xFE, 0xFF, then six bytes of screen settings.

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/element_kinds.h"
+#include "model/element_kinds.h"
 
 // The 4-bit kind of a block parameter operand: the tag in the high nibble of an OperandRef's first
 // byte and the argument of BlockTypeText. Unscoped over int, as it is read from nibbles and lists.

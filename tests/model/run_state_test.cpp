@@ -1,6 +1,6 @@
 // Tests of the run-time state: its defaults after a reset and the channel settings that share the
 // data-register records.
-#include "sim/run_state.h"
+#include "model/run_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Tests of the program file in its current layout: the bytes a save writes at each offset, files of
 // older versions and files cut short, and files that claim more than they hold.
-#include "core/program_file.h"
+#include "model/program_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,12 +8,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/elem_note.h"
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
+#include "model/elem_note.h"
+#include "model/program_data.h"
+#include "model_test_env.h"
 #include "platform/archive.h"
-#include "platform/res_library.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -25,34 +23,26 @@ constexpr size_t OFF_AS = 12632, OFF_MD = 13252, OFF_MX = 13872, OFF_AR = 14172,
 constexpr size_t OFF_P1 = 15072, OFF_P2 = 15128, OFF_DR = 15184, OFF_AQ = 17584, OFF_SHIFT = 17624;
 constexpr size_t OFF_SCREENS = 17634, OFF_VARIABLE = 19618;
 
-// A document with its view, the way File Open makes them. The document goes with its last view.
+// A program and the document's identity (model code and station), as the file carries them.
 struct Program {
-    Program() : pView(new CRH5LADDERView), doc(*new CRH5LADDERDoc) { pView->SetDocument(&doc); }
-    ~Program() {
-        doc.Modify(false);
-        delete pView;
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
     std::vector<uint8_t> Save() {
         CArchive ar = CArchive::ForStoring();
-        doc.Serialize(ar);
+        WriteProgramFile(ar, *pData, doc);
         return ar.GetBuffer();
     }
     void Load(std::vector<uint8_t> bytes) {
         CArchive ar = CArchive::ForLoading(std::move(bytes));
-        doc.Serialize(ar);
+        ReadProgramFile(ar, *pData, doc);
     }
 
-    CRH5LADDERView* pView;
-    CRH5LADDERDoc& doc;
+    std::unique_ptr<ProgramData> pData = std::make_unique<ProgramData>();  // 200 KB: never on the stack
+    ProgramIdentity doc;
 };
 
 class ProgramFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
+        ASSERT_TRUE(LoadTestStrings());
         g_nLineLimit = 300;
     }
     void TearDown() override { g_nLineLimit = 300; }
@@ -60,7 +50,7 @@ protected:
 
 // Distinct values in every area of the store, so a byte in the wrong place shows.
 void FillMarkers(Program& p) {
-    CRH5LADDERView& v = *p.pView;
+    ProgramData& v = *p.pData;
     p.doc.m_nModelCode = 0x16;
     p.doc.m_nStationNo = 17;
     v.m_nProgramPassword = 0xA1B2;
@@ -115,7 +105,7 @@ void FillMarkers(Program& p) {
 // The variable part and tail that FillMarkers gives, written field by field.
 std::vector<uint8_t> ExpectedVariablePart(const Program& p) {
     CArchive ar = CArchive::ForStoring();
-    p.pView->m_pElemNote->Write(ar);
+    p.pData->m_pElemNote->Write(ar);
     for (int r = 0; r < PROG_MAX_ROWS; ++r)
         for (int l = 0; l < 4; ++l)
             ar.WriteShortText(r == 5 && l == 2 ? "abc" : "");
@@ -131,7 +121,7 @@ std::vector<uint8_t> ExpectedVariablePart(const Program& p) {
     for (int i = 0; i < 40; ++i)
         ar.WriteInt32(1000 + i);
     for (int n = 1; n <= 15; ++n)
-        ar.WriteBytes(p.pView->m_blockTables.Record(BlockTable::MU, n), 10);
+        ar.WriteBytes(p.pData->m_blockTables.Record(BlockTable::MU, n), 10);
     for (int n : {4, 2, 17, 55, 50, 51, 0})
         ar.WriteInt32(n);
     return ar.GetBuffer();
@@ -195,14 +185,14 @@ TEST_F(ProgramFileTest, RoundTripKeepsTheProgram) {
     const std::vector<uint8_t> file = a.Save();
     Program b;
     b.Load(file);
-    const CRH5LADDERView& v = *b.pView;
+    const ProgramData& v = *b.pData;
     EXPECT_EQ(b.doc.m_nModelCode, 0x16);
     EXPECT_EQ(b.doc.m_nStationNo, 17);
     EXPECT_EQ(v.m_nProgramPassword, 0xA1B2);
     EXPECT_EQ(v.m_nHeaderNum, 7);
-    EXPECT_TRUE(std::equal(v.m_sysSet, v.m_sysSet + SYSSET_COUNT, a.pView->m_sysSet));
-    EXPECT_EQ(std::memcmp(v.m_lines, a.pView->m_lines, 4800), 0);
-    EXPECT_EQ(std::memcmp(v.m_links, a.pView->m_links, 4800), 0);
+    EXPECT_TRUE(std::equal(v.m_sysSet, v.m_sysSet + SYSSET_COUNT, a.pData->m_sysSet));
+    EXPECT_EQ(std::memcmp(v.m_lines, a.pData->m_lines, 4800), 0);
+    EXPECT_EQ(std::memcmp(v.m_links, a.pData->m_links, 4800), 0);
     EXPECT_EQ(v.m_nRows, 302);
     EXPECT_EQ(v.m_blockTables.Record(BlockTable::P, 2)[56], 0x01) << "P bytes past 55 keep their defaults";
     EXPECT_EQ(v.m_blockTables.Record(BlockTable::P, 2)[60], 0);
@@ -226,7 +216,7 @@ TEST_F(ProgramFileTest, NoPasswordIsWrittenAsFourZeroDigits) {
         EXPECT_EQ(file[OFF_PASSWORD + i], 0xB0);
     Program b;
     b.Load(file);
-    EXPECT_EQ(b.pView->m_nProgramPassword, 0);
+    EXPECT_EQ(b.pData->m_nProgramPassword, 0);
 }
 
 namespace {
@@ -265,13 +255,13 @@ TEST_F(ProgramFileTest, OlderVersionsLoadWithDefaultsForWhatTheyLack) {
         SCOPED_TRACE("version " + std::to_string(c.nVersion));
         Program b;
         ASSERT_NO_THROW(b.Load(AsVersion(file, c.nVersion)));
-        const BlockParamTables& t = b.pView->m_blockTables;
+        const BlockParamTables& t = b.pData->m_blockTables;
         EXPECT_EQ(t.Record(BlockTable::P, 2)[55], c.bP2 ? 0xD2 : 0x6F);
         EXPECT_EQ(t.Record(BlockTable::SHIFT, 1)[9], c.bShift ? 0xD5 : 0);
-        EXPECT_EQ(ChannelSetting(b.pView->m_runState, 0).m_nValue, c.bSimValues ? 1000 : 0);
+        EXPECT_EQ(ChannelSetting(b.pData->m_runState, 0).m_nValue, c.bSimValues ? 1000 : 0);
         EXPECT_EQ(t.Record(BlockTable::MU, 15)[9], c.bMu ? 20 : 0x01);
-        EXPECT_EQ(b.pView->m_nDeviceSet[0], 50) << "the tail is read in every version";
-        EXPECT_EQ(std::string(b.pView->m_szHeader, 14), LoadResString(61458).ToStdString())
+        EXPECT_EQ(b.pData->m_nDeviceSet[0], 50) << "the tail is read in every version";
+        EXPECT_EQ(std::string(b.pData->m_szHeader, 14), LoadResString(61458).ToStdString())
             << "the next save writes the current header";
     }
 }
@@ -279,7 +269,7 @@ TEST_F(ProgramFileTest, OlderVersionsLoadWithDefaultsForWhatTheyLack) {
 TEST_F(ProgramFileTest, FilesCutAfterATailGroupKeepTheDefaultsOfTheRest) {
     Program a;
     FillMarkers(a);
-    a.pView->m_bLimit200 = 1;
+    a.pData->m_bLimit200 = 1;
     const std::vector<uint8_t> file = a.Save();
     struct Case {
         size_t nTailInts;  // how many of the seven tail ints remain
@@ -291,12 +281,12 @@ TEST_F(ProgramFileTest, FilesCutAfterATailGroupKeepTheDefaultsOfTheRest) {
         std::vector<uint8_t> cut(file.begin(), file.end() - 4 * (7 - long(c.nTailInts)));
         Program b;
         ASSERT_NO_THROW(b.Load(cut));
-        EXPECT_EQ(b.pView->m_nLcdLanguage, c.nLanguage);
+        EXPECT_EQ(b.pData->m_nLcdLanguage, c.nLanguage);
         EXPECT_EQ(b.doc.m_nStationNo, c.nStation);
-        EXPECT_EQ(b.pView->m_nDeviceSet[5], c.nDeviceSet5);
-        EXPECT_EQ(b.pView->m_bLimit200, c.bLimit200);
+        EXPECT_EQ(b.pData->m_nDeviceSet[5], c.nDeviceSet5);
+        EXPECT_EQ(b.pData->m_bLimit200, c.bLimit200);
         EXPECT_EQ(g_nLineLimit, c.bLimit200 ? 200 : 300);
-        EXPECT_EQ(b.pView->m_nRows, g_nLineLimit + 2);
+        EXPECT_EQ(b.pData->m_nRows, g_nLineLimit + 2);
         g_nLineLimit = 300;
     }
 }
@@ -310,23 +300,23 @@ TEST_F(ProgramFileTest, OldRecordsAreRepairedWhereTheyMayStem) {
     for (const Case& c : {Case{24, 20, 5, 6}, Case{2, 20, 1, 2}, Case{24, 15, 0xFF, 0xFF}}) {
         Program a;
         a.doc.m_nModelCode = c.nModelCode;
-        uint8_t* pG = a.pView->m_blockTables.Record(BlockTable::G, c.nBlock);
+        uint8_t* pG = a.pData->m_blockTables.Record(BlockTable::G, c.nBlock);
         pG[4] = pG[5] = 0xFF;
         pG[6] = pG[7] = 0xA3;
         Program b;
         b.Load(a.Save());
-        const uint8_t* pLoaded = b.pView->m_blockTables.Record(BlockTable::G, c.nBlock);
+        const uint8_t* pLoaded = b.pData->m_blockTables.Record(BlockTable::G, c.nBlock);
         EXPECT_EQ(pLoaded[4], c.b4) << "model " << c.nModelCode << " G" << c.nBlock;
         EXPECT_EQ(pLoaded[5], c.b5) << "model " << c.nModelCode << " G" << c.nBlock;
         EXPECT_EQ(pLoaded[6], 0xA3);
     }
     for (int nScreen : {3, 16}) {
         Program a;
-        uint8_t* pRow = a.pView->m_textScreens[nScreen].m_text[1];
+        uint8_t* pRow = a.pData->m_textScreens[nScreen].m_text[1];
         pRow[0] = 0xF2, pRow[1] = 'T', pRow[5] = 'x';
         Program b;
         b.Load(a.Save());
-        EXPECT_EQ(b.pView->m_textScreens[nScreen].m_text[1][5], nScreen <= 15 ? ' ' : 'x')
+        EXPECT_EQ(b.pData->m_textScreens[nScreen].m_text[1][5], nScreen <= 15 ? ' ' : 'x')
             << "screen " << nScreen;
     }
 }
@@ -384,9 +374,9 @@ TEST_F(ProgramFileTest, OverlongTextsAndTooManyCommentRowsAreBounded) {
         file[OFF_ROW_FLAGS + r] = 1;  // more comment rows than fit
     Program b;
     ASSERT_NO_THROW(b.Load(file));
-    EXPECT_EQ(strnlen(reinterpret_cast<const char*>(b.pView->m_rowComments[0][0]), 52), 51u);
-    EXPECT_EQ(b.pView->m_rowComments[0][0][51], 0);
-    EXPECT_EQ(b.pView->m_rowComments[0][1][0], 0) << "the next line was read in step";
-    EXPECT_EQ(b.pView->m_nRows, PROG_MAX_ROWS);
-    EXPECT_EQ(std::count(b.pView->m_rowFlags, b.pView->m_rowFlags + PROG_MAX_ROWS, 1), PROG_MAX_ROWS - 300);
+    EXPECT_EQ(strnlen(reinterpret_cast<const char*>(b.pData->m_rowComments[0][0]), 52), 51u);
+    EXPECT_EQ(b.pData->m_rowComments[0][0][51], 0);
+    EXPECT_EQ(b.pData->m_rowComments[0][1][0], 0) << "the next line was read in step";
+    EXPECT_EQ(b.pData->m_nRows, PROG_MAX_ROWS);
+    EXPECT_EQ(std::count(b.pData->m_rowFlags, b.pData->m_rowFlags + PROG_MAX_ROWS, 1), PROG_MAX_ROWS - 300);
 }

@@ -12,12 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/elem_note.h"
-#include "core/rh5ladder_doc.h"
-#include "core/rh5ladder_view.h"
+#include "model/elem_note.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
+#include "model_test_env.h"
 #include "platform/archive.h"
-#include "platform/res_library.h"
-#include "support/test_env.h"
 
 namespace {
 
@@ -134,30 +133,20 @@ struct OldProgramFile {
     int32_t nClaimedRules = -1;  // -1: the true count
 };
 
-// A document with its view, the way File Open makes them. The document goes with its last view.
+// A fresh program and the document's identity, the way File Open reads a file into them.
 struct Program {
-    Program() : pView(std::make_unique<CRH5LADDERView>()), pDoc(new CRH5LADDERDoc) {
-        pView->SetDocument(pDoc);
-    }
-    ~Program() {
-        pDoc->Modify(false);
-        pView.reset();
-    }
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
-
     void Load(const OldProgramFile& file) {
         CArchive ar = CArchive::ForLoading(file.Bytes());
-        pDoc->Serialize(ar, *pView);
+        ReadProgramFile(ar, *pData, id);
     }
     std::string Note(int nKind, int nKey) const {
-        const CElemNoteMap* pTable = pView->m_pElemNote->FindTable(nKind);
+        const CElemNoteMap* pTable = pData->m_pElemNote->FindTable(nKind);
         return pTable ? pTable->GetNote(nKey) : std::string();
     }
-    const uint8_t* Record(BlockTable table, int n) const { return pView->m_blockTables.Record(table, n); }
+    const uint8_t* Record(BlockTable table, int n) const { return pData->m_blockTables.Record(table, n); }
 
-    std::unique_ptr<CRH5LADDERView> pView;
-    CRH5LADDERDoc* pDoc;
+    std::unique_ptr<ProgramData> pData = std::make_unique<ProgramData>();  // 200 KB: never on the stack
+    ProgramIdentity id;
 };
 
 std::string SlotText(const uint8_t* pSlot) {
@@ -167,7 +156,7 @@ std::string SlotText(const uint8_t* pSlot) {
 class OldFormatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
+        ASSERT_TRUE(LoadTestStrings());
         g_nLineLimit = 300;
     }
     void TearDown() override { g_nLineLimit = 300; }
@@ -186,12 +175,12 @@ TEST_F(OldFormatTest, HeaderFieldsReachDocumentAndView) {
     file.fixedSysSet = {2, 1};
     Program p;
     p.Load(file);
-    EXPECT_EQ(p.pDoc->m_nModelCode, 0x1A);
-    EXPECT_EQ(p.pView->m_byModelCode, 0x1A);
-    EXPECT_EQ(p.pView->m_byHeaderSpare, 0x5A);
-    EXPECT_EQ(p.pView->m_nHeaderNum, 42);
-    EXPECT_EQ(p.pView->m_sysSet[SYSSET_REMOTE_IO], 2);
-    EXPECT_EQ(p.pView->m_sysSet[SYSSET_M_KEEP], 1);
+    EXPECT_EQ(p.id.m_nModelCode, 0x1A);
+    EXPECT_EQ(p.pData->m_byModelCode, 0x1A);
+    EXPECT_EQ(p.pData->m_byHeaderSpare, 0x5A);
+    EXPECT_EQ(p.pData->m_nHeaderNum, 42);
+    EXPECT_EQ(p.pData->m_sysSet[SYSSET_REMOTE_IO], 2);
+    EXPECT_EQ(p.pData->m_sysSet[SYSSET_M_KEEP], 1);
 }
 
 TEST_F(OldFormatTest, PasswordDecimalDigitsBecomeHexDigits) {
@@ -213,8 +202,8 @@ TEST_F(OldFormatTest, PasswordDecimalDigitsBecomeHexDigits) {
         file.strPassword = c.pszChars;
         Program p;
         p.Load(file);
-        EXPECT_EQ(p.pView->m_bHasPassword, c.byFlag);
-        EXPECT_EQ(p.pView->m_nProgramPassword, c.nExpected);
+        EXPECT_EQ(p.pData->m_bHasPassword, c.byFlag);
+        EXPECT_EQ(p.pData->m_nProgramPassword, c.nExpected);
     }
 }
 
@@ -242,13 +231,13 @@ TEST_F(OldFormatTest, OneDigitCellsGainTheirTensDigit) {
     p.Load(file);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.nLine << " cell " << c.nCell);
-        const uint8_t* pCell = p.pView->m_lines + 16 * c.nLine + 4 * c.nCell;
+        const uint8_t* pCell = p.pData->m_lines + 16 * c.nLine + 4 * c.nCell;
         EXPECT_EQ(std::vector<uint8_t>(pCell, pCell + 4),
                   std::vector<uint8_t>(c.converted.begin(), c.converted.end()));
     }
     // Lines the old program did not have stay blank.
-    EXPECT_EQ(p.pView->m_lines[16 * 200], ' ');
-    EXPECT_EQ(p.pView->m_lines[16 * 200 + 3], 0);
+    EXPECT_EQ(p.pData->m_lines[16 * 200], ' ');
+    EXPECT_EQ(p.pData->m_lines[16 * 200 + 3], 0);
 }
 
 TEST_F(OldFormatTest, LinkBytesMoveToTheirNewCells) {
@@ -262,7 +251,7 @@ TEST_F(OldFormatTest, LinkBytesMoveToTheirNewCells) {
     for (int nLine : {0, 199})
         for (int nCell = 0; nCell < 4; ++nCell) {
             SCOPED_TRACE(testing::Message() << "line " << nLine << " cell " << nCell);
-            const uint8_t* pLinks = p.pView->m_links + 16 * nLine + 4 * nCell;
+            const uint8_t* pLinks = p.pData->m_links + 16 * nLine + 4 * nCell;
             // The fourth byte held an old link byte of the next cell before the move; now it is free.
             EXPECT_EQ(
                 std::vector<uint8_t>(pLinks, pLinks + 4),
@@ -360,11 +349,11 @@ TEST_F(OldFormatTest, TextScreenFieldsWidenToTwoDigits) {
     p.Load(file);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "screen " << c.nScreen << " row " << c.nRow);
-        const uint8_t* pRow = p.pView->m_textScreens[c.nScreen].m_text[c.nRow];
+        const uint8_t* pRow = p.pData->m_textScreens[c.nScreen].m_text[c.nRow];
         EXPECT_EQ(std::vector<uint8_t>(pRow, pRow + 16), c.converted);
     }
-    EXPECT_EQ(p.pView->m_textScreens[15].m_settings[0], 0);
-    EXPECT_EQ(p.pView->m_textScreens[16].m_text[0][0], ' ');
+    EXPECT_EQ(p.pData->m_textScreens[15].m_settings[0], 0);
+    EXPECT_EQ(p.pData->m_textScreens[16].m_text[0][0], ' ');
 }
 
 TEST_F(OldFormatTest, NamesBecomeElementComments) {
@@ -406,8 +395,8 @@ TEST_F(OldFormatTest, NamesBecomeElementComments) {
     EXPECT_EQ(p.Note(nkZInput, 3), "right");
     // Only the names that were given became comments.
     size_t nEntries = 0;
-    for (size_t i = 0; i < p.pView->m_pElemNote->GetTableCount(); ++i)
-        nEntries += p.pView->m_pElemNote->GetTable(i)->GetEntries().size();
+    for (size_t i = 0; i < p.pData->m_pElemNote->GetTableCount(); ++i)
+        nEntries += p.pData->m_pElemNote->GetTable(i)->GetEntries().size();
     EXPECT_EQ(nEntries, std::size(cases) - 1 + 2);
 }
 
@@ -422,7 +411,7 @@ TEST_F(OldFormatTest, OverlongTextsKeepWhatFitsAndLaterItemsStayInStep) {
     file.nOptionalItems = 1;
     Program p;
     p.Load(file);
-    const CRH5LADDERView& v = *p.pView;
+    const ProgramData& v = *p.pData;
     EXPECT_EQ(SlotText(v.m_rowComments[5][2]), "abc");
     EXPECT_EQ(SlotText(v.m_rowComments[7][0]), std::string(51, 'c'));
     EXPECT_EQ(SlotText(v.m_rowComments[7][1]), "next");
@@ -456,10 +445,10 @@ TEST_F(OldFormatTest, CommentRowsCountOnlyWhileTheyFit) {
             file.rowFlags[size_t(r)] = 1;
         Program p;
         p.Load(file);
-        EXPECT_EQ(p.pView->m_nRows, c.nRows);
+        EXPECT_EQ(p.pData->m_nRows, c.nRows);
         std::vector<int> kept;
         for (int r = 0; r < PROG_MAX_ROWS; ++r)
-            if (p.pView->m_rowFlags[r] == 1)
+            if (p.pData->m_rowFlags[r] == 1)
                 kept.push_back(r);
         EXPECT_EQ(kept, c.kept);
     }
@@ -490,7 +479,7 @@ TEST_F(OldFormatTest, OptionalItemsAreReadWhenPresent) {
         file.rules = {rule};
         Program p;
         p.Load(file);
-        const CRH5LADDERView& v = *p.pView;
+        const ProgramData& v = *p.pData;
         EXPECT_EQ(v.m_sysSet[SYSSET_IO_NUMBER], c.ioNumber);
         EXPECT_EQ(v.m_sysSet[SYSSET_IO_ALARM], c.ioAlarm);
         EXPECT_EQ(v.m_sysSet[SYSSET_C_KEEP], c.cKeep);
@@ -535,11 +524,11 @@ TEST_F(OldFormatTest, FileThatEndsEarlyFailsAndLeavesTheDocument) {
         else if (c.nKeep < 0)
             bytes.resize(bytes.size() - size_t(-c.nKeep));
         Program p;
-        p.pDoc->m_nModelCode = 5;
+        p.id.m_nModelCode = 5;
         CArchive ar = CArchive::ForLoading(bytes);
-        EXPECT_THROW(p.pDoc->Serialize(ar, *p.pView), CArchiveException);
-        EXPECT_EQ(p.pDoc->m_nModelCode, 5);
-        EXPECT_TRUE(p.pView->m_simEvents.empty());
+        EXPECT_THROW(ReadProgramFile(ar, *p.pData, p.id), CArchiveException);
+        EXPECT_EQ(p.id.m_nModelCode, 5);
+        EXPECT_TRUE(p.pData->m_simEvents.empty());
     }
 }
 
