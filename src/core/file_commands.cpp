@@ -17,6 +17,7 @@
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
 #include "platform/file_chooser.h"
+#include "platform/desktop_registration.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -31,12 +32,6 @@ CRH5LADDERDoc* ActiveDoc() {
     return g_pActiveView ? g_pActiveView->GetProgramDoc() : nullptr;
 }
 
-bool AskYesNo(unsigned nQuestion) {
-    wxMessageDialog ask(wxGetApp().GetMainFrame(), LoadResString(nQuestion), wxGetApp().GetAppDisplayName(),
-                        wxYES_NO | wxICON_QUESTION);
-    return ask.ShowModal() == wxID_YES;
-}
-
 void HideSearchWindows(CRH5LADDERView& view) {
     if (view.m_pReplaceDlg && view.m_pReplaceDlg->IsShown())
         view.m_pReplaceDlg->Hide();
@@ -47,8 +42,7 @@ void HideSearchWindows(CRH5LADDERView& view) {
 }  // namespace
 
 wxString CRH5LADDERApp::ProgramExtension() {
-    const wxString strFilter = LoadResString(res::IDS_FILE_FILTER);
-    return strFilter.length() >= 4 ? strFilter.Mid(strFilter.length() - 4, 3) : wxString();
+    return wxString::FromUTF8(ExtensionFromFilter(LoadResString(res::IDS_FILE_FILTER).utf8_string()));
 }
 
 wxString CRH5LADDERApp::ProgramFileFilter() {
@@ -112,31 +106,14 @@ bool CRH5LADDERApp::AskBeforeReplacing(bool bAskModes, int& nDisplayMode) {
     if (!m_bHasDocument || !pView)
         return true;
     HideSearchWindows(*pView);
-    if (bAskModes) {
-        if (pView->m_bMonitoring) {
-            if (!AskYesNo(res::IDS_END_MONITORING))
-                return false;
-            pView->OnMonitor();
-        } else if (pView->m_bSimulating) {
-            if (!AskYesNo(res::IDS_END_SIMULATION))
-                return false;
-            pView->OnSimulation();
-        }
-    }
+    if (bAskModes && !pView->EndRunModes(m_pMainFrame))
+        return false;
     return AskSaveChanges();
 }
 
 void CRH5LADDERApp::RestoreDisplayMode(int nDisplayMode) {
-    CRH5LADDERView* pView = ActiveView();
-    if (!pView)
-        return;
-    pView->m_nDisplayMode = nDisplayMode;
-    if (nDisplayMode == 1) {
-        pView->LayoutPanel(0, 0, 0);
-        pView->StartLcdBlink();
-    }
-    if (wxWindow* pFrame = pView->GetFrame())
-        pFrame->Refresh();
+    if (CRH5LADDERView* pView = ActiveView())
+        pView->ReturnToDisplayMode(nDisplayMode);
 }
 
 void CRH5LADDERApp::CloseFrameOf(wxDocument* pDoc) {
@@ -272,15 +249,8 @@ void CRH5LADDERApp::OnRecentFile(int nEntry) {
     int nDisplayMode = pView ? pView->m_nDisplayMode : 0;
     if (m_bHasDocument && pView) {
         HideSearchWindows(*pView);
-        if (pView->m_bMonitoring) {
-            if (!AskYesNo(res::IDS_END_MONITORING))
-                return;
-            pView->OnMonitor();
-        } else if (pView->m_bSimulating) {
-            if (!AskYesNo(res::IDS_END_SIMULATION))
-                return;
-            pView->OnSimulation();
-        }
+        if (!pView->EndRunModes(m_pMainFrame))
+            return;
     }
     if (!OpenByPath(m_recentFiles.Get(nEntry))) {
         m_recentFiles.Remove(nEntry);

@@ -25,17 +25,13 @@ constexpr std::array<HelpTopic, 23> HELP_TOPICS = {{
     {"DR", "FunctionBlock.htm#DR"},   {"MU", "FunctionBlock.htm#MU"},
 }};
 
-// The two-letter block kinds, as prefix and letter of a coil cell.
-constexpr std::array<std::string_view, 7> HELP_TWO_LETTER_KINDS = {"MD", "PI", "AR", "DR", "AS", "MU", "MX"};
-
 constexpr int HELP_COIL_COLUMN = 6;
 
-std::string CoilElementText(const uint8_t* pLine) {
-    const std::string strPair{char(pLine[12]), char(pLine[13])};
-    for (std::string_view kind : HELP_TWO_LETTER_KINDS)
-        if (kind == strPair)
-            return strPair;
-    return std::string(1, char(pLine[13]));
+// A two-letter block names its topic by both letters, every other coil by its letter.
+std::string CoilElementText(const ProgramLine& line) {
+    if (line.HasTwoLetterCoil())
+        return {char(line.m_byCoilPrefix), char(line.m_byCoilLetter)};
+    return std::string(1, char(line.m_byCoilLetter));
 }
 
 }  // namespace
@@ -52,17 +48,13 @@ std::string HelpTopicForView(const CRH5LADDERView& view) {
         for (int nRow = 0; nRow < PROG_MAX_ROWS; ++nRow) {
             if (view.m_cellMark[nCol * PROG_MAX_ROWS + nRow] != 1)
                 continue;
-            if (view.m_rowFlags[nRow] == 1)
-                return {};
-            int nCommentRows = 0;
-            for (int r = 0; r < nRow; ++r)
-                nCommentRows += view.m_rowFlags[r] == 1;
-            const int nLine = nRow - nCommentRows;
+            const int nLine = LadderLineOfRow(LadderRowFlags(view.m_rowFlags), nRow);
             if (nLine < 0 || nLine >= PROG_MAX_LINES || nCol % 2 == 1)
-                return {};  // link columns
-            const uint8_t* pLine = view.m_lines + nLine * PROG_LINE_BYTES;
-            const std::string strElement =
-                nCol == HELP_COIL_COLUMN ? CoilElementText(pLine) : std::string(1, char(pLine[2 * nCol]));
+                return {};  // a comment row or a link column
+            const ProgramLine& line = view.m_program.Line(nLine);
+            const std::string strElement = nCol == HELP_COIL_COLUMN
+                                               ? CoilElementText(line)
+                                               : std::string(1, char(line.m_contacts[nCol / 2].m_byLetter));
             return HelpTopicForElement(strElement);
         }
     }

@@ -78,7 +78,7 @@ wxString PaneLabel(int nPane) {
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
     : wxDocMDIParentFrame(pManager, nullptr, wxID_ANY, LoadResString(res::IDS_FRAME_TITLE), wxDefaultPosition,
-                          wxSize(1024, 768)) {
+                          FromDIP(wxSize(1024, 768), nullptr)) {
     wxIcon icon;
     icon.CopyFromBitmap(LoadResBitmap(res::IDR_MAINFRAME));
     if (icon.IsOk())

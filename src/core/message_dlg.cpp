@@ -2,15 +2,18 @@
 // both of the program's message windows share.
 #include "core/message_dlg.h"
 
+#include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
+#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
 
+#include "platform/res_library.h"
 #include "res/dialog_ids.h"
 
 CMessageDlg g_dlgMessage;
@@ -136,4 +139,10 @@ int CMessageDlg::DoModal(wxWindow* pParent) {
     if (!wnd.Create(pParent, m_strText, m_strCaption))
         return -1;
     return wnd.ShowModal();
+}
+
+bool AskYesNo(wxWindow* pParent, unsigned nQuestionId) {
+    wxMessageDialog dlg(pParent, LoadResString(nQuestionId), wxTheApp->GetAppDisplayName(),
+                        wxYES_NO | wxICON_QUESTION);
+    return dlg.ShowModal() == wxID_YES;
 }

@@ -89,3 +89,6 @@ public:
 
 // The shared message window of the device commands, the front-panel menu and the compare.
 extern CMessageDlg g_dlgMessage;
+
+// Asks the question of string nQuestionId with Yes and No under the application's name; true for Yes.
+bool AskYesNo(wxWindow* pParent, unsigned nQuestionId);

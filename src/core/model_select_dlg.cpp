@@ -40,12 +40,6 @@ void SelectIn(List* pList, int n, int nFallback) {
         pList->SetSelection(wxNOT_FOUND);
 }
 
-bool AskYesNo(wxWindow* pParent, unsigned nQuestionId) {
-    wxMessageDialog dlg(pParent, LoadResString(nQuestionId), wxTheApp->GetAppDisplayName(),
-                        wxYES_NO | wxICON_QUESTION);
-    return dlg.ShowModal() == wxID_YES;
-}
-
 }  // namespace
 
 CModelSelectDlg::CModelSelectDlg() : m_strCatalogueDir(g_strAppDir) {}

@@ -197,6 +197,11 @@ public:
     void StartNewProgram(const NewProgramChoice& choice);
     // The series and expansion of a new program, with the line limit they give.
     void ChooseNewProgram(int nSeries, int nExpansion);
+    // Before the program is replaced: asks whether a running monitoring or simulation may end and
+    // ends it; false, nothing changed, when the user says no.
+    bool EndRunModes(wxWindow* pParent);
+    // Back to display mode nMode (0 ladder, 1 front panel) after the program was replaced.
+    void ReturnToDisplayMode(int nMode);
     // After a program file was read into the view: the layout when the line limit changed, the
     // device model, the undo snapshot and a repaint.
     void OnProgramLoaded(bool bLimitSwitched);
@@ -347,7 +352,6 @@ private:
     void ShowBottomBars(bool bShow);
     void RefreshInfoColumn();
     CMainFrame* FindMainFrame() const;
-
-    // The view's command map (view_toggles.cpp); the other commands are bound at run time.
-    wxDECLARE_EVENT_TABLE();
+    // Binds the toggle commands (view_toggles.cpp); the view's other commands are bound with its window.
+    void BindToggleCommands();
 };

@@ -9,13 +9,26 @@ CToolBarEx::CToolBarEx(wxWindow* pParent, unsigned nResourceId)
     : wxToolBar(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                 wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER),
       m_nResourceId(nResourceId) {
-    SetToolBitmapSize(wxSize(16, 16));
     LoadBar();
 }
 
 namespace {
+
 constexpr wxItemKind TOOL_ITEM_KINDS[] = {wxITEM_NORMAL, wxITEM_CHECK, wxITEM_RADIO};
+constexpr int TOOL_LARGE_PICTURE = 32;
+
+// A button's picture at 16 pixels and, where the library has it, at 32, so a screen that scales
+// its windows gets sharp buttons rather than blown-up ones.
+wxBitmapBundle ToolPicture(unsigned nPicture) {
+    const CResLibrary& library = CResLibrary::Get();
+    wxVector<wxBitmap> sizes;
+    for (int nSize : {0, TOOL_LARGE_PICTURE})
+        if (wxBitmap bitmap = library.GetBitmap(nPicture, nSize); bitmap.IsOk())
+            sizes.push_back(bitmap);
+    return sizes.empty() ? wxBitmapBundle(wxBitmap(wxSize(16, 16))) : wxBitmapBundle::FromBitmaps(sizes);
 }
+
+}  // namespace
 
 void CToolBarEx::LoadBar() {
     for (const res::ToolButton& button : res::FindToolBar(m_nResourceId)) {
@@ -23,7 +36,7 @@ void CToolBarEx::LoadBar() {
             AddSeparator();
         const res::CommandRes* pCommand = res::FindCommandRes(button.nCommand);
         const wxString strTip = pCommand ? LoadResString(pCommand->nTipString) : wxString();
-        AddTool(button.nCommand, strTip, LoadResBitmap(button.nPicture), strTip,
+        AddTool(button.nCommand, strTip, ToolPicture(button.nPicture), strTip,
                 TOOL_ITEM_KINDS[static_cast<int>(button.kind)]);
     }
     Realize();

@@ -2,6 +2,7 @@
 // catching up after a load, and File New's choices, each in the order the windows need.
 #include <wx/msgdlg.h>
 
+#include "core/message_dlg.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "model/program_check.h"
@@ -54,4 +55,27 @@ void CRH5LADDERView::StartNewProgram(const NewProgramChoice& choice) {
         m_byModelCode = uint8_t(pDoc->m_nModelCode);
     }
     InitBlockTables();  // the comparator defaults follow the chosen model
+}
+
+bool CRH5LADDERView::EndRunModes(wxWindow* pParent) {
+    if (m_bMonitoring) {
+        if (!AskYesNo(pParent, res::IDS_END_MONITORING))
+            return false;
+        OnMonitor();
+    } else if (m_bSimulating) {
+        if (!AskYesNo(pParent, res::IDS_END_SIMULATION))
+            return false;
+        OnSimulation();
+    }
+    return true;
+}
+
+void CRH5LADDERView::ReturnToDisplayMode(int nMode) {
+    m_nDisplayMode = nMode;
+    if (nMode == 1) {
+        LayoutPanel(0, 0, 0);
+        StartLcdBlink();
+    }
+    if (wxWindow* pFrame = GetFrame())
+        pFrame->Refresh();
 }

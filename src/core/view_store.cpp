@@ -63,6 +63,7 @@ CRH5LADDERView::CRH5LADDERView() {
     g_pActiveView = this;
     g_pPollView = this;
     WriteLiveDefaults();
+    BindToggleCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();

@@ -56,23 +56,11 @@ constexpr CoilMark CoilMarkOf(uint8_t byPrefix, uint8_t byLetter) {
     return CoilMark::None;
 }
 
-// The block coils spelled by prefix and letter. Their texts show both letters, and their live
-// colour follows the power reaching the coil rather than the coil's element (the shift coil too).
-struct CoilPair {
-    uint8_t byPrefix, byLetter;
-    bool bTwoLetterName;
-};
-
-constexpr CoilPair COIL_PAIRS[] = {
-    {'A', 'S', true}, {'A', 'R', true}, {'M', 'D', true}, {'M', 'X', true},
-    {'M', 'U', true}, {'P', 'I', true}, {'D', 'R', true}, {uint8_t(CoilMode::Normal), 'S', false},
-};
-
-const CoilPair* CoilPairOf(const ProgramLine& line) {
-    for (const CoilPair& pair : COIL_PAIRS)
-        if (pair.byPrefix == line.m_byCoilPrefix && pair.byLetter == line.m_byCoilLetter)
-            return &pair;
-    return nullptr;
+// The block coils spelled by prefix and letter, and the shift coil: their live colour follows the
+// power reaching the coil rather than the coil's element.
+bool ColoursByPower(const ProgramLine& line) {
+    return line.HasTwoLetterCoil() ||
+           (line.m_byCoilPrefix == uint8_t(CoilMode::Normal) && line.m_byCoilLetter == 'S');
 }
 
 // Letters 'B'..'z' carry an element text; blanks, 'A' and wires do not.
@@ -197,9 +185,8 @@ wxString ContactText(const ProgramLine::Contact& contact) {
 }
 
 wxString CoilText(const ProgramLine& line) {
-    const CoilPair* pPair = CoilPairOf(line);
     char sz[5] = {};
-    if (pPair && pPair->bTwoLetterName)
+    if (line.HasTwoLetterCoil())
         std::snprintf(sz, sizeof sz, "%c%c%c%c", char(line.m_byCoilPrefix), char(line.m_byCoilLetter),
                       PaintCellChar(line.m_szCoilNumber[0]), PaintCellChar(line.m_szCoilNumber[1]));
     else
@@ -283,7 +270,7 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
             DrawContact(dc, row, k, line.m_contacts[k].m_byLetter,
                         conducts[k] == 1 ? liveStroke : PAINT_IDLE_STROKE);
         const bool bCoilLive =
-            CoilPairOf(line) ? m_runState.m_cellPower[nLine][3].m_nCurrent == 1 : conducts[3] == 1;
+            ColoursByPower(line) ? m_runState.m_cellPower[nLine][3].m_nCurrent == 1 : conducts[3] == 1;
         DrawCoil(dc, row, line, bCoilLive ? liveStroke : PAINT_IDLE_STROKE);
 
         for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)

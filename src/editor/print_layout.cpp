@@ -6,12 +6,8 @@
 
 namespace {
 
-bool IsCommentRow(PrintRowFlags rowFlags, int nRow) {
-    return rowFlags[size_t(nRow)] == 1;
-}
-
 bool HasVerticalLink(PrintLinks links, int nLine, int nPosition) {
-    return links[size_t(PROG_LINE_BYTES * nLine + 2 + 4 * nPosition)] == LINK_DOWN;
+    return links[size_t(LadderVLinkIndex(nLine, nPosition))] == LINK_DOWN;
 }
 
 }  // namespace
@@ -22,7 +18,7 @@ int PrintRowLimit(PrintRowFlags rowFlags, int nRows, bool bPrintComments) {
         return n;
     int nLines = 0;
     for (int r = 0; r < n; ++r)
-        nLines += !IsCommentRow(rowFlags, r);
+        nLines += !LadderIsCommentRow(rowFlags, r);
     return std::min(nLines, PROG_MAX_LINES);
 }
 
@@ -30,14 +26,14 @@ int PrintRangeEnd(PrintRowFlags rowFlags, int nRows, bool bPrintComments, const 
     const int n = ClampRows(nRows);
     if (bPrintComments) {
         for (int r = n - 1; r >= 0; --r)
-            if (IsCommentRow(rowFlags, r) || !isRowEmpty(r))
+            if (LadderIsCommentRow(rowFlags, r) || !isRowEmpty(r))
                 return r + 1;
         return 0;
     }
     // Counted in program lines, a trailing comment row ends nothing: the last used line above it does.
     int nLine = PrintRowLimit(rowFlags, n, false);
     for (int r = n - 1; r >= 0 && nLine > 0; --r) {
-        if (IsCommentRow(rowFlags, r))
+        if (LadderIsCommentRow(rowFlags, r))
             continue;
         --nLine;
         if (!isRowEmpty(r))
@@ -77,7 +73,7 @@ void BuildPrintLinkCarry(PrintRowFlags rowFlags, PrintLinks links, int nRows, bo
     int nLine = 0;
     int nRunStart = -1;  // the first of the comment rows directly above the current row
     for (int r = 0; r < n && nLine < PROG_MAX_LINES; ++r) {
-        if (IsCommentRow(rowFlags, r)) {
+        if (LadderIsCommentRow(rowFlags, r)) {
             if (nRunStart < 0)
                 nRunStart = r;
             continue;

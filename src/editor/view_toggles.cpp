@@ -33,18 +33,17 @@ const ViewToggle* FindToggle(int nCommand) {
 
 }  // namespace
 
-// The view's command map. The document manager hands the active view every command and update
+// The view's toggle commands. The document manager hands the active view every command and update
 // request first, and the main frame disables whatever no view answers.
-// clang-format off
-wxBEGIN_EVENT_TABLE(CRH5LADDERView, wxView)
-    EVT_MENU_RANGE(res::ID_SHOW_USAGE_STRIP, res::ID_SHOW_CELL_COUNT, CRH5LADDERView::OnViewToggle)
-    EVT_MENU(res::ID_TOGGLE_CONTROL_BARS, CRH5LADDERView::OnViewToggle)
-    EVT_UPDATE_UI_RANGE(res::ID_SHOW_USAGE_STRIP, res::ID_SHOW_CELL_COUNT, CRH5LADDERView::OnUpdateViewToggle)
-    EVT_UPDATE_UI(res::ID_TOGGLE_CONTROL_BARS, CRH5LADDERView::OnUpdateViewToggle)
-wxEND_EVENT_TABLE()
-    // clang-format on
+void CRH5LADDERView::BindToggleCommands() {
+    Bind(wxEVT_MENU, &CRH5LADDERView::OnViewToggle, this, res::ID_SHOW_USAGE_STRIP, res::ID_SHOW_CELL_COUNT);
+    Bind(wxEVT_MENU, &CRH5LADDERView::OnViewToggle, this, res::ID_TOGGLE_CONTROL_BARS);
+    Bind(wxEVT_UPDATE_UI, &CRH5LADDERView::OnUpdateViewToggle, this, res::ID_SHOW_USAGE_STRIP,
+         res::ID_SHOW_CELL_COUNT);
+    Bind(wxEVT_UPDATE_UI, &CRH5LADDERView::OnUpdateViewToggle, this, res::ID_TOGGLE_CONTROL_BARS);
+}
 
-    void CRH5LADDERView::OnViewToggle(wxCommandEvent& event) {
+void CRH5LADDERView::OnViewToggle(wxCommandEvent& event) {
     const ViewToggle* pToggle = FindToggle(event.GetId());
     if (!pToggle) {
         event.Skip();

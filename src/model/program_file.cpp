@@ -24,7 +24,7 @@ constexpr int PROG_FILE_RULE_MIN_BYTES = 8 * 4 + 3;  // eight ints and three emp
 constexpr int PROG_FILE_FIX_LAST_SCREEN = 15;        // text screens that may carry the old 'T' field
 constexpr int PROG_FILE_FIX_FIRST_G = 16;            // comparators that may carry the old input marks
 
-// Versions that first carried each optional piece of the fixed and variable parts.
+// Versions that first carried each optional item of the fixed and variable parts.
 constexpr int PROG_FILE_V_P2 = 24;
 constexpr int PROG_FILE_V_SHIFT = 25;
 constexpr int PROG_FILE_V_SIM_VALUES = 26;

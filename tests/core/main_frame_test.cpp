@@ -20,7 +20,9 @@
 #include "core/tool_bar_ex.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
+#include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "res/toolbar_ids.h"
 #include "support/frame_fixture.h"
 #include "support/test_env.h"
 
@@ -59,6 +61,20 @@ TEST_F(MainFrameTest, OpensWithFourBarsAndSixPanes) {
     ASSERT_NE(pStatus, nullptr);
     EXPECT_EQ(pStatus->GetFieldsCount(), PANE_COUNT);
     EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), LoadResString(res::IDS_LINK_OFFLINE));
+}
+
+TEST_F(MainFrameTest, ToolButtonsCarryTheirLargePictureForScaledScreens) {
+    const res::ToolButton& button = res::FindToolBar(res::IDR_MAINFRAME).front();
+    const wxToolBarToolBase* pTool = m_pFrame->GetBar(0)->FindById(button.nCommand);
+    ASSERT_NE(pTool, nullptr);
+    const wxBitmapBundle bundle = pTool->GetNormalBitmapBundle();
+    EXPECT_EQ(bundle.GetDefaultSize(), wxSize(16, 16));
+    const wxImage large = bundle.GetBitmap(wxSize(32, 32)).ConvertToImage();
+    const wxImage expected = CResLibrary::Get().GetImage(button.nPicture, 32);
+    ASSERT_TRUE(expected.IsOk());
+    ASSERT_EQ(large.GetSize(), expected.GetSize());
+    EXPECT_EQ(std::memcmp(large.GetData(), expected.GetData(), size_t(32 * 32 * 3)), 0)
+        << "the 32-pixel picture is the drawn one, not the small one scaled up";
 }
 
 TEST_F(MainFrameTest, StatusPaneTexts) {

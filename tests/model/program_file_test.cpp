@@ -221,7 +221,7 @@ TEST_F(ProgramFileTest, NoPasswordIsWrittenAsFourZeroDigits) {
 
 namespace {
 
-// Cuts a file of the current layout down to an older version: version digits, and the pieces that
+// Cuts a file of the current layout down to an older version: version digits, and the items that
 // the older versions did not carry yet.
 std::vector<uint8_t> AsVersion(std::vector<uint8_t> file, int nVersion) {
     file[12] = uint8_t('0' + nVersion / 10);
