@@ -40,4 +40,7 @@ rh5_build() {
 }
 
 rh5_install_missing
-rh5_build
+# The sanitizer run builds in a folder of its own and sources this file for the packages alone.
+if [ "${RH5_INSTALL_ONLY:-0}" != 1 ]; then
+    rh5_build
+fi

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/res_library.h"
+#include "platform/res_archive.h"
 
 namespace {
 
@@ -58,12 +58,12 @@ int main(int argc, char** argv) {
     // Every string table is checked, together, so a repeated id fails the build rather than start-up.
     std::map<unsigned, wxString> allStrings;
     for (const auto& [strName, strPath] : files) {
-        if (!CResLibrary::IsStringTableName(strName))
+        if (!CResArchive::IsStringTableName(strName))
             continue;
         std::string strBytes, strError;
         if (!ReadFile(strPath, strBytes))
             return Fail("cannot read " + strPath.ToStdString());
-        if (!CResLibrary::ParseStringTable(strBytes, allStrings, &strError))
+        if (!CResArchive::ParseStringTable(strBytes, allStrings, &strError))
             return Fail(strPath.ToStdString() + ": " + strError);
     }
     if (allStrings.empty())

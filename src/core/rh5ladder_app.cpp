@@ -129,8 +129,10 @@ bool CRH5LADDERApp::StartUp() {
     SetAppDisplayName(LoadResString(res::IDS_FRAME_TITLE));
     // The brand code keys the user's settings, so editions never share their recent files.
     SetAppName(LoadResString(res::IDS_BRAND_CODE));
-    wxConfigBase::Set(new wxFileConfig(GetAppName(), wxString(), UserConfigFile(GetAppName()), wxString(),
-                                       wxCONFIG_USE_LOCAL_FILE));
+    // A second start-up in one process (the tests start up again and again) replaces the settings
+    // object, and the one it replaces is written out and released.
+    delete wxConfigBase::Set(new wxFileConfig(GetAppName(), wxString(), UserConfigFile(GetAppName()),
+                                              wxString(), wxCONFIG_USE_LOCAL_FILE));
     if (!CreateFrames())
         return false;
     RegisterDocumentType();

@@ -364,8 +364,9 @@ void CRH5LADDERView::DrawLadder(wxDC& dc) {
     PlaceStripButtons(*this, m_rcClient.x, -ptOrigin.x);
 
     // A window's picture is composed off screen and shown in one copy, so it never flickers; other
-    // targets (a printer, a bitmap) are drawn on directly.
-    const bool bOffscreen = wxDynamicCast(&dc, wxWindowDC) != nullptr && m_pBackDC && m_pBmpBack2;
+    // targets (a printer, a bitmap) are drawn on directly. The kind is asked of the class information:
+    // a cast to the window kind before the test would already be wrong for a bitmap's or printer's DC.
+    const bool bOffscreen = dc.IsKindOf(wxCLASSINFO(wxWindowDC)) && m_pBackDC && m_pBmpBack2;
     if (!bOffscreen) {
         PaintPage(dc, *this, frame);
         return;

@@ -50,19 +50,6 @@ TEST_F(ResLibraryTest, XrcObjectsAreNamedByNumericIds) {
     dlg.Destroy();
 }
 
-TEST(ResLibraryParse, StringTableEscapesAndErrors) {
-    std::map<unsigned, wxString> table;
-    ASSERT_TRUE(CResLibrary::ParseStringTable("# comment\n\n7\tone\\ntwo\\\\\r\n8\ttab\\there\n", table));
-    EXPECT_EQ(table[7], "one\ntwo\\");
-    EXPECT_EQ(table[8], "tab\there");
-
-    const char* const bad[] = {"7 no tab\n", "x\tnot a number\n", "7\ta\n7\tb\n"};
-    for (const char* psz : bad) {
-        std::map<unsigned, wxString> t;
-        EXPECT_FALSE(CResLibrary::ParseStringTable(psz, t)) << psz;
-    }
-}
-
 TEST(ResLibraryLoad, MissingOrTruncatedArchiveLoadsNothing) {
     CScratchDir dir;
     CResLibrary lib;

@@ -100,6 +100,7 @@ protected:
 TEST_F(LadderPaintTest, RailsAndContactBarsStandWhereTheGridPutsThem) {
     BuildFixture();
     Paint();
+    EXPECT_FALSE(View().m_pBmpBack2->IsOk()) << "a bitmap is drawn on directly, not through the back buffer";
     for (int x : {X0 - 21, X0 - 20, X0 - 19, X0 + 413, X0 + 414, X0 + 415})
         EXPECT_EQ(At(x, 470), BLACK) << "rail, x " << x;
     for (int x : {X0 - 22, X0 - 18 + 1, X0 + 412 - 1, X0 + 416 + 1})
@@ -328,6 +329,7 @@ TEST(LadderPaintFrame, StripButtonsStandBesideTheirLabelsWhileTheStripIsShown) {
         return nullptr;
     };
     paint();
+    ASSERT_TRUE(pView->m_pBmpBack2->IsOk()) << "a window's paint is composed in the back buffer";
     const int nLeft = pView->m_rcClient.x;
     struct Place {
         int nCommand;
