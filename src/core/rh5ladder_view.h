@@ -183,6 +183,9 @@ public:
     void OnUpdateViewToggle(wxUpdateUIEvent& event);
     void OnToggleControlBars();
 
+    // The progress window, panel bitmaps, back buffers and screen metrics: made (again) by OnCreate
+    // once the view has its window. A test that paints a view without a window makes them itself.
+    void CreateWindowResources();
     // Returns the view to a new program (File New), then runs the initial update.
     void ResetProgramData();
     // What File New's model dialog chose.
@@ -331,9 +334,6 @@ public:
 
 private:
     void AllocatePanels();
-    // The progress window, panel bitmaps, back buffers and screen metrics: made (again) once the
-    // view has its window.
-    void CreateWindowResources();
     void ReleasePanels();
     void AllocateProgress();
     void AllocateOffscreen();

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/res_library.h"
+#include "platform/res_archive.h"
 #include "res/string_ids.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/program_file.h"
 #include "model/shared_codes.h"
 #include "platform/archive.h"
-#include "platform/res_library.h"
+#include "platform/res_archive.h"
 #include "res/string_ids.h"
 
 namespace {

@@ -99,6 +99,7 @@ protected:
 
 TEST_F(LadderPaintTest, RailsAndContactBarsStandWhereTheGridPutsThem) {
     BuildFixture();
+    View().CreateWindowResources();
     Paint();
     EXPECT_FALSE(View().m_pBmpBack2->IsOk()) << "a bitmap is drawn on directly, not through the back buffer";
     for (int x : {X0 - 21, X0 - 20, X0 - 19, X0 + 413, X0 + 414, X0 + 415})

@@ -2,9 +2,10 @@
 // loaded from the program directory's resource archive without any window.
 #pragma once
 
-#include "platform/res_library.h"
+#include "platform/res_archive.h"
 #include "support/test_env.h"
 
 inline bool LoadTestStrings() {
-    return CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME);
+    return CResArchive::Get().IsLoaded() ||
+           CResArchive::Get().Load(TestProgramDir() + "/" + CResArchive::RES_ARCHIVE_NAME);
 }

@@ -14,7 +14,7 @@
 #include "model/program_check.h"
 #include "model/program_data.h"
 #include "platform/archive.h"
-#include "platform/res_library.h"
+#include "platform/res_archive.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ int RunCheck(int argc, char** argv) {
 int main(int argc, char** argv) {
     const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
     const std::string strDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
-    if (!CResLibrary::Get().Load(strDir + "/" + CResLibrary::RES_ARCHIVE_NAME))
+    if (!CResArchive::Get().Load(strDir + "/" + CResArchive::RES_ARCHIVE_NAME))
         return Fail("cannot load the resource library");
 
     const std::string strCommand = argc > 1 ? argv[1] : "";
