@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "model/elem_note.h"
+#include "model/program_check.h"
 #include "model/program_data.h"
 #include "model_test_env.h"
 #include "platform/archive.h"
@@ -206,6 +207,32 @@ TEST_F(ProgramFileTest, RoundTripKeepsTheProgram) {
     EXPECT_EQ(v.m_nDeviceSet[5], 55);
     // A second save gives the same bytes: nothing is lost or moved on the way.
     EXPECT_EQ(b.Save(), file);
+}
+
+// The whole life of a program without any window: made, drawn, saved, read back and checked.
+TEST_F(ProgramFileTest, ProgramIsMadeSavedLoadedAndCheckedWithoutWindows) {
+    Program a;
+    a.doc.m_nModelCode = 0x08;
+    a.pData->m_bLimit200 = 1;
+    a.pData->ResetProgram();
+    ProgramLine& line = a.pData->m_program.Line(0);
+    std::memcpy(&line.m_contacts[0], "I01-", 4);
+    line.m_byCoilPrefix = uint8_t(CoilMode::Normal);
+    std::memcpy(&line.m_byCoilLetter, "T05", 3);
+    a.pData->m_program.Line(1) = line;  // the same timer driven twice
+    const std::vector<uint8_t> file = a.Save();
+
+    g_nLineLimit = 300;
+    Program b;
+    b.Load(file);
+    EXPECT_EQ(g_nLineLimit, 200) << "the limit follows the loaded program's series";
+    EXPECT_EQ(b.pData->m_nRows, 200);
+    EXPECT_EQ(std::memcmp(b.pData->m_lines, a.pData->m_lines, PROG_LINES_BYTES), 0);
+    EXPECT_EQ(b.pData->m_strUsage[6][6], '*') << "the usage strings are rebuilt after the load";
+    const std::optional<ProgramFault> fault = FindProgramFault(*b.pData, b.doc.m_nModelCode);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->strWhat, " T05");
+    EXPECT_EQ(b.Save(), file) << "saving what was loaded gives the same bytes";
 }
 
 TEST_F(ProgramFileTest, NoPasswordIsWrittenAsFourZeroDigits) {
