@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/message_dlg.h"
-#include "core/model_info.h"
+#include "model/model_info.h"
 #include "model/program_data.h"
 
 class CArchive;

@@ -1,6 +1,6 @@
-// Application core: the model record of the catalogue.
+// Program model: the model record of the catalogue.
 // A clone carries what the editor's pages ask of the program's model, not the catalogue's extras.
-#include "core/model_info.h"
+#include "model/model_info.h"
 
 std::unique_ptr<CModelInfo> CModelInfo::Clone() const {
     auto pCopy = std::make_unique<CModelInfo>();

@@ -1,4 +1,4 @@
-// Application core: one device model of the catalogue, its name and its resource counts.
+// Program model: one device model of the catalogue, its name and its resource counts.
 // The document keeps one per catalogue model and one for the program's current model.
 #pragma once
 
