@@ -29,6 +29,7 @@ constexpr int PROG_FILE_V_P2 = 24;
 constexpr int PROG_FILE_V_SHIFT = 25;
 constexpr int PROG_FILE_V_SIM_VALUES = 26;
 constexpr int PROG_FILE_V_MU = 27;
+constexpr int PROG_FILE_V_SCREENS_WHOLE = 27;  // the first version written without the stray screen byte
 
 void ThrowBadFormat(const char* pszWhat) {
     throw CArchiveException(CArchiveException::Cause::BadFormat, pszWhat);
@@ -90,11 +91,21 @@ void RepairComparatorInputs(BlockParamTables& tables, int nModelCode) {
     }
 }
 
-// A timer field of an older screen left a stray character in the row's sixth cell.
-void RepairTextScreens(TextScreen* pScreens) {
+// Field markers of a text-screen row: a row field (0xF0, 0xF1) or an inline field (0xF2, 0xF3).
+bool IsFieldMarker(uint8_t by) {
+    return by >= 0xF0 && by <= 0xF3;
+}
+
+// Editors before this one left a stray character behind a timer field that opens a row: the row's
+// sixth cell. Files this editor wrote have none, and a byte that opens or names the next field is
+// that field's own (a converted old row holds its analog field right behind the timer), so those
+// are left as they are.
+void RepairTextScreens(TextScreen* pScreens, int nVersion) {
+    if (nVersion >= PROG_FILE_V_SCREENS_WHOLE)
+        return;
     for (int n = 1; n <= PROG_FILE_FIX_LAST_SCREEN; ++n)
         for (uint8_t* pRow : pScreens[n].m_text)
-            if (pRow[0] == 0xF2 && pRow[1] == 'T')
+            if (pRow[0] == 0xF2 && pRow[1] == 'T' && !IsFieldMarker(pRow[4]) && !IsFieldMarker(pRow[5]))
                 pRow[5] = ' ';
 }
 
@@ -323,7 +334,7 @@ bool ReadProgramV2(CArchive& ar, ProgramData& v, ProgramIdentity& identity, int 
         ReadTable(ar, tables, BlockTable::SHIFT);
     for (int n = 1; n < TEXT_SCREEN_COUNT; ++n)
         ar.ReadBytes(v.m_textScreens[n].m_text, PROG_FILE_SCREEN_BYTES);
-    RepairTextScreens(v.m_textScreens);
+    RepairTextScreens(v.m_textScreens, nVersion);
 
     // Variable part.
     v.m_pElemNote->Read(ar);

@@ -337,15 +337,38 @@ TEST_F(ProgramFileTest, OldRecordsAreRepairedWhereTheyMayStem) {
         EXPECT_EQ(pLoaded[5], c.b5) << "model " << c.nModelCode << " G" << c.nBlock;
         EXPECT_EQ(pLoaded[6], 0xA3);
     }
-    for (int nScreen : {3, 16}) {
+    // The stray byte behind an opening timer field: only in the first 15 screens, only in files of
+    // the editors before version 27, and never a byte of the field that follows.
+    struct ScreenCase {
+        int nScreen;
+        int nVersion;
+        uint8_t byte4, byte5;
+        uint8_t byExpected5;
+    };
+    for (const ScreenCase& c : {ScreenCase{3, 26, ' ', 'x', ' '}, ScreenCase{3, 23, '1', 'x', ' '},
+                                ScreenCase{16, 26, ' ', 'x', 'x'}, ScreenCase{3, 27, ' ', 'x', 'x'},
+                                ScreenCase{3, 26, 0xF2, 'A', 'A'}, ScreenCase{3, 26, '5', 0xF2, 0xF2}}) {
         Program a;
-        uint8_t* pRow = a.pData->m_textScreens[nScreen].m_text[1];
-        pRow[0] = 0xF2, pRow[1] = 'T', pRow[5] = 'x';
+        uint8_t* pRow = a.pData->m_textScreens[c.nScreen].m_text[1];
+        pRow[0] = 0xF2, pRow[1] = 'T', pRow[2] = '0', pRow[3] = '5', pRow[4] = c.byte4, pRow[5] = c.byte5;
         Program b;
-        b.Load(a.Save());
-        EXPECT_EQ(b.pData->m_textScreens[nScreen].m_text[1][5], nScreen <= 15 ? ' ' : 'x')
-            << "screen " << nScreen;
+        b.Load(AsVersion(a.Save(), c.nVersion));
+        EXPECT_EQ(b.pData->m_textScreens[c.nScreen].m_text[1][5], c.byExpected5)
+            << "screen " << c.nScreen << ", version " << c.nVersion << ", byte 4 " << int(c.byte4);
     }
+}
+
+TEST_F(ProgramFileTest, LoadingAndSavingACurrentFileKeepsEveryByte) {
+    Program a;
+    FillMarkers(a);
+    // A converted old row: a timer field with the analog field right behind it.
+    const uint8_t row[16] = {0xF2, 'T', '0', '5', 0xF2, 'A', '0', '2',
+                             '#',  ' ', ' ', ' ', ' ',  ' ', ' ', ' '};
+    std::memcpy(a.pData->m_textScreens[2].m_text[0], row, sizeof row);
+    const std::vector<uint8_t> file = a.Save();
+    Program b;
+    b.Load(file);
+    EXPECT_EQ(b.Save(), file);
 }
 
 TEST_F(ProgramFileTest, BadFilesFailToLoad) {
@@ -386,7 +409,11 @@ TEST_F(ProgramFileTest, BadFilesFailToLoad) {
     ASSERT_EQ(file[nRulesAt], 1) << "the fixture's rule count moved";
     for (const Case& c : cases) {
         Program b;
+        b.doc.m_nModelCode = 5;
+        b.doc.m_nStationNo = 9;
         EXPECT_THROW(b.Load(c.make()), CArchiveException) << c.pszWhat;
+        EXPECT_EQ(b.doc.m_nModelCode, 5) << "a failed load leaves the document's model: " << c.pszWhat;
+        EXPECT_EQ(b.doc.m_nStationNo, 9) << "a failed load leaves the document's station: " << c.pszWhat;
     }
 }
 
