@@ -35,20 +35,26 @@ std::string Unescape(const std::string& strText) {
     return strOut;
 }
 
-// Reads one whole entry; false when the archive ends early or its checksum fails.
-bool ReadEntry(wxZipInputStream& zip, const wxZipEntry& entry, std::vector<uint8_t>& bytes) {
+// Reads one whole entry of the size its header declares and not a byte more, so a header that
+// understates its data cannot make the reader take more than the header allowed for. nTotal counts
+// the sizes the archive's entries have declared so far. False for an entry of unknown size, one past
+// the limits, one whose data ends early or goes on past its size, or one whose checksum fails.
+bool ReadEntry(wxZipInputStream& zip, const wxZipEntry& entry, std::vector<uint8_t>& bytes, size_t& nTotal) {
     bytes.clear();
-    char buf[16384];
-    while (true) {
-        zip.Read(buf, sizeof buf);
-        const size_t n = zip.LastRead();
-        bytes.insert(bytes.end(), buf, buf + n);
-        if (n == 0)
-            break;
-    }
-    if (zip.GetLastError() != wxSTREAM_EOF)
+    const wxFileOffset nDeclared = entry.GetSize();
+    if (nDeclared < 0 || uint64_t(nDeclared) > CResArchive::RES_ENTRY_LIMIT ||
+        nTotal + size_t(nDeclared) > CResArchive::RES_ARCHIVE_LIMIT)
         return false;
-    return entry.GetSize() == wxInvalidOffset || bytes.size() == size_t(entry.GetSize());
+    nTotal += size_t(nDeclared);
+    bytes.resize(size_t(nDeclared));
+    if (!bytes.empty() && !zip.ReadAll(bytes.data(), bytes.size()))
+        return false;
+    // The stream checks the length and checksum when it meets the end of the data, which the read of
+    // one more byte reaches; that byte must not exist.
+    uint8_t byPast = 0;
+    if (zip.Read(&byPast, 1).LastRead() != 0)
+        return false;
+    return zip.GetLastError() == wxSTREAM_EOF;
 }
 
 }  // namespace
@@ -106,12 +112,13 @@ bool CResArchive::ReadEntries(const wxString& strArchivePath, std::vector<ResEnt
         return false;
 
     std::vector<ResEntry> read;
+    size_t nTotal = 0;
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry())) {
         if (entry->IsDir())
             continue;
         ResEntry& item = read.emplace_back();
         item.strName = entry->GetName(wxPATH_UNIX);
-        if (!ReadEntry(zip, *entry, item.bytes))
+        if (!ReadEntry(zip, *entry, item.bytes, nTotal))
             return false;
     }
     // A truncated archive stops short of its directory; only a cleanly ended one is taken.

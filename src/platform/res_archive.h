@@ -4,6 +4,7 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -20,11 +21,20 @@ public:
     // The file name of the archive inside the program directory.
     static constexpr const char* RES_ARCHIVE_NAME = "zubdll.xrs";
 
+    // The archive is held in memory whole, so what its headers declare is bounded before anything is
+    // inflated: a few hundred kilobytes of archive must not make the program take hundreds of
+    // megabytes. The built library's largest file is under 10 KB and all its files together about
+    // 50 KB; the limits leave room for larger pictures and many more tables.
+    static constexpr size_t RES_ENTRY_LIMIT = size_t(1) << 20;     // one file, inflated
+    static constexpr size_t RES_ARCHIVE_LIMIT = size_t(16) << 20;  // all files together, inflated
+
     // The strings of the running program, the ones LoadResString serves.
     static CResArchive& Get();
 
     // Reads every file of the archive into entries, in archive order. Returns false, with entries
-    // empty, when the file is missing, truncated or not a zip archive.
+    // empty, when the file is missing, truncated or not a zip archive, or when a file's size is
+    // unknown, past RES_ENTRY_LIMIT, or not what its data inflates to, or the sizes of all files
+    // together pass RES_ARCHIVE_LIMIT.
     static bool ReadEntries(const wxString& strArchivePath, std::vector<ResEntry>& entries);
 
     // Reads the archive and keeps its string tables only, touching no window resource. Returns false,

@@ -39,17 +39,25 @@ bool CResLibrary::Load(const wxString& strArchivePath) {
 
     // The class library's own complaints about a bad document stay silent, as a bad archive does.
     wxLogNull noLog;
+    // Every document is parsed before the first is registered, and a registration that fails takes
+    // back the ones before it, so a refused archive leaves no resource of its own behind.
+    std::vector<std::unique_ptr<wxXmlDocument>> docs;
+    for (const ResEntry* pEntry : xrcFiles) {
+        wxMemoryInputStream in(pEntry->bytes.data(), pEntry->bytes.size());
+        auto& doc = docs.emplace_back(std::make_unique<wxXmlDocument>());
+        if (!doc->Load(in, "UTF-8") || !doc->IsOk())
+            return false;
+    }
     static const bool s_bHandlers = (wxXmlResource::Get()->InitAllHandlers(), true);
     (void)s_bHandlers;
     std::vector<wxString> xrcNames;
-    for (const ResEntry* pEntry : xrcFiles) {
-        wxMemoryInputStream in(pEntry->bytes.data(), pEntry->bytes.size());
-        auto doc = std::make_unique<wxXmlDocument>();
-        if (!doc->Load(in, "UTF-8") || !doc->IsOk())
+    for (size_t i = 0; i < docs.size(); ++i) {
+        const wxString strDocName = wxString(RES_ARCHIVE_NAME) + "/" + xrcFiles[i]->strName;
+        if (!wxXmlResource::Get()->LoadDocument(docs[i].release(), strDocName)) {
+            for (const wxString& strLoaded : xrcNames)
+                wxXmlResource::Get()->Unload(strLoaded);
             return false;
-        const wxString strDocName = wxString(RES_ARCHIVE_NAME) + "/" + pEntry->strName;
-        if (!wxXmlResource::Get()->LoadDocument(doc.release(), strDocName))
-            return false;
+        }
         xrcNames.push_back(strDocName);
     }
 

@@ -29,7 +29,8 @@ public:
     CResLibrary& operator=(const CResLibrary&) = delete;
 
     // Opens the archive and reads its string table, pictures and XRC resources. Returns false, with
-    // nothing loaded, when the file is missing, truncated or not a resource archive.
+    // nothing loaded and no XRC document registered, when the file is missing, truncated or not a
+    // resource archive, a file is refused by CResArchive::ReadEntries, or an XRC document is bad.
     bool Load(const wxString& strArchivePath);
     void Unload();
     bool IsLoaded() const { return m_bLoaded; }

@@ -11,6 +11,7 @@
 #include "core/rh5ladder_app.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "support/crafted_archive.h"
 #include "support/test_env.h"
 
 namespace {
@@ -65,5 +66,57 @@ TEST(ResLibraryLoad, MissingOrTruncatedArchiveLoadsNothing) {
         EXPECT_FALSE(lib.Load(strCut)) << "cut at " << nCut;
         EXPECT_FALSE(lib.IsLoaded());
         EXPECT_TRUE(lib.GetString(res::IDS_BRAND_CODE).empty());
+    }
+}
+
+namespace {
+
+constexpr const char* CRAFTED_MENU =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<resource xmlns=\"http://www.wxwidgets.org/wxxrc\" version=\"2.5.3.0\">\n"
+    "  <object class=\"wxMenu\" name=\"9101\"><object class=\"wxMenuItem\" name=\"9102\">"
+    "<label>Item</label></object></object>\n"
+    "</resource>\n";
+
+bool Resolves(const char* pszName) {
+    return wxXmlResource::Get()->GetResourceNode(pszName) != nullptr;
+}
+
+}  // namespace
+
+// A refused archive leaves nothing registered, also the documents that came before the fault.
+TEST(ResLibraryLoad, ARefusedArchiveRegistersNoResource) {
+    const std::vector<CraftedFile> good = {
+        {"strings/a.txt", "1\tone\n"}, {"xrc/crafted_menu.xrc", CRAFTED_MENU}, {"pictures/1.png", "png"}};
+    auto with = [&](const CraftedFile& last) {
+        std::vector<CraftedFile> files = good;
+        files.push_back(last);
+        return files;
+    };
+    struct Case {
+        const char* pszWhat;
+        std::vector<CraftedFile> files;
+    };
+    const Case cases[] = {
+        {"the last document is not well-formed", with({"xrc/crafted_z.xrc", "<resource><object"})},
+        {"the last document is no resource document",
+         with({"xrc/crafted_z.xrc", "<?xml version=\"1.0\"?>\n<notresource/>\n"})},
+        {"a file passes the entry limit", with({"pictures/2.png", "", CResArchive::RES_ENTRY_LIMIT + 1})},
+        {"a file inflates past its declared size", with({"pictures/2.png", "", 65536, 1024})},
+    };
+
+    CScratchDir dir;
+    CResLibrary lib;
+    ASSERT_TRUE(lib.Load(WriteArchive(dir, good)));
+    EXPECT_TRUE(Resolves("9101")) << "the fault-free archive registers its menu";
+    lib.Unload();
+    EXPECT_FALSE(Resolves("9101"));
+
+    for (const Case& c : cases) {
+        EXPECT_FALSE(lib.Load(WriteArchive(dir, c.files))) << c.pszWhat;
+        EXPECT_FALSE(lib.IsLoaded()) << c.pszWhat;
+        EXPECT_FALSE(Resolves("9101")) << c.pszWhat;
+        EXPECT_TRUE(lib.GetString(1).empty()) << c.pszWhat;
+        EXPECT_FALSE(lib.HasPicture(1)) << c.pszWhat;
     }
 }
