@@ -204,6 +204,8 @@ void ReadOldBlocks(CArchive& ar, ProgramData& view) {
 }
 
 // Old screens are 12 characters wide; the four bytes behind each row keep the new program's spaces.
+static_assert(OLD_SCREEN_ROWS == sizeof(TextScreen::m_text) / sizeof(TextScreen::m_text[0]),
+              "old and new screens have the same rows");
 void ReadOldTextScreens(CArchive& ar, ProgramData& view) {
     for (int n = 1; n <= OLD_SCREENS; ++n) {
         for (auto& row : view.m_textScreens[n].m_text) {

@@ -102,12 +102,16 @@ bool CResArchive::ParseStringTable(const std::string& strTable, std::map<unsigne
 
 bool CResArchive::ReadEntries(const wxString& strArchivePath, std::vector<ResEntry>& entries) {
     entries.clear();
-    // A bad archive is reported by the caller's outcome alone: start-up ends without a message.
     wxLogNull noLog;
     wxFFileInputStream file(strArchivePath);
-    if (!file.IsOk())
-        return false;
-    wxZipInputStream zip(file);
+    return file.IsOk() && ReadEntries(file, entries);
+}
+
+bool CResArchive::ReadEntries(wxInputStream& stream, std::vector<ResEntry>& entries) {
+    entries.clear();
+    // A bad archive is reported by the caller's outcome alone: start-up ends without a message.
+    wxLogNull noLog;
+    wxZipInputStream zip(stream);
     if (!zip.IsOk())
         return false;
 

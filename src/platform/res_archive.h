@@ -2,6 +2,7 @@
 // named entries, and its string tables. Programs without a display load the strings from here alone.
 #pragma once
 
+#include <wx/stream.h>
 #include <wx/string.h>
 
 #include <cstddef>
@@ -36,6 +37,8 @@ public:
     // unknown, past RES_ENTRY_LIMIT, or not what its data inflates to, or the sizes of all files
     // together pass RES_ARCHIVE_LIMIT.
     static bool ReadEntries(const wxString& strArchivePath, std::vector<ResEntry>& entries);
+    // The same for an archive that is already open as a stream.
+    static bool ReadEntries(wxInputStream& stream, std::vector<ResEntry>& entries);
 
     // Reads the archive and keeps its string tables only, touching no window resource. Returns false,
     // with nothing loaded, when the archive cannot be read or holds no well-formed string table.

@@ -1,0 +1,55 @@
+// Fuzz target: program files of both layouts. A file that loads must save, and what was saved must
+// load again and save to the same bytes: a load never leaves the program in a state its own file
+// cannot carry.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "fuzz_env.h"
+#include "model/program_check.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
+
+namespace {
+
+bool Load(std::vector<uint8_t> bytes, ProgramData& program, ProgramIdentity& identity) {
+    try {
+        CArchive ar = CArchive::ForLoading(std::move(bytes));
+        ReadProgramFile(ar, program, identity);
+        return true;
+    } catch (const CArchiveException&) {
+        return false;
+    }
+}
+
+std::vector<uint8_t> Save(ProgramData& program, const ProgramIdentity& identity) {
+    CArchive ar = CArchive::ForStoring();
+    WriteProgramFile(ar, program, identity);
+    return ar.GetBuffer();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    LoadFuzzStrings();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+    auto pFirst = std::make_unique<ProgramData>();
+    ProgramIdentity first;
+    if (!Load(std::vector<uint8_t>(pData, pData + nSize), *pFirst, first))
+        return 0;
+    // What the editor does with a program that loaded: check it, rebuild its usage, save it.
+    (void)FindProgramFault(*pFirst, first.m_nModelCode);
+    pFirst->UpdateBlockUsage();
+    const std::vector<uint8_t> saved = Save(*pFirst, first);
+
+    auto pSecond = std::make_unique<ProgramData>();
+    ProgramIdentity second;
+    FUZZ_REQUIRE(Load(saved, *pSecond, second));
+    FUZZ_REQUIRE(Save(*pSecond, second) == saved);
+    return 0;
+}
