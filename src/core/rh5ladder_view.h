@@ -116,6 +116,9 @@ public:
     // The display-mode commands (32771, 32772); the panel needs a program that passes the check.
     void OnPanelMode();
     void OnLadderMode();
+    // No printout yet: the framework's print and preview commands, which would print a copy of the
+    // screen, then do nothing.
+    wxPrintout* OnCreatePrintout() override;
     // Print preparation: sets A4 portrait, the range end, the rows per page, the link-carry table and
     // the text-screen glyphs, and gives the dialog the page count as its highest page. Without a
     // usable printer the dialog data are left to the print dialog alone.

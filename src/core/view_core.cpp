@@ -105,7 +105,14 @@ bool CRH5LADDERView::OnCreate(wxDocument* pDoc, long nFlags) {
     return true;
 }
 
+// The framework's print commands would print a copy of the screen; the view's own pages come with
+// printing, so until then the commands are shown disabled.
+constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
+
 void CRH5LADDERView::BindCoreCommands() {
+    for (int nCommand : VIEW_PRINT_COMMANDS)
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, nCommand);
     for (const ModeCommand& cmd : VIEW_MODE_COMMANDS) {
         Bind(
             wxEVT_MENU, [this, cmd](wxCommandEvent&) { (this->*cmd.pHandler)(); }, cmd.nCommand);
@@ -340,6 +347,10 @@ void CRH5LADDERView::OnLadderMode() {
     showSimPanels();
     if (m_pCanvas)
         m_pCanvas->Refresh();
+}
+
+wxPrintout* CRH5LADDERView::OnCreatePrintout() {
+    return nullptr;
 }
 
 bool CRH5LADDERView::OnPreparePrinting(wxPrintDialogData& info) {

@@ -5,7 +5,9 @@
 #include <wx/button.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
 #include <wx/testing.h>
 
 #include <algorithm>
@@ -277,6 +279,19 @@ TEST_F(ViewCoreFrameTest, OneWheelNotchScrollsOneRowAndMarksTheCoilUnderThePoint
 
     Wheel(-120, CoilPoint(5), true);  // Shift keeps the wheel from the ladder
     EXPECT_EQ(TopRow(), 1);
+}
+
+TEST_F(ViewCoreFrameTest, PrintAndPreviewStayDisabledAndPrintNoCopyOfTheScreen) {
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuBar* pMenus = m_pFrame->GetMenuBar();
+    ASSERT_NE(pMenus, nullptr);
+    for (int nCommand : {int(wxID_PRINT), int(wxID_PREVIEW)}) {
+        EXPECT_FALSE(pMenus->IsEnabled(nCommand)) << "command " << nCommand;
+        EXPECT_FALSE(m_pFrame->GetBar(0)->GetToolEnabled(nCommand)) << "command " << nCommand;
+    }
+    EXPECT_TRUE(pMenus->IsEnabled(wxID_PRINT_SETUP));
+    // Ctrl+P reaches the framework's print command even so: it finds nothing to print.
+    EXPECT_EQ(std::unique_ptr<wxPrintout>(m_pView->OnCreatePrintout()), nullptr);
 }
 
 TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
