@@ -231,6 +231,10 @@ public:
     // The model code of catalogue index nIndex in the edition's list; 0 beyond it or for an edition
     // without a list.
     static int ModelCodeFromIndex(int nIndex);
+    // True (1) when every element fits the old firmware's reduced element set, which the 200-line series
+    // has too, and no line from 200 on is used. The first element that does not fit ends the test
+    // with 0, told in a message only when bReport is set. The program is left as it is.
+    int CheckElementRanges(int bReport);
     // The model command (32812): the model dialog, then the model, expansion and line limit it chose.
     void OnSelectModel();
     // Switches the line limit to the series m_bLimit200 names (rows follow, at most 800).

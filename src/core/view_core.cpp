@@ -110,6 +110,10 @@ bool CRH5LADDERView::OnCreate(wxDocument* pDoc, long nFlags) {
 constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
 
 void CRH5LADDERView::BindCoreCommands() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnSelectModel(); }, res::ID_SELECT_MODEL);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, res::ID_SELECT_MODEL);
     for (int nCommand : VIEW_PRINT_COMMANDS)
         Bind(
             wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, nCommand);
