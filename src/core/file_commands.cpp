@@ -307,11 +307,17 @@ void CRH5LADDERApp::OnRecentFile(int nEntry) {
 }
 
 void CRH5LADDERApp::OnNewConnect() {
+    // The empty program replaces the open one, with File New's questions first.
+    wxDocument* pPrevious = ActiveDoc();
+    int nDisplayMode = 0;
+    if (!AskBeforeReplacing(true, nDisplayMode))
+        return;
     m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
     auto* pDoc = wxDynamicCast(m_pCurrentDoc, CRH5LADDERDoc);
     CRH5LADDERView* pView = pDoc ? pDoc->GetProgramView() : nullptr;
     if (!pView)
         return;
+    CloseFrameOf(pPrevious);
     m_pMainFrame->SetStatusPane(PANE_MODEL, m_strLastModelName);
     m_nLastModel = 0;
     if (const CModelInfo* pModel = pDoc->CatalogueModel(0))
