@@ -293,6 +293,9 @@ public:
         ::StepLcdOperandKind(std::span<LcdGlyph>(m_lcd), nIndex, nCount, m_bLimit200 != 0, m_nLcdCursor);
     }
 
+    // Shows the operand strip's list buttons at their places beside the strip, or hides them when the
+    // strip or the ladder is not shown (ladder_paint.cpp).
+    void PlaceListButtons();
     // List buttons, made by the initial update.
     wxButton* m_pListButtons[VIEW_LIST_BUTTONS] = {};
     // The view's window; null before OnCreate and once the frame has destroyed it.

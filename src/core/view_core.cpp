@@ -22,7 +22,7 @@
 
 namespace {
 
-// The hidden list buttons, which the operand strip moves and shows. Entry 3 comes first, as it
+// The hidden list buttons, which the operand strip's layout moves and shows. Entry 3 comes first, as it
 // alone carries its own caption and font.
 struct ListButton {
     int nEntry;
@@ -134,6 +134,7 @@ void CRH5LADDERView::BindCoreCommands() {
 void CRH5LADDERView::OnInitialUpdate() {
     CreateListButtons();
     WidenClientRect();
+    PlaceListButtons();
     if (m_nDisplayMode == 0)
         SetLadderScrollSizes(VIEW_INITIAL_MARGIN);
     if (m_pCanvas)
@@ -150,9 +151,13 @@ void CRH5LADDERView::CreateListButtons() {
         pButton = new wxButton;
         pButton->Hide();  // made hidden, so it never flashes up
         pButton->Create(m_pCanvas, entry.nCommand, LoadResString(entry.nCaption), wxPoint(entry.x, entry.y),
-                        wxSize(entry.cx, entry.cy));
+                        wxSize(entry.cx, entry.cy), wxBU_EXACTFIT);
+        // The first rectangle is no least size: the strip's layout sizes the button to its label.
+        pButton->SetMinSize(wxDefaultSize);
         if (entry.bFixedFont)
             pButton->SetFont(CreateMessageFont());
+        // Each tells what it opens; its command's tip carries the command's resource number.
+        pButton->SetToolTip(LoadResString(res::ResNumber(entry.nCommand)));
     }
 }
 
@@ -348,6 +353,7 @@ void CRH5LADDERView::OnLadderMode() {
     if (CMainFrame* pMain = FindMainFrame())
         pMain->GetDockManager().Update();
     m_nDisplayMode = 0;
+    PlaceListButtons();
     showSimPanels();
     if (m_pCanvas)
         m_pCanvas->Refresh();

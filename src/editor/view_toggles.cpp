@@ -56,6 +56,7 @@ wxEND_EVENT_TABLE()
     }
     int& nFlag = this->*pToggle->pFlag;
     nFlag = nFlag ? 0 : 1;
+    PlaceListButtons();  // the strip's buttons come and go with it
     if (m_pCanvas)
         m_pCanvas->Refresh();
 }
