@@ -218,8 +218,6 @@ public:
     void MarkOperandUsed(int nPos);
     // The element comment of the cell whose letter lies at nPos (as above), or an empty text.
     std::string GetOperandComment(int nPos) const;
-    // The rising and falling edge contacts of the program, counted by UpdateOperandUsage.
-    int m_nEdgeContacts = 0;
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
     // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it

@@ -176,6 +176,7 @@ struct ViewEditorMarks {
 struct ViewUsage {
     ViewUsage();
     std::string m_strUsage[VIEW_USAGE_STRINGS];
+    int m_nEdgeContacts = 0;  // the rising and falling edge contacts, counted with the usage strings
     BlockUsage m_blockUsed = {};
     std::string m_strLive[VIEW_USAGE_STRINGS];
     int m_nCells = g_nLineLimit * 4;

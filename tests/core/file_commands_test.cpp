@@ -176,6 +176,17 @@ TEST_F(FileCommandsTest, NewAndConnectReplacesTheOpenProgramAndStaysDisabled) {
     EXPECT_FALSE(pFrame->GetMenuBar()->IsEnabled(res::ID_NEW_CONNECT));
 }
 
+TEST_F(FileCommandsTest, FileNewStartsTheOperandStripAfresh) {
+    std::memcpy(View()->m_lines, "D  -d  -I01- Q01", 16);  // a rising and a falling edge contact
+    View()->UpdateOperandUsage();
+    ASSERT_EQ(View()->m_nEdgeContacts, 2);
+    ASSERT_EQ(View()->m_nCells, 1200 - 4);
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(View()->m_nEdgeContacts, 0) << "the strip's D: count";
+    EXPECT_EQ(View()->m_nCells, 1200);
+    EXPECT_EQ(View()->m_strUsage[0], std::string(14, ' '));
+}
+
 TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
     const wxString strPath = SaveAs("a.prg");
     EXPECT_FALSE(App().OpenByPath(m_dir.File("noextension"))) << "refused without a message";
