@@ -139,6 +139,13 @@ void CRH5LADDERApp::RestoreDisplayMode(int nDisplayMode) {
         pFrame->Refresh();
 }
 
+// The keys work on the ladder at once: the program's window, not its frame, takes the keyboard.
+void CRH5LADDERApp::FocusProgram() {
+    CRH5LADDERView* pView = ActiveView();
+    if (pView && pView->m_pCanvas)
+        pView->m_pCanvas->SetFocus();
+}
+
 void CRH5LADDERApp::CloseFrameOf(wxDocument* pDoc) {
     if (!pDoc || pDoc == m_pCurrentDoc)
         return;
@@ -187,8 +194,7 @@ void CRH5LADDERApp::OnFileNew() {
             wxMessageBox(LoadResString(res::IDS_LINK_CLOSED), GetAppDisplayName(), wxOK, m_pMainFrame);
             pView->CloseDeviceLink();
         }
-        if (wxWindow* pFrame = pView->GetFrame())
-            pFrame->SetFocus();
+        FocusProgram();
         pView->m_sysSet[SYSSET_IO_NUMBER] = m_nLastExpansion;
         pDoc->m_nModelIndex = m_nLastModel;
         pView->m_nDeviceModelIndex = m_nLastModel;
@@ -218,6 +224,7 @@ void CRH5LADDERApp::OnFileNew() {
     pNew->ApplyLineLimit();
     if (wxWindow* pFrame = pNew->GetFrame())
         pFrame->Refresh();
+    FocusProgram();
 }
 
 void CRH5LADDERApp::OnFileOpen() {
@@ -244,6 +251,7 @@ void CRH5LADDERApp::OnFileOpen() {
     RestoreDisplayMode(nDisplayMode);
     ShowLinkState();
     m_pMainFrame->GetDockManager().Update();
+    FocusProgram();
 }
 
 bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
@@ -269,6 +277,7 @@ bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
     if (m_pMainFrame)
         m_pMainFrame->SetStatusPane(PANE_FILE, strPath);
     CloseFrameOf(pPrevious);
+    FocusProgram();
     return true;
 }
 
@@ -323,6 +332,7 @@ void CRH5LADDERApp::OnNewConnect() {
     if (const CModelInfo* pModel = pDoc->CatalogueModel(0))
         m_strLastModelName = pModel->m_strName;
     pView->m_sysSet[SYSSET_IO_NUMBER] = 0;
+    FocusProgram();
     pView->OnConnect();
 }
 

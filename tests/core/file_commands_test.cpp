@@ -187,6 +187,17 @@ TEST_F(FileCommandsTest, FileNewStartsTheOperandStripAfresh) {
     EXPECT_EQ(View()->m_strUsage[0], std::string(14, ' '));
 }
 
+TEST_F(FileCommandsTest, TheNewOrOpenedProgramTakesTheKeyboard) {
+    EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after the first File New";
+    const wxString strPath = SaveAs("keys.prg");
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File New on an open program";
+    Choose(strPath);
+    App().OnFileOpen();
+    ASSERT_EQ(Doc()->GetFilename(), strPath);
+    EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File Open";
+}
+
 TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
     const wxString strPath = SaveAs("a.prg");
     EXPECT_FALSE(App().OpenByPath(m_dir.File("noextension"))) << "refused without a message";
