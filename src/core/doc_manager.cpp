@@ -5,22 +5,29 @@
 #include "core/rh5ladder_doc.h"
 #include "res/command_ids.h"
 
-wxBEGIN_EVENT_TABLE(CDocManager, wxDocManager) EVT_MENU(wxID_NEW, CDocManager::OnNew)
-    EVT_MENU(wxID_OPEN, CDocManager::OnOpen) EVT_MENU_RANGE(wxID_FILE1, wxID_FILE8, CDocManager::OnRecent)
-        EVT_MENU(wxID_SAVE, CDocManager::OnSave) EVT_MENU(wxID_SAVEAS, CDocManager::OnSaveAs) EVT_MENU(
-            res::ID_NEW_CONNECT, CDocManager::OnNewConnect) EVT_MENU(res::ID_HELP_FILE,
-                                                                     CDocManager::OnHelpFile)
-            EVT_MENU(wxID_ABOUT, CDocManager::OnAbout) EVT_UPDATE_UI(wxID_NEW, CDocManager::OnUpdateAlways)
-                EVT_UPDATE_UI(wxID_OPEN, CDocManager::OnUpdateAlways)
-                    EVT_UPDATE_UI(res::ID_NEW_CONNECT, CDocManager::OnUpdateAlways)
-                        EVT_UPDATE_UI(res::ID_HELP_FILE, CDocManager::OnUpdateAlways)
-                            EVT_UPDATE_UI(wxID_ABOUT, CDocManager::OnUpdateAlways)
-                                EVT_UPDATE_UI_RANGE(wxID_FILE1, wxID_FILE8, CDocManager::OnUpdateRecent)
-                                    EVT_UPDATE_UI(wxID_SAVE, CDocManager::OnUpdateWithDocument)
-                                        EVT_UPDATE_UI(wxID_SAVEAS, CDocManager::OnUpdateWithDocument)
-                                            wxEND_EVENT_TABLE()
+// New and Connect has no work until the device link connects; it stays disabled until then.
+// clang-format off
+wxBEGIN_EVENT_TABLE(CDocManager, wxDocManager)
+    EVT_MENU(wxID_NEW, CDocManager::OnNew)
+    EVT_MENU(wxID_OPEN, CDocManager::OnOpen)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE8, CDocManager::OnRecent)
+    EVT_MENU(wxID_SAVE, CDocManager::OnSave)
+    EVT_MENU(wxID_SAVEAS, CDocManager::OnSaveAs)
+    EVT_MENU(res::ID_NEW_CONNECT, CDocManager::OnNewConnect)
+    EVT_MENU(res::ID_HELP_FILE, CDocManager::OnHelpFile)
+    EVT_MENU(wxID_ABOUT, CDocManager::OnAbout)
+    EVT_UPDATE_UI(wxID_NEW, CDocManager::OnUpdateAlways)
+    EVT_UPDATE_UI(wxID_OPEN, CDocManager::OnUpdateAlways)
+    EVT_UPDATE_UI(res::ID_NEW_CONNECT, CDocManager::OnUpdateNever)
+    EVT_UPDATE_UI(res::ID_HELP_FILE, CDocManager::OnUpdateAlways)
+    EVT_UPDATE_UI(wxID_ABOUT, CDocManager::OnUpdateAlways)
+    EVT_UPDATE_UI_RANGE(wxID_FILE1, wxID_FILE8, CDocManager::OnUpdateRecent)
+    EVT_UPDATE_UI(wxID_SAVE, CDocManager::OnUpdateWithDocument)
+    EVT_UPDATE_UI(wxID_SAVEAS, CDocManager::OnUpdateWithDocument)
+wxEND_EVENT_TABLE()
+    // clang-format on
 
-                                                void CDocManager::AddFileToHistory(const wxString& strPath) {
+    void CDocManager::AddFileToHistory(const wxString& strPath) {
     wxGetApp().AddToRecentFileList(strPath);
 }
 
@@ -55,6 +62,10 @@ void CDocManager::OnSaveAs(wxCommandEvent&) {
 
 void CDocManager::OnUpdateAlways(wxUpdateUIEvent& event) {
     event.Enable(true);
+}
+
+void CDocManager::OnUpdateNever(wxUpdateUIEvent& event) {
+    event.Enable(false);
 }
 
 void CDocManager::OnUpdateRecent(wxUpdateUIEvent& event) {

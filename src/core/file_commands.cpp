@@ -116,6 +116,13 @@ void CRH5LADDERApp::RestoreDisplayMode(int nDisplayMode) {
         pView->ReturnToDisplayMode(nDisplayMode);
 }
 
+// The keys work on the ladder at once: the program's window, not its frame, takes the keyboard.
+void CRH5LADDERApp::FocusProgram() {
+    CRH5LADDERView* pView = ActiveView();
+    if (pView && pView->m_pCanvas)
+        pView->m_pCanvas->SetFocus();
+}
+
 void CRH5LADDERApp::CloseFrameOf(wxDocument* pDoc) {
     if (!pDoc || pDoc == m_pCurrentDoc)
         return;
@@ -160,6 +167,7 @@ void CRH5LADDERApp::OnFileNew() {
             wxMessageBox(LoadResString(res::IDS_LINK_CLOSED), GetAppDisplayName(), wxOK, m_pMainFrame);
             pView->CloseDeviceLink();
         }
+        FocusProgram();
         RestoreDisplayMode(nDisplayMode);
         pDoc->Modify(false);
         ShowLinkState();
@@ -181,6 +189,7 @@ void CRH5LADDERApp::OnFileNew() {
     pNew->ChooseNewProgram(dlg.m_nSeries, m_nLastExpansion);
     if (wxWindow* pFrame = pNew->GetFrame())
         pFrame->Refresh();
+    FocusProgram();
 }
 
 void CRH5LADDERApp::OnFileOpen() {
@@ -207,6 +216,7 @@ void CRH5LADDERApp::OnFileOpen() {
     RestoreDisplayMode(nDisplayMode);
     ShowLinkState();
     m_pMainFrame->GetDockManager().Update();
+    FocusProgram();
 }
 
 bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
@@ -232,6 +242,7 @@ bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
     if (m_pMainFrame)
         m_pMainFrame->SetStatusPane(PANE_FILE, strPath);
     CloseFrameOf(pPrevious);
+    FocusProgram();
     return true;
 }
 
@@ -263,16 +274,23 @@ void CRH5LADDERApp::OnRecentFile(int nEntry) {
 }
 
 void CRH5LADDERApp::OnNewConnect() {
+    // The empty program replaces the open one, with File New's questions first.
+    wxDocument* pPrevious = ActiveDoc();
+    int nDisplayMode = 0;
+    if (!AskBeforeReplacing(true, nDisplayMode))
+        return;
     m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
     auto* pDoc = wxDynamicCast(m_pCurrentDoc, CRH5LADDERDoc);
     CRH5LADDERView* pView = pDoc ? pDoc->GetProgramView() : nullptr;
     if (!pView)
         return;
+    CloseFrameOf(pPrevious);
     m_pMainFrame->SetStatusPane(PANE_MODEL, m_strLastModelName);
     m_nLastModel = 0;
     if (const CModelInfo* pModel = pDoc->CatalogueModel(0))
         m_strLastModelName = pModel->m_strName;
     pView->m_sysSet[SYSSET_IO_NUMBER] = 0;
+    FocusProgram();
     pView->OnConnect();
 }
 

@@ -122,10 +122,12 @@ CLadderCanvas::CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent)
     Bind(wxEVT_KEY_UP, &CLadderCanvas::OnKeyUp, this);
 }
 
-// The operand strip and its buttons keep their place while the rows move, and the painter places
-// the buttons itself, so a scroll repaints the window instead of shifting its pixels and children.
+// The operand strip and its buttons keep their place while the rows move, so a scroll repaints the
+// window instead of shifting its pixels and children, and the view places the buttons again.
 void CLadderCanvas::ScrollWindow(int, int, const wxRect*) {
     Refresh();
+    if (CRH5LADDERView* pView = GetView())
+        pView->PlaceListButtons();
 }
 
 int CLadderCanvas::MouseFlagsOf(const wxMouseState& state) {
@@ -144,8 +146,10 @@ void CLadderCanvas::OnPaint(wxPaintEvent&) {
 // The window gets its real size only once the frame is laid out, after the view's first update.
 void CLadderCanvas::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (CRH5LADDERView* pView = GetView())
+    if (CRH5LADDERView* pView = GetView()) {
         pView->WidenClientRect();
+        pView->PlaceListButtons();
+    }
 }
 
 void CLadderCanvas::OnEraseBackground(wxEraseEvent& event) {

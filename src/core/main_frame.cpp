@@ -7,6 +7,7 @@
 #include <wx/html/helpctrl.h>
 #include <wx/icon.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/xrc/xmlres.h>
@@ -32,9 +33,20 @@ constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::I
                                                     res::IDS_PANE_MODEL,  res::IDS_PANE_STATION};
 constexpr int STATUS_CHAR_WIDTH = 10;
 
-// The editor's own commands and the framework's few without a stock id.
-constexpr int FRAME_FIRST_COMMAND = res::CommandId(32771);
-constexpr int FRAME_LAST_COMMAND = res::CommandId(57681);
+// The commands that nothing carries out yet may come only from these ranges: the editor's own, the
+// framework's few without a stock id, and Find, whose dialog comes with the ladder editor. The
+// framework's stock commands (Exit, Print Setup, the recent files...) have their handlers, and the
+// help window's ids are its own.
+struct CommandRange {
+    int nFirst;
+    int nLast;
+};
+constexpr CommandRange FRAME_UNBUILT_COMMANDS[] = {
+    {res::CommandId(32771), res::CommandId(32883)},
+    {res::CommandId(57608), res::CommandId(57681)},
+    {wxID_FIND, wxID_FIND},
+    {wxID_REPLACE, wxID_REPLACE},
+};
 
 struct BarPlace {
     unsigned nResourceId;
@@ -99,7 +111,8 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(WM_DEVICE_STOPPED, &CMainFrame::OnDeviceStopped, this);
     Bind(wxEVT_MENU, &CMainFrame::OnHelpCommand, this, res::ID_HELP_TOPIC);
-    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnbuilt, this, FRAME_FIRST_COMMAND, FRAME_LAST_COMMAND);
+    for (const CommandRange& range : FRAME_UNBUILT_COMMANDS)
+        Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUnbuilt, this, range.nFirst, range.nLast);
 }
 
 CMainFrame::~CMainFrame() {
@@ -241,6 +254,19 @@ void CMainFrame::OnDeviceStopped(wxThreadEvent&) {
 }
 
 void CMainFrame::OnUpdateUnbuilt(wxUpdateUIEvent& event) {
+    // Other frames (the help window) send their requests up to their parent, the main frame; their
+    // commands are theirs to answer.
+    if (!ComesFromThisFrame(event)) {
+        event.Skip();
+        return;
+    }
     // Commands reach here only when no view, document or panel took them: they are not available.
     event.Enable(event.GetId() == res::ID_HELP_TOPIC);
+}
+
+bool CMainFrame::ComesFromThisFrame(const wxUpdateUIEvent& event) const {
+    const wxWindow* pWindow = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (const wxMenu* pMenu = wxDynamicCast(event.GetEventObject(), wxMenu))
+        pWindow = pMenu->GetWindow();
+    return !pWindow || wxGetTopLevelParent(const_cast<wxWindow*>(pWindow)) == this;
 }

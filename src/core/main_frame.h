@@ -53,6 +53,8 @@ private:
     void OnDeviceStopped(wxThreadEvent& event);
     void OnHelpCommand(wxCommandEvent& event);
     void OnUpdateUnbuilt(wxUpdateUIEvent& event);
+    // True for a request of this frame's own menus, bars and windows.
+    bool ComesFromThisFrame(const wxUpdateUIEvent& event) const;
 
     wxAuiManager m_dock;
     wxStatusBar* m_wndStatusBar = nullptr;

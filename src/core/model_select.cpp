@@ -26,11 +26,8 @@ void CRH5LADDERView::OnSelectModel() {
     dlg.m_nSeries = m_bLimit200;
     dlg.m_nExpansion = m_sysSet[SYSSET_IO_NUMBER];
     // The 200-line series may be chosen only for a program that fits its element ranges.
-    if (!m_bLimit200) {
-        // TODO(device link): m_bSeriesEnabled = CheckElementRanges(0) once the download checks exist;
-        // until then the series stays as it is, so no program loses lines it cannot show.
-        dlg.m_bSeriesEnabled = 0;
-    }
+    if (!m_bLimit200)
+        dlg.m_bSeriesEnabled = CheckElementRanges(0);
     if (dlg.DoModal(GetFrame()) != wxID_OK)
         return;
 

@@ -101,6 +101,7 @@ private:
     bool AskSaveChanges();
     void RestoreDisplayMode(int nDisplayMode);
     void CloseFrameOf(wxDocument* pDoc);
+    void FocusProgram();
     void ShowLinkState();
     void UpdateRecentMenu();
 

@@ -112,6 +112,9 @@ public:
     // The display-mode commands (32771, 32772); the panel needs a program that passes the check.
     void OnPanelMode();
     void OnLadderMode();
+    // No printout yet: the framework's print and preview commands, which would print a copy of the
+    // screen, then do nothing.
+    wxPrintout* OnCreatePrintout() override;
     // Print preparation: sets A4 portrait, the range end, the rows per page, the link-carry table and
     // the text-screen glyphs, and gives the dialog the page count as its highest page. Without a
     // usable printer the dialog data are left to the print dialog alone.
@@ -232,6 +235,10 @@ public:
     // The model code of catalogue index nIndex in the edition's list; 0 beyond it or for an edition
     // without a list.
     static int ModelCodeFromIndex(int nIndex);
+    // True (1) when every element fits the old firmware's reduced element set, which the 200-line series
+    // has too, and no line from 200 on is used. The first element that does not fit ends the test
+    // with 0, told in a message only when bReport is set. The program is left as it is.
+    int CheckElementRanges(int bReport);
     // The model command (32812): the model dialog, then the model, expansion and line limit it chose.
     void OnSelectModel();
     // Switches the line limit to the series m_bLimit200 names (rows follow, at most 800).
@@ -288,6 +295,9 @@ public:
         ::StepLcdOperandKind(std::span<LcdGlyph>(m_lcd), nIndex, nCount, m_bLimit200 != 0, m_nLcdCursor);
     }
 
+    // Shows the operand strip's list buttons at their places beside the strip, or hides them when the
+    // strip or the ladder is not shown (ladder_paint.cpp).
+    void PlaceListButtons();
     // List buttons, made by the initial update.
     wxButton* m_pListButtons[VIEW_LIST_BUTTONS] = {};
     // The view's window; null before OnCreate and once the frame has destroyed it.

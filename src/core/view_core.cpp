@@ -22,7 +22,7 @@
 
 namespace {
 
-// The hidden list buttons, which the operand strip moves and shows. Entry 3 comes first, as it
+// The hidden list buttons, which the operand strip's layout moves and shows. Entry 3 comes first, as it
 // alone carries its own caption and font.
 struct ListButton {
     int nEntry;
@@ -85,7 +85,18 @@ bool CRH5LADDERView::OnCreate(wxDocument* pDoc, long nFlags) {
     return true;
 }
 
+// The framework's print commands would print a copy of the screen; the view's own pages come with
+// printing, so until then the commands are shown disabled.
+constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
+
 void CRH5LADDERView::BindCoreCommands() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnSelectModel(); }, res::ID_SELECT_MODEL);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, res::ID_SELECT_MODEL);
+    for (int nCommand : VIEW_PRINT_COMMANDS)
+        Bind(
+            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, nCommand);
     for (const ModeCommand& cmd : VIEW_MODE_COMMANDS) {
         Bind(
             wxEVT_MENU, [this, cmd](wxCommandEvent&) { (this->*cmd.pHandler)(); }, cmd.nCommand);
@@ -103,6 +114,7 @@ void CRH5LADDERView::BindCoreCommands() {
 void CRH5LADDERView::OnInitialUpdate() {
     CreateListButtons();
     WidenClientRect();
+    PlaceListButtons();
     if (m_nDisplayMode == 0)
         SetLadderScrollSizes(VIEW_INITIAL_MARGIN);
     if (m_pCanvas)
@@ -119,9 +131,13 @@ void CRH5LADDERView::CreateListButtons() {
         pButton = new wxButton;
         pButton->Hide();  // made hidden, so it never flashes up
         pButton->Create(m_pCanvas, entry.nCommand, LoadResString(entry.nCaption), wxPoint(entry.x, entry.y),
-                        wxSize(entry.cx, entry.cy));
+                        wxSize(entry.cx, entry.cy), wxBU_EXACTFIT);
+        // The first rectangle is no least size: the strip's layout sizes the button to its label.
+        pButton->SetMinSize(wxDefaultSize);
         if (entry.bFixedFont)
             pButton->SetFont(CreateMessageFont());
+        // Each tells what it opens; its command's tip carries the command's resource number.
+        pButton->SetToolTip(LoadResString(res::ResNumber(entry.nCommand)));
     }
 }
 
@@ -317,9 +333,14 @@ void CRH5LADDERView::OnLadderMode() {
     if (CMainFrame* pMain = FindMainFrame())
         pMain->GetDockManager().Update();
     m_nDisplayMode = 0;
+    PlaceListButtons();
     showSimPanels();
     if (m_pCanvas)
         m_pCanvas->Refresh();
+}
+
+wxPrintout* CRH5LADDERView::OnCreatePrintout() {
+    return nullptr;
 }
 
 bool CRH5LADDERView::OnPreparePrinting(wxPrintDialogData& info) {

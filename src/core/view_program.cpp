@@ -46,8 +46,6 @@ void CRH5LADDERView::StartNewProgram(const NewProgramChoice& choice) {
     m_nDisplayMode = choice.nDisplayMode;
     ScrollToLine(0);
     ChooseNewProgram(choice.nSeries, choice.nExpansion);
-    if (wxWindow* pFrame = GetFrame())
-        pFrame->SetFocus();
     if (CRH5LADDERDoc* pDoc = GetProgramDoc()) {
         pDoc->m_nModelIndex = choice.nModel;
         m_nDeviceModelIndex = choice.nModel;

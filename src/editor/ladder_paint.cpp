@@ -1,5 +1,6 @@
 // Ladder editor: the ladder page of the editor mode: white page, rails and dotted grid, row numbers,
-// the header naming the element under the cursor, the operand strip with its buttons and the top band.
+// the header naming the element under the cursor, the operand strip and the top band; and the places
+// of the strip's buttons.
 #include <wx/button.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -75,7 +76,7 @@ constexpr std::array<StripRow, 13> STRIP_ROWS = {{
 }};
 
 // The strip's list buttons, by command: where they stand (window coordinates, x from the client's
-// left edge) and their size. A button not listed here is never shown.
+// left edge) and their least size. A button not listed here is never shown.
 struct StripButton {
     int nCommand;
     int x, y, cx, cy;
@@ -254,26 +255,6 @@ void DrawStrip(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
     }
 }
 
-// The buttons are windows: they follow horizontal scrolling by their own correction. Moving or
-// showing a window inside a paint asks for another paint, so only a change is applied.
-void PlaceStripButtons(CRH5LADDERView& view, int nLeft, int nScrollX) {
-    for (wxButton* pButton : view.m_pListButtons) {
-        if (!pButton)
-            continue;
-        const auto* pSpec = std::ranges::find(STRIP_BUTTONS, pButton->GetId(), &StripButton::nCommand);
-        if (!view.m_bShowUsageStrip || pSpec == std::end(STRIP_BUTTONS)) {
-            if (pButton->IsShown())
-                pButton->Hide();
-            continue;
-        }
-        const wxRect rc(nLeft + pSpec->x - nScrollX, pSpec->y, pSpec->cx, pSpec->cy);
-        if (pButton->GetRect() != rc)
-            pButton->SetSize(rc);
-        if (!pButton->IsShown())
-            pButton->Show();
-    }
-}
-
 // ---- the top band ------------------------------------------------------------------------------
 
 void DrawTopBand(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
@@ -361,7 +342,6 @@ void CRH5LADDERView::DrawLadder(wxDC& dc) {
                           LadderOriginX(m_rcClient),
                           -ptOrigin.y,
                           RowsToPaint(*this, rcArea)};
-    PlaceStripButtons(*this, m_rcClient.x, -ptOrigin.x);
 
     // A window's picture is composed off screen and shown in one copy, so it never flickers; other
     // targets (a printer, a bitmap) are drawn on directly. The kind is asked of the class information:
@@ -393,4 +373,29 @@ void CRH5LADDERView::InvalidateGrid() {
     m_pCanvas->RefreshRect(
         wxRect(xHeader, 0, std::max(m_rcClient.x + PAGE_HEADER_RIGHT - xHeader, 0), PAGE_HEADER_HEIGHT),
         true);
+}
+
+// The buttons are windows: they follow horizontal scrolling by their own correction, and a layout
+// change (the first update, a resize, a scroll, the strip or the mode switched) places them. GTK
+// clips a button smaller than its label and frame need, so none is made smaller than that.
+void CRH5LADDERView::PlaceListButtons() {
+    const bool bStrip = m_nDisplayMode == 0 && m_bShowUsageStrip;
+    const int nScrollX = GetScrollPosition().x;
+    for (wxButton* pButton : m_pListButtons) {
+        if (!pButton)
+            continue;
+        const auto* pSpec = std::ranges::find(STRIP_BUTTONS, pButton->GetId(), &StripButton::nCommand);
+        if (!bStrip || pSpec == std::end(STRIP_BUTTONS)) {
+            if (pButton->IsShown())
+                pButton->Hide();
+            continue;
+        }
+        wxSize size(pSpec->cx, pSpec->cy);
+        size.IncTo(pButton->GetBestSize());
+        const wxRect rc(wxPoint(m_rcClient.x + pSpec->x - nScrollX, pSpec->y), size);
+        if (pButton->GetRect() != rc)
+            pButton->SetSize(rc);
+        if (!pButton->IsShown())
+            pButton->Show();
+    }
 }

@@ -55,6 +55,7 @@ void CRH5LADDERView::OnViewToggle(wxCommandEvent& event) {
     }
     int& nFlag = this->*pToggle->pFlag;
     nFlag = nFlag ? 0 : 1;
+    PlaceListButtons();  // the strip's buttons come and go with it
     if (m_pCanvas)
         m_pCanvas->Refresh();
 }

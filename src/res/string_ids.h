@@ -61,4 +61,10 @@ constexpr unsigned IDS_MODE_SIMULATING = 61454;
 constexpr unsigned IDS_LIST_N_CAPTION = 61725;    // the N button of the operand strip
 constexpr unsigned IDS_LIST_BUTTON_MORE = 61790;  // the other list buttons
 
+// What the old firmware's reduced element set lacks (reslib/strings/link.txt).
+constexpr unsigned IDS_RANGE_TIMER = 61562;       // the timers, as a finding names them
+constexpr unsigned IDS_RANGE_COUNTER = 61563;     // the counters
+constexpr unsigned IDS_RANGE_IN_PROGRAM = 61670;  // %s an element of the lines or the text screens
+constexpr unsigned IDS_RANGE_IN_BLOCKS = 61671;   // %s a block parameter
+
 }  // namespace res

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
@@ -18,6 +19,7 @@
 #include "core/rh5ladder_view.h"
 #include "platform/file_chooser.h"
 #include "platform/res_library.h"
+#include "res/command_ids.h"
 #include "res/string_ids.h"
 #include "support/dialog_answers.h"
 #include "support/expect_window.h"
@@ -156,6 +158,44 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryReplacingCommand) {
         wxTEST_DIALOG(bResult = App().OpenByPath(strOther), AnswerSave(wxID_CANCEL));
         return bResult;
     }());
+}
+
+TEST_F(FileCommandsTest, NewAndConnectReplacesTheOpenProgramAndStaysDisabled) {
+    SaveAs("first.prg");
+    Doc()->Modify(true);
+    CRH5LADDERDoc* pFirst = Doc();
+    wxTEST_DIALOG(App().OnNewConnect(), AnswerSave(wxID_CANCEL));
+    EXPECT_EQ(Doc(), pFirst);
+    wxTEST_DIALOG(App().OnNewConnect(), AnswerSave(wxID_NO));
+    EXPECT_NE(Doc(), pFirst);
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u) << "one program at a time";
+
+    // Until connecting is built, the command offers nothing to do.
+    CMainFrame* pFrame = App().GetMainFrame();
+    pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(pFrame->GetMenuBar()->IsEnabled(res::ID_NEW_CONNECT));
+}
+
+TEST_F(FileCommandsTest, FileNewStartsTheOperandStripAfresh) {
+    std::memcpy(View()->m_lines, "D  -d  -I01- Q01", 16);  // a rising and a falling edge contact
+    View()->UpdateOperandUsage();
+    ASSERT_EQ(View()->m_nEdgeContacts, 2);
+    ASSERT_EQ(View()->m_nCells, 1200 - 4);
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(View()->m_nEdgeContacts, 0) << "the strip's D: count";
+    EXPECT_EQ(View()->m_nCells, 1200);
+    EXPECT_EQ(View()->m_strUsage[0], std::string(14, ' '));
+}
+
+TEST_F(FileCommandsTest, TheNewOrOpenedProgramTakesTheKeyboard) {
+    EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after the first File New";
+    const wxString strPath = SaveAs("keys.prg");
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File New on an open program";
+    Choose(strPath);
+    App().OnFileOpen();
+    ASSERT_EQ(Doc()->GetFilename(), strPath);
+    EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File Open";
 }
 
 TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/docview.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpfrm.h>
+#include <wx/html/helpwnd.h>
+#include <wx/html/htmlwin.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
 #include <wx/testing.h>
+#include <wx/treectrl.h>
 
 #include <cstring>
 #include <memory>
@@ -188,10 +194,50 @@ TEST_F(MainFrameTest, DeviceStoppedEndsMonitoringOnTheInterfaceThread) {
     EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), " " + LoadResString(res::IDS_LINK_ONLINE));
 }
 
-TEST_F(MainFrameTest, CommandsWithoutAHandlerAreShownDisabled) {
+TEST_F(MainFrameTest, OnlyCommandsThatNothingCarriesOutAreShownDisabled) {
     m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     CToolBarEx* pMain = m_pFrame->GetBar(0);
     EXPECT_FALSE(pMain->GetToolEnabled(res::ID_CONNECT));
     EXPECT_FALSE(m_pFrame->GetBar(1)->GetToolEnabled(res::ID_TOOL_INPUT));
     EXPECT_TRUE(pMain->GetToolEnabled(res::ID_HELP_TOPIC));
+
+    // The framework's own commands are carried out by the framework, whatever the editor builds.
+    wxMenuBar* pMenus = m_pFrame->GetMenuBar();
+    ASSERT_NE(pMenus, nullptr);
+    struct Case {
+        int nCommand;
+        bool bEnabled;
+    };
+    const Case cases[] = {
+        {wxID_EXIT, true},
+        {wxID_PRINT_SETUP, true},
+        {wxID_ABOUT, true},
+        {res::ID_HELP_TOPIC, true},
+        {res::ID_SELECT_MODEL, false},
+        {res::ID_CONNECT, false},
+        {res::ID_FILE_PRINT_DIRECT, false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(pMenus->FindItem(c.nCommand), nullptr) << "command " << c.nCommand;
+        EXPECT_EQ(pMenus->IsEnabled(c.nCommand), c.bEnabled) << "command " << c.nCommand;
+    }
+}
+
+TEST_F(MainFrameTest, TheHelpWindowAnswersItsOwnControls) {
+    if (!wxFileSystem::HasHandlerForPath("file:book.htb#zip:index.htm"))
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    m_pFrame->OpenHelp();
+    wxHtmlHelpFrame* pHelp = nullptr;
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pFrame = wxDynamicCast(pWindow, wxHtmlHelpFrame))
+            pHelp = pFrame;
+    ASSERT_NE(pHelp, nullptr);
+    ASSERT_EQ(pHelp->GetParent(), m_pFrame) << "its requests travel up to the main frame";
+    pHelp->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxHtmlHelpWindow* pWindow = pHelp->GetHelpWindow();
+    ASSERT_NE(pWindow->GetToolBar(), nullptr);
+    for (int nTool : {int(wxID_HTML_PANEL), int(wxID_HTML_OPTIONS)})
+        EXPECT_TRUE(pWindow->GetToolBar()->GetToolEnabled(nTool)) << "tool " << nTool;
+    EXPECT_TRUE(pWindow->GetTreeCtrl()->IsEnabled());
+    EXPECT_TRUE(pWindow->GetHtmlWindow()->IsEnabled());
 }

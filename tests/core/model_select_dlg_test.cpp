@@ -10,6 +10,7 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -228,6 +229,7 @@ TEST_F(ModelSelectDlgTest, ModelCommandTakesTheChoiceAndSwitchesTheLineLimit) {
         EXPECT_EQ(user.m_nModelShown, 4);
         EXPECT_EQ(user.m_nSeriesShown, c.nLimitBefore == 200 ? 1 : 0);
         EXPECT_EQ(user.m_nExpansionShown, 1);
+        EXPECT_TRUE(user.m_bSeriesEnabledShown) << "an empty program fits either series";
 
         EXPECT_EQ(program.pDoc->m_nModelIndex, 11);
         EXPECT_EQ(program.pDoc->m_nModelCode, 0x10);
@@ -239,6 +241,36 @@ TEST_F(ModelSelectDlgTest, ModelCommandTakesTheChoiceAndSwitchesTheLineLimit) {
         EXPECT_EQ(view.m_nRows, c.nRows);
         EXPECT_EQ(view.m_nCells, 4 * c.nLimit);
         g_nLineLimit = PROG_MAX_LINES;
+    }
+}
+
+TEST_F(ModelSelectDlgTest, The200LineSeriesIsOfferedOnlyToAProgramThatFitsIt) {
+    struct Case {
+        const char* pszWhat;
+        int nLine;
+        const char* psz16;  // the line's 16 bytes; null leaves the program empty
+        bool b200;
+        bool bSeriesEnabled;
+    };
+    const Case cases[] = {
+        {"an empty program", 0, nullptr, false, true},
+        {"timers and markers up to 0F", 3, "T0F-M0F-I0C- T0F", false, true},
+        {"an N marker", 5, "N01-            ", false, false},
+        {"a timer above T0F", 2, "I01-         T10", false, false},
+        {"a line from 200 on", 250, "I01-         Q01", false, false},
+        {"a 200-line program may always go back", 5, "N01-            ", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        g_nLineLimit = c.b200 ? 200 : PROG_MAX_LINES;
+        ProgramView program;
+        CRH5LADDERView& view = *program.pView;
+        view.m_bLimit200 = c.b200;
+        if (c.psz16)
+            std::memcpy(view.m_lines + 16 * c.nLine, c.psz16, 16);
+        const CExpectModelChoice user(0, c.b200 ? 1 : 0, 0, false);
+        wxTEST_DIALOG(view.OnSelectModel(), user);
+        EXPECT_EQ(user.m_bSeriesEnabledShown, c.bSeriesEnabled);
     }
 }
 

@@ -5,7 +5,9 @@
 #include <wx/button.h>
 #include <wx/cmndata.h>
 #include <wx/dcmemory.h>
+#include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/print.h>
 #include <wx/testing.h>
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "support/dialog_answers.h"
 #include "support/frame_fixture.h"
 #include "support/test_env.h"
 
@@ -279,6 +282,33 @@ TEST_F(ViewCoreFrameTest, OneWheelNotchScrollsOneRowAndMarksTheCoilUnderThePoint
 
     Wheel(-120, CoilPoint(5), true);  // Shift keeps the wheel from the ladder
     EXPECT_EQ(TopRow(), 1);
+}
+
+TEST_F(ViewCoreFrameTest, PrintAndPreviewStayDisabledAndPrintNoCopyOfTheScreen) {
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuBar* pMenus = m_pFrame->GetMenuBar();
+    ASSERT_NE(pMenus, nullptr);
+    for (int nCommand : {int(wxID_PRINT), int(wxID_PREVIEW)}) {
+        EXPECT_FALSE(pMenus->IsEnabled(nCommand)) << "command " << nCommand;
+        EXPECT_FALSE(m_pFrame->GetBar(0)->GetToolEnabled(nCommand)) << "command " << nCommand;
+    }
+    EXPECT_TRUE(pMenus->IsEnabled(wxID_PRINT_SETUP));
+    // Ctrl+P reaches the framework's print command even so: it finds nothing to print.
+    EXPECT_EQ(std::unique_ptr<wxPrintout>(m_pView->OnCreatePrintout()), nullptr);
+}
+
+TEST_F(ViewCoreFrameTest, TheModelCommandChangesTheOpenProgramsModelAndSeries) {
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(m_pFrame->GetMenuBar()->IsEnabled(res::ID_SELECT_MODEL));
+    const CExpectModelChoice user(2, 1, 0);
+    wxTEST_DIALOG(Command(res::ID_SELECT_MODEL), user);
+    EXPECT_TRUE(user.m_bSeriesEnabledShown);
+    EXPECT_EQ(m_pDoc->m_nModelIndex, 2);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(g_nLineLimit, 200);
+    EXPECT_EQ(m_pView->m_nRows, 200);
+    EXPECT_EQ(m_pView->m_nCells, 800);
+    EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 201) << "the page holds 200 rows";
 }
 
 TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {

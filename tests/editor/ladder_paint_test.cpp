@@ -6,7 +6,9 @@
 #include <wx/button.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/tooltip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -16,6 +18,7 @@
 #include "editor/ladder_geometry.h"
 #include "ladder_fixture.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -305,7 +308,8 @@ TEST_F(LadderPaintTest, ScrolledToTheEndTheRailsStopAndTheStripStays) {
     EXPECT_FALSE(AnyInk(wxRect(X0 + 412, 1, 5, 18)));
 }
 
-// The strip's list buttons are windows on the ladder's canvas: the paint places and shows them.
+// The strip's list buttons are windows on the ladder's canvas. They stand beside their labels from
+// the view's first update on, without waiting for a paint, and come and go with the strip.
 TEST(LadderPaintFrame, StripButtonsStandBesideTheirLabelsWhileTheStripIsShown) {
     ASSERT_TRUE(CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME));
     g_nLineLimit = 300;
@@ -318,42 +322,49 @@ TEST(LadderPaintFrame, StripButtonsStandBesideTheirLabelsWhileTheStripIsShown) {
     pView->SetDocument(pDoc);
     new CChildFrame(pDoc, pView, pFrame);
     ASSERT_TRUE(pView->OnCreate(pDoc, 0));
-    auto paint = [&] {
-        pView->m_pCanvas->Refresh();
-        pView->m_pCanvas->Update();
-        wxYield();
-    };
     auto button = [&](int nCommand) -> wxButton* {
         for (wxButton* p : pView->m_pListButtons)
             if (p && p->GetId() == nCommand)
                 return p;
         return nullptr;
     };
-    paint();
+    pView->m_pCanvas->Refresh();
+    pView->m_pCanvas->Update();
+    wxYield();
     ASSERT_TRUE(pView->m_pBmpBack2->IsOk()) << "a window's paint is composed in the back buffer";
     const int nLeft = pView->m_rcClient.x;
     struct Place {
         int nCommand;
-        wxRect rc;
+        wxRect rc;  // where it stands and its least size
+        unsigned nLabel;
     };
     const Place places[] = {
-        {res::ID_SHOW_LIST_M, {nLeft + 165, 241, 15, 14}},
-        {res::ID_SHOW_LIST_H, {nLeft + 165, 411, 15, 14}},
-        {res::ID_SHOW_LIST_N, {nLeft + 5, 511, 60, 20}},
+        {res::ID_SHOW_LIST_M, {nLeft + 165, 241, 15, 14}, res::IDS_LIST_BUTTON_MORE},
+        {res::ID_SHOW_LIST_H, {nLeft + 165, 411, 15, 14}, res::IDS_LIST_BUTTON_MORE},
+        {res::ID_SHOW_LIST_N, {nLeft + 5, 511, 60, 20}, res::IDS_LIST_N_CAPTION},
     };
     for (const Place& place : places) {
+        SCOPED_TRACE(testing::Message() << "command " << place.nCommand);
         wxButton* pButton = button(place.nCommand);
-        ASSERT_NE(pButton, nullptr) << place.nCommand;
-        EXPECT_TRUE(pButton->IsShown()) << place.nCommand;
-        EXPECT_EQ(pButton->GetRect(), place.rc) << place.nCommand;
+        ASSERT_NE(pButton, nullptr);
+        EXPECT_TRUE(pButton->IsShown());
+        const wxRect rc = pButton->GetRect();
+        EXPECT_EQ(rc.GetPosition(), place.rc.GetPosition());
+        EXPECT_GE(rc.width, std::max(place.rc.width, pButton->GetBestSize().x)) << "GTK clips a smaller one";
+        EXPECT_GE(rc.height, std::max(place.rc.height, pButton->GetBestSize().y));
+        EXPECT_EQ(pButton->GetLabel(), LoadResString(place.nLabel));
+        EXPECT_EQ(pButton->GetToolTipText(), LoadResString(res::ResNumber(place.nCommand)));
+        EXPECT_FALSE(pButton->GetToolTipText().empty());
     }
     ASSERT_NE(button(res::ID_SHOW_LIST_N_SPARE), nullptr);
     EXPECT_FALSE(button(res::ID_SHOW_LIST_N_SPARE)->IsShown()) << "made with the others, never shown";
 
-    pView->m_bShowUsageStrip = 0;
-    paint();
+    wxCommandEvent toggle(wxEVT_MENU, res::ID_SHOW_USAGE_STRIP);
+    pView->OnViewToggle(toggle);
     for (wxButton* p : pView->m_pListButtons)
         EXPECT_FALSE(p && p->IsShown());
+    pView->OnViewToggle(toggle);
+    EXPECT_TRUE(button(res::ID_SHOW_LIST_M)->IsShown());
 
     pDoc->Modify(false);
     pDoc->DeleteAllViews();

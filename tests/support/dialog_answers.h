@@ -16,6 +16,7 @@ public:
     mutable int m_nModelShown = -1;
     mutable int m_nSeriesShown = -1;
     mutable int m_nExpansionShown = -1;
+    mutable bool m_bSeriesEnabledShown = false;
 
 protected:
     int OnInvoked(CModelSelectDlg* pDlg) const override {
@@ -23,6 +24,7 @@ protected:
         m_nModelShown = pDlg->ModelList()->GetSelection();
         m_nSeriesShown = pDlg->SeriesList()->GetSelection();
         m_nExpansionShown = pDlg->ExpansionList()->GetSelection();
+        m_bSeriesEnabledShown = pDlg->SeriesList()->IsEnabled();
         if (!m_bOk)
             return wxID_CANCEL;
         pDlg->ModelList()->SetSelection(m_nModel);
