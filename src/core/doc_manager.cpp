@@ -5,29 +5,25 @@
 #include "core/rh5ladder_doc.h"
 #include "res/command_ids.h"
 
-// New and Connect has no work until the device link connects; it stays disabled until then.
-// clang-format off
-wxBEGIN_EVENT_TABLE(CDocManager, wxDocManager)
-    EVT_MENU(wxID_NEW, CDocManager::OnNew)
-    EVT_MENU(wxID_OPEN, CDocManager::OnOpen)
-    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE8, CDocManager::OnRecent)
-    EVT_MENU(wxID_SAVE, CDocManager::OnSave)
-    EVT_MENU(wxID_SAVEAS, CDocManager::OnSaveAs)
-    EVT_MENU(res::ID_NEW_CONNECT, CDocManager::OnNewConnect)
-    EVT_MENU(res::ID_HELP_FILE, CDocManager::OnHelpFile)
-    EVT_MENU(wxID_ABOUT, CDocManager::OnAbout)
-    EVT_UPDATE_UI(wxID_NEW, CDocManager::OnUpdateAlways)
-    EVT_UPDATE_UI(wxID_OPEN, CDocManager::OnUpdateAlways)
-    EVT_UPDATE_UI(res::ID_NEW_CONNECT, CDocManager::OnUpdateNever)
-    EVT_UPDATE_UI(res::ID_HELP_FILE, CDocManager::OnUpdateAlways)
-    EVT_UPDATE_UI(wxID_ABOUT, CDocManager::OnUpdateAlways)
-    EVT_UPDATE_UI_RANGE(wxID_FILE1, wxID_FILE8, CDocManager::OnUpdateRecent)
-    EVT_UPDATE_UI(wxID_SAVE, CDocManager::OnUpdateWithDocument)
-    EVT_UPDATE_UI(wxID_SAVEAS, CDocManager::OnUpdateWithDocument)
-wxEND_EVENT_TABLE()
-    // clang-format on
+CDocManager::CDocManager() {
+    Bind(wxEVT_MENU, &CDocManager::OnNew, this, wxID_NEW);
+    Bind(wxEVT_MENU, &CDocManager::OnOpen, this, wxID_OPEN);
+    Bind(wxEVT_MENU, &CDocManager::OnRecent, this, wxID_FILE1, wxID_FILE8);
+    Bind(wxEVT_MENU, &CDocManager::OnSave, this, wxID_SAVE);
+    Bind(wxEVT_MENU, &CDocManager::OnSaveAs, this, wxID_SAVEAS);
+    Bind(wxEVT_MENU, &CDocManager::OnNewConnect, this, res::ID_NEW_CONNECT);
+    Bind(wxEVT_MENU, &CDocManager::OnHelpFile, this, res::ID_HELP_FILE);
+    Bind(wxEVT_MENU, &CDocManager::OnAbout, this, wxID_ABOUT);
+    for (int nCommand : {int(wxID_NEW), int(wxID_OPEN), int(res::ID_HELP_FILE), int(wxID_ABOUT)})
+        Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateAlways, this, nCommand);
+    // New and Connect has no work until the device link connects; it stays disabled until then.
+    Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateNever, this, res::ID_NEW_CONNECT);
+    Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateRecent, this, wxID_FILE1, wxID_FILE8);
+    Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateWithDocument, this, wxID_SAVE);
+    Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateWithDocument, this, wxID_SAVEAS);
+}
 
-    void CDocManager::AddFileToHistory(const wxString& strPath) {
+void CDocManager::AddFileToHistory(const wxString& strPath) {
     wxGetApp().AddToRecentFileList(strPath);
 }
 

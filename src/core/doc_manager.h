@@ -6,7 +6,7 @@
 
 class CDocManager : public wxDocManager {
 public:
-    CDocManager() = default;
+    CDocManager();
 
     // Every file the framework opens goes through the application's list rules.
     void AddFileToHistory(const wxString& strPath) override;
@@ -26,6 +26,4 @@ private:
     void OnUpdateNever(wxUpdateUIEvent& event);
     void OnUpdateRecent(wxUpdateUIEvent& event);
     void OnUpdateWithDocument(wxUpdateUIEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
 };
