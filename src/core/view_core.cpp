@@ -112,13 +112,17 @@ void CRH5LADDERView::BindCoreCommands() {
 }
 
 void CRH5LADDERView::OnInitialUpdate() {
+    LayoutLadder();
+    if (m_pCanvas)
+        m_pCanvas->Refresh();
+}
+
+void CRH5LADDERView::LayoutLadder() {
     CreateListButtons();
     WidenClientRect();
     PlaceListButtons();
     if (m_nDisplayMode == 0)
         SetLadderScrollSizes(VIEW_INITIAL_MARGIN);
-    if (m_pCanvas)
-        m_pCanvas->Refresh();
 }
 
 void CRH5LADDERView::CreateListButtons() {
