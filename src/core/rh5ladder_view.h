@@ -194,7 +194,8 @@ public:
     bool EditRungComment(std::array<wxString, PROG_COMMENT_LINES>& lines);
     // A comment row's text was changed in place: the program is modified and the row repainted.
     void OnCommentRowEdited(int nRow);
-    // Sets the scroll sizes from m_nRows again and redraws, keeping the scroll position.
+    // Sets the scroll sizes from m_nRows again, keeping the scroll position. The whole window is drawn
+    // anew only when the page's size changed: every edit invalidates the rows it touched itself.
     void RefreshLayout();
     // Rebuilds the block usage and blanks text-screen fields of blocks no longer in use.
     void RemoveStaleScreenFields();

@@ -264,12 +264,16 @@ void CRH5LADDERView::RemoveStaleScreenFields() {
 }
 
 void CRH5LADDERView::RefreshLayout() {
-    const int nTopRow = m_pCanvas ? m_pCanvas->GetViewStart().y : 0;
-    OnInitialUpdate();
     if (!m_pCanvas)
         return;
+    const int nTopRow = m_pCanvas->GetViewStart().y;
+    const int nPageHeight = m_pCanvas->GetVirtualSize().y;
+    LayoutLadder();
     m_pCanvas->Scroll(-1, nTopRow);
-    m_pCanvas->Refresh();
+    // The edits invalidate what they touched; only a page of another length is drawn anew (a window
+    // that grows is repainted whole by its own resize).
+    if (m_pCanvas->GetVirtualSize().y != nPageHeight)
+        m_pCanvas->Refresh();
 }
 
 void CRH5LADDERView::InvalidateRows(int nFirst, int nEnd) {

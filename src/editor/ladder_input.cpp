@@ -362,6 +362,8 @@ void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
     const wxPoint ptLogical = ClientToLogical(pt);
     const LadderHit hit = HitAt(*this, ptLogical);
     const bool bInGrid = hit.part != LadderHitKind::None;
+    // The cursor cell repaints itself; only a selection's highlight needs the whole grid.
+    const bool bSelectionShown = m_bSelStartSet || m_bSelEndSet;
     EndRowSelection(*this);
     // A press outside the grid is no origin of a drag.
     m_nDragCol = bInGrid ? hit.nCol : -1;
@@ -383,7 +385,8 @@ void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
         return;
     if (!bTool && TogglePinnedBox(*this, hit))
         RefreshInfoColumn();
-    RefreshGrid(*this);
+    if (bSelectionShown)
+        RefreshGrid(*this);
 }
 
 void CRH5LADDERView::OnGridButtonUp(int, wxPoint pt) {
