@@ -156,13 +156,18 @@ void CRH5LADDERView::KeepCursorInRows() {
 }
 
 void CRH5LADDERView::DropMarksOfEmptyRows() {
-    // A pinned box belongs to its coil: rows without one keep no box.
+    // A pinned box belongs to its coil: rows without one keep no box, and comment rows none at all.
+    int nLine = 0;
     for (int nRow = 0; nRow < PROG_MAX_ROWS; ++nRow) {
-        const int nLine = LadderLineOfRow(LadderRowFlags(m_rowFlags), nRow);
-        if (nLine >= 0 && nLine < PROG_MAX_LINES && m_program.Line(nLine).m_byCoilLetter != ' ')
+        const bool bCommentRow = m_rowFlags[nRow] == ROW_COMMENT_FLAG;
+        const bool bCoil =
+            !bCommentRow && nLine < PROG_MAX_LINES && m_program.Line(nLine).m_byCoilLetter != ' ';
+        if (!bCommentRow)
+            ++nLine;
+        if (bCoil)
             continue;
         m_pinMark[nRow] = m_dragMark[nRow] = 0;
-        if (nLine < 0)
+        if (bCommentRow)
             m_hoverMark[nRow] = 0;
     }
 }
