@@ -2,10 +2,12 @@
 // and keyboard events from outside. It draws a small program with the palette, the mouse and the keys,
 // undoes and redoes, copies a row, writes a comment row and saves; the file must hold exactly what the
 // test writes for that drawing through the store. Then the program is opened and saved once more.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/image.h>
 
@@ -61,6 +63,34 @@ std::vector<uint8_t> FileBytes(const std::string& strPath) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Starts a program of this test: its output goes nowhere, so no test runner waits on it, and it ends
+// with the test program even when that is cut short.
+pid_t SpawnChild(std::vector<std::string> args, std::vector<std::string> env) {
+    std::vector<char*> argv, envp;
+    for (std::string& str : args)
+        argv.push_back(str.data());
+    argv.push_back(nullptr);
+    for (std::string& str : env)
+        envp.push_back(str.data());
+    envp.push_back(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0)
+        return pid < 0 ? 0 : pid;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const int nNull = open("/dev/null", O_WRONLY);
+    dup2(nNull, STDOUT_FILENO);
+    dup2(nNull, STDERR_FILENO);
+    execvpe(argv[0], argv.data(), envp.data());
+    _exit(127);
+}
+
+std::vector<std::string> Environment() {
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p)
+        env.emplace_back(*p);
+    return env;
+}
+
 // A virtual screen of the session's own, so that no window of another test running beside it can
 // come between the pointer and the editor.
 class CPrivateDisplay {
@@ -71,18 +101,8 @@ public:
                 std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
                 continue;
             m_strName = ":" + std::to_string(n);
-            std::string strExe = "Xvfb";
-            std::string strScreen = "1600x1200x24";
-            char* argv[] = {strExe.data(),
-                            m_strName.data(),
-                            const_cast<char*>("-screen"),
-                            const_cast<char*>("0"),
-                            strScreen.data(),
-                            const_cast<char*>("-nolisten"),
-                            const_cast<char*>("tcp"),
-                            nullptr};
-            if (posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, argv, environ) != 0)
-                m_pid = 0;
+            m_pid = SpawnChild({"Xvfb", m_strName, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
+                               Environment());
         }
         m_bUp = m_pid > 0 && Eventually([this] { return std::filesystem::exists(SocketPath()); }, 10s);
     }
@@ -108,24 +128,14 @@ class CEditorProcess {
 public:
     CEditorProcess(const std::string& strProgram, const CScratchDir& home, const std::string& strDisplay)
         : m_strDisplay(strDisplay) {
-        const std::string strHome = "HOME=" + home.File("home");
-        const std::string strConfig = "XDG_CONFIG_HOME=" + home.File("config");
-        const std::string strData = "XDG_DATA_HOME=" + home.File("data");
-        std::vector<std::string> env = {strHome, strConfig, strData, "TMPDIR=" + home.Path().string(),
-                                        "DISPLAY=" + strDisplay};
-        for (char** p = environ; *p; ++p)
-            if (std::strncmp(*p, "HOME=", 5) && std::strncmp(*p, "XDG_", 4) &&
-                std::strncmp(*p, "TMPDIR=", 7) && std::strncmp(*p, "DISPLAY=", 8))
-                env.emplace_back(*p);
-        std::vector<char*> envp;
-        for (std::string& str : env)
-            envp.push_back(str.data());
-        envp.push_back(nullptr);
-        std::string strExe = TestExecutable();
-        std::string strArg = strProgram;
-        char* argv[] = {strExe.data(), strArg.data(), nullptr};
-        if (posix_spawn(&m_pid, strExe.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
-            m_pid = 0;
+        std::vector<std::string> env = {"HOME=" + home.File("home"), "XDG_CONFIG_HOME=" + home.File("config"),
+                                        "XDG_DATA_HOME=" + home.File("data"),
+                                        "TMPDIR=" + home.Path().string(), "DISPLAY=" + strDisplay};
+        for (const std::string& str : Environment())
+            if (str.rfind("HOME=", 0) && str.rfind("XDG_", 0) && str.rfind("TMPDIR=", 0) &&
+                str.rfind("DISPLAY=", 0))
+                env.push_back(str);
+        m_pid = SpawnChild({TestExecutable(), strProgram}, env);
     }
     ~CEditorProcess() { Stop(); }
     void Stop() {
