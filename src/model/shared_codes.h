@@ -89,6 +89,8 @@ constexpr int OPERAND_ENCODING_OPERAND_REF = 2;
 
 // '0'..'9', 'a'..'f' and 'A'..'F' give 0..15; any other character -1.
 int HexDigitValue(char c);
+// The number of an element's two hex digits (0..255), or -1 when either is no hex digit.
+int HexNumberValue(char cHigh, char cLow);
 // The digit of a value: '0' + value below 10, value + 55 otherwise ('A'..'F' for 10..15).
 char HexDigit(uint8_t byValue);
 // As HexDigit for any int: 0..9 give '0' + value, every other value, negative ones too, value + 55.
