@@ -16,8 +16,9 @@
 #include "core/rh5ladder_view.h"
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
-#include "platform/file_chooser.h"
 #include "platform/desktop_registration.h"
+#include "platform/file_chooser.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -182,8 +183,7 @@ void CRH5LADDERApp::OnFileNew() {
     m_strLastModelName = dlg.m_strModelName;
     m_nLastExpansion = dlg.m_nExpansion;
     m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
-    CRH5LADDERView* pNew =
-        m_pCurrentDoc ? wxDynamicCast(m_pCurrentDoc->GetFirstView(), CRH5LADDERView) : nullptr;
+    CRH5LADDERView* pNew = m_pCurrentDoc ? AsKind<CRH5LADDERView>(m_pCurrentDoc->GetFirstView()) : nullptr;
     if (!pNew)
         return;
     pNew->ChooseNewProgram(dlg.m_nSeries, m_nLastExpansion);
@@ -280,7 +280,7 @@ void CRH5LADDERApp::OnNewConnect() {
     if (!AskBeforeReplacing(true, nDisplayMode))
         return;
     m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
-    auto* pDoc = wxDynamicCast(m_pCurrentDoc, CRH5LADDERDoc);
+    auto* pDoc = AsKind<CRH5LADDERDoc>(m_pCurrentDoc);
     CRH5LADDERView* pView = pDoc ? pDoc->GetProgramView() : nullptr;
     if (!pView)
         return;

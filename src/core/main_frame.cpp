@@ -18,6 +18,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
@@ -183,7 +184,7 @@ wxString CMainFrame::GetStatusPane(int nPane) const {
 
 CRH5LADDERView* CMainFrame::GetActiveProgramView() const {
     wxDocManager* pManager = GetDocumentManager();
-    return pManager ? wxDynamicCast(pManager->GetCurrentView(), CRH5LADDERView) : nullptr;
+    return pManager ? AsKind<CRH5LADDERView>(pManager->GetCurrentView()) : nullptr;
 }
 
 void CMainFrame::OpenHelp(const wxString& strTopic) {
@@ -265,8 +266,8 @@ void CMainFrame::OnUpdateUnbuilt(wxUpdateUIEvent& event) {
 }
 
 bool CMainFrame::ComesFromThisFrame(const wxUpdateUIEvent& event) const {
-    const wxWindow* pWindow = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (const wxMenu* pMenu = wxDynamicCast(event.GetEventObject(), wxMenu))
+    const wxWindow* pWindow = AsKind<wxWindow>(event.GetEventObject());
+    if (const wxMenu* pMenu = AsKind<wxMenu>(event.GetEventObject()))
         pWindow = pMenu->GetWindow();
     return !pWindow || wxGetTopLevelParent(const_cast<wxWindow*>(pWindow)) == this;
 }

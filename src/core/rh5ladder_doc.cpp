@@ -11,6 +11,7 @@
 #include "model/program_file.h"
 #include "platform/archive.h"
 #include "platform/file_chooser.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
 
@@ -33,7 +34,7 @@ void ShowFileError(unsigned nMessage, const wxString& strPath) {
 }  // namespace
 
 CRH5LADDERView* CRH5LADDERDoc::GetProgramView() const {
-    return wxDynamicCast(GetFirstView(), CRH5LADDERView);
+    return AsKind<CRH5LADDERView>(GetFirstView());
 }
 
 wxString CRH5LADDERDoc::FileNameOf(const wxString& strPath) {
