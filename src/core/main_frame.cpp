@@ -34,9 +34,9 @@ constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::I
 constexpr int STATUS_CHAR_WIDTH = 10;
 
 // The commands that nothing carries out yet may come only from these ranges: the editor's own, the
-// framework's few without a stock id, and Find, whose dialog comes with the ladder editor. The
-// framework's stock commands (Exit, Print Setup, the recent files...) have their handlers, and the
-// help window's ids are its own.
+// framework's few without a stock id (Replace among them), and Find, whose dialog comes with the
+// ladder editor. The framework's stock commands (Exit, Print Setup, the recent files...) have their
+// handlers, and the help window's ids are its own.
 struct CommandRange {
     int nFirst;
     int nLast;
@@ -45,7 +45,6 @@ constexpr CommandRange FRAME_UNBUILT_COMMANDS[] = {
     {res::CommandId(32771), res::CommandId(32883)},
     {res::CommandId(57608), res::CommandId(57681)},
     {wxID_FIND, wxID_FIND},
-    {wxID_REPLACE, wxID_REPLACE},
 };
 
 struct BarPlace {
@@ -87,6 +86,13 @@ wxString PaneLabel(int nPane) {
 }
 
 }  // namespace
+
+int FrameAcceleratorCommand(int nFlags, int nKey) {
+    for (const Accelerator& a : FRAME_ACCELERATORS)
+        if (a.nFlags == nFlags && a.nKey == nKey)
+            return a.nCommand;
+    return wxID_NONE;
+}
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
     : wxDocMDIParentFrame(pManager, nullptr, wxID_ANY, LoadResString(res::IDS_FRAME_TITLE), wxDefaultPosition,

@@ -17,6 +17,10 @@ class CRH5LADDERView;
 // is lost while monitoring.
 wxDECLARE_EVENT(WM_DEVICE_STOPPED, wxThreadEvent);
 
+// The command that the frame's accelerator table gives a key with its wxACCEL_ modifier flags, or
+// wxID_NONE when the key is none of the table's.
+int FrameAcceleratorCommand(int nFlags, int nKey);
+
 // The status bar panes.
 enum StatusPane { PANE_FILE, PANE_FIRMWARE, PANE_MODE, PANE_LINK, PANE_MODEL, PANE_STATION, PANE_COUNT };
 
