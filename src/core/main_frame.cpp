@@ -187,6 +187,45 @@ wxString CMainFrame::GetStatusPane(int nPane) const {
     return m_wndStatusBar->GetStatusText(nPane);
 }
 
+namespace {
+
+// True when a menu or one of its sub-menus has an item with the key (wxACCEL_ flags and key code).
+bool MenuHasKey(const wxMenu& menu, int nFlags, int nKey) {
+    for (const wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->GetSubMenu() && MenuHasKey(*pItem->GetSubMenu(), nFlags, nKey))
+            return true;
+        const std::unique_ptr<wxAcceleratorEntry> pAccel(pItem->GetAccel());
+        if (pAccel && pAccel->GetFlags() == nFlags && pAccel->GetKeyCode() == nKey)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CMainFrame::IsCommandKey(const wxKeyEvent& event) const {
+    // The modifier bits of a key event are those of an accelerator entry.
+    const int nFlags = event.GetModifiers() & (wxACCEL_ALT | wxACCEL_CTRL | wxACCEL_SHIFT);
+    const int nKey = event.GetKeyCode();
+    if (FrameAcceleratorCommand(nFlags, nKey) != wxID_NONE)
+        return true;
+    if (nFlags == 0 && nKey == WXK_F10)
+        return true;
+    const wxMenuBar* pMenus = GetMenuBar();
+    if (!pMenus)
+        return false;
+    for (size_t i = 0; i < pMenus->GetMenuCount(); ++i) {
+        if (MenuHasKey(*pMenus->GetMenu(i), nFlags, nKey))
+            return true;
+        const wxString strTitle = pMenus->GetMenuLabel(i);
+        const int nMnemonic = strTitle.Find('&');
+        if (nFlags == wxACCEL_ALT && nMnemonic != wxNOT_FOUND && size_t(nMnemonic) + 1 < strTitle.length() &&
+            wxToupper(strTitle[size_t(nMnemonic) + 1]) == wxToupper(nKey))
+            return true;
+    }
+    return false;
+}
+
 CRH5LADDERView* CMainFrame::GetActiveProgramView() const {
     wxDocManager* pManager = GetDocumentManager();
     return pManager ? wxDynamicCast(pManager->GetCurrentView(), CRH5LADDERView) : nullptr;

@@ -9,6 +9,7 @@
 
 class wxHtmlHelpController;
 class wxStatusBar;
+class wxKeyEvent;
 class wxThreadEvent;
 class CToolBarEx;
 class CRH5LADDERView;
@@ -39,6 +40,10 @@ public:
     void OnHelpTopic();
     // The whole help book; shows 61502 when the book is missing.
     void OpenHelp(const wxString& strTopic = wxString());
+
+    // True for a key that is one of the frame's commands: a key of its accelerator table or of a menu
+    // item, a menu's mnemonic with Alt, or F10, which opens the menu bar.
+    bool IsCommandKey(const wxKeyEvent& event) const;
 
     // The view of the active child frame, or null.
     CRH5LADDERView* GetActiveProgramView() const;
