@@ -140,6 +140,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryReplacingCommand) {
     wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_NO));
     EXPECT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->GetFilename(), strOther);
+    EXPECT_EQ(Pane0(), "other.prg") << "the file's name, as it stands";
     EXPECT_EQ(Doc()->GetFirstView(), View());
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u) << "the old program was closed";
@@ -206,7 +207,7 @@ TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
     EXPECT_FALSE(bResult);
     EXPECT_TRUE(App().OpenByPath(strPath));
     EXPECT_EQ(Doc()->GetFilename(), strPath);
-    EXPECT_EQ(Pane0(), " " + strPath);
+    EXPECT_EQ(Pane0(), strPath) << "the whole path, as it stands";
 }
 
 TEST_F(FileCommandsTest, AFailedOpenLeavesTheOpenProgramUsable) {
