@@ -10,6 +10,7 @@
 #include "core/rh5ladder_view.h"
 #include "platform/archive.h"
 #include "platform/file_chooser.h"
+#include "platform/file_mode.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
 
@@ -99,6 +100,9 @@ bool CRH5LADDERDoc::DoSaveDocument(const wxString& strPath) {
         CArchive ar = CArchive::ForStoring();
         Serialize(ar, *pView);
         ar.SaveToFile(strTemp.utf8_string());
+        // The saved file keeps the mode of the one it replaces; a new one gets the user's usual mode.
+        const int nMode = FilePermissions(strPath);
+        wxFileName(strTemp).SetPermissions(nMode >= 0 ? nMode : NewFilePermissions());
         if (!wxRenameFile(strTemp, strPath, true))
             throw CArchiveException(CArchiveException::Cause::FileError, "cannot replace the file");
         return true;
