@@ -211,7 +211,8 @@ void CRH5LADDERApp::OnFileOpen() {
     if (!pDoc)
         return;  // the failure was reported; the old program stays
     m_pCurrentDoc = pDoc;
-    m_pMainFrame->SetStatusPane(PANE_FILE, wxFileName(strPath).GetFullName());
+    // The file pane shows the name as it stands, without the blank of the other panes' texts.
+    m_pMainFrame->SetStatusText(wxFileName(strPath).GetFullName(), PANE_FILE);
     CloseFrameOf(pPrevious);
     RestoreDisplayMode(nDisplayMode);
     ShowLinkState();
@@ -240,7 +241,7 @@ bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
         return false;
     m_pCurrentDoc = pDoc;
     if (m_pMainFrame)
-        m_pMainFrame->SetStatusPane(PANE_FILE, strPath);
+        m_pMainFrame->SetStatusText(strPath, PANE_FILE);
     CloseFrameOf(pPrevious);
     FocusProgram();
     return true;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/main_frame.h"
 #include "core/rh5ladder_view.h"
 
 namespace {
@@ -195,10 +196,17 @@ void CLadderCanvas::OnCharHook(wxKeyEvent& event) {
         event.Skip();
 }
 
+// A key that is a command of the main frame (an accelerator, a menu's key) goes on to it. Every other
+// key is the view's alone: passed on, the toolkit would move the focus away with the arrows and
+// scroll the page with Home, End and the page keys.
 void CLadderCanvas::OnKeyDown(wxKeyEvent& event) {
-    event.Skip();
-    if (CRH5LADDERView* pView = GetView())
-        pView->OnKeyDown(event.GetKeyCode(), 1, KeyFlagsOf(event));
+    CRH5LADDERView* pView = GetView();
+    const auto* pMain = dynamic_cast<const CMainFrame*>(wxGetTopLevelParent(this));
+    if (!pView || (pMain && pMain->IsCommandKey(event))) {
+        event.Skip();
+        return;
+    }
+    pView->OnKeyDown(event.GetKeyCode(), 1, KeyFlagsOf(event));
 }
 
 void CLadderCanvas::OnKeyUp(wxKeyEvent& event) {

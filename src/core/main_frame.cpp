@@ -35,9 +35,9 @@ constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::I
 constexpr int STATUS_CHAR_WIDTH = 10;
 
 // The commands that nothing carries out yet may come only from these ranges: the editor's own, the
-// framework's few without a stock id, and Find, whose dialog comes with the ladder editor. The
-// framework's stock commands (Exit, Print Setup, the recent files...) have their handlers, and the
-// help window's ids are its own.
+// framework's few without a stock id (Replace among them), and Find, whose dialog comes with the
+// ladder editor. The framework's stock commands (Exit, Print Setup, the recent files...) have their
+// handlers, and the help window's ids are its own.
 struct CommandRange {
     int nFirst;
     int nLast;
@@ -46,7 +46,6 @@ constexpr CommandRange FRAME_UNBUILT_COMMANDS[] = {
     {res::CommandId(32771), res::CommandId(32883)},
     {res::CommandId(57608), res::CommandId(57681)},
     {wxID_FIND, wxID_FIND},
-    {wxID_REPLACE, wxID_REPLACE},
 };
 
 struct BarPlace {
@@ -88,6 +87,13 @@ wxString PaneLabel(int nPane) {
 }
 
 }  // namespace
+
+int FrameAcceleratorCommand(int nFlags, int nKey) {
+    for (const Accelerator& a : FRAME_ACCELERATORS)
+        if (a.nFlags == nFlags && a.nKey == nKey)
+            return a.nCommand;
+    return wxID_NONE;
+}
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
     : wxDocMDIParentFrame(pManager, nullptr, wxID_ANY, LoadResString(res::IDS_FRAME_TITLE), wxDefaultPosition,
@@ -180,6 +186,45 @@ wxString CMainFrame::GetStatusPane(int nPane) const {
     if (nPane < 0 || nPane >= PANE_COUNT || !m_wndStatusBar)
         return wxString();
     return m_wndStatusBar->GetStatusText(nPane);
+}
+
+namespace {
+
+// True when a menu or one of its sub-menus has an item with the key (wxACCEL_ flags and key code).
+bool MenuHasKey(const wxMenu& menu, int nFlags, int nKey) {
+    for (const wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->GetSubMenu() && MenuHasKey(*pItem->GetSubMenu(), nFlags, nKey))
+            return true;
+        const std::unique_ptr<wxAcceleratorEntry> pAccel(pItem->GetAccel());
+        if (pAccel && pAccel->GetFlags() == nFlags && pAccel->GetKeyCode() == nKey)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CMainFrame::IsCommandKey(const wxKeyEvent& event) const {
+    // The modifier bits of a key event are those of an accelerator entry.
+    const int nFlags = event.GetModifiers() & (wxACCEL_ALT | wxACCEL_CTRL | wxACCEL_SHIFT);
+    const int nKey = event.GetKeyCode();
+    if (FrameAcceleratorCommand(nFlags, nKey) != wxID_NONE)
+        return true;
+    if (nFlags == 0 && nKey == WXK_F10)
+        return true;
+    const wxMenuBar* pMenus = GetMenuBar();
+    if (!pMenus)
+        return false;
+    for (size_t i = 0; i < pMenus->GetMenuCount(); ++i) {
+        if (MenuHasKey(*pMenus->GetMenu(i), nFlags, nKey))
+            return true;
+        const wxString strTitle = pMenus->GetMenuLabel(i);
+        const int nMnemonic = strTitle.Find('&');
+        if (nFlags == wxACCEL_ALT && nMnemonic != wxNOT_FOUND && size_t(nMnemonic) + 1 < strTitle.length() &&
+            wxToupper(strTitle[size_t(nMnemonic) + 1]) == wxToupper(nKey))
+            return true;
+    }
+    return false;
 }
 
 CRH5LADDERView* CMainFrame::GetActiveProgramView() const {

@@ -9,6 +9,7 @@
 
 class wxHtmlHelpController;
 class wxStatusBar;
+class wxKeyEvent;
 class wxThreadEvent;
 class CToolBarEx;
 class CRH5LADDERView;
@@ -16,6 +17,10 @@ class CRH5LADDERView;
 // Queued to the main frame by the device link, from any thread, when the device stops or the link
 // is lost while monitoring.
 wxDECLARE_EVENT(WM_DEVICE_STOPPED, wxThreadEvent);
+
+// The command that the frame's accelerator table gives a key with its wxACCEL_ modifier flags, or
+// wxID_NONE when the key is none of the table's.
+int FrameAcceleratorCommand(int nFlags, int nKey);
 
 // The status bar panes.
 enum StatusPane { PANE_FILE, PANE_FIRMWARE, PANE_MODE, PANE_LINK, PANE_MODEL, PANE_STATION, PANE_COUNT };
@@ -35,6 +40,10 @@ public:
     void OnHelpTopic();
     // The whole help book; shows 61502 when the book is missing.
     void OpenHelp(const wxString& strTopic = wxString());
+
+    // True for a key that is one of the frame's commands: a key of its accelerator table or of a menu
+    // item, a menu's mnemonic with Alt, or F10, which opens the menu bar.
+    bool IsCommandKey(const wxKeyEvent& event) const;
 
     // The view of the active child frame, or null.
     CRH5LADDERView* GetActiveProgramView() const;

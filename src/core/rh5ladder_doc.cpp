@@ -11,6 +11,7 @@
 #include "model/program_file.h"
 #include "platform/archive.h"
 #include "platform/file_chooser.h"
+#include "platform/file_mode.h"
 #include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
@@ -116,6 +117,9 @@ bool CRH5LADDERDoc::DoSaveDocument(const wxString& strPath) {
         CArchive ar = CArchive::ForStoring();
         Serialize(ar, *pView);
         ar.SaveToFile(strTemp.utf8_string());
+        // The saved file keeps the mode of the one it replaces; a new one gets the user's usual mode.
+        const int nMode = FilePermissions(strPath);
+        wxFileName(strTemp).SetPermissions(nMode >= 0 ? nMode : NewFilePermissions());
         if (!wxRenameFile(strTemp, strPath, true))
             throw CArchiveException(CArchiveException::Cause::FileError, "cannot replace the file");
         return true;
