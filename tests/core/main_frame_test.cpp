@@ -31,6 +31,7 @@
 #include "res/string_ids.h"
 #include "res/toolbar_ids.h"
 #include "support/frame_fixture.h"
+#include "support/key_event.h"
 #include "support/test_env.h"
 
 namespace {
@@ -216,8 +217,7 @@ TEST_F(MainFrameTest, CommandKeysAreTheAcceleratorsMenuKeysAndMenuMnemonics) {
         {true, false, false, WXK_HOME, false},
     };
     for (const Case& c : cases) {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = c.nKey;
+        CTestKeyEvent event(wxEVT_KEY_DOWN, c.nKey);
         event.SetControlDown(c.bCtrl);
         event.SetAltDown(c.bAlt);
         event.SetShiftDown(c.bShift);

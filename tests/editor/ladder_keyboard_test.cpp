@@ -9,6 +9,7 @@
 #include "model/element_kinds.h"
 #include "res/command_ids.h"
 #include "support/frame_fixture.h"
+#include "support/key_event.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ protected:
     // A key pressed on the ladder's window; true when the window kept it, so that nothing after the
     // window's own handler (the toolkit's focus moves and scrolling, the frame's keys) sees it.
     bool Press(int nKey, bool bCtrl = false, bool bAlt = false) {
-        wxKeyEvent event(wxEVT_KEY_DOWN);
-        event.m_keyCode = nKey;
+        CTestKeyEvent event(wxEVT_KEY_DOWN, nKey);
         event.SetControlDown(bCtrl);
         event.SetAltDown(bAlt);
         event.SetEventObject(m_pCanvas);
