@@ -181,8 +181,8 @@ void CRH5LADDERApp::OnFileNew() {
         pView->m_nDisplayMode = nDisplayMode;
         pView->ScrollToLine(0);
         m_bNoRecentAdd = 1;
-        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM));
         pDoc->SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
+        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM), true);  // the windows' titles follow
         m_bNoRecentAdd = 0;
         m_pMainFrame->SetStatusPane(PANE_FILE, LoadResString(res::IDS_NEW_PROGRAM));
         m_nLastModel = dlg.m_nModel;

@@ -231,6 +231,11 @@ CRH5LADDERView* CMainFrame::GetActiveProgramView() const {
     return pManager ? wxDynamicCast(pManager->GetCurrentView(), CRH5LADDERView) : nullptr;
 }
 
+void CMainFrame::ShowProgramTitle(const wxString& strProgram) {
+    const wxString strEditor = LoadResString(res::IDS_FRAME_TITLE);
+    SetTitle(strProgram.empty() ? strEditor : strProgram + " - " + strEditor);
+}
+
 void CMainFrame::OpenHelp(const wxString& strTopic) {
     const wxString strBook = wxFileName(g_strAppDir, LoadResString(res::IDS_APP_NAME) + ".htb").GetFullPath();
     if (!m_pHelp) {

@@ -38,6 +38,8 @@ public:
 
     // Opens the help book at the topic of the marked element, or whole (command 32811, F1).
     void OnHelpTopic();
+    // The window's title: "program - editor", or the editor's name alone for an empty strProgram.
+    void ShowProgramTitle(const wxString& strProgram);
     // The whole help book; shows 61502 when the book is missing.
     void OpenHelp(const wxString& strTopic = wxString());
 

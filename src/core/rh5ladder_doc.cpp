@@ -36,6 +36,13 @@ CRH5LADDERView* CRH5LADDERDoc::GetProgramView() const {
     return wxDynamicCast(GetFirstView(), CRH5LADDERView);
 }
 
+// The framework's save keeps the title a new program was given; the program is called by its file
+// from now on, and the windows' titles follow.
+void CRH5LADDERDoc::TakeFileName(const wxString& strPath) {
+    SetTitle(wxString());
+    SetFilename(strPath, true);
+}
+
 wxString CRH5LADDERDoc::FileNameOf(const wxString& strPath) {
     return wxFileName(strPath).GetFullName();
 }
@@ -43,6 +50,9 @@ wxString CRH5LADDERDoc::FileNameOf(const wxString& strPath) {
 bool CRH5LADDERDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument())
         return false;
+    // A new program is named as the file pane names it, in the windows' titles too.
+    SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
+    SetFilename(LoadResString(res::IDS_NEW_PROGRAM), true);
     CRH5LADDERView* pView = GetProgramView();
     if (pView)
         pView->m_bNewDocument = 1;
@@ -147,6 +157,7 @@ void CRH5LADDERDoc::OnSaveProgram() {
         return;
     wxGetApp().AddToRecentFileList(strPath);
     SetPane(PANE_FILE, FileNameOf(strPath));
+    TakeFileName(strPath);
     m_bUntitled = 0;
 }
 
@@ -160,6 +171,7 @@ void CRH5LADDERDoc::OnSaveProgramAs() {
     m_bUntitled = 0;
     wxGetApp().AddToRecentFileList(strPath);
     SetPane(PANE_FILE, FileNameOf(strPath));
+    TakeFileName(strPath);
     if (pView)
         pView->m_bNewDocument = 0;
 }

@@ -83,6 +83,8 @@ private:
     wxString AskSavePath();
     // The name of the file without its folder, for status pane 0.
     static wxString FileNameOf(const wxString& strPath);
+    // Names the program after the file it was saved to.
+    void TakeFileName(const wxString& strPath);
 };
 
 // The version digits of a header, or -1 when characters 12 and 13 are not two decimal digits.

@@ -205,6 +205,13 @@ wxPoint CRH5LADDERView::GetScrollPosition() const {
     return ClientToLogical(wxPoint(0, 0));
 }
 
+void CRH5LADDERView::OnChangeFilename() {
+    wxView::OnChangeFilename();
+    CMainFrame* pMain = FindMainFrame();
+    if (pMain && GetFrame())
+        pMain->ShowProgramTitle(GetFrame()->GetLabel());
+}
+
 void CRH5LADDERView::OnDraw(wxDC* pDC) {
     if (!pDC)
         return;
