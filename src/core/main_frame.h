@@ -31,8 +31,8 @@ public:
     ~CMainFrame() override;
 
     // Shows a value in a pane: panes 0, 1, 2 and 4 as a blank, the indicator's label (up to its last
-    // ':') and the value; pane 3 as a blank and the value; pane 5 as the label and the value. Any
-    // other pane number changes nothing.
+    // ':' and the blanks after it) and the value; pane 3 as a blank and the value; pane 5 as the label and
+    // the value. Any other pane number changes nothing.
     void SetStatusPane(int nPane, const wxString& strValue);
     wxString GetStatusPane(int nPane) const;
 

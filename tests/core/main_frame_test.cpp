@@ -73,8 +73,10 @@ TEST_F(MainFrameTest, StatusPaneTexts) {
         const char* pszValue;
         wxString strExpected;
     };
-    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ":";
-    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ":";
+    // The labels keep the blank that parts them from the value.
+    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ": ";
+    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ": ";
+    ASSERT_EQ(m_pFrame->GetStatusPane(PANE_MODEL), " " + strModelLabel) << "no program, no model";
     const Case cases[] = {
         {PANE_FILE, "pump.prg", " pump.prg"},  // the new-program indicator has no ':'
         {PANE_MODEL, "RH5-12", " " + strModelLabel + "RH5-12"},
