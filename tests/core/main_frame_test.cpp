@@ -238,6 +238,11 @@ TEST_F(MainFrameTest, OnlyCommandsThatNothingCarriesOutAreShownDisabled) {
         ASSERT_NE(pMenus->FindItem(c.nCommand), nullptr) << "command " << c.nCommand;
         EXPECT_EQ(pMenus->IsEnabled(c.nCommand), c.bEnabled) << "command " << c.nCommand;
     }
+    // With no program nothing runs or stops.
+    for (int nCommand : {res::ID_RUN, res::ID_STOP_DEVICE}) {
+        EXPECT_FALSE(pMain->GetToolState(nCommand)) << "command " << nCommand;
+        EXPECT_FALSE(pMenus->IsChecked(nCommand)) << "command " << nCommand;
+    }
 }
 
 TEST_F(MainFrameTest, TheHelpWindowAnswersItsOwnControls) {
