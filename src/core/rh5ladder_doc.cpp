@@ -136,8 +136,8 @@ bool CRH5LADDERDoc::SaveChecked(const wxString& strPath) {
 
 wxString CRH5LADDERDoc::AskSavePath() {
     const wxString strExtension = CRH5LADDERApp::ProgramExtension();
-    wxString strPath =
-        ChooseFile(wxGetApp().GetMainFrame(), {true, CRH5LADDERApp::ProgramFileFilter(), GetTitle()});
+    wxString strPath = ChooseFile(wxGetApp().GetMainFrame(),
+                                  {true, CRH5LADDERApp::ProgramFileFilter(), GetUserReadableName()});
     if (strPath.empty())
         return wxString();
     // Exactly ".ext" in its own letter case ends the name; anything else gets it appended.

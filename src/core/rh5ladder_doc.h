@@ -79,7 +79,8 @@ protected:
 
 private:
     void WriteProgram(CArchive& ar, CRH5LADDERView& view);
-    // The save dialog; the chosen path with the program extension, or empty when cancelled.
+    // The save dialog, offering the program's name as its title shows it; the chosen path with the
+    // program extension, or empty when cancelled.
     wxString AskSavePath();
     // The name of the file without its folder, for status pane 0.
     static wxString FileNameOf(const wxString& strPath);

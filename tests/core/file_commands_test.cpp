@@ -241,6 +241,15 @@ TEST_F(FileCommandsTest, TheWindowsAreTitledWithTheProgramsName) {
     EXPECT_EQ(titles(), std::make_pair(strNew, strNew + " - " + strEditor));
     const wxString strPath = SaveAs("pump.prg");
     EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor));
+    // The next save dialog offers the program's name.
+    wxString strOffered;
+    SetFileChooser([&](const FileChoice& choice) {
+        strOffered = choice.strDefaultName;
+        return wxString();
+    });
+    Doc()->OnSaveProgramAs();
+    SetFileChooser({});
+    EXPECT_EQ(strOffered, "pump.prg");
     wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
     EXPECT_EQ(titles(), std::make_pair(strNew, strNew + " - " + strEditor));
     Choose(strPath);
