@@ -157,8 +157,8 @@ void CRH5LADDERApp::OnFileNew() {
 
         pView->StartNewProgram({dlg.m_nModel, dlg.m_nSeries, dlg.m_nExpansion, nDisplayMode});
         m_bNoRecentAdd = 1;
-        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM));
         pDoc->SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
+        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM), true);  // the windows' titles follow
         m_bNoRecentAdd = 0;
         m_pMainFrame->SetStatusPane(PANE_FILE, LoadResString(res::IDS_NEW_PROGRAM));
         m_nLastModel = dlg.m_nModel;

@@ -79,11 +79,17 @@ constexpr Accelerator FRAME_ACCELERATORS[] = {
     {wxACCEL_CTRL, 'Z', wxID_UNDO},
 };
 
-// The label of an indicator: up to and including its last ':', nothing when it has none.
+// The label of an indicator: up to and including its last ':' and the blanks after it, which part
+// the label from the value; nothing when it has no ':'.
 wxString PaneLabel(int nPane) {
     const wxString strIndicator = LoadResString(STATUS_INDICATORS[nPane]);
     const int nColon = strIndicator.Find(':', true);
-    return nColon == wxNOT_FOUND ? wxString() : strIndicator.Left(size_t(nColon) + 1);
+    if (nColon == wxNOT_FOUND)
+        return wxString();
+    size_t nEnd = size_t(nColon) + 1;
+    while (nEnd < strIndicator.length() && strIndicator[nEnd] == ' ')
+        ++nEnd;
+    return strIndicator.Left(nEnd);
 }
 
 }  // namespace
@@ -159,6 +165,8 @@ void CMainFrame::CreateStatusPanes() {
     m_wndStatusBar->SetStatusWidths(PANE_COUNT, widths);
     for (int nPane = 0; nPane < PANE_COUNT; ++nPane)
         m_wndStatusBar->SetStatusText(LoadResString(STATUS_INDICATORS[nPane]), nPane);
+    // The model indicator's value only sizes its pane: without a program there is no model to name.
+    SetStatusPane(PANE_MODEL, wxString());
 }
 
 void CMainFrame::SetAccelerators() {
@@ -230,6 +238,11 @@ bool CMainFrame::IsCommandKey(const wxKeyEvent& event) const {
 CRH5LADDERView* CMainFrame::GetActiveProgramView() const {
     wxDocManager* pManager = GetDocumentManager();
     return pManager ? AsKind<CRH5LADDERView>(pManager->GetCurrentView()) : nullptr;
+}
+
+void CMainFrame::ShowProgramTitle(const wxString& strProgram) {
+    const wxString strEditor = LoadResString(res::IDS_FRAME_TITLE);
+    SetTitle(strProgram.empty() ? strEditor : strProgram + " - " + strEditor);
 }
 
 void CMainFrame::OpenHelp(const wxString& strTopic) {

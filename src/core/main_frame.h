@@ -31,13 +31,15 @@ public:
     ~CMainFrame() override;
 
     // Shows a value in a pane: panes 0, 1, 2 and 4 as a blank, the indicator's label (up to its last
-    // ':') and the value; pane 3 as a blank and the value; pane 5 as the label and the value. Any
-    // other pane number changes nothing.
+    // ':' and the blanks after it) and the value; pane 3 as a blank and the value; pane 5 as the label and
+    // the value. Any other pane number changes nothing.
     void SetStatusPane(int nPane, const wxString& strValue);
     wxString GetStatusPane(int nPane) const;
 
     // Opens the help book at the topic of the marked element, or whole (command 32811, F1).
     void OnHelpTopic();
+    // The window's title: "program - editor", or the editor's name alone for an empty strProgram.
+    void ShowProgramTitle(const wxString& strProgram);
     // The whole help book; shows 61502 when the book is missing.
     void OpenHelp(const wxString& strTopic = wxString());
 

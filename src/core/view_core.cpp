@@ -57,6 +57,10 @@ constexpr ModeCommand VIEW_MODE_COMMANDS[] = {
     {res::ID_LADDER_MODE, &CRH5LADDERView::OnLadderMode, 0, true},
 };
 
+// The framework's print commands would print a copy of the screen; the view's own pages come with
+// printing, so until then the commands are shown disabled.
+constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
+
 // The scrolled width leaves a margin for the vertical bar; the mode switch leaves a wider one.
 constexpr int VIEW_INITIAL_MARGIN = 10;
 constexpr int VIEW_SWITCH_MARGIN = 20;
@@ -86,10 +90,6 @@ bool CRH5LADDERView::OnCreate(wxDocument* pDoc, long nFlags) {
     OnInitialUpdate();
     return true;
 }
-
-// The framework's print commands would print a copy of the screen; the view's own pages come with
-// printing, so until then the commands are shown disabled.
-constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
 
 void CRH5LADDERView::BindCoreCommands() {
     Bind(
@@ -183,6 +183,13 @@ wxPoint CRH5LADDERView::LogicalToClient(wxPoint ptLogical) const {
 
 wxPoint CRH5LADDERView::GetScrollPosition() const {
     return ClientToLogical(wxPoint(0, 0));
+}
+
+void CRH5LADDERView::OnChangeFilename() {
+    wxView::OnChangeFilename();
+    CMainFrame* pMain = FindMainFrame();
+    if (pMain && GetFrame())
+        pMain->ShowProgramTitle(GetFrame()->GetLabel());
 }
 
 void CRH5LADDERView::OnDraw(wxDC* pDC) {

@@ -231,6 +231,32 @@ TEST_F(FileCommandsTest, TheNewOrOpenedProgramTakesTheKeyboard) {
     EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File Open";
 }
 
+TEST_F(FileCommandsTest, TheWindowsAreTitledWithTheProgramsName) {
+    const wxString strEditor = LoadResString(res::IDS_FRAME_TITLE);
+    const wxString strNew = LoadResString(res::IDS_NEW_PROGRAM);
+    // The program's window (its tab) and the main window.
+    const auto titles = [] {
+        return std::make_pair(View()->GetFrame()->GetLabel(), App().GetMainFrame()->GetTitle());
+    };
+    EXPECT_EQ(titles(), std::make_pair(strNew, strNew + " - " + strEditor));
+    const wxString strPath = SaveAs("pump.prg");
+    EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor));
+    // The next save dialog offers the program's name.
+    wxString strOffered;
+    SetFileChooser([&](const FileChoice& choice) {
+        strOffered = choice.strDefaultName;
+        return wxString();
+    });
+    Doc()->OnSaveProgramAs();
+    SetFileChooser({});
+    EXPECT_EQ(strOffered, "pump.prg");
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(titles(), std::make_pair(strNew, strNew + " - " + strEditor));
+    Choose(strPath);
+    App().OnFileOpen();
+    EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor));
+}
+
 TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
     const wxString strPath = SaveAs("a.prg");
     EXPECT_FALSE(App().OpenByPath(m_dir.File("noextension"))) << "refused without a message";

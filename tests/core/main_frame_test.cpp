@@ -91,8 +91,10 @@ TEST_F(MainFrameTest, StatusPaneTexts) {
         const char* pszValue;
         wxString strExpected;
     };
-    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ":";
-    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ":";
+    // The labels keep the blank that parts them from the value.
+    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ": ";
+    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ": ";
+    ASSERT_EQ(m_pFrame->GetStatusPane(PANE_MODEL), " " + strModelLabel) << "no program, no model";
     const Case cases[] = {
         {PANE_FILE, "pump.prg", " pump.prg"},  // the new-program indicator has no ':'
         {PANE_MODEL, "RH5-12", " " + strModelLabel + "RH5-12"},
@@ -252,6 +254,11 @@ TEST_F(MainFrameTest, OnlyCommandsThatNothingCarriesOutAreShownDisabled) {
     for (const Case& c : cases) {
         ASSERT_NE(pMenus->FindItem(c.nCommand), nullptr) << "command " << c.nCommand;
         EXPECT_EQ(pMenus->IsEnabled(c.nCommand), c.bEnabled) << "command " << c.nCommand;
+    }
+    // With no program nothing runs or stops.
+    for (int nCommand : {res::ID_RUN, res::ID_STOP_DEVICE}) {
+        EXPECT_FALSE(pMain->GetToolState(nCommand)) << "command " << nCommand;
+        EXPECT_FALSE(pMenus->IsChecked(nCommand)) << "command " << nCommand;
     }
 }
 
