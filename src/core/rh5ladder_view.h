@@ -15,6 +15,7 @@
 #include "core/ladder_canvas.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
+#include "model/ladder_edit.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
 #include "panel/display/panel_layout.h"
@@ -171,17 +172,65 @@ public:
     // Escape ends the tool; the pointer's cursor follows.
     void OnEscapeKey();
 
-    // Editing core (edit_element.cpp). PlaceElement applies the current tool at a logical point;
-    // EditElement and EditContact open the dialogs of the coil or contact cell at a cell index (a
-    // byte index into m_lines); EditRungComment edits four comment lines, true on OK.
+    // Editing core (edit_element.cpp). PlaceElement applies the current tool at a logical point and
+    // then brings the usage, the screen fields and the layout up to date; outside the rows in use it
+    // does nothing.
     void PlaceElement(int x, int y);
+    // The cell index under a logical point (16 x line + 4 x cell, the coil being cell 3), or -1 outside
+    // the grid and, unless the tool is a row tool, in a link column. On a comment row it names the cell
+    // of the next program line.
+    int CellFromPoint(int x, int y) const;
+    // The link index under a logical point (16 x line + 3 + 4 x k), or -1 outside the link columns
+    // of program lines.
+    int LinkFromPoint(int x, int y) const;
+    // The element dialog for the coil cell at a cell index (byte 12 of a line), and the contact dialog
+    // for a contact cell; any other index does nothing. A tool's block kind that the program's model
+    // lacks opens nothing.
     void EditElement(int nCell);
     void EditContact(int nCell);
+    // What the dialogs' OK writes: the chosen coil into the coil cell at nCell, or the contact's
+    // letter, digits and link byte into the contact cell at nCell; then the cursor moves on, and an
+    // undo step is stored when there is a cursor.
+    void ApplyCoilChoice(int nCell, const CoilChoice& choice);
+    void ApplyContactCell(int nCell, const ProgramLine::Contact& cell);
+    // The rung-comment dialog on four lines; true on OK, with the lines as typed.
     bool EditRungComment(std::array<wxString, PROG_COMMENT_LINES>& lines);
-    // Sets the scroll sizes from m_nRows again and redraws, keeping the scroll position.
+    // A comment row's text was changed in place: the program is modified and the row repainted.
+    void OnCommentRowEdited(int nRow);
+    // Sets the scroll sizes from m_nRows again, keeping the scroll position. The whole window is drawn
+    // anew only when the page's size changed: every edit invalidates the rows it touched itself.
     void RefreshLayout();
     // Rebuilds the block usage and blanks text-screen fields of blocks no longer in use.
     void RemoveStaleScreenFields();
+    // Invalidates display rows nFirst..nEnd - 1 of the grid where they show, with the parts every edit
+    // may change: the header, the operand strip, the free-cell band and the rows' information boxes.
+    void InvalidateRows(int nFirst, int nEnd);
+
+    // Rows (edit_rows.cpp). Deletes the marked rows (the selection completed and kept to the rows in
+    // use) and ends the selection; nothing but the end of the selection without a marked row.
+    void DeleteMarkedRows();
+    // Command 32798: deletes the marked rows at once when a selection was started, else chooses the
+    // delete tool.
+    void OnToolDelete();
+    // Command 32813: removes every comment row.
+    void OnTrimProgram();
+
+    // Edit commands (edit_commands.cpp): the palette's 28 tools, undo and redo, the line commands and
+    // the trim, each with the update handler that enables it.
+    void OnPaletteTool(wxCommandEvent& event);
+    void OnUpdatePaletteTool(wxUpdateUIEvent& event);
+
+    // Undo ring (undo_ring.cpp): a step back or forward through the snapshots.
+    void OnEditUndo();
+    void OnEditRedo();
+
+    // Line clipboard (line_clipboard.cpp). Mark start and end take the row under the pointer (m_nMenuRow).
+    void OnMarkStart();
+    void OnMarkEnd();
+    void OnCopyLines();
+    void OnCutLines();
+    // Pastes the clipboard's rows above the cursor row, or tells why they do not fit.
+    void OnPasteLines();
 
     // View toggles (view_toggles.cpp): commands 32802, 32803, 32804 flip the strip, the information
     // boxes and the cell count; 32810 the main frame's bottom tool bars. Each is checked while shown.
@@ -227,6 +276,9 @@ public:
     void DrawInfoBoxes(wxDC& dc);
     // Invalidates the grid band and the header lines after an edit.
     void InvalidateGrid();
+    // Invalidates the parts of the page that tell about the program as a whole: the header naming the
+    // element under the cursor, the operand strip and the band with the free-cell count.
+    void InvalidateProgramInfo();
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
     // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it
@@ -357,8 +409,27 @@ private:
     void ResetPanelSize();
     void WriteLiveDefaults();
 
+    // Editing helpers (edit_rows.cpp): the model code of the program, the marks that move with rows,
+    // the document's modified flag, and the row question and refusal of the row tools.
+    int ProgramModelCode() const;
+    std::array<int*, 3> InfoMarkArrays();
+    void MarkModified();
+    void AskDeleteRow(int nRow);
+    void ShowNoRoomForRows();
+    void InsertLineAt(int nRow, bool bBelow);
+    void InsertCommentRowAt(int nRow);
+    void DeleteRowsOf(RowRange range);
+    void EndSelection();
+    void KeepRowVisible(int nRow, int nOffset);
+    void KeepCursorInRows();
+    void DropMarksOfEmptyRows();
+    // Binds the edit commands (edit_commands.cpp).
+    void BindEditCommands();
+
     // View core.
     void BindCoreCommands();
+    // The initial update's layout without the redraw: list buttons, client rectangle, scroll sizes.
+    void LayoutLadder();
     void CreateListButtons();
     void SetLadderScrollSizes(int nMargin);
     void SetPanelScrollSizes();

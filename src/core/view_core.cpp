@@ -114,13 +114,17 @@ void CRH5LADDERView::BindCoreCommands() {
 }
 
 void CRH5LADDERView::OnInitialUpdate() {
+    LayoutLadder();
+    if (m_pCanvas)
+        m_pCanvas->Refresh();
+}
+
+void CRH5LADDERView::LayoutLadder() {
     CreateListButtons();
     WidenClientRect();
     PlaceListButtons();
     if (m_nDisplayMode == 0)
         SetLadderScrollSizes(VIEW_INITIAL_MARGIN);
-    if (m_pCanvas)
-        m_pCanvas->Refresh();
 }
 
 void CRH5LADDERView::CreateListButtons() {
@@ -157,7 +161,12 @@ void CRH5LADDERView::WidenClientRect() {
 void CRH5LADDERView::SetLadderScrollSizes(int nMargin) {
     if (!m_pCanvas)
         return;
-    m_pCanvas->SetScrollRate(LADDER_COL_WIDTH, LADDER_ROW_HEIGHT);
+    // Setting the rate scrolls the window by nothing, which repaints all of it; after an edit the rate
+    // is the one it was.
+    int nRateX = 0, nRateY = 0;
+    m_pCanvas->GetScrollPixelsPerUnit(&nRateX, &nRateY);
+    if (nRateX != LADDER_COL_WIDTH || nRateY != LADDER_ROW_HEIGHT)
+        m_pCanvas->SetScrollRate(LADDER_COL_WIDTH, LADDER_ROW_HEIGHT);
     m_pCanvas->SetVirtualSize(LadderScrollWidth(m_rcClient.width, nMargin), LadderPageHeight(m_nRows));
 }
 

@@ -15,6 +15,7 @@
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
 #include "editor/find_result_dlg.h"
+#include "model/undo_ring.h"
 #include "panel/display/lcd_builtin_glyphs.h"
 #include "platform/mono_clock.h"
 #include "platform/res_library.h"
@@ -64,13 +65,11 @@ CRH5LADDERView::CRH5LADDERView() {
     g_pPollView = this;
     WriteLiveDefaults();
     BindToggleCommands();
+    BindEditCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();
-    std::memset(&m_undo, 0, sizeof m_undo);
-    m_nUndoSlot = -1;
-    m_nUndoCount = -1;
-    m_nRedoCount = 0;
+    ResetUndoRing(m_undo);
     g_evtStateLock.Set();  // the display lock starts free
 }
 
@@ -242,8 +241,6 @@ void CRH5LADDERView::ResetProgramData() {
     // The tenth glyph of the last row keeps what the constructor read.
     LoadBuiltinGlyphs(LCD_BUILTIN_GLYPHS - 1);
     ResetViewBlocks();
-    m_nUndoSlot = -1;
-    m_nUndoCount = -1;
-    m_nRedoCount = 0;
+    ResetUndoRing(m_undo);
     OnInitialUpdate();
 }

@@ -27,8 +27,13 @@ bool CRH5LADDERView::FindCursorCell(int& nCol, int& nRow) const {
 bool CRH5LADDERView::SetCursorCell(int nCol, int nRow) {
     if (nCol < 0 || nCol >= LADDER_COLUMNS || nRow < 0 || nRow >= RowsInUse())
         return false;
+    // The cells that lose and gain the mark repaint, with the header that names the cursor's element.
+    int nOldCol = 0, nOldRow = 0;
+    if (FindCursorCell(nOldCol, nOldRow))
+        InvalidateRows(nOldRow, nOldRow + 1);
     std::fill(std::begin(m_cellMark), std::end(m_cellMark), 0);
     m_cellMark[nCol * PROG_MAX_ROWS + nRow] = 1;
+    InvalidateRows(nRow, nRow + 1);
     return true;
 }
 

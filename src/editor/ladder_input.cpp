@@ -80,16 +80,6 @@ void RefreshGrid(CRH5LADDERView& view) {
 
 // ---- row selection -----------------------------------------------------------------------------
 
-// TODO(line clipboard): CRH5LADDERView::OnMarkStart and OnMarkEnd take these two over when the line
-// clipboard joins; they set the same members.
-void MarkRow(CRH5LADDERView& view, int& nSelRow, int& bSelSet) {
-    const bool bChanged = nSelRow != view.m_nMenuRow;
-    nSelRow = view.m_nMenuRow;
-    bSelSet = 1;
-    if (bChanged)
-        RefreshGrid(view);
-}
-
 void EndRowSelection(CRH5LADDERView& view) {
     view.m_nSelStartRow = view.m_nSelEndRow = view.m_nMenuRow = -1;
     view.m_bSelStartSet = view.m_bSelEndSet = 0;
@@ -101,13 +91,13 @@ void DragRowSelection(CRH5LADDERView& view, int nFlags, const LadderHit& hit) {
     if (!(nFlags & VIEW_MK_LBUTTON) || IsRunning(view) || hit.nCol < 0 || hit.nCol >= LADDER_COLUMNS)
         return;
     if (view.m_bSelStartSet) {
-        MarkRow(view, view.m_nSelEndRow, view.m_bSelEndSet);
+        view.OnMarkEnd();
         view.m_nDragCol = view.m_nDragRow = -1;
         return;
     }
     const bool bPressed = view.m_nDragCol >= 0 && view.m_nDragRow >= 0;
     if (bPressed && (hit.nCol != view.m_nDragCol || view.m_nMenuRow != view.m_nDragRow))
-        MarkRow(view, view.m_nSelStartRow, view.m_bSelStartSet);
+        view.OnMarkStart();
 }
 
 // ---- information boxes -------------------------------------------------------------------------
@@ -166,6 +156,7 @@ void EditCommentRow(CRH5LADDERView& view, int nRow) {
         const size_t nLength = std::min(bytes.length(), size_t(PROG_COMMENT_BYTES - 1));
         std::memcpy(view.m_rowComments[nRow][k], bytes.data(), nLength);
     }
+    view.OnCommentRowEdited(nRow);
     int nCol = 0, nCursorRow = 0;
     if (view.FindCursorCell(nCol, nCursorRow))
         view.SetCursorCell(nCol, nCursorRow + 1);
@@ -371,6 +362,8 @@ void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
     const wxPoint ptLogical = ClientToLogical(pt);
     const LadderHit hit = HitAt(*this, ptLogical);
     const bool bInGrid = hit.part != LadderHitKind::None;
+    // The cursor cell repaints itself; only a selection's highlight needs the whole grid.
+    const bool bSelectionShown = m_bSelStartSet || m_bSelEndSet;
     EndRowSelection(*this);
     // A press outside the grid is no origin of a drag.
     m_nDragCol = bInGrid ? hit.nCol : -1;
@@ -392,7 +385,8 @@ void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
         return;
     if (!bTool && TogglePinnedBox(*this, hit))
         RefreshInfoColumn();
-    RefreshGrid(*this);
+    if (bSelectionShown)
+        RefreshGrid(*this);
 }
 
 void CRH5LADDERView::OnGridButtonUp(int, wxPoint pt) {

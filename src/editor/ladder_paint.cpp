@@ -221,9 +221,14 @@ void DrawHeader(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
 
 // ---- the operand strip -------------------------------------------------------------------------
 
-wxRect StripRect(const PageFrame& frame) {
+// The strip of a page whose client area starts at nLeft, scrolled down by s.
+wxRect StripRectAt(int nLeft, int s) {
     const int nBottom = STRIP_FIRST_LABEL_Y + STRIP_ROW_PITCH * int(STRIP_ROWS.size()) + STRIP_USAGE_DY;
-    return wxRect(frame.nLeft, frame.s + STRIP_CAPTION_Y, PAGE_ELEMENT_X + 60, nBottom - STRIP_CAPTION_Y);
+    return wxRect(nLeft, s + STRIP_CAPTION_Y, PAGE_ELEMENT_X + 60, nBottom - STRIP_CAPTION_Y);
+}
+
+wxRect StripRect(const PageFrame& frame) {
+    return StripRectAt(frame.nLeft, frame.s);
 }
 
 void DrawStrip(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
@@ -373,6 +378,17 @@ void CRH5LADDERView::InvalidateGrid() {
     m_pCanvas->RefreshRect(
         wxRect(xHeader, 0, std::max(m_rcClient.x + PAGE_HEADER_RIGHT - xHeader, 0), PAGE_HEADER_HEIGHT),
         true);
+}
+
+void CRH5LADDERView::InvalidateProgramInfo() {
+    if (!m_pCanvas)
+        return;
+    // These parts stay put while the rows scroll: in window coordinates only the sideways scroll counts.
+    const int nLeft = m_rcClient.x - GetScrollPosition().x;
+    m_pCanvas->RefreshRect(wxRect(nLeft, 0, PAGE_HEADER_RIGHT, PAGE_HEADER_HEIGHT), true);
+    m_pCanvas->RefreshRect(StripRectAt(nLeft, 0), true);
+    const int nThird = m_rcClient.width / 3 - GetScrollPosition().x;  // the band is placed by W / 3 alone
+    m_pCanvas->RefreshRect(wxRect(nThird + BAND_LEFT, 0, BAND_RIGHT - BAND_LEFT, BAND_HEIGHT), true);
 }
 
 // The buttons are windows: they follow horizontal scrolling by their own correction, and a layout

@@ -1,6 +1,33 @@
-// Application core: the contact-source lists of the block pages, entry to contact letter.
-// The 200-line program has no N contacts, so its lists are two entries shorter.
+// Application core: the kind of a coil cell, and the contact-source lists of the block pages, entry to
+// contact letter. The 200-line program has no N contacts, so its lists are two entries shorter.
 #include "model/element_kinds.h"
+
+namespace {
+
+// Coil letters and their kinds. A letter listed twice names a two-letter block with the first prefix
+// and the plain kind with any other; the rows with a prefix come first.
+struct CoilLetterKind {
+    uint8_t byPrefix;  // 0: any prefix
+    uint8_t byLetter;
+    int nKind;
+};
+
+constexpr CoilLetterKind COIL_LETTER_KINDS[] = {
+    {'A', 'R', ekAR},       {'D', 'R', ekDR},   {'A', 'S', ekAS},      {0, 'R', ekRtc},
+    {0, 'S', ekShift},      {0, 'Q', ekOutput}, {0, 'Y', ekExpOutput}, {0, 'M', ekMarker},
+    {0, 'N', ekNMarker},    {0, 'T', ekTimer},  {0, 'C', ekCounter},   {0, 'G', ekAnalogCompare},
+    {0, 'H', ekTextScreen}, {0, 'P', ekPwm},    {0, 'L', ekLink},      {0, 'D', ekMD},
+    {0, 'I', ekPI},         {0, 'X', ekMX},     {0, 'U', ekMU},
+};
+
+}  // namespace
+
+int ElemKindFromCoil(uint8_t byPrefix, uint8_t byLetter) {
+    for (const CoilLetterKind& entry : COIL_LETTER_KINDS)
+        if (entry.byLetter == byLetter && (entry.byPrefix == 0 || entry.byPrefix == byPrefix))
+            return entry.nKind;
+    return EK_NOT_A_BLOCK_COIL;
+}
 
 char ContactLetterFromIndex(int nIndex, bool bLimit200) {
     if (nIndex < 1 || nIndex > int(CONTACT_LETTERS_ALL.size()))

@@ -51,6 +51,39 @@ constexpr int EK_NO_TOOL = -1;            // every key action of the editor leav
 constexpr int EK_NOT_A_BLOCK_COIL = -1;   // a coil letter of no block kind
 constexpr int EK_TOOL_INSERT_BELOW = 33;  // the tool only while the Enter key inserts a line below
 
+// The kind of a coil cell from its prefix byte and its letter: the one-letter coils and blocks, the
+// two-letter blocks (MD, PI, MX and MU by the letter alone; AR and DR, AS and the shift block by the
+// prefix), or EK_NOT_A_BLOCK_COIL for any other letter, the blank included.
+int ElemKindFromCoil(uint8_t byPrefix, uint8_t byLetter);
+
+// Capability bits of a model code that decide which block kinds its programs may use.
+constexpr int MODEL_HAS_PWM = 0x04;   // P blocks
+constexpr int MODEL_HAS_LINK = 0x20;  // L and MU blocks
+
+// The capability bit that a model needs for blocks of kind nKind; 0 for kinds every model has.
+constexpr int ModelBitOfKind(int nKind) {
+    return nKind == ekPwm ? MODEL_HAS_PWM : nKind == ekLink || nKind == ekMU ? MODEL_HAS_LINK : 0;
+}
+
+// The kinds that only 300-line programs have: the 200-line series lacks N, the two-letter blocks and
+// the shift block.
+constexpr bool IsKindOf300LinesOnly(int nKind) {
+    switch (nKind) {
+        case ekNMarker:
+        case ekAS:
+        case ekMD:
+        case ekPI:
+        case ekMX:
+        case ekAR:
+        case ekDR:
+        case ekShift:
+        case ekMU:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // The kind of an element in the element comment store, its file image and the comment table. It is a
 // numbering of its own: it agrees with ElementKind for I, X, Z, Q, Y, M, H, P and L only.
 enum NoteKind : int {

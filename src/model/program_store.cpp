@@ -43,6 +43,19 @@ int LadderLineOfRow(LadderRowFlags rowFlags, int nRow) {
     return LadderLinesAbove(rowFlags, nRow);
 }
 
+int LadderRowOfLine(LadderRowFlags rowFlags, int nLine, int nRows) {
+    if (nLine < 0)
+        return -1;
+    int nLinesSeen = 0;
+    for (int nRow = 0; nRow < ClampRows(nRows); ++nRow) {
+        if (LadderIsCommentRow(rowFlags, nRow))
+            continue;
+        if (nLinesSeen++ == nLine)
+            return nRow;
+    }
+    return -1;
+}
+
 bool LineHoldsNothing(const ProgramImage& program, int nLine) {
     if (nLine < 0)
         return false;

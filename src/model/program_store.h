@@ -29,6 +29,8 @@ constexpr int PROG_MAX_ROWS = 800;      // display rows: program lines and comme
 constexpr int PROG_COMMENT_LINES = 4;   // lines of text on one comment row
 constexpr int PROG_COMMENT_BYTES = 52;  // one comment line, zero-terminated
 constexpr int PROG_CELLS = PROG_MAX_LINES * 4;
+// The display rows left beside the store's program lines: the most comment rows a program can have.
+constexpr int PROG_MAX_COMMENT_ROWS = PROG_MAX_ROWS - PROG_MAX_LINES;
 
 // Link byte values (bytes 3, 7 and 11 of a line; bytes 2, 6 and 10 of its m_links record).
 constexpr uint8_t LINK_NONE = 0;
@@ -36,6 +38,9 @@ constexpr uint8_t LINK_WIRE = '-';
 constexpr uint8_t LINK_DOWN = 3;  // a vertical link leaves downwards
 constexpr uint8_t LINK_UP_END = 13;
 constexpr uint8_t LINK_JUNCTION = 5;
+// The marker of a vertical link in a line's m_links record (bytes 2, 6 and 10): the link joins the line
+// to the line above it.
+constexpr uint8_t LINK_MARKER = 3;
 
 // The prefix byte of a one-letter Q, Y, M or N coil.
 enum class CoilMode : uint8_t { Normal = 7, Set = 0xE2, Reset = 0xE3, Toggle = 'P' };
@@ -69,6 +74,10 @@ static_assert(sizeof(ProgramLine) == PROG_LINE_BYTES);
 constexpr int LINE_COIL_PREFIX = offsetof(ProgramLine, m_byCoilPrefix);
 constexpr int LINE_COIL_LETTER = offsetof(ProgramLine, m_byCoilLetter);
 static_assert(LINE_COIL_PREFIX == 12 && LINE_COIL_LETTER == 13);
+
+// The cells of a line: contacts 0..2, then the coil.
+constexpr int LINE_CONTACT_CELLS = 3;
+constexpr int LINE_COIL_CELL = 3;
 
 // Byte indexes of a line's cells in m_lines (and of its link record in m_links).
 constexpr int LadderCellIndex(int nLine, int nCell) {  // nCell 0..2 contacts, 3 the coil (prefix byte)
@@ -110,6 +119,8 @@ int LadderLinesAbove(LadderRowFlags rowFlags, int nRow);
 // The program line that display row nRow shows: nRow less the comment rows above it; -1 for a
 // comment row or a negative row.
 int LadderLineOfRow(LadderRowFlags rowFlags, int nRow);
+// The display row that shows program line nLine among the first nRows rows, or -1 when none does.
+int LadderRowOfLine(LadderRowFlags rowFlags, int nLine, int nRows);
 
 // The 17 parameter tables, one after the other; each starts with a reserved lead byte and holds
 // 1-based records whose byte 0 is the block number byte (0x80 | n while the block is unused).

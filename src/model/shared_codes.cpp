@@ -193,6 +193,14 @@ int HexNumberValue(char cHigh, char cLow) {
     return nHigh < 0 || nLow < 0 ? -1 : nHigh * 16 + nLow;
 }
 
+int Base36DigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A' + 10;
+    return 0;
+}
+
 char HexDigit(uint8_t byValue) {
     return static_cast<char>(byValue < 10 ? '0' + byValue : byValue + 55);
 }

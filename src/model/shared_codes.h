@@ -91,6 +91,9 @@ constexpr int OPERAND_ENCODING_OPERAND_REF = 2;
 int HexDigitValue(char c);
 // The number of an element's two hex digits (0..255), or -1 when either is no hex digit.
 int HexNumberValue(char cHigh, char cLow);
+// '0'..'9' give 0..9 and 'A'..'Z' give 10..35; any other character 0. The block numbers of text-screen
+// fields are written with these digits.
+int Base36DigitValue(char c);
 // The digit of a value: '0' + value below 10, value + 55 otherwise ('A'..'F' for 10..15).
 char HexDigit(uint8_t byValue);
 // As HexDigit for any int: 0..9 give '0' + value, every other value, negative ones too, value + 55.

@@ -31,4 +31,11 @@ constexpr int IDC_MODEL_SERIES = 1310;
 constexpr int IDC_MODEL_PICTURE = 1292;
 constexpr int IDC_MODEL_PICTURE_COPY = 1269;
 
+// The rung-comment dialog and its four lines, in their order.
+constexpr unsigned IDD_RUNG_COMMENT = 169;
+constexpr int IDC_RUNG_LINE1 = 1042;
+constexpr int IDC_RUNG_LINE2 = 1044;
+constexpr int IDC_RUNG_LINE3 = 1010;
+constexpr int IDC_RUNG_LINE4 = 1011;
+
 }  // namespace res

@@ -57,6 +57,11 @@ constexpr unsigned IDS_MODE_EDITING = 61452;
 constexpr unsigned IDS_MODE_MONITORING = 61453;
 constexpr unsigned IDS_MODE_SIMULATING = 61454;
 
+// The ladder editor's questions and refusals (reslib/strings/editing.txt).
+constexpr unsigned IDS_DELETE_ROW = 61516;          // %d the display row, counted from 1
+constexpr unsigned IDS_DELETE_ROW_CAPTION = 61517;  // its caption
+constexpr unsigned IDS_NO_ROOM_FOR_ROWS = 61545;    // paste or a comment row refused; names the 300 lines
+
 // The view's hidden list buttons (reslib/strings/view.txt).
 constexpr unsigned IDS_LIST_N_CAPTION = 61725;    // the N button of the operand strip
 constexpr unsigned IDS_LIST_BUTTON_MORE = 61790;  // the other list buttons

@@ -14,24 +14,14 @@
 #include <memory>
 #include <string>
 
-#include "model/elem_note.h"
+#include "bench_main.h"  // the application object and main
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_geometry.h"
+#include "model/elem_note.h"
 #include "platform/res_library.h"
 
 namespace {
-
-class CBenchApp : public CRH5LADDERApp {
-public:
-    bool OnInit() override {
-        wxInitAllImageHandlers();
-        const char* psz = std::getenv("RH5_PROGRAM_DIR");
-        g_strAppDir = psz && *psz ? psz : RH5_PROGRAM_DIR;
-        return true;
-    }
-    int OnExit() override { return 0; }
-};
 
 const wxSize BENCH_WINDOW(1200, 900);
 // The top display row of the bench's window: in the middle of either page.
@@ -127,25 +117,3 @@ void BM_PaintWindowThroughBackBuffer(benchmark::State& state) {
 BENCHMARK(BM_PaintWindowThroughBackBuffer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-CRH5LADDERApp& wxGetApp() {
-    return *static_cast<CRH5LADDERApp*>(wxApp::GetInstance());
-}
-
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new CBenchApp);
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        std::fprintf(stderr, "cannot start the window system (is DISPLAY set?)\n");
-        return 2;
-    }
-    if (!CResLibrary::Get().Load(g_strAppDir + "/" + CResLibrary::RES_ARCHIVE_NAME)) {
-        std::fprintf(stderr, "no resource library in %s\n", static_cast<const char*>(g_strAppDir.utf8_str()));
-        return 2;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    return 0;
-}

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "model/elem_note.h"
 #include "core/rh5ladder_view.h"
+#include "model/elem_note.h"
 #include "platform/res_library.h"
 #include "support/test_env.h"
 #include "support/view_fixture.h"
@@ -42,6 +42,7 @@ protected:
     // Display rows from the top: 'P' a program line, 'C' a comment row; the page keeps every
     // program line of the limit after them.
     void Rows(const std::string& strLayout) {
+        std::memset(View().m_rowFlags, 0, sizeof View().m_rowFlags);
         int nComments = 0;
         for (size_t r = 0; r < strLayout.size(); ++r) {
             View().m_rowFlags[r] = strLayout[r] == 'C' ? 1 : 0;

@@ -3,6 +3,8 @@
 // Home, End and the page keys; the main frame's command keys go on untouched, to their commands.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 
 #include <utility>
 
@@ -12,6 +14,18 @@
 #include "support/key_event.h"
 
 namespace {
+
+// Declines every question a key asks (the delete key asks before a row goes), so a run of presses
+// never waits for an answer.
+class CDeclineQuestions : public wxModalDialogHook {
+public:
+    CDeclineQuestions() { Register(); }
+    ~CDeclineQuestions() override { Unregister(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_NO; }
+    void Exit(wxDialog*) override {}
+};
 
 class LadderKeyboardTest : public CFrameTest {
 protected:
@@ -48,6 +62,7 @@ TEST_F(LadderKeyboardTest, EveryKeyOfTheTableStaysWithTheLadderAnyNumberOfTimes)
         {WXK_DELETE, {0, 0}}, {WXK_SPACE, {0, 0}}, {'W', {0, 0}},        {'T', {0, 0}},
         {WXK_ESCAPE, {0, 0}},
     };
+    CDeclineQuestions decline;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.nKey);
         m_pView->SetCursorCell(0, 0);

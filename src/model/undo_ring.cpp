@@ -1,0 +1,94 @@
+// Program model: storing and restoring the undo ring's snapshots and stepping its counters.
+#include "model/undo_ring.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr int UNDO_MAX_STEPS = UNDO_SLOTS - 1;  // the current state always holds one slot
+
+int NextSlot(int nSlot) {
+    return nSlot < 0 || nSlot >= UNDO_SLOTS - 1 ? 0 : nSlot + 1;
+}
+
+int PreviousSlot(int nSlot) {
+    return nSlot <= 0 ? UNDO_SLOTS - 1 : nSlot - 1;
+}
+
+void Store(UndoRing& ring, int nSlot, const ProgramData& program, ConstCellMarks marks) {
+    std::copy(marks.begin(), marks.end(), ring.m_cellMark[nSlot]);
+    ring.m_nRows[nSlot] = program.m_nRows;
+    std::memcpy(ring.m_lines[nSlot], program.m_lines, sizeof ring.m_lines[nSlot]);
+    std::memcpy(ring.m_links[nSlot], program.m_links, sizeof ring.m_links[nSlot]);
+    std::memcpy(ring.m_rowFlags[nSlot], program.m_rowFlags, sizeof ring.m_rowFlags[nSlot]);
+    std::memcpy(ring.m_rowComments[nSlot], program.m_rowComments, sizeof ring.m_rowComments[nSlot]);
+    for (size_t t = 0; t < UNDO_BLOCK_TABLES.size(); ++t)
+        std::memcpy(ring.m_blockTables[t][nSlot], program.m_blockTables.Area(UNDO_BLOCK_TABLES[t]),
+                    sizeof ring.m_blockTables[t][nSlot]);
+    std::memcpy(ring.m_textScreens[nSlot], program.m_textScreens, sizeof ring.m_textScreens[nSlot]);
+}
+
+// Copies slot nSlot back; returns the row of the last mark that bMatch accepts, or -1.
+template <class Match>
+int Restore(const UndoRing& ring, int nSlot, ProgramData& program, CellMarks marks, Match bMatch) {
+    int nCursorRow = -1;
+    for (int i = 0; i < UNDO_CELL_MARKS; ++i) {
+        marks[size_t(i)] = ring.m_cellMark[nSlot][i];
+        if (bMatch(marks[size_t(i)]))
+            nCursorRow = i % PROG_MAX_ROWS;
+    }
+    program.m_nRows = ring.m_nRows[nSlot];
+    std::memcpy(program.m_lines, ring.m_lines[nSlot], sizeof ring.m_lines[nSlot]);
+    std::memcpy(program.m_links, ring.m_links[nSlot], sizeof ring.m_links[nSlot]);
+    std::memcpy(program.m_rowFlags, ring.m_rowFlags[nSlot], sizeof ring.m_rowFlags[nSlot]);
+    std::memcpy(program.m_rowComments, ring.m_rowComments[nSlot], sizeof ring.m_rowComments[nSlot]);
+    for (size_t t = 0; t < UNDO_BLOCK_TABLES.size(); ++t)
+        std::memcpy(program.m_blockTables.Area(UNDO_BLOCK_TABLES[t]), ring.m_blockTables[t][nSlot],
+                    sizeof ring.m_blockTables[t][nSlot]);
+    std::memcpy(program.m_textScreens, ring.m_textScreens[nSlot], sizeof ring.m_textScreens[nSlot]);
+    return nCursorRow;
+}
+
+}  // namespace
+
+void ResetUndoRing(UndoRing& ring) {
+    std::memset(&ring, 0, sizeof ring);
+    ring.m_nUndoCount = -1;
+    ring.m_nRedoCount = 0;
+    ring.m_nUndoSlot = -1;
+}
+
+void SaveUndoSnapshot(UndoRing& ring, const ProgramData& program, ConstCellMarks marks) {
+    ring.m_nRedoCount = 0;
+    if (ring.m_nUndoCount < UNDO_MAX_STEPS)
+        ++ring.m_nUndoCount;
+    ring.m_nUndoSlot = NextSlot(ring.m_nUndoSlot);
+    Store(ring, ring.m_nUndoSlot, program, marks);
+}
+
+bool CanUndo(const UndoRing& ring) {
+    return ring.m_nUndoCount > 0 && ring.m_nUndoCount <= UNDO_MAX_STEPS && ring.m_nUndoSlot >= 0;
+}
+
+bool CanRedo(const UndoRing& ring) {
+    return ring.m_nRedoCount > 0 && ring.m_nRedoCount <= UNDO_MAX_STEPS;
+}
+
+int UndoSnapshot(UndoRing& ring, ProgramData& program, CellMarks marks) {
+    if (!CanUndo(ring))
+        return -1;
+    --ring.m_nUndoCount;
+    ring.m_nRedoCount = std::min(ring.m_nRedoCount + 1, UNDO_MAX_STEPS);
+    ring.m_nUndoSlot = PreviousSlot(ring.m_nUndoSlot);
+    return Restore(ring, ring.m_nUndoSlot, program, marks, [](int32_t n) { return n != 0; });
+}
+
+int RedoSnapshot(UndoRing& ring, ProgramData& program, CellMarks marks) {
+    if (!CanRedo(ring))
+        return -1;
+    --ring.m_nRedoCount;
+    ++ring.m_nUndoCount;
+    ring.m_nUndoSlot = NextSlot(ring.m_nUndoSlot);
+    return Restore(ring, ring.m_nUndoSlot, program, marks, [](int32_t n) { return n == 1; });
+}
