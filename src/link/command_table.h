@@ -6,9 +6,10 @@
 #include <string_view>
 
 // Every shape a request uses or a reply is switched to. Several commands share a shape ("CL" and "EW"
-// both use CMD_CL); the spare shapes are sent by no one but keep their places, so the numbering the
-// relay's tools share stays fixed. The "PW" shapes of the front panel's online parameter writes are
-// CMD_SPARE_51, 53, 55, 57 and 58.
+// both use CMD_CL); the spare shapes keep their places so the numbering stays fixed. Five of them are
+// the front panel's online "PW" parameter writes, whose length depends on the block's payload:
+// CMD_SPARE_51 a T block, 53 a C block of modes 1..7, 55 a C block of mode 8, 57 an R block of mode 3,
+// 58 a G block (R modes 1, 2 and 4 use CMD_PW_PARAM).
 enum CommandIndex : int {
     CMD_IR = 0,
     CMD_IW = 1,

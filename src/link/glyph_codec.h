@@ -1,6 +1,9 @@
 // Device link: one 16 x 16 user glyph as the 64 hex characters of the "UW" request and "UR" reply.
 // The relay holds each 8 x 8 quarter of the glyph turned by a bit transposition, so the rows of the
 // program's glyph become the columns of the relay's.
+//
+// Free functions behind the view's EncodeGlyphBitmap, DecodeGlyphBitmap, NibbleToHexChar and
+// HexCharToNibble; none of them reads view state.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,9 @@
 // Device link: four program lines as the payload of one line-group frame, and back. The relay takes a
 // group column by column, packs each contact column's vertical links into one hex digit and codes the
 // coil's prefix in one character; the old firmware does the same with one-digit element numbers.
+//
+// The functions take the line and link buffers instead of the view, so the upload applies them to the
+// view's m_lines and m_links and the comparison (DecodeLinkDigitForCompare) to its private copies.
 #pragma once
 
 #include <cstdint>
