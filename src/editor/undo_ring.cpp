@@ -12,6 +12,8 @@ void CRH5LADDERView::OnEditUndo() {
     if (!CanUndo(m_undo))
         return;
     const int nCursorRow = UndoSnapshot(m_undo, *this, CellMarks(m_cellMark));
+    // The program now differs from the one the last save wrote, so it must not be dropped unasked.
+    MarkModified();
     DropMarksOfEmptyRows();
     UpdateOperandUsage();
     RemoveStaleScreenFields();
@@ -25,6 +27,7 @@ void CRH5LADDERView::OnEditRedo() {
     if (!CanRedo(m_undo))
         return;
     const int nCursorRow = RedoSnapshot(m_undo, *this, CellMarks(m_cellMark));
+    MarkModified();
     DropMarksOfEmptyRows();
     UpdateOperandUsage();
     RemoveStaleScreenFields();

@@ -84,6 +84,31 @@ protected:
 
 // ---- within a line -----------------------------------------------------------------------------
 
+TEST_F(LadderEditTest, HitTestsNameTheCellOrLinkOfTheLineUnderThePoint) {
+    Rows("PCP");  // row 2 shows line 1
+    struct Case {
+        const char* pszWhat;
+        int nTool;
+        int nCol, nRow;
+        int nCell, nLink;
+    };
+    const Case cases[] = {
+        {"a contact", ekNone, 2, 0, LadderCellIndex(0, 1), -1},
+        {"the coil below a comment row", ekNone, 6, 2, LadderCellIndex(1, 3), -1},
+        {"a link column", ekNone, 3, 2, -1, LadderLinkIndex(1, 1)},
+        {"a link column with a row tool", ekDelete, 5, 2, LadderCellIndex(1, 2), LadderLinkIndex(1, 2)},
+        {"a comment row names the next line's cell", ekCommentRow, 0, 1, LadderCellIndex(1, 0), -1},
+        {"past the rows in use", ekNone, 0, 302, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        View().m_nTool = c.nTool;
+        const wxPoint pt = At(c.nCol, c.nRow);
+        EXPECT_EQ(View().CellFromPoint(pt.x, pt.y), c.nCell);
+        EXPECT_EQ(View().LinkFromPoint(pt.x, pt.y), c.nLink);
+    }
+}
+
 TEST_F(LadderEditTest, AVerticalLinkPlacedTwiceRestoresBothLinkBytesAndTheMarker) {
     Contact(3, 1, "I01");
     LinkByte(3, 1) = LINK_WIRE;
@@ -480,6 +505,9 @@ TEST_F(LadderEditTest, UndoAndRedoFollowTheRingAndTakeTheCursorAlong) {
     EXPECT_TRUE(Enabled(wxID_REDO));
     Command(wxID_REDO);
     EXPECT_EQ(CellText(9, 1), "---");
+    m_pDoc->Modify(false);
+    Command(wxID_UNDO);
+    EXPECT_TRUE(Modified()) << "the program differs from the one saved";
 
     View().m_bSimulating = 1;
     EXPECT_FALSE(Enabled(wxID_UNDO));

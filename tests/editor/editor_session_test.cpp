@@ -1,0 +1,367 @@
+// The editor used as a person uses it: the real executable on the virtual screen, driven by pointer
+// and keyboard events from outside. It draws a small program with the palette, the mouse and the keys,
+// undoes and redoes, copies a row, writes a comment row and saves; the file must hold exactly what the
+// test writes for that drawing through the store. Then the program is opened and saved once more.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <wx/app.h>
+#include <wx/image.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "editor/ladder_geometry.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
+#include "platform/res_library.h"
+#include "res/command_ids.h"
+#include "support/frame_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string Capture(const std::string& strCommand) {
+    std::string strOut;
+    if (FILE* pPipe = popen(strCommand.c_str(), "r")) {
+        char buffer[256];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pPipe))
+            strOut.append(buffer, n);
+        pclose(pPipe);
+    }
+    return strOut;
+}
+
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds timeout = 20s) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (done())
+            return true;
+        std::this_thread::sleep_for(100ms);
+    }
+    return done();
+}
+
+std::vector<uint8_t> FileBytes(const std::string& strPath) {
+    std::ifstream in(strPath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A virtual screen of the session's own, so that no window of another test running beside it can
+// come between the pointer and the editor.
+class CPrivateDisplay {
+public:
+    CPrivateDisplay() {
+        for (int n = 150; n < 250 && m_pid <= 0; ++n) {
+            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
+                std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
+                continue;
+            m_strName = ":" + std::to_string(n);
+            std::string strExe = "Xvfb";
+            std::string strScreen = "1600x1200x24";
+            char* argv[] = {strExe.data(),
+                            m_strName.data(),
+                            const_cast<char*>("-screen"),
+                            const_cast<char*>("0"),
+                            strScreen.data(),
+                            const_cast<char*>("-nolisten"),
+                            const_cast<char*>("tcp"),
+                            nullptr};
+            if (posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, argv, environ) != 0)
+                m_pid = 0;
+        }
+        m_bUp = m_pid > 0 && Eventually([this] { return std::filesystem::exists(SocketPath()); }, 10s);
+    }
+    ~CPrivateDisplay() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool IsUp() const { return m_bUp; }
+    const std::string& Name() const { return m_strName; }
+
+private:
+    std::string SocketPath() const { return "/tmp/.X11-unix/X" + m_strName.substr(1); }
+
+    pid_t m_pid = 0;
+    std::string m_strName;
+    bool m_bUp = false;
+};
+
+// The real editor, started on one program file with a scratch home, and ended by its id.
+class CEditorProcess {
+public:
+    CEditorProcess(const std::string& strProgram, const CScratchDir& home, const std::string& strDisplay)
+        : m_strDisplay(strDisplay) {
+        const std::string strHome = "HOME=" + home.File("home");
+        const std::string strConfig = "XDG_CONFIG_HOME=" + home.File("config");
+        const std::string strData = "XDG_DATA_HOME=" + home.File("data");
+        std::vector<std::string> env = {strHome, strConfig, strData, "TMPDIR=" + home.Path().string(),
+                                        "DISPLAY=" + strDisplay};
+        for (char** p = environ; *p; ++p)
+            if (std::strncmp(*p, "HOME=", 5) && std::strncmp(*p, "XDG_", 4) &&
+                std::strncmp(*p, "TMPDIR=", 7) && std::strncmp(*p, "DISPLAY=", 8))
+                env.emplace_back(*p);
+        std::vector<char*> envp;
+        for (std::string& str : env)
+            envp.push_back(str.data());
+        envp.push_back(nullptr);
+        std::string strExe = TestExecutable();
+        std::string strArg = strProgram;
+        char* argv[] = {strExe.data(), strArg.data(), nullptr};
+        if (posix_spawn(&m_pid, strExe.c_str(), nullptr, nullptr, argv, envp.data()) != 0)
+            m_pid = 0;
+    }
+    ~CEditorProcess() { Stop(); }
+    void Stop() {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        int nStatus = 0;
+        waitpid(m_pid, &nStatus, 0);
+        m_pid = 0;
+    }
+    // The editor's main window and its place on the screen, once it shows.
+    bool FindWindow(wxPoint& ptOrigin, wxSize& size) {
+        std::string strId;
+        if (!Eventually([&] {
+                strId = Capture("DISPLAY=" + m_strDisplay + " xdotool search --onlyvisible --pid " +
+                                std::to_string(m_pid) + " --name 'Ladder Editor' 2>/dev/null | head -n 1");
+                return !strId.empty();
+            }))
+            return false;
+        m_strWindow = strId.substr(0, strId.find('\n'));
+        int x = 0, y = 0, cx = 0, cy = 0;
+        const std::string strGeometry =
+            Capture("DISPLAY=" + m_strDisplay + " xdotool getwindowgeometry --shell " + m_strWindow);
+        std::sscanf(strGeometry.c_str(), "WINDOW=%*d X=%d Y=%d WIDTH=%d HEIGHT=%d", &x, &y, &cx, &cy);
+        ptOrigin = {x, y};
+        size = {cx, cy};
+        return cx > 0;
+    }
+
+private:
+    std::string m_strDisplay;
+    pid_t m_pid = 0;
+    std::string m_strWindow;
+};
+
+// Where the editor's grid cells stand, measured on a main frame of the same kind and size in this
+// process, relative to the frame's top-left corner; the tool bar buttons are found on the screen.
+class EditorSessionTest : public CFrameTest {
+protected:
+    void SetUp() override {
+        if (std::system("{ command -v Xvfb && command -v xdotool && command -v import; } >/dev/null 2>&1") !=
+            0)
+            GTEST_SKIP() << "Xvfb, xdotool and ImageMagick's import are needed to drive the editor";
+        m_pDisplay = std::make_unique<CPrivateDisplay>();
+        ASSERT_TRUE(m_pDisplay->IsUp()) << "no virtual screen for the editor";
+        CFrameTest::SetUp();
+        OpenProgram();
+        for (int i = 0; i < 10; ++i)
+            wxYield();
+        m_ptFrame = m_pFrame->GetScreenPosition();
+        m_sizeFrame = m_pFrame->GetSize();
+        m_ptCanvas = m_pCanvas->ClientToScreen(wxPoint(0, 0)) - m_ptFrame;
+        m_x0 = LadderOriginX(0, m_pCanvas->GetClientSize().x) + LADDER_HIT_LEFT;
+        // The editor's own window takes the screen from here on.
+        m_pFrame->Hide();
+        wxYield();
+    }
+
+    // The centre of a tool bar button as the editor's window shows it now, found on the screen by
+    // the button's picture; its place depends on the theme, so it is looked for rather than computed.
+    wxPoint ToolAt(int nCommand) {
+        const res::CommandRes* pCommand = res::FindCommandRes(nCommand);
+        const wxImage picture =
+            CResLibrary::Get().GetBitmap(pCommand ? pCommand->nPicture : 0).ConvertToImage();
+        // The screen as the X server holds it; this process's own screen context may show it stale.
+        const std::string strShot = m_dir.File("screen.png");
+        wxImage image;
+        if (std::system((OnScreen("import -window root " + strShot)).c_str()) != 0 ||
+            !image.LoadFile(strShot, wxBITMAP_TYPE_PNG)) {
+            ADD_FAILURE() << "no picture of the screen";
+            return {};
+        }
+        // The best match: another button may come close to a picture, but not as close.
+        const wxRect rcEditor = wxRect(m_ptEditor, m_sizeFrame).Intersect(wxRect(image.GetSize()));
+        int nBest = -1;
+        wxPoint ptBest;
+        for (int y = rcEditor.y; y + picture.GetHeight() <= rcEditor.GetBottom() + 1; ++y)
+            for (int x = rcEditor.x; x + picture.GetWidth() <= rcEditor.GetRight() + 1; ++x) {
+                const int nOff = PixelsOff(image, picture, x, y, nBest);
+                if (nOff >= 0 && (nBest < 0 || nOff < nBest)) {
+                    nBest = nOff;
+                    ptBest = wxPoint(x + picture.GetWidth() / 2, y + picture.GetHeight() / 2) - m_ptEditor;
+                }
+            }
+        EXPECT_GE(nBest, 0) << "no button for command " << nCommand << " on the screen";
+        return ptBest;
+    }
+    // How many of the picture's opaque pixels differ at (x, y) of the image (the toolkit may blend a
+    // few edge pixels), or -1 when it is nBest or more already.
+    static int PixelsOff(const wxImage& image, const wxImage& picture, int x, int y, int nBest) {
+        const auto near = [](int a, int b) { return std::abs(a - b) <= 24; };
+        int nOpaque = 0, nOff = 0;
+        for (int py = 0; py < picture.GetHeight(); ++py)
+            for (int px = 0; px < picture.GetWidth(); ++px) {
+                if (picture.HasAlpha() && picture.GetAlpha(px, py) != wxIMAGE_ALPHA_OPAQUE)
+                    continue;
+                ++nOpaque;
+                if (!near(image.GetRed(x + px, y + py), picture.GetRed(px, py)) ||
+                    !near(image.GetGreen(x + px, y + py), picture.GetGreen(px, py)) ||
+                    !near(image.GetBlue(x + px, y + py), picture.GetBlue(px, py)))
+                    ++nOff;
+                if ((nBest >= 0 && nOff >= nBest) || nOff > 4)
+                    return -1;
+            }
+        return nOpaque > 8 && nOff * 8 <= nOpaque ? nOff : -1;
+    }
+    // A point 10 pixels inside a grid cell, from the frame's corner (the page is not scrolled).
+    wxPoint CellAt(int nCol, int nRow) const {
+        return m_ptCanvas + wxPoint(m_x0 + LADDER_COL_WIDTH * nCol + 10, LadderRowTop(nRow) + 10);
+    }
+
+    // Input to the editor's window, whose corner is m_ptEditor on the screen.
+    void Click(wxPoint pt, int nButton = 1) {
+        const wxPoint ptScreen = m_ptEditor + pt;
+        Xdo("mousemove --sync " + std::to_string(ptScreen.x) + " " + std::to_string(ptScreen.y) + " click " +
+            std::to_string(nButton));
+    }
+    void Keys(const std::string& strKeys) { Xdo("key --delay 80 " + strKeys); }
+    void Type(const std::string& strText) { Xdo("type --delay 40 '" + strText + "'"); }
+    void Xdo(const std::string& strArgs) {
+        ASSERT_EQ(std::system(OnScreen("xdotool " + strArgs).c_str()), 0) << strArgs;
+        std::this_thread::sleep_for(250ms);
+    }
+    // A command on the editor's screen, its output dropped.
+    std::string OnScreen(const std::string& strCommand) const {
+        return "DISPLAY=" + m_pDisplay->Name() + " " + strCommand + " >/dev/null 2>&1";
+    }
+    bool WindowShows(const std::string& strName) {
+        return Eventually(
+            [&] {
+                return !Capture("DISPLAY=" + m_pDisplay->Name() + " xdotool search --onlyvisible --name '" +
+                                strName + "' 2>/dev/null")
+                            .empty();
+            },
+            10s);
+    }
+
+    wxPoint m_ptFrame, m_ptCanvas, m_ptEditor;
+    wxSize m_sizeFrame;
+    int m_x0 = 0;
+    CScratchDir m_dir;
+    std::unique_ptr<CPrivateDisplay> m_pDisplay;
+};
+
+// The drawing as the store holds it: a new program with the bytes each step leaves.
+void WriteExpected(ProgramData& p) {
+    auto wire = [&p](int nLine, int k, uint8_t byLink) {
+        ProgramLine::Contact& contact = p.m_program.Line(nLine).m_contacts[k];
+        std::memcpy(&contact, "---", 3);
+        contact.m_byLink = byLink;
+    };
+    // Line 0: three wires, the first one's link going down to line 1.
+    wire(0, 0, LINK_DOWN);
+    wire(0, 1, LINK_WIRE);
+    wire(0, 2, LINK_WIRE);
+    // Line 1: a wire reached by the link from above.
+    wire(1, 0, LINK_UP_END);
+    p.m_links[LadderVLinkIndex(1, 0)] = LINK_MARKER;
+    // Row 3 is a comment row; line 3, now in row 4, holds two wires.
+    p.m_rowFlags[3] = ROW_COMMENT_FLAG;
+    std::memcpy(p.m_rowComments[3][0], "PUMP ON", 7);
+    p.m_nRows = 301;
+    wire(3, 0, LINK_WIRE);
+    wire(3, 1, LINK_WIRE);
+    // Row 1 (line 1) copied and pasted at row 6: it became line 5, its link marker with it.
+    std::memcpy(p.m_lines + PROG_LINE_BYTES * 5, p.m_lines + PROG_LINE_BYTES * 1, PROG_LINE_BYTES);
+    std::memcpy(p.m_links + PROG_LINE_BYTES * 5, p.m_links + PROG_LINE_BYTES * 1, PROG_LINE_BYTES);
+}
+
+void WriteStore(ProgramData& program, const ProgramIdentity& identity, const std::string& strPath) {
+    CArchive ar = CArchive::ForStoring();
+    WriteProgramFile(ar, program, identity);
+    ar.SaveToFile(strPath);
+}
+
+TEST_F(EditorSessionTest, AProgramDrawnInTheWindowIsSavedAsTheStoreWritesIt) {
+    // The program to start from: a new one, written by the store.
+    const std::string strProgram = m_dir.File("drawn.prg");
+    const ProgramIdentity identity;
+    WriteStore(*std::make_unique<ProgramData>(), identity, strProgram);
+    const std::vector<uint8_t> before = FileBytes(strProgram);
+
+    CEditorProcess editor(strProgram, m_dir, m_pDisplay->Name());
+    wxSize sizeEditor;
+    ASSERT_TRUE(editor.FindWindow(m_ptEditor, sizeEditor)) << "the editor's window did not show";
+    ASSERT_EQ(sizeEditor, m_sizeFrame) << "the editor's window is laid out unlike the measured frame";
+
+    // The palette's wire on line 0's three contacts and on line 1's first.
+    Click(ToolAt(res::ID_TOOL_LINE));
+    for (int nCol : {0, 2, 4})
+        Click(CellAt(nCol, 0));
+    Click(CellAt(0, 1));
+    // The palette's vertical link between lines 0 and 1, then back to pointer mode.
+    Click(ToolAt(res::ID_TOOL_V_LINK));
+    Click(CellAt(1, 1));
+    Keys("Escape");
+    // The keys: two wires on line 3, then a comment row above it, undone and done again.
+    Click(CellAt(0, 3));
+    Keys("a a");
+    Keys("w");
+    ASSERT_TRUE(WindowShows("Rung Comment"));
+    Type("PUMP ON");
+    Keys("Return");
+    Keys("ctrl+z");
+    Click(ToolAt(res::ID_EDIT_REDO));
+    // Row 1 marked from the popup menu, copied, and pasted at row 6.
+    Click(CellAt(0, 1), 3);
+    Keys("Down Return");
+    Keys("ctrl+c");
+    Click(CellAt(2, 6));
+    Keys("ctrl+v");
+    Keys("ctrl+s");
+    ASSERT_TRUE(Eventually([&] { return FileBytes(strProgram) != before; }, 10s)) << "nothing was saved";
+    std::this_thread::sleep_for(500ms);
+    editor.Stop();
+
+    auto pExpected = std::make_unique<ProgramData>();
+    WriteExpected(*pExpected);
+    WriteStore(*pExpected, identity, m_dir.File("expected.prg"));
+    const std::vector<uint8_t> expected = FileBytes(m_dir.File("expected.prg"));
+    const std::vector<uint8_t> saved = FileBytes(strProgram);
+    ASSERT_EQ(saved.size(), expected.size());
+    const auto mismatch = std::mismatch(saved.begin(), saved.end(), expected.begin());
+    EXPECT_TRUE(mismatch.first == saved.end())
+        << "the files differ first at byte " << (mismatch.first - saved.begin());
+
+    // Opened again and saved again, the program keeps every byte.
+    CEditorProcess again(strProgram, m_dir, m_pDisplay->Name());
+    ASSERT_TRUE(again.FindWindow(m_ptEditor, sizeEditor));
+    std::filesystem::remove(strProgram);
+    Click(CellAt(6, 8));
+    Keys("ctrl+s");
+    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(strProgram); }, 10s));
+    std::this_thread::sleep_for(500ms);
+    again.Stop();
+    EXPECT_TRUE(FileBytes(strProgram) == expected);
+}
+
+}  // namespace
