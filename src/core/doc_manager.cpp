@@ -3,6 +3,7 @@
 
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
+#include "platform/kind_of.h"
 #include "res/command_ids.h"
 
 CDocManager::CDocManager() {
@@ -47,12 +48,12 @@ void CDocManager::OnAbout(wxCommandEvent&) {
 }
 
 void CDocManager::OnSave(wxCommandEvent&) {
-    if (auto* pDoc = wxDynamicCast(GetCurrentDocument(), CRH5LADDERDoc))
+    if (auto* pDoc = AsKind<CRH5LADDERDoc>(GetCurrentDocument()))
         pDoc->OnSaveProgram();
 }
 
 void CDocManager::OnSaveAs(wxCommandEvent&) {
-    if (auto* pDoc = wxDynamicCast(GetCurrentDocument(), CRH5LADDERDoc))
+    if (auto* pDoc = AsKind<CRH5LADDERDoc>(GetCurrentDocument()))
         pDoc->OnSaveProgramAs();
 }
 

@@ -16,8 +16,9 @@
 #include "core/rh5ladder_view.h"
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
-#include "platform/file_chooser.h"
 #include "platform/desktop_registration.h"
+#include "platform/file_chooser.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -156,8 +157,8 @@ void CRH5LADDERApp::OnFileNew() {
 
         pView->StartNewProgram({dlg.m_nModel, dlg.m_nSeries, dlg.m_nExpansion, nDisplayMode});
         m_bNoRecentAdd = 1;
-        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM));
         pDoc->SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
+        pDoc->SetFilename(LoadResString(res::IDS_NEW_PROGRAM), true);  // the windows' titles follow
         m_bNoRecentAdd = 0;
         m_pMainFrame->SetStatusPane(PANE_FILE, LoadResString(res::IDS_NEW_PROGRAM));
         m_nLastModel = dlg.m_nModel;
@@ -182,8 +183,7 @@ void CRH5LADDERApp::OnFileNew() {
     m_strLastModelName = dlg.m_strModelName;
     m_nLastExpansion = dlg.m_nExpansion;
     m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
-    CRH5LADDERView* pNew =
-        m_pCurrentDoc ? wxDynamicCast(m_pCurrentDoc->GetFirstView(), CRH5LADDERView) : nullptr;
+    CRH5LADDERView* pNew = m_pCurrentDoc ? AsKind<CRH5LADDERView>(m_pCurrentDoc->GetFirstView()) : nullptr;
     if (!pNew)
         return;
     pNew->ChooseNewProgram(dlg.m_nSeries, m_nLastExpansion);
@@ -211,7 +211,8 @@ void CRH5LADDERApp::OnFileOpen() {
     if (!pDoc)
         return;  // the failure was reported; the old program stays
     m_pCurrentDoc = pDoc;
-    m_pMainFrame->SetStatusPane(PANE_FILE, wxFileName(strPath).GetFullName());
+    // The file pane shows the name as it stands, without the blank of the other panes' texts.
+    m_pMainFrame->SetStatusText(wxFileName(strPath).GetFullName(), PANE_FILE);
     CloseFrameOf(pPrevious);
     RestoreDisplayMode(nDisplayMode);
     ShowLinkState();
@@ -240,7 +241,7 @@ bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
         return false;
     m_pCurrentDoc = pDoc;
     if (m_pMainFrame)
-        m_pMainFrame->SetStatusPane(PANE_FILE, strPath);
+        m_pMainFrame->SetStatusText(strPath, PANE_FILE);
     CloseFrameOf(pPrevious);
     FocusProgram();
     return true;
@@ -280,7 +281,7 @@ void CRH5LADDERApp::OnNewConnect() {
     if (!AskBeforeReplacing(true, nDisplayMode))
         return;
     m_pCurrentDoc = m_pDocManager->CreateDocument(wxString(), wxDOC_NEW);
-    auto* pDoc = wxDynamicCast(m_pCurrentDoc, CRH5LADDERDoc);
+    auto* pDoc = AsKind<CRH5LADDERDoc>(m_pCurrentDoc);
     CRH5LADDERView* pView = pDoc ? pDoc->GetProgramView() : nullptr;
     if (!pView)
         return;

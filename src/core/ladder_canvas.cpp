@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "core/main_frame.h"
 #include "core/rh5ladder_view.h"
 
 namespace {
@@ -43,8 +44,10 @@ const MouseEventHandler MOUSE_EVENT_HANDLERS[] = {
 constexpr int VIEW_KEY_REPEATED = 0x4000;
 
 // Shift and Ctrl travel with the key, as with the mouse, so the handlers never read the keyboard.
-int KeyFlagsOf(const wxKeyEvent& event) {
-    return (event.IsAutoRepeat() ? VIEW_KEY_REPEATED : 0) | (event.ShiftDown() ? VIEW_MK_SHIFT : 0) |
+// The toolkit's own repeat flag is left unset by the class library on this platform, so the canvas
+// tells a repeat itself: a key-down of the key that is already down.
+int KeyFlagsOf(const wxKeyEvent& event, bool bRepeated) {
+    return (bRepeated ? VIEW_KEY_REPEATED : 0) | (event.ShiftDown() ? VIEW_MK_SHIFT : 0) |
            (event.ControlDown() ? VIEW_MK_CONTROL : 0);
 }
 
@@ -120,6 +123,11 @@ CLadderCanvas::CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent)
     Bind(wxEVT_CHAR_HOOK, &CLadderCanvas::OnCharHook, this);
     Bind(wxEVT_KEY_DOWN, &CLadderCanvas::OnKeyDown, this);
     Bind(wxEVT_KEY_UP, &CLadderCanvas::OnKeyUp, this);
+    // A key released while another window had the keyboard sends no key-up here.
+    Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
+        m_nKeyDown = WXK_NONE;
+        event.Skip();
+    });
 }
 
 // The operand strip and its buttons keep their place while the rows move, so a scroll repaints the
@@ -195,14 +203,25 @@ void CLadderCanvas::OnCharHook(wxKeyEvent& event) {
         event.Skip();
 }
 
+// A key that is a command of the main frame (an accelerator, a menu's key) goes on to it. Every other
+// key is the view's alone: passed on, the toolkit would move the focus away with the arrows and
+// scroll the page with Home, End and the page keys.
 void CLadderCanvas::OnKeyDown(wxKeyEvent& event) {
-    event.Skip();
-    if (CRH5LADDERView* pView = GetView())
-        pView->OnKeyDown(event.GetKeyCode(), 1, KeyFlagsOf(event));
+    CRH5LADDERView* pView = GetView();
+    const auto* pMain = dynamic_cast<const CMainFrame*>(wxGetTopLevelParent(this));
+    if (!pView || (pMain && pMain->IsCommandKey(event))) {
+        event.Skip();
+        return;
+    }
+    const bool bRepeated = event.GetKeyCode() == m_nKeyDown;
+    m_nKeyDown = event.GetKeyCode();
+    pView->OnKeyDown(event.GetKeyCode(), 1, KeyFlagsOf(event, bRepeated));
 }
 
 void CLadderCanvas::OnKeyUp(wxKeyEvent& event) {
     event.Skip();
+    if (event.GetKeyCode() == m_nKeyDown)
+        m_nKeyDown = WXK_NONE;
     if (CRH5LADDERView* pView = GetView())
-        pView->OnKeyUp(event.GetKeyCode(), 1, KeyFlagsOf(event));
+        pView->OnKeyUp(event.GetKeyCode(), 1, KeyFlagsOf(event, false));
 }

@@ -100,4 +100,5 @@ private:
     void OnKeyUp(wxKeyEvent& event);
 
     wxWeakRef<CRH5LADDERView> m_pView;
+    int m_nKeyDown = WXK_NONE;  // the key pressed last and not released yet
 };

@@ -18,6 +18,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
@@ -34,9 +35,9 @@ constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::I
 constexpr int STATUS_CHAR_WIDTH = 10;
 
 // The commands that nothing carries out yet may come only from these ranges: the editor's own, the
-// framework's few without a stock id, and Find, whose dialog comes with the ladder editor. The
-// framework's stock commands (Exit, Print Setup, the recent files...) have their handlers, and the
-// help window's ids are its own.
+// framework's few without a stock id (Replace among them), and Find, whose dialog comes with the
+// ladder editor. The framework's stock commands (Exit, Print Setup, the recent files...) have their
+// handlers, and the help window's ids are its own.
 struct CommandRange {
     int nFirst;
     int nLast;
@@ -45,7 +46,6 @@ constexpr CommandRange FRAME_UNBUILT_COMMANDS[] = {
     {res::CommandId(32771), res::CommandId(32883)},
     {res::CommandId(57608), res::CommandId(57681)},
     {wxID_FIND, wxID_FIND},
-    {wxID_REPLACE, wxID_REPLACE},
 };
 
 struct BarPlace {
@@ -79,14 +79,27 @@ constexpr Accelerator FRAME_ACCELERATORS[] = {
     {wxACCEL_CTRL, 'Z', wxID_UNDO},
 };
 
-// The label of an indicator: up to and including its last ':', nothing when it has none.
+// The label of an indicator: up to and including its last ':' and the blanks after it, which part
+// the label from the value; nothing when it has no ':'.
 wxString PaneLabel(int nPane) {
     const wxString strIndicator = LoadResString(STATUS_INDICATORS[nPane]);
     const int nColon = strIndicator.Find(':', true);
-    return nColon == wxNOT_FOUND ? wxString() : strIndicator.Left(size_t(nColon) + 1);
+    if (nColon == wxNOT_FOUND)
+        return wxString();
+    size_t nEnd = size_t(nColon) + 1;
+    while (nEnd < strIndicator.length() && strIndicator[nEnd] == ' ')
+        ++nEnd;
+    return strIndicator.Left(nEnd);
 }
 
 }  // namespace
+
+int FrameAcceleratorCommand(int nFlags, int nKey) {
+    for (const Accelerator& a : FRAME_ACCELERATORS)
+        if (a.nFlags == nFlags && a.nKey == nKey)
+            return a.nCommand;
+    return wxID_NONE;
+}
 
 CMainFrame::CMainFrame(wxDocManager* pManager)
     : wxDocMDIParentFrame(pManager, nullptr, wxID_ANY, LoadResString(res::IDS_FRAME_TITLE), wxDefaultPosition,
@@ -152,6 +165,8 @@ void CMainFrame::CreateStatusPanes() {
     m_wndStatusBar->SetStatusWidths(PANE_COUNT, widths);
     for (int nPane = 0; nPane < PANE_COUNT; ++nPane)
         m_wndStatusBar->SetStatusText(LoadResString(STATUS_INDICATORS[nPane]), nPane);
+    // The model indicator's value only sizes its pane: without a program there is no model to name.
+    SetStatusPane(PANE_MODEL, wxString());
 }
 
 void CMainFrame::SetAccelerators() {
@@ -181,9 +196,53 @@ wxString CMainFrame::GetStatusPane(int nPane) const {
     return m_wndStatusBar->GetStatusText(nPane);
 }
 
+namespace {
+
+// True when a menu or one of its sub-menus has an item with the key (wxACCEL_ flags and key code).
+bool MenuHasKey(const wxMenu& menu, int nFlags, int nKey) {
+    for (const wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->GetSubMenu() && MenuHasKey(*pItem->GetSubMenu(), nFlags, nKey))
+            return true;
+        const std::unique_ptr<wxAcceleratorEntry> pAccel(pItem->GetAccel());
+        if (pAccel && pAccel->GetFlags() == nFlags && pAccel->GetKeyCode() == nKey)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CMainFrame::IsCommandKey(const wxKeyEvent& event) const {
+    // The modifier bits of a key event are those of an accelerator entry.
+    const int nFlags = event.GetModifiers() & (wxACCEL_ALT | wxACCEL_CTRL | wxACCEL_SHIFT);
+    const int nKey = event.GetKeyCode();
+    if (FrameAcceleratorCommand(nFlags, nKey) != wxID_NONE)
+        return true;
+    if (nFlags == 0 && nKey == WXK_F10)
+        return true;
+    const wxMenuBar* pMenus = GetMenuBar();
+    if (!pMenus)
+        return false;
+    for (size_t i = 0; i < pMenus->GetMenuCount(); ++i) {
+        if (MenuHasKey(*pMenus->GetMenu(i), nFlags, nKey))
+            return true;
+        const wxString strTitle = pMenus->GetMenuLabel(i);
+        const int nMnemonic = strTitle.Find('&');
+        if (nFlags == wxACCEL_ALT && nMnemonic != wxNOT_FOUND && size_t(nMnemonic) + 1 < strTitle.length() &&
+            wxToupper(strTitle[size_t(nMnemonic) + 1]) == wxToupper(nKey))
+            return true;
+    }
+    return false;
+}
+
 CRH5LADDERView* CMainFrame::GetActiveProgramView() const {
     wxDocManager* pManager = GetDocumentManager();
-    return pManager ? wxDynamicCast(pManager->GetCurrentView(), CRH5LADDERView) : nullptr;
+    return pManager ? AsKind<CRH5LADDERView>(pManager->GetCurrentView()) : nullptr;
+}
+
+void CMainFrame::ShowProgramTitle(const wxString& strProgram) {
+    const wxString strEditor = LoadResString(res::IDS_FRAME_TITLE);
+    SetTitle(strProgram.empty() ? strEditor : strProgram + " - " + strEditor);
 }
 
 void CMainFrame::OpenHelp(const wxString& strTopic) {
@@ -265,8 +324,8 @@ void CMainFrame::OnUpdateUnbuilt(wxUpdateUIEvent& event) {
 }
 
 bool CMainFrame::ComesFromThisFrame(const wxUpdateUIEvent& event) const {
-    const wxWindow* pWindow = wxDynamicCast(event.GetEventObject(), wxWindow);
-    if (const wxMenu* pMenu = wxDynamicCast(event.GetEventObject(), wxMenu))
+    const wxWindow* pWindow = AsKind<wxWindow>(event.GetEventObject());
+    if (const wxMenu* pMenu = AsKind<wxMenu>(event.GetEventObject()))
         pWindow = pMenu->GetWindow();
     return !pWindow || wxGetTopLevelParent(const_cast<wxWindow*>(pWindow)) == this;
 }

@@ -9,6 +9,7 @@
 
 class wxHtmlHelpController;
 class wxStatusBar;
+class wxKeyEvent;
 class wxThreadEvent;
 class CToolBarEx;
 class CRH5LADDERView;
@@ -16,6 +17,10 @@ class CRH5LADDERView;
 // Queued to the main frame by the device link, from any thread, when the device stops or the link
 // is lost while monitoring.
 wxDECLARE_EVENT(WM_DEVICE_STOPPED, wxThreadEvent);
+
+// The command that the frame's accelerator table gives a key with its wxACCEL_ modifier flags, or
+// wxID_NONE when the key is none of the table's.
+int FrameAcceleratorCommand(int nFlags, int nKey);
 
 // The status bar panes.
 enum StatusPane { PANE_FILE, PANE_FIRMWARE, PANE_MODE, PANE_LINK, PANE_MODEL, PANE_STATION, PANE_COUNT };
@@ -26,15 +31,21 @@ public:
     ~CMainFrame() override;
 
     // Shows a value in a pane: panes 0, 1, 2 and 4 as a blank, the indicator's label (up to its last
-    // ':') and the value; pane 3 as a blank and the value; pane 5 as the label and the value. Any
-    // other pane number changes nothing.
+    // ':' and the blanks after it) and the value; pane 3 as a blank and the value; pane 5 as the label and
+    // the value. Any other pane number changes nothing.
     void SetStatusPane(int nPane, const wxString& strValue);
     wxString GetStatusPane(int nPane) const;
 
     // Opens the help book at the topic of the marked element, or whole (command 32811, F1).
     void OnHelpTopic();
+    // The window's title: "program - editor", or the editor's name alone for an empty strProgram.
+    void ShowProgramTitle(const wxString& strProgram);
     // The whole help book; shows 61502 when the book is missing.
     void OpenHelp(const wxString& strTopic = wxString());
+
+    // True for a key that is one of the frame's commands: a key of its accelerator table or of a menu
+    // item, a menu's mnemonic with Alt, or F10, which opens the menu bar.
+    bool IsCommandKey(const wxKeyEvent& event) const;
 
     // The view of the active child frame, or null.
     CRH5LADDERView* GetActiveProgramView() const;

@@ -81,6 +81,12 @@ void PaintMessageText(wxDC& dc, const wxRect& rcText, const wxString& strText, c
 
 bool CMessageWindowBase::LoadTemplate(wxWindow* pParent, unsigned nTemplate, const wxString& strText,
                                       std::initializer_list<int> buttons) {
+    // A message without an owner belongs to the main window, over which the template centres it.
+    if (!pParent && wxTheApp) {
+        wxWindow* pMain = wxTheApp->GetTopWindow();
+        if (pMain && pMain->IsShown() && !pMain->IsBeingDeleted())
+            pParent = pMain;
+    }
     if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", nTemplate)))
         return false;
     m_strText = strText;

@@ -112,6 +112,8 @@ void CModelSelectDlg::OnInitDialog() {
         SeriesList()->Disable();
     Layout();
     Fit();
+    // The arrow keys go through the models at once.
+    ModelList()->SetFocus();
 }
 
 void CModelSelectDlg::OnSelChangeModel() {

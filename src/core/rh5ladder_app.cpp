@@ -145,11 +145,10 @@ bool CRH5LADDERApp::StartUp() {
         m_pMainFrame = nullptr;
         return false;
     }
-    if (!m_strCommandLineFile.empty() && !OpenByPath(m_strCommandLineFile)) {
-        m_pMainFrame->Destroy();
-        m_pMainFrame = nullptr;
-        return false;
-    }
+    // A program that cannot be opened has been reported; the editor carries on without it, as after
+    // a File Open that failed.
+    if (!m_strCommandLineFile.empty())
+        OpenByPath(m_strCommandLineFile);
     m_pMainFrame->Maximize();
     m_pMainFrame->Show();
     TakeHandOverFile();

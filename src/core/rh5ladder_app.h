@@ -36,7 +36,8 @@ public:
 
     bool OnInit() override { return InitInstance(); }
     int OnExit() override;
-    // A file named on the command line; no argument opens nothing.
+    // A file named on the command line; no argument opens nothing, and one that cannot be opened leaves
+    // the editor without a program.
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 

@@ -11,6 +11,8 @@
 #include "model/program_file.h"
 #include "platform/archive.h"
 #include "platform/file_chooser.h"
+#include "platform/file_mode.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/string_ids.h"
 
@@ -33,7 +35,14 @@ void ShowFileError(unsigned nMessage, const wxString& strPath) {
 }  // namespace
 
 CRH5LADDERView* CRH5LADDERDoc::GetProgramView() const {
-    return wxDynamicCast(GetFirstView(), CRH5LADDERView);
+    return AsKind<CRH5LADDERView>(GetFirstView());
+}
+
+// The framework's save keeps the title a new program was given; the program is called by its file
+// from now on, and the windows' titles follow.
+void CRH5LADDERDoc::TakeFileName(const wxString& strPath) {
+    SetTitle(wxString());
+    SetFilename(strPath, true);
 }
 
 wxString CRH5LADDERDoc::FileNameOf(const wxString& strPath) {
@@ -43,6 +52,9 @@ wxString CRH5LADDERDoc::FileNameOf(const wxString& strPath) {
 bool CRH5LADDERDoc::OnNewDocument() {
     if (!wxDocument::OnNewDocument())
         return false;
+    // A new program is named as the file pane names it, in the windows' titles too.
+    SetTitle(LoadResString(res::IDS_NEW_PROGRAM));
+    SetFilename(LoadResString(res::IDS_NEW_PROGRAM), true);
     CRH5LADDERView* pView = GetProgramView();
     if (pView)
         pView->m_bNewDocument = 1;
@@ -115,6 +127,9 @@ bool CRH5LADDERDoc::DoSaveDocument(const wxString& strPath) {
         CArchive ar = CArchive::ForStoring();
         Serialize(ar, *pView);
         ar.SaveToFile(strTemp.utf8_string());
+        // The saved file keeps the mode of the one it replaces; a new one gets the user's usual mode.
+        const int nMode = FilePermissions(strPath);
+        wxFileName(strTemp).SetPermissions(nMode >= 0 ? nMode : NewFilePermissions());
         if (!wxRenameFile(strTemp, strPath, true))
             throw CArchiveException(CArchiveException::Cause::FileError, "cannot replace the file");
         return true;
@@ -138,8 +153,8 @@ bool CRH5LADDERDoc::SaveChecked(const wxString& strPath) {
 
 wxString CRH5LADDERDoc::AskSavePath() {
     const wxString strExtension = CRH5LADDERApp::ProgramExtension();
-    wxString strPath =
-        ChooseFile(wxGetApp().GetMainFrame(), {true, CRH5LADDERApp::ProgramFileFilter(), GetTitle()});
+    wxString strPath = ChooseFile(wxGetApp().GetMainFrame(),
+                                  {true, CRH5LADDERApp::ProgramFileFilter(), GetUserReadableName()});
     if (strPath.empty())
         return wxString();
     // Exactly ".ext" in its own letter case ends the name; anything else gets it appended.
@@ -159,6 +174,7 @@ void CRH5LADDERDoc::OnSaveProgram() {
         return;
     wxGetApp().AddToRecentFileList(strPath);
     SetPane(PANE_FILE, FileNameOf(strPath));
+    TakeFileName(strPath);
     m_bUntitled = 0;
 }
 
@@ -172,6 +188,7 @@ void CRH5LADDERDoc::OnSaveProgramAs() {
     m_bUntitled = 0;
     wxGetApp().AddToRecentFileList(strPath);
     SetPane(PANE_FILE, FileNameOf(strPath));
+    TakeFileName(strPath);
     if (pView)
         pView->m_bNewDocument = 0;
 }

@@ -68,8 +68,11 @@ protected:
     bool DoOpenDocument(const wxString& strPath) override;
 
 private:
-    // The save dialog; the chosen path with the program extension, or empty when cancelled.
+    // The save dialog, offering the program's name as its title shows it; the chosen path with the
+    // program extension, or empty when cancelled.
     wxString AskSavePath();
     // The name of the file without its folder, for status pane 0.
     static wxString FileNameOf(const wxString& strPath);
+    // Names the program after the file it was saved to.
+    void TakeFileName(const wxString& strPath);
 };

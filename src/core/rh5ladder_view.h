@@ -83,6 +83,9 @@ public:
     CRH5LADDERView& operator=(const CRH5LADDERView&) = delete;
 
     void OnDraw(wxDC* pDC) override;
+    // The program's window is titled with its name, and the main window with the name and the
+    // editor's, as desktop editors are.
+    void OnChangeFilename() override;
 
     // View core (view_core.cpp). The view's window is the ladder canvas, made by OnCreate in the frame
     // the document template gave the view (or a new child frame of the main frame); the canvas hands

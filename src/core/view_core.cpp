@@ -43,17 +43,23 @@ constexpr ListButton VIEW_LIST_BUTTON_TABLE[VIEW_LIST_BUTTONS] = {
     {7, res::ID_SHOW_LIST_H, res::IDS_LIST_BUTTON_MORE, 100, 100, 25, 25, false},
 };
 
-// The display-mode commands: each is checked while its mode is shown.
+// The display-mode commands: each is checked while its mode is shown. The front panel has no picture
+// before its display is built, so its command is shown disabled until then.
 struct ModeCommand {
     int nCommand;
     void (CRH5LADDERView::*pHandler)();
     int nMode;
+    bool bAvailable;
 };
 
 constexpr ModeCommand VIEW_MODE_COMMANDS[] = {
-    {res::ID_PANEL_MODE, &CRH5LADDERView::OnPanelMode, 1},
-    {res::ID_LADDER_MODE, &CRH5LADDERView::OnLadderMode, 0},
+    {res::ID_PANEL_MODE, &CRH5LADDERView::OnPanelMode, 1, false},
+    {res::ID_LADDER_MODE, &CRH5LADDERView::OnLadderMode, 0, true},
 };
+
+// The framework's print commands would print a copy of the screen; the view's own pages come with
+// printing, so until then the commands are shown disabled.
+constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
 
 // The scrolled width leaves a margin for the vertical bar; the mode switch leaves a wider one.
 constexpr int VIEW_INITIAL_MARGIN = 10;
@@ -85,10 +91,6 @@ bool CRH5LADDERView::OnCreate(wxDocument* pDoc, long nFlags) {
     return true;
 }
 
-// The framework's print commands would print a copy of the screen; the view's own pages come with
-// printing, so until then the commands are shown disabled.
-constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
-
 void CRH5LADDERView::BindCoreCommands() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnSelectModel(); }, res::ID_SELECT_MODEL);
@@ -104,7 +106,7 @@ void CRH5LADDERView::BindCoreCommands() {
         Bind(
             wxEVT_UPDATE_UI,
             [this, cmd](wxUpdateUIEvent& event) {
-                event.Enable(true);
+                event.Enable(cmd.bAvailable);
                 event.Check(m_nDisplayMode == cmd.nMode);
             },
             cmd.nCommand);
@@ -190,6 +192,13 @@ wxPoint CRH5LADDERView::LogicalToClient(wxPoint ptLogical) const {
 
 wxPoint CRH5LADDERView::GetScrollPosition() const {
     return ClientToLogical(wxPoint(0, 0));
+}
+
+void CRH5LADDERView::OnChangeFilename() {
+    wxView::OnChangeFilename();
+    CMainFrame* pMain = FindMainFrame();
+    if (pMain && GetFrame())
+        pMain->ShowProgramTitle(GetFrame()->GetLabel());
 }
 
 void CRH5LADDERView::OnDraw(wxDC* pDC) {

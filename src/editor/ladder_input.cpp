@@ -505,9 +505,9 @@ void CRH5LADDERView::OnGridKeyDown(int nChar, int, int nFlags) {
         OnEscapeKey();
         return;
     }
+    // A letter acts whatever the modifiers: the keys that are commands never reach the view.
     const KeyRule* pRule = FindKeyRule(nKey);
-    // A letter with Ctrl is a command key, never a tool, even when no command took it.
-    if (!pRule || (IsRunning(*this) && !pRule->bNavigation) || (modifiers.bCtrl && IsLetterKey(nKey)))
+    if (!pRule || (IsRunning(*this) && !pRule->bNavigation))
         return;
     int nCol = 0, nRow = 0;
     if (!FindCursorCell(nCol, nRow))

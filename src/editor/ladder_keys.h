@@ -148,10 +148,6 @@ constexpr const KeyRule* FindKeyRule(int nKey) {
     return nullptr;
 }
 
-constexpr bool IsLetterKey(int nKey) {
-    return nKey >= 'A' && nKey <= 'Z';
-}
-
 // The tool a key chooses with the cursor in column nCol (0..6): an ElementKind, KEY_TOOL_KEEP or
 // KEY_TOOL_REFUSED.
 constexpr int KeyToolChoice(const KeyRule& rule, int nCol, bool bCommentRow, bool bLimit200, bool bShift) {

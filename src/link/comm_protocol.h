@@ -1,9 +1,54 @@
-// Device link: the protocol base carried by the view and the device dialogs.
-// Frame builders and the request/reply transaction join it with the device link.
+// Device link: the protocol base carried by the view and the device dialogs: the checksum and the
+// builders of the relay's common request frames. Window-free, so the frames are tested headless.
 #pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "link/command_table.h"
+
+// The station written into every request, 0..99. Every device command copies the document's station
+// here before its first exchange.
+extern int g_nStationNo;
 
 class CCommProtocol {
 public:
     CCommProtocol() = default;
     virtual ~CCommProtocol() = default;
+
+    // Writes the checksum of bytes 0 .. n-4 into bytes n-3, n-2 (upper-case hex, high nibble first) and
+    // ETX into byte n-1. Does nothing when n is below 4 or beyond the frame.
+    static void AddChecksum(std::span<uint8_t> frame, int n);
+
+    // Each builder writes a whole request into frame (STX, '?', station from g_nStationNo, '1', the
+    // letters, its parameters, checksum and ETX at the request length of its shape) and returns that
+    // length. A frame shorter than the shape is left untouched and 0 is returned. Digit parameters are
+    // single hex digits of their values (0..15); decimal pairs take 0..99.
+    static int BuildReadId(std::span<uint8_t> frame);
+    static int BuildWriteId(std::span<uint8_t> frame, int nStation);
+    static int BuildReadMode(std::span<uint8_t> frame);
+    static int BuildClear(std::span<uint8_t> frame);
+    static int BuildStop(std::span<uint8_t> frame);
+    static int BuildRun(std::span<uint8_t> frame);
+    static int BuildPassword(std::span<uint8_t> frame, unsigned nPassword);  // the low 16 bits are sent
+    static int BuildReadSystem(std::span<uint8_t> frame);
+    static int BuildWriteSystem(std::span<uint8_t> frame, int nLanguage, int s1, int s2, int s3, int s4);
+    static int BuildReadSystemExt(std::span<uint8_t> frame, char cLetter);
+    static int BuildWriteSystemExt(std::span<uint8_t> frame, char cLetter, int v1, int v2, int v3, int v4,
+                                   int v5, int v6);  // hex pairs of 0..255
+    static int BuildReadSystemM(std::span<uint8_t> frame);
+    // e goes out as its decimal pair only within 6..90; outside it the relay is sent "00".
+    static int BuildWriteSystemM(std::span<uint8_t> frame, int a, int b, int c, int d, int e, int f);
+    // The summer-time settings: the mode and the three five-value rules as the view holds them
+    // (m_nSummerPreset1, m_nSummerPreset2, m_nRtcRule); the frame carries each rule's values in the
+    // order 0, 1, 3, 4, 2 with 0, 3 and 2 as decimal pairs.
+    static int BuildWriteSystemN(std::span<uint8_t> frame, int nMode, const int (&preset1)[5],
+                                 const int (&preset2)[5], const int (&rtcRule)[5]);
+    static int BuildReadX(std::span<uint8_t> frame);
+    static int BuildWriteX(std::span<uint8_t> frame, int a, int b);
+    static int BuildReadE(std::span<uint8_t> frame);
+
+    // Writes bytes 0-6 of a request (STX, '?', station, '1', the two letters). Senders that build
+    // their own parameters start with it and close with AddChecksum. frame must hold 7 bytes.
+    static void WriteRequestHead(std::span<uint8_t> frame, const char (&szLetters)[3]);
 };

@@ -9,6 +9,7 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
+#include "platform/kind_of.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void ShowModelPane(const wxString& strName) {
 }  // namespace
 
 CRH5LADDERDoc* CRH5LADDERView::GetProgramDoc() const {
-    return wxDynamicCast(GetDocument(), CRH5LADDERDoc);
+    return AsKind<CRH5LADDERDoc>(GetDocument());
 }
 
 int CRH5LADDERView::CheckDeviceModel(int nModelCode, int bKeepDocument) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/rh5ladder_view.h"
@@ -266,7 +267,7 @@ int CRH5LADDERView::CheckElementRanges(int bReport) {
             LineIsUsed(m_lines + PROG_LINE_BYTES * nLine, m_links + PROG_LINE_BYTES * nLine))
             nResult = 0;
     }
-    UpdateBlockUsage();
+    UpdateBlockUsage();  // which records are in use follows from the coils, not from the last count
     for (const RecordCheck& check : RECORD_CHECKS) {
         const uint8_t* pUsed = check.pUsed(m_blockUsed);
         for (int n = 1; n <= check.nRecords; ++n) {

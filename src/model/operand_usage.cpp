@@ -96,9 +96,7 @@ bool IsCoilPosition(int nPos) {
 
 // The element number of the two hex digits after the letter; -1 when either is no hex digit.
 int CellNumber(const uint8_t* pLetter) {
-    const int nHigh = HexDigitValue(char(pLetter[1]));
-    const int nLow = HexDigitValue(char(pLetter[2]));
-    return nHigh < 0 || nLow < 0 ? -1 : nHigh * 16 + nLow;
+    return HexNumberValue(char(pLetter[1]), char(pLetter[2]));
 }
 
 void Mark(std::string& strUsage, int n, int nLimit) {

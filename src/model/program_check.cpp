@@ -96,9 +96,7 @@ const CoilBlockEntry* CoilBlockOf(const ProgramLine& line) {
 
 // The coil's number from its two hex digits, or -1 when they are not hex digits.
 int CoilNumber(const ProgramLine& line) {
-    const int nHigh = HexDigitValue(char(line.m_szCoilNumber[0]));
-    const int nLow = HexDigitValue(char(line.m_szCoilNumber[1]));
-    return nHigh < 0 || nLow < 0 ? -1 : nHigh * 16 + nLow;
+    return HexNumberValue(char(line.m_szCoilNumber[0]), char(line.m_szCoilNumber[1]));
 }
 
 // The four-character name by which coils are compared: the prefix when it is part of the name, else

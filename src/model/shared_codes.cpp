@@ -96,11 +96,10 @@ std::optional<ParsedName> ParseOperandName(std::string_view strName, bool bSkipB
         const size_t nDigits = info.letters.size();
         if (strName.size() < nDigits + 2)
             return std::nullopt;
-        const int nHigh = HexDigitValue(strName[nDigits]);
-        const int nLow = HexDigitValue(strName[nDigits + 1]);
-        if (nHigh < 0 || nLow < 0)
+        const int nNumber = HexNumberValue(strName[nDigits], strName[nDigits + 1]);
+        if (nNumber < 0)
             return std::nullopt;
-        return ParsedName{&info, nHigh * 16 + nLow};
+        return ParsedName{&info, nNumber};
     }
     return std::nullopt;
 }
@@ -186,6 +185,12 @@ int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
+}
+
+int HexNumberValue(char cHigh, char cLow) {
+    const int nHigh = HexDigitValue(cHigh);
+    const int nLow = HexDigitValue(cLow);
+    return nHigh < 0 || nLow < 0 ? -1 : nHigh * 16 + nLow;
 }
 
 int Base36DigitValue(char c) {

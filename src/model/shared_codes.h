@@ -89,6 +89,8 @@ constexpr int OPERAND_ENCODING_OPERAND_REF = 2;
 
 // '0'..'9', 'a'..'f' and 'A'..'F' give 0..15; any other character -1.
 int HexDigitValue(char c);
+// The number of an element's two hex digits (0..255), or -1 when either is no hex digit.
+int HexNumberValue(char cHigh, char cLow);
 // '0'..'9' give 0..9 and 'A'..'Z' give 10..35; any other character 0. The block numbers of text-screen
 // fields are written with these digits.
 int Base36DigitValue(char c);

@@ -44,8 +44,9 @@ constexpr int ID_EDIT_REDO = wxID_REDO;                 // forward one step of t
 constexpr int ID_EDIT_CUT = wxID_CUT;
 constexpr int ID_EDIT_COPY = wxID_COPY;
 constexpr int ID_EDIT_PASTE = wxID_PASTE;
-constexpr int ID_EDIT_FIND = wxID_FIND;         // the find dialog
-constexpr int ID_EDIT_REPLACE = wxID_REPLACE;   // the replace-operand dialog
+constexpr int ID_EDIT_FIND = wxID_FIND;  // the find dialog
+// The replace-operand dialog. Its stock id would bring the toolkit's own Ctrl+R, which belongs to Run.
+constexpr int ID_EDIT_REPLACE = CommandId(57641);
 constexpr int ID_NEXT_PANE = CommandId(57680);  // F6 and Shift+F6 move between panes
 constexpr int ID_PREV_PANE = CommandId(57681);
 // Recent files: the editor's list holds eight entries, the stock range has room for nine.

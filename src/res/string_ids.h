@@ -72,4 +72,15 @@ constexpr unsigned IDS_RANGE_COUNTER = 61563;     // the counters
 constexpr unsigned IDS_RANGE_IN_PROGRAM = 61670;  // %s an element of the lines or the text screens
 constexpr unsigned IDS_RANGE_IN_BLOCKS = 61671;   // %s a block parameter
 
+// The texts of the relay's error codes '1'..'9', 'A' ('9' and 'A' share one string).
+constexpr unsigned IDS_DEVICE_ERROR_FRAME = 61575;
+constexpr unsigned IDS_DEVICE_ERROR_RUN_MODE = 61576;
+constexpr unsigned IDS_DEVICE_ERROR_SECRET_MODE = 61577;
+constexpr unsigned IDS_DEVICE_ERROR_RANGE = 61578;
+constexpr unsigned IDS_DEVICE_ERROR_ROM = 61579;
+constexpr unsigned IDS_DEVICE_ERROR_NO_RTC = 61580;
+constexpr unsigned IDS_DEVICE_ERROR_OTHER = 61581;
+constexpr unsigned IDS_DEVICE_ERROR_EDIT_MODE = 61582;
+constexpr unsigned IDS_DEVICE_ERROR_ID = 61584;
+
 }  // namespace res

@@ -54,9 +54,10 @@ inline constexpr ToolButton TOOLBAR_MAIN_BUTTONS[] = {
     Tool(ID_WRITE_PROGRAM),
     Tool(ID_READ_PROGRAM),
     Tool(ID_COMPARE_WITH_DEVICE),
-    // Run is checked while the program runs (simulated or monitored), stop while it does not.
-    Tool(ID_RUN, TOOL_SEP, ToolKind::Radio),
-    Tool(ID_STOP_DEVICE, false, ToolKind::Radio),
+    // Run is checked while the program runs (simulated or monitored), stop while it does not. They are
+    // check buttons, not a radio pair, which always shows one pressed: with no program neither is.
+    Tool(ID_RUN, TOOL_SEP, ToolKind::Check),
+    Tool(ID_STOP_DEVICE, false, ToolKind::Check),
     Tool(ID_MONITOR, false, ToolKind::Check),
     Tool(ID_SIMULATION, TOOL_SEP, ToolKind::Check),
     Tool(ID_PAUSE_SIMULATION, false, ToolKind::Check),

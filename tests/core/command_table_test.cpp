@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/menu.h>
+#include <wx/stockitem.h>
 #include <wx/xrc/xmlres.h>
 
 #include <functional>
 #include <memory>
 #include <set>
 
+#include "core/main_frame.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/toolbar_ids.h"
@@ -127,5 +129,32 @@ TEST_F(CommandTableTest, MenuItemsCarryTheKeysOfTheAcceleratorTable) {
         ASSERT_TRUE(pAccel) << "command " << c.nCommand << " has no key";
         EXPECT_EQ(pAccel->GetFlags(), c.nFlags) << c.nCommand;
         EXPECT_EQ(pAccel->GetKeyCode(), c.nKey) << c.nCommand;
+    }
+}
+
+TEST_F(CommandTableTest, NoMenuKeyTakesAKeyOfTheAcceleratorTableFromItsCommand) {
+    EXPECT_EQ(FrameAcceleratorCommand(wxACCEL_CTRL, 'R'), res::ID_RUN);
+    const auto pBar = LoadMainMenu();
+    ASSERT_TRUE(pBar);
+    // The toolkit gives a stock item its own key (Ctrl+R to Replace) where the label names none.
+    const wxMenuItem* pReplace = pBar->FindItem(res::ID_EDIT_REPLACE);
+    ASSERT_NE(pReplace, nullptr);
+    EXPECT_FALSE(wxIsStockID(pReplace->GetId()));
+    EXPECT_EQ(std::unique_ptr<wxAcceleratorEntry>(pReplace->GetAccel()), nullptr);
+    std::set<std::pair<int, int>> keys;
+    for (const wxMenuItem* pItem : CommandItems(*pBar)) {
+        // A stock item without a key of its own gets the stock key.
+        std::unique_ptr<wxAcceleratorEntry> pAccel(pItem->GetAccel());
+        if (!pAccel && wxIsStockID(pItem->GetId()))
+            pAccel = std::make_unique<wxAcceleratorEntry>(wxGetStockAccelerator(pItem->GetId()));
+        if (!pAccel || !pAccel->IsOk())
+            continue;
+        SCOPED_TRACE(pAccel->ToString().ToStdString());
+        const int nTableCommand = FrameAcceleratorCommand(pAccel->GetFlags(), pAccel->GetKeyCode());
+        if (nTableCommand != wxID_NONE) {
+            EXPECT_EQ(pItem->GetId(), nTableCommand) << "menu item \"" << pItem->GetItemLabelText() << "\"";
+        }
+        EXPECT_TRUE(keys.insert({pAccel->GetFlags(), pAccel->GetKeyCode()}).second)
+            << "two items share the key";
     }
 }

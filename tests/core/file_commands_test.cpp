@@ -2,6 +2,7 @@
 // save question before a program is replaced, File Open, open by path, recent files and the
 // hand-over file, each with scripted answers to every question.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/main_frame.h"
 #include "core/message_dlg.h"
@@ -109,6 +111,36 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndNamesTheProgram) {
     }
 }
 
+TEST_F(FileCommandsTest, ASavedFileKeepsTheModeOfTheOneItReplacesOrGetsTheUsualMode) {
+    namespace fs = std::filesystem;
+    const mode_t oldMask = umask(022);
+    struct Case {
+        const char* pszWhat;
+        mode_t mask;
+        int nBefore;  // the mode of the file that is replaced, -1 for a new file
+        fs::perms expected;
+    };
+    const Case cases[] = {
+        {"a new file, usual mask", 022, -1, fs::perms(0644)},
+        {"a new file, stricter mask", 027, -1, fs::perms(0640)},
+        {"a file readable by others", 077, 0604, fs::perms(0604)},
+        {"a file of its owner alone", 022, 0600, fs::perms(0600)},
+    };
+    int nFile = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const std::string strName = "mode" + std::to_string(nFile++) + ".prg";
+        if (c.nBefore >= 0) {
+            SaveAs(strName);
+            fs::permissions(m_dir.File(strName), fs::perms(c.nBefore));
+        }
+        umask(c.mask);
+        SaveAs(strName);
+        EXPECT_EQ(fs::status(m_dir.File(strName)).permissions(), c.expected);
+    }
+    umask(oldMask);
+}
+
 TEST_F(FileCommandsTest, ARefusedSaveChangesNothing) {
     const wxString strPane = Pane0();
     MakeDoubleCoil();
@@ -140,6 +172,7 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryReplacingCommand) {
     wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_NO));
     EXPECT_NE(Doc(), nullptr);
     EXPECT_EQ(Doc()->GetFilename(), strOther);
+    EXPECT_EQ(Pane0(), "other.prg") << "the file's name, as it stands";
     EXPECT_EQ(Doc()->GetFirstView(), View());
     EXPECT_FALSE(Doc()->IsModified());
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u) << "the old program was closed";
@@ -198,6 +231,32 @@ TEST_F(FileCommandsTest, TheNewOrOpenedProgramTakesTheKeyboard) {
     EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File Open";
 }
 
+TEST_F(FileCommandsTest, TheWindowsAreTitledWithTheProgramsName) {
+    const wxString strEditor = LoadResString(res::IDS_FRAME_TITLE);
+    const wxString strNew = LoadResString(res::IDS_NEW_PROGRAM);
+    // The program's window (its tab) and the main window.
+    const auto titles = [] {
+        return std::make_pair(View()->GetFrame()->GetLabel(), App().GetMainFrame()->GetTitle());
+    };
+    EXPECT_EQ(titles(), std::make_pair(strNew, strNew + " - " + strEditor));
+    const wxString strPath = SaveAs("pump.prg");
+    EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor));
+    // The next save dialog offers the program's name.
+    wxString strOffered;
+    SetFileChooser([&](const FileChoice& choice) {
+        strOffered = choice.strDefaultName;
+        return wxString();
+    });
+    Doc()->OnSaveProgramAs();
+    SetFileChooser({});
+    EXPECT_EQ(strOffered, "pump.prg");
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(titles(), std::make_pair(strNew, strNew + " - " + strEditor));
+    Choose(strPath);
+    App().OnFileOpen();
+    EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor));
+}
+
 TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
     const wxString strPath = SaveAs("a.prg");
     EXPECT_FALSE(App().OpenByPath(m_dir.File("noextension"))) << "refused without a message";
@@ -206,7 +265,7 @@ TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {
     EXPECT_FALSE(bResult);
     EXPECT_TRUE(App().OpenByPath(strPath));
     EXPECT_EQ(Doc()->GetFilename(), strPath);
-    EXPECT_EQ(Pane0(), " " + strPath);
+    EXPECT_EQ(Pane0(), strPath) << "the whole path, as it stands";
 }
 
 TEST_F(FileCommandsTest, AFailedOpenLeavesTheOpenProgramUsable) {

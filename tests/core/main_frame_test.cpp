@@ -24,12 +24,14 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
+#include "platform/kind_of.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 #include "res/toolbar_ids.h"
 #include "support/frame_fixture.h"
+#include "support/key_event.h"
 #include "support/test_env.h"
 
 namespace {
@@ -89,8 +91,10 @@ TEST_F(MainFrameTest, StatusPaneTexts) {
         const char* pszValue;
         wxString strExpected;
     };
-    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ":";
-    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ":";
+    // The labels keep the blank that parts them from the value.
+    const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ": ";
+    const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ": ";
+    ASSERT_EQ(m_pFrame->GetStatusPane(PANE_MODEL), " " + strModelLabel) << "no program, no model";
     const Case cases[] = {
         {PANE_FILE, "pump.prg", " pump.prg"},  // the new-program indicator has no ':'
         {PANE_MODEL, "RH5-12", " " + strModelLabel + "RH5-12"},
@@ -194,6 +198,36 @@ TEST_F(MainFrameTest, DeviceStoppedEndsMonitoringOnTheInterfaceThread) {
     EXPECT_EQ(m_pFrame->GetStatusPane(PANE_LINK), " " + LoadResString(res::IDS_LINK_ONLINE));
 }
 
+TEST_F(MainFrameTest, CommandKeysAreTheAcceleratorsMenuKeysAndMenuMnemonics) {
+    struct Case {
+        bool bCtrl, bAlt, bShift;
+        int nKey;
+        bool bCommand;
+    };
+    const Case cases[] = {
+        {true, false, false, 'C', true},          // copy lines, from the accelerator table
+        {false, false, true, WXK_DELETE, true},   // cut, from the table alone
+        {true, false, false, 'Q', true},          // Exit, from its menu item
+        {true, false, false, 'F', true},          // Find
+        {false, true, false, 'F', true},          // the File menu's mnemonic
+        {false, true, false, 'O', true},          // the Online menu's
+        {false, false, false, WXK_F10, true},     // opens the menu bar
+        {false, false, false, WXK_F1, true},      // help on the element
+        {true, false, false, 'T', false},         // the timer key of the ladder
+        {false, true, false, 'T', false},         // no menu has T
+        {false, false, false, WXK_RIGHT, false},  // the ladder's cursor
+        {true, false, false, WXK_HOME, false},
+    };
+    for (const Case& c : cases) {
+        CTestKeyEvent event(wxEVT_KEY_DOWN, c.nKey);
+        event.SetControlDown(c.bCtrl);
+        event.SetAltDown(c.bAlt);
+        event.SetShiftDown(c.bShift);
+        EXPECT_EQ(m_pFrame->IsCommandKey(event), c.bCommand)
+            << "key " << c.nKey << (c.bCtrl ? " with Ctrl" : "") << (c.bAlt ? " with Alt" : "");
+    }
+}
+
 TEST_F(MainFrameTest, OnlyCommandsThatNothingCarriesOutAreShownDisabled) {
     m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     CToolBarEx* pMain = m_pFrame->GetBar(0);
@@ -221,6 +255,11 @@ TEST_F(MainFrameTest, OnlyCommandsThatNothingCarriesOutAreShownDisabled) {
         ASSERT_NE(pMenus->FindItem(c.nCommand), nullptr) << "command " << c.nCommand;
         EXPECT_EQ(pMenus->IsEnabled(c.nCommand), c.bEnabled) << "command " << c.nCommand;
     }
+    // With no program nothing runs or stops.
+    for (int nCommand : {res::ID_RUN, res::ID_STOP_DEVICE}) {
+        EXPECT_FALSE(pMain->GetToolState(nCommand)) << "command " << nCommand;
+        EXPECT_FALSE(pMenus->IsChecked(nCommand)) << "command " << nCommand;
+    }
 }
 
 TEST_F(MainFrameTest, TheHelpWindowAnswersItsOwnControls) {
@@ -229,7 +268,7 @@ TEST_F(MainFrameTest, TheHelpWindowAnswersItsOwnControls) {
     m_pFrame->OpenHelp();
     wxHtmlHelpFrame* pHelp = nullptr;
     for (wxWindow* pWindow : wxTopLevelWindows)
-        if (auto* pFrame = wxDynamicCast(pWindow, wxHtmlHelpFrame))
+        if (auto* pFrame = AsKind<wxHtmlHelpFrame>(pWindow))
             pHelp = pFrame;
     ASSERT_NE(pHelp, nullptr);
     ASSERT_EQ(pHelp->GetParent(), m_pFrame) << "its requests travel up to the main frame";

@@ -1,8 +1,10 @@
 // Tests of the message windows, the progress window and the two-value panel: sizing to the text on
 // real windows, the modal results, painting, the bar and the panel's range check and keys.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
+#include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -79,6 +81,33 @@ TEST_F(MessageWindowsTest, MessageFontIsNinePointFixedPitch) {
     EXPECT_TRUE(wxFontEnumerator::IsValidFacename(font.GetFaceName())) << font.GetFaceName();
     EXPECT_TRUE(font.GetFaceName() == "Courier New" || font.GetFaceName() == "Liberation Mono");
     EXPECT_EQ(MeasureMessageText(wxString('i', 40), font).x, MeasureMessageText(wxString('W', 40), font).x);
+}
+
+TEST_F(MessageWindowsTest, AWindowWithoutAnOwnerCentresOnTheMainWindow) {
+    auto* pMain = new wxFrame(nullptr, wxID_ANY, "main", wxPoint(40, 60), wxSize(600, 400));
+    pMain->Show();
+    wxWindow* pWasTop = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(pMain);
+    const wxPoint ptCentre = pMain->GetRect().GetPosition() + pMain->GetSize() / 2;
+    const auto expectCentred = [&](const wxDialog& dlg) {
+        EXPECT_EQ(dlg.GetParent(), pMain);
+        const wxPoint ptDlg = dlg.GetRect().GetPosition() + dlg.GetSize() / 2;
+        EXPECT_NEAR(ptDlg.x, ptCentre.x, 2);
+        EXPECT_NEAR(ptDlg.y, ptCentre.y, 2);
+    };
+    {
+        CMessageDlg::CWindow wnd;
+        ASSERT_TRUE(wnd.Create(nullptr, "short", wxString()));
+        expectCentred(wnd);
+    }
+    {
+        CTextMsgDlg::CWindow wnd;
+        ASSERT_TRUE(wnd.Create(nullptr, "short"));
+        expectCentred(wnd);
+    }
+    wxTheApp->SetTopWindow(pWasTop);
+    pMain->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(MessageWindowsTest, MessageWindowFitsItsText) {

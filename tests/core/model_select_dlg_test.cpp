@@ -89,6 +89,7 @@ TEST_F(ModelSelectDlgTest, OkHandsBackTheChoice) {
         EXPECT_EQ(dlg->SeriesList()->GetSelection(), c.nSeriesIn);
         EXPECT_EQ(Description(*dlg.pDlg), catalogue.m_texts[size_t(c.nModelIn)]);
         EXPECT_EQ(ExpansionRange(*dlg.pDlg), "X:01-04\r\nY:01-04");
+        EXPECT_EQ(wxWindow::FindFocus(), dlg->ModelList()) << "the arrow keys go through the models";
 
         dlg->ModelList()->SetSelection(c.nPick);
         dlg->OnSelChangeModel();

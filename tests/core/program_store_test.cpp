@@ -49,37 +49,24 @@ TEST_F(ProgramStoreTest, NewViewHoldsAnEmptyProgram) {
     EXPECT_EQ(m_pView->m_panelLayout.m_knobDigits[1], CRH5LADDERView::CharToGlyph('.'));
 }
 
+// The program's own reset is the model's (its tests cover every part); the view adds its groups.
 TEST_F(ProgramStoreTest, ResetReturnsANewProgramAndKeepsTheSeriesChoice) {
     CRH5LADDERView& view = *m_pView;
-    CElemNoteMap* pTable = view.m_pElemNote->AddTable(6);
-    ASSERT_NE(pTable, nullptr);
-    pTable->SetNote(0, "pump");
-    std::memcpy(view.m_textScreens[3].m_text[0], "HELLO", 5);
+    view.m_pElemNote->AddTable(6)->SetNote(0, "pump");
     std::memcpy(view.m_lines, "I01-", 4);
-    view.m_rowFlags[2] = 1;
-    std::strcpy(reinterpret_cast<char*>(view.m_rowComments[2][0]), "rung");
-    view.m_titleBlock.m_bytes[0] = 'X';
-    view.m_nProgramPassword = 0x1234;
-    view.m_bHasPassword = 1;
-    view.m_sysSet[SYSSET_IO_NUMBER] = 3;
-    view.m_blockTables.Record(BlockTable::T, 1)[1] = 0x99;
-    view.m_blockTables.Record(BlockTable::AS, 1)[15] = 0x77;  // a byte the defaults leave alone
     view.m_nUndoCount = 2;
     view.m_nDisplayMode = 1;
+    view.m_nSelStartRow = 4;
     view.m_bLimit200 = 1;
     view.m_strDeviceBrand = "brand";
-    view.m_simEvents.emplace_back();
 
     view.ResetProgramData();
 
     ExpectNewView(view);
-    EXPECT_EQ(view.m_blockTables.Record(BlockTable::T, 1)[1], 0x11);
     EXPECT_EQ(view.m_lines[0], ' ');
     EXPECT_EQ(view.m_nDisplayMode, 0);
     EXPECT_EQ(view.m_bLimit200, 1);
     EXPECT_EQ(view.m_strDeviceBrand, "brand");
-    EXPECT_EQ(view.m_simEvents.size(), 1u) << "the rules are not part of the reset";
-    EXPECT_EQ(view.m_titleBlock.m_bytes[0], 0);
     EXPECT_EQ(g_pPollView, &view);
 }
 

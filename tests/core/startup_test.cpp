@@ -2,12 +2,17 @@
 // editor starts.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <wx/cmdline.h>
+#include <wx/docview.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 
+#include "core/main_frame.h"
 #include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "platform/res_library.h"
@@ -28,6 +33,17 @@ CExpectWindow<CMessageDlg::CWindow> ExpectFileMissing() {
 
 class StartUpTest : public ::testing::Test {
 protected:
+    // The command line of the next start-up: the program's name and strPath, or nothing after it.
+    static void GiveCommandLine(const std::string& strPath) {
+        wxCmdLineParser parser;
+        wxGetApp().OnInitCmdLine(parser);
+        std::string strProgram = "rh5ladder";
+        std::string strArgument = strPath;
+        char* argv[] = {strProgram.data(), strArgument.data(), nullptr};
+        parser.SetCmdLine(strPath.empty() ? 1 : 2, argv);
+        ASSERT_EQ(parser.Parse(false), 0);
+        wxGetApp().OnCmdLineParsed(parser);
+    }
     void TearDown() override {
         g_strAppDir = TestProgramDir();
         CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME);
@@ -68,6 +84,25 @@ TEST_F(StartUpTest, GlyphFontOpensAndGlyphsAreBoundsChecked) {
         EXPECT_FALSE(ReadFontGlyph(uint8_t(hi), uint8_t(lo), glyph));
         EXPECT_EQ(std::count(glyph, glyph + sizeof glyph, 0), int(sizeof glyph));
     }
+}
+
+TEST_F(StartUpTest, AProgramOnTheCommandLineThatCannotBeOpenedLeavesTheEditorWithoutOne) {
+    std::ofstream(m_dir.File("damaged.prg"), std::ios::binary) << "RH5-LADDER V27\x80";
+    for (const std::string& strPath : {m_dir.File("damaged.prg"), m_dir.File("missing.prg")}) {
+        SCOPED_TRACE(strPath);
+        GiveCommandLine(strPath);
+        bool bStarted = false;
+        wxTEST_DIALOG(bStarted = wxGetApp().StartUp(),
+                      CExpectWindow<CMessageDlg::CWindow>(wxID_CANCEL, [](CMessageDlg::CWindow&) {}));
+        EXPECT_TRUE(bStarted);
+        CMainFrame* pFrame = wxGetApp().GetMainFrame();
+        ASSERT_NE(pFrame, nullptr);
+        EXPECT_TRUE(pFrame->IsShown());
+        EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+        pFrame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    GiveCommandLine("");
 }
 
 TEST_F(StartUpTest, TheEditorStartsWithAProgramNamedOnTheCommandLine) {

@@ -311,20 +311,28 @@ TEST_F(ViewCoreFrameTest, TheModelCommandChangesTheOpenProgramsModelAndSeries) {
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 201) << "the page holds 200 rows";
 }
 
+TEST_F(ViewCoreFrameTest, TheFrontPanelStaysDisabledUntilItsDisplayExists) {
+    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxMenuBar* pMenus = m_pFrame->GetMenuBar();
+    EXPECT_FALSE(pMenus->IsEnabled(res::ID_PANEL_MODE));
+    EXPECT_FALSE(m_pFrame->GetBar(0)->GetToolEnabled(res::ID_PANEL_MODE));
+    EXPECT_TRUE(pMenus->IsEnabled(res::ID_LADDER_MODE));
+    EXPECT_TRUE(pMenus->IsChecked(res::ID_LADDER_MODE));
+}
+
+// The mode switches themselves, as the panel's display will call them.
 TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
     std::memcpy(m_pView->m_lines + 12, " T01", 4);  // one timer driven by two coils
     std::memcpy(m_pView->m_lines + 16 + 12, " T01", 4);
-    wxTEST_DIALOG(Command(res::ID_PANEL_MODE), wxExpectModal<wxMessageDialog>(wxID_OK));
+    wxTEST_DIALOG(m_pView->OnPanelMode(), wxExpectModal<wxMessageDialog>(wxID_OK));
     EXPECT_EQ(m_pView->m_nDisplayMode, 0);
     EXPECT_TRUE(Checked(res::ID_LADDER_MODE));
-    EXPECT_FALSE(Checked(res::ID_PANEL_MODE));
     EXPECT_TRUE(BottomBarsShown());
 
     std::memcpy(m_pView->m_lines + 16 + 12, "    ", 4);
     m_pView->m_rtcEdit[0] = 3;
-    Command(res::ID_PANEL_MODE);
+    m_pView->OnPanelMode();
     EXPECT_EQ(m_pView->m_nDisplayMode, 1);
-    EXPECT_TRUE(Checked(res::ID_PANEL_MODE));
     EXPECT_FALSE(Checked(res::ID_LADDER_MODE));
     EXPECT_EQ(m_pView->m_rtcEdit[0], 0);
     EXPECT_EQ(m_pFrame->m_bBarsShown, 0);

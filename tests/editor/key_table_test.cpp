@@ -146,7 +146,7 @@ TEST_F(LadderKeysTest, CursorAfterEachKey) {
         {"I in a link column is refused", false, 'I', 0, 3, 4, 3, 4, false},
         {"X on the coil of 200 lines is refused", true, 'X', 0, COIL, 4, COIL, 4, false},
         {"S on the coil of 200 lines is refused", true, 'S', SHIFT, COIL, 4, COIL, 4, false},
-        {"A letter with Ctrl is a command key", false, 'C', CTRL, 0, 7, 0, 7, false},
+        {"A letter with Ctrl acts as without", false, 'C', CTRL, 0, 7, 0, 7, true},
         {"An unlisted key", false, 'B', 0, 0, 7, 0, 7, false},
         {"Space edits in place", false, WXK_SPACE, 0, 2, 7, 2, 7, false},
     };

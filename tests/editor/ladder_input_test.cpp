@@ -21,38 +21,38 @@
 
 namespace {
 
-using Part = LadderHitKind;
+using Hit = LadderHitKind;
 
 TEST(ToolCursors, WhichCursorShowsWhere) {
     struct Case {
         int nTool;
-        Part part;
+        Hit part;
         int nCursor;
     };
     const Case cases[] = {
-        {ekNone, Part::Contact, res::IDCUR_POINTER_GRID},
-        {EK_NO_TOOL, Part::CommentRow, res::IDCUR_POINTER_GRID},
-        {ekNone, Part::None, res::IDCUR_STANDARD},
-        {ekInput, Part::Contact, res::IDCUR_INPUT},
-        {ekInput, Part::Link, res::IDCUR_CONTACT_NO},
-        {ekInput, Part::Coil, res::IDCUR_CONTACT_NO},
-        {ekEdge, Part::None, res::IDCUR_CONTACT_NO},
-        {ekTimer, Part::Contact, res::IDCUR_TIMER},
-        {ekTimer, Part::Coil, res::IDCUR_COIL},
-        {ekNMarker, Part::Contact, res::IDCUR_N_MARKER},
-        {ekOutput, Part::CommentRow, res::IDCUR_CONTACT_NO},
-        {ekLine, Part::Contact, res::IDCUR_WIRE},
-        {ekLine, Part::Coil, res::IDCUR_WIRE_NO},
-        {ekTextScreen, Part::Coil, res::IDCUR_COIL},
-        {ekTextScreen, Part::CommentRow, res::IDCUR_COIL_NO},
-        {ekMU, Part::Contact, res::IDCUR_COIL_NO},
-        {ekVLink, Part::Link, res::IDCUR_VLINK},
-        {ekVLink, Part::CommentRow, res::IDCUR_VLINK_NO},
-        {ekDelete, Part::CommentRow, res::IDCUR_DELETE},
-        {ekDelete, Part::None, res::IDCUR_DELETE_NO},
-        {ekInsertLine, Part::Link, res::IDCUR_INSERT_LINE},
-        {ekCommentRow, Part::Coil, res::IDCUR_COMMENT_ROW},
-        {ekCommentRow, Part::None, res::IDCUR_COMMENT_ROW_NO},
+        {ekNone, Hit::Contact, res::IDCUR_POINTER_GRID},
+        {EK_NO_TOOL, Hit::CommentRow, res::IDCUR_POINTER_GRID},
+        {ekNone, Hit::None, res::IDCUR_STANDARD},
+        {ekInput, Hit::Contact, res::IDCUR_INPUT},
+        {ekInput, Hit::Link, res::IDCUR_CONTACT_NO},
+        {ekInput, Hit::Coil, res::IDCUR_CONTACT_NO},
+        {ekEdge, Hit::None, res::IDCUR_CONTACT_NO},
+        {ekTimer, Hit::Contact, res::IDCUR_TIMER},
+        {ekTimer, Hit::Coil, res::IDCUR_COIL},
+        {ekNMarker, Hit::Contact, res::IDCUR_N_MARKER},
+        {ekOutput, Hit::CommentRow, res::IDCUR_CONTACT_NO},
+        {ekLine, Hit::Contact, res::IDCUR_WIRE},
+        {ekLine, Hit::Coil, res::IDCUR_WIRE_NO},
+        {ekTextScreen, Hit::Coil, res::IDCUR_COIL},
+        {ekTextScreen, Hit::CommentRow, res::IDCUR_COIL_NO},
+        {ekMU, Hit::Contact, res::IDCUR_COIL_NO},
+        {ekVLink, Hit::Link, res::IDCUR_VLINK},
+        {ekVLink, Hit::CommentRow, res::IDCUR_VLINK_NO},
+        {ekDelete, Hit::CommentRow, res::IDCUR_DELETE},
+        {ekDelete, Hit::None, res::IDCUR_DELETE_NO},
+        {ekInsertLine, Hit::Link, res::IDCUR_INSERT_LINE},
+        {ekCommentRow, Hit::Coil, res::IDCUR_COMMENT_ROW},
+        {ekCommentRow, Hit::None, res::IDCUR_COMMENT_ROW_NO},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ToolCursorId(c.nTool, c.part), c.nCursor) << "tool " << c.nTool << " part " << int(c.part);

@@ -34,7 +34,7 @@ TEST(ResArchiveParse, StringTableEscapesAndErrors) {
 }
 
 // A program without windows loads the strings alone; a failed load leaves none of the earlier ones.
-TEST(ResArchiveLoad, StringsLoadWithoutTheWindowPart) {
+TEST(ResArchiveLoad, StringsLoadWithoutTheWindowHalf) {
     CResArchive strings;
     ASSERT_TRUE(strings.Load(ArchivePath()));
     const wxString strHeader = strings.GetString(res::IDS_PROGRAM_HEADER);
