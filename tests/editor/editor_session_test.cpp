@@ -20,6 +20,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -194,21 +195,27 @@ protected:
         wxYield();
     }
 
-    // The centre of a tool bar button as the editor's window shows it now, found on the screen by
-    // the button's picture; its place depends on the theme, so it is looked for rather than computed.
+    // The centre of a tool bar button as the editor's window shows it, found on the screen by the
+    // button's picture; its place depends on the theme, so it is looked for rather than computed. A
+    // window that has just come up, or a button just enabled, may take a moment to be drawn.
     wxPoint ToolAt(int nCommand) {
         const res::CommandRes* pCommand = res::FindCommandRes(nCommand);
         const wxImage picture =
             CResLibrary::Get().GetBitmap(pCommand ? pCommand->nPicture : 0).ConvertToImage();
+        std::optional<wxPoint> pt;
+        Eventually([&] { return (pt = FindOnScreen(picture)).has_value(); }, 10s);
+        EXPECT_TRUE(pt.has_value()) << "no button for command " << nCommand << " on the screen";
+        return pt.value_or(wxPoint());
+    }
+    // The best match of a picture in the editor's window: another button may come close to it, but
+    // not as close.
+    std::optional<wxPoint> FindOnScreen(const wxImage& picture) {
         // The screen as the X server holds it; this process's own screen context may show it stale.
         const std::string strShot = m_dir.File("screen.png");
         wxImage image;
         if (std::system((OnScreen("import -window root " + strShot)).c_str()) != 0 ||
-            !image.LoadFile(strShot, wxBITMAP_TYPE_PNG)) {
-            ADD_FAILURE() << "no picture of the screen";
-            return {};
-        }
-        // The best match: another button may come close to a picture, but not as close.
+            !image.LoadFile(strShot, wxBITMAP_TYPE_PNG))
+            return std::nullopt;
         const wxRect rcEditor = wxRect(m_ptEditor, m_sizeFrame).Intersect(wxRect(image.GetSize()));
         int nBest = -1;
         wxPoint ptBest;
@@ -220,8 +227,7 @@ protected:
                     ptBest = wxPoint(x + picture.GetWidth() / 2, y + picture.GetHeight() / 2) - m_ptEditor;
                 }
             }
-        EXPECT_GE(nBest, 0) << "no button for command " << nCommand << " on the screen";
-        return ptBest;
+        return nBest < 0 ? std::nullopt : std::optional<wxPoint>(ptBest);
     }
     // How many of the picture's opaque pixels differ at (x, y) of the image (the toolkit may blend a
     // few edge pixels), or -1 when it is nBest or more already.
