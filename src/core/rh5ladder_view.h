@@ -15,6 +15,7 @@
 #include "core/ladder_canvas.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
+#include "model/block_info.h"
 #include "model/ladder_edit.h"
 #include "model/param_ref.h"
 #include "model/program_data.h"
@@ -273,8 +274,15 @@ public:
     // DrawLadderGrid paints display rows nFirstRow..nEndRow - 1 at grid origin x0: marks, element
     // texts and comments, comment rows, symbols and links. It reads the program and changes nothing.
     void DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow) const;
-    // The block information boxes over the grid, while m_bShowExtra is set.
-    void DrawInfoBoxes(wxDC& dc);
+    // The block information boxes (info_boxes.cpp) of every row whose hover or pin mark is set, drawn
+    // beside the coils while m_bShowExtra is set; printing draws its boxes with the same painter.
+    void DrawBlockInfo(wxDC& dc);
+    // What the boxes read besides the program: the live flag and values, the station number, the
+    // clock (the relay's while online, else the computer's) and the weekday names.
+    BlockInfoContext GetBlockInfoContext() const;
+    // Invalidates, with erasing, the window's strip where the boxes are drawn, from the grid's top to
+    // the client area's bottom.
+    void InvalidateInfoColumn();
     // Invalidates the grid band and the header lines after an edit.
     void InvalidateGrid();
     // Invalidates the parts of the page that tell about the program as a whole: the header naming the
@@ -440,7 +448,6 @@ private:
     void SetLadderScrollSizes(int nMargin);
     void SetPanelScrollSizes();
     void ShowBottomBars(bool bShow);
-    void RefreshInfoColumn();
     CMainFrame* FindMainFrame() const;
     // Binds the toggle commands (view_toggles.cpp); the view's other commands are bound with its window.
     void BindToggleCommands();

@@ -247,17 +247,8 @@ bool CRH5LADDERView::OnMouseWheel(int nFlags, int nDelta, wxPoint pt) {
     if (nCol == LADDER_COIL_COL && nRow >= 0 && nRow < std::min(m_nRows, PROG_MAX_ROWS) &&
         m_rowFlags[nRow] != 1)
         m_hoverMark[nRow] = 1;
-    RefreshInfoColumn();
+    InvalidateInfoColumn();
     return true;
-}
-
-// TODO(ladder editor): CRH5LADDERView::InvalidateInfoColumn takes this over when the information
-// boxes join.
-void CRH5LADDERView::RefreshInfoColumn() {
-    if (!m_pCanvas)
-        return;
-    const int xc = LadderOriginX(m_rcClient.x, m_rcClient.width) - GetScrollPosition().x;
-    m_pCanvas->RefreshRect(LadderInfoColumn(xc, m_rcClient.GetBottom() + 1), true);
 }
 
 bool CRH5LADDERView::PreTranslateMessage(const wxKeyEvent& event) const {

@@ -354,7 +354,7 @@ void CRH5LADDERView::OnGridMouseMove(int nFlags, wxPoint pt) {
     m_nMenuRow = BoundedRow(*this, hit.nRow);
     DragRowSelection(*this, nFlags, hit);
     if (FollowHoverBox(*this, hit))
-        RefreshInfoColumn();
+        InvalidateInfoColumn();
     ShowGridCursor(ptLogical);
 }
 
@@ -384,7 +384,7 @@ void CRH5LADDERView::OnGridButtonDown(int, wxPoint pt) {
     if (!bInGrid)
         return;
     if (!bTool && TogglePinnedBox(*this, hit))
-        RefreshInfoColumn();
+        InvalidateInfoColumn();
     if (bSelectionShown)
         RefreshGrid(*this);
 }

@@ -317,10 +317,8 @@ void PaintPage(wxDC& dc, CRH5LADDERView& view, const PageFrame& frame) {
         DrawStrip(dc, view, frame);
     DrawRowNumbers(dc, frame);
     view.DrawLadderGrid(dc, frame.x0, frame.rows.nFirst, frame.rows.nEnd);
-    if (view.m_bShowExtra) {
-        dc.SetFont(GetPaintFont(PaintFont::Medium).font);
-        view.DrawInfoBoxes(dc);
-    }
+    if (view.m_bShowExtra)
+        view.DrawBlockInfo(dc);
     DrawTopBand(dc, view, frame);
 }
 

@@ -56,6 +56,8 @@ constexpr unsigned IDS_MODE_LABEL = 61451;
 constexpr unsigned IDS_MODE_EDITING = 61452;
 constexpr unsigned IDS_MODE_MONITORING = 61453;
 constexpr unsigned IDS_MODE_SIMULATING = 61454;
+// The weekday names of the clock-switch boxes, Sunday first: IDS_WEEKDAY_FIRST + 0 .. 6.
+constexpr unsigned IDS_WEEKDAY_FIRST = 61486;
 
 // The ladder editor's questions and refusals (reslib/strings/editing.txt).
 constexpr unsigned IDS_DELETE_ROW = 61516;          // %d the display row, counted from 1

@@ -99,6 +99,38 @@ BENCHMARK(BM_PaintWindowIntoBitmap)
     ->Args({1, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The window with ten pinned information boxes, one of each kind that draws much: the coils of its
+// first ten rows become those blocks. Argument: monitoring (0, 1).
+void BM_PaintWindowWithPinnedBoxes(benchmark::State& state) {
+    auto pView = MakeDenseView(false);
+    CRH5LADDERView& v = *pView;
+    static const struct {
+        uint8_t byPrefix;
+        const char* psz;
+    } BLOCKS[] = {{7, "T01"},   {7, "C02"}, {7, "R03"}, {7, "G04"},   {'A', "S05"},
+                  {'P', "I06"}, {7, "L07"}, {7, "P01"}, {'A', "R08"}, {'M', "U09"}};
+    for (int i = 0; i < 10; ++i) {
+        uint8_t* p = v.m_lines + 16 * (BENCH_TOP_ROW + i);
+        p[12] = BLOCKS[i].byPrefix;
+        Cell(p + 13, BLOCKS[i].psz);
+        v.m_pinMark[BENCH_TOP_ROW + i] = 1;
+    }
+    v.m_blockTables.Record(BlockTable::T, 1)[1] = 0x71;  // paired: a second box
+    v.m_blockTables.Record(BlockTable::C, 2)[1] = 0x81;
+    v.m_blockTables.Record(BlockTable::L, 7)[1] = 0x81;
+    v.UpdateOperandUsage();
+    v.m_bMonitoring = int(state.range(0));
+    wxBitmap bmp(BENCH_WINDOW, 24);
+    wxMemoryDC dc(bmp);
+    dc.SetDeviceOrigin(0, -LadderRowTop(BENCH_TOP_ROW));
+    for (auto _ : state)
+        v.DrawLadder(dc);
+    dc.SelectObject(wxNullBitmap);
+    if (const char* pszPng = std::getenv("RH5_BENCH_PNG"))
+        bmp.SaveFile(pszPng, wxBITMAP_TYPE_PNG);
+}
+BENCHMARK(BM_PaintWindowWithPinnedBoxes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // A window's paint: composed in the view's back buffer, then copied to the window.
 void BM_PaintWindowThroughBackBuffer(benchmark::State& state) {
     auto pView = MakeDenseView(false);
