@@ -129,18 +129,23 @@ bool CFindDlg::TransferDataFromWindow() {
     return true;
 }
 
+// The field that comes into use takes the focus, so the text can be typed at once.
 void CFindDlg::OnFindByElement() {
-    if (wxTextCtrl* pEdit = ElementEdit())
-        pEdit->Enable();
     if (wxTextCtrl* pEdit = CommentEdit())
         pEdit->Disable();
+    if (wxTextCtrl* pEdit = ElementEdit()) {
+        pEdit->Enable();
+        pEdit->SetFocus();
+    }
 }
 
 void CFindDlg::OnFindByComment() {
     if (wxTextCtrl* pEdit = ElementEdit())
         pEdit->Disable();
-    if (wxTextCtrl* pEdit = CommentEdit())
+    if (wxTextCtrl* pEdit = CommentEdit()) {
         pEdit->Enable();
+        pEdit->SetFocus();
+    }
 }
 
 CellMatcher CFindDlg::SearchMatcher() const {
