@@ -121,7 +121,7 @@ TEST_F(LadderFindTest, TheEdgeLettersStandForTheirEdgeContacts) {
 TEST_F(LadderFindTest, FindAllListsEveryOccurrenceInProgramOrder) {
     const std::vector<LadderCellRef> expected = {{0, 0}, {0, 3}, {2, 1}, {5, 2}};
     EXPECT_EQ(FindAllLadderCells(*m_program, ElementNameMatcher(*m_program, "T05")), expected);
-    // More occurrences than the list of the original window held: none is dropped.
+    // However many occurrences there are, none is dropped.
     for (int nLine = 10; nLine < 300; ++nLine)
         for (int k = 0; k < 3; ++k)
             Contact(nLine, k, "T05");
