@@ -34,10 +34,10 @@ constexpr unsigned STATUS_INDICATORS[PANE_COUNT] = {res::IDS_NEW_PROGRAM, res::I
                                                     res::IDS_PANE_MODEL,  res::IDS_PANE_STATION};
 constexpr int STATUS_CHAR_WIDTH = 10;
 
-// The commands that nothing carries out yet may come only from these ranges: the editor's own, the
-// framework's few without a stock id (Replace among them), and Find, whose dialog comes with the
-// ladder editor. The framework's stock commands (Exit, Print Setup, the recent files...) have their
-// handlers, and the help window's ids are its own.
+// The commands that nothing carries out yet, or only a program's view, may come only from these ranges:
+// the editor's own, the framework's few without a stock id (Replace among them), and Find. The
+// framework's stock commands (Exit, Print Setup, the recent files...) have their handlers, and the help
+// window's ids are its own.
 struct CommandRange {
     int nFirst;
     int nLast;

@@ -43,6 +43,7 @@ class CProgressBarDlg;
 class CRH5LADDERView;
 class CRH5LADDERDoc;
 class CMainFrame;
+struct LadderCellRef;
 
 #include "core/message_dlg.h"
 #include "link/password_change_dlg.h"
@@ -225,6 +226,14 @@ public:
     // Undo ring (undo_ring.cpp): a step back or forward through the snapshots.
     void OnEditUndo();
     void OnEditRedo();
+
+    // Find and replace (find_replace.cpp): the two commands show their windows, which are created the
+    // first time. A cell found becomes the cursor and scrolls into view; after a replacement the program
+    // is marked modified, the usage and screen fields follow, and an undo step is stored.
+    void OnEditFind();
+    void OnEditReplace();
+    void ShowFoundCell(const LadderCellRef& cell);
+    void OnOperandsReplaced();
 
     // Line clipboard (line_clipboard.cpp). Mark start and end take the row under the pointer (m_nMenuRow).
     void OnMarkStart();

@@ -110,7 +110,7 @@ void CRH5LADDERView::AllocatePanels() {
     m_pFindDlg = new CFindDlg;
     if (!m_pAnalogValuePanel)
         m_pAnalogValuePanel = new CAnalogValueDlg;  // File New keeps this one
-    m_pCompareResult = new CFindResultDlg;
+    m_pCompareResult = new CFindResultDlg(this);
 }
 
 void CRH5LADDERView::CreateWindowResources() {

@@ -40,6 +40,10 @@ constexpr EditCommand EDIT_COMMANDS[] = {
      [](const CRH5LADDERView& v) { return InLadderMode(v) && (v.m_bSelStartSet || v.m_bSelEndSet); }},
     {res::ID_PASTE_LINES, &CRH5LADDERView::OnPasteLines,
      [](const CRH5LADDERView& v) { return InLadderMode(v) && (v.m_bClipFilled || v.m_bClipFromCut); }},
+    {res::ID_EDIT_FIND, &CRH5LADDERView::OnEditFind,
+     [](const CRH5LADDERView& v) { return InLadderMode(v) && !IsRunning(v); }},
+    {res::ID_EDIT_REPLACE, &CRH5LADDERView::OnEditReplace,
+     [](const CRH5LADDERView& v) { return InLadderMode(v) && !IsRunning(v); }},
     {res::ID_TRIM_PROGRAM, &CRH5LADDERView::OnTrimProgram,
      [](const CRH5LADDERView& v) { return InLadderMode(v) && !v.m_bMonitoring && v.m_nRows > g_nLineLimit; }},
 };

@@ -38,4 +38,25 @@ constexpr int IDC_RUNG_LINE2 = 1044;
 constexpr int IDC_RUNG_LINE3 = 1010;
 constexpr int IDC_RUNG_LINE4 = 1011;
 
+// The find window, the replace-operand window and the compare result list, and their controls.
+constexpr unsigned IDD_FIND = 217;
+constexpr unsigned IDD_REPLACE_OPERAND = 218;
+constexpr unsigned IDD_COMPARE_RESULT = 517;
+constexpr int IDC_FIND_BY_ELEMENT = 1163;  // the radio group of what is sought
+constexpr int IDC_FIND_BY_COMMENT = 1118;
+constexpr int IDC_FIND_UP = 1165;  // the radio group of the direction
+constexpr int IDC_FIND_DOWN = 1166;
+constexpr int IDC_FIND_NEXT = 1167;
+constexpr int IDC_FIND_ELEMENT = 1168;
+constexpr int IDC_FIND_COMMENT = 1169;
+constexpr int IDC_FIND_ALL = 1219;
+constexpr int IDC_FIND_LIST = 1221;
+constexpr int IDC_REPLACE_SEARCH = 1170;
+constexpr int IDC_REPLACE_WITH = 1171;
+constexpr int IDC_REPLACE_UP = 1165;  // the radio group of the direction
+constexpr int IDC_REPLACE_DOWN = 1166;
+constexpr int IDC_REPLACE_DOWN_WRAP = 1167;
+constexpr int IDC_REPLACE_ALL = 1175;
+constexpr int IDC_COMPARE_LIST = 1308;
+
 }  // namespace res

@@ -37,8 +37,9 @@ constexpr unsigned IDS_END_MONITORING = 61630;   // question: end monitoring fir
 constexpr unsigned IDS_END_SIMULATION = 61631;   // question: end the simulation first?
 
 // The dialogs' data-exchange messages for a whole-number field (reslib/strings/messages.txt).
-constexpr unsigned IDS_PARSE_INT = 61712;        // the field does not hold a whole number
-constexpr unsigned IDS_PARSE_INT_RANGE = 61713;  // the number is outside %d..%d
+// They are the system's own, not the edition's: 61712 and 61713 are the compare list's.
+constexpr unsigned IDS_PARSE_INT = 62003;        // the field does not hold a whole number
+constexpr unsigned IDS_PARSE_INT_RANGE = 62004;  // the number is outside %d..%d
 
 // The registration of the program file type with the desktop (reslib/strings/shell.txt).
 constexpr unsigned IDS_SHELL_COMMENT = 61461;      // one line on what the editor does
@@ -73,6 +74,29 @@ constexpr unsigned IDS_RANGE_TIMER = 61562;       // the timers, as a finding na
 constexpr unsigned IDS_RANGE_COUNTER = 61563;     // the counters
 constexpr unsigned IDS_RANGE_IN_PROGRAM = 61670;  // %s an element of the lines or the text screens
 constexpr unsigned IDS_RANGE_IN_BLOCKS = 61671;   // %s a block parameter
+
+// Find, replace and the result lists (reslib/strings/find.txt). A message is joined from the parts before
+// and after the text it names.
+constexpr unsigned IDS_NOT_FOUND_BEFORE = 61533;
+constexpr unsigned IDS_NOT_FOUND_AFTER = 61534;
+constexpr unsigned IDS_FIND_CAPTION = 61535;
+constexpr unsigned IDS_NO_COMMENT_BEFORE = 61536;  // before a comment that no element carries
+constexpr unsigned IDS_OPERAND_BEFORE = 61537;     // an operand that cannot be used
+constexpr unsigned IDS_OPERAND_AFTER = 61538;
+constexpr unsigned IDS_OPERAND_CAPTION = 61540;       // between the two in the caption
+constexpr unsigned IDS_OPERAND_NOT_ON_MODEL = 61541;  // %s the kind's letters
+constexpr unsigned IDS_REPLACE_ASK = 61543;           // %s the operand sought, %s the replacement
+constexpr unsigned IDS_REPLACE_REFUSED = 61544;       // likewise
+constexpr unsigned IDS_FIND_COL_ELEMENT = 61655;      // the find list's columns
+constexpr unsigned IDS_FIND_COL_ROW = 61656;
+constexpr unsigned IDS_DIFF_COL_NUMBER = 61727;  // the compare list's columns
+constexpr unsigned IDS_DIFF_COL_ROW = 61645;
+constexpr unsigned IDS_DIFF_COL_KIND = 61711;
+constexpr unsigned IDS_DIFF_CONTACT = 61712;  // the kinds of difference
+constexpr unsigned IDS_DIFF_COIL = 61713;
+constexpr unsigned IDS_DIFF_BLOCK = 61714;
+constexpr unsigned IDS_DIFF_VERTICAL_LINK = 61715;
+constexpr unsigned IDS_NO_DIFFERENCES = 61726;
 
 // The texts of the relay's error codes '1'..'9', 'A' ('9' and 'A' share one string).
 constexpr unsigned IDS_DEVICE_ERROR_FRAME = 61575;
