@@ -1,6 +1,8 @@
 // Build-time tool: draws the editor's own pictures into PNG files named by bitmap id.
 // Usage: draw_pictures OUT_DIR [--contact-sheets PREFIX]; the pictures land in OUT_DIR/pictures/<id>.png
 // (and <id>@32.png for the tool bar pictures), then OUT_DIR/pictures/.stamp marks a complete run.
+// The contact sheets, for judging the pictures by eye, are PREFIX-16.png, PREFIX-32.png (tool bars)
+// and PREFIX-modes.png (the mode pictures of the block pages).
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -14,6 +16,7 @@
 
 #include "../../src/res/toolbar_ids.h"
 #include "command_icons.h"
+#include "mode_pictures.h"
 
 namespace {
 
@@ -84,6 +87,8 @@ bool ToolBarPictures(int nSize, std::vector<Picture>& pictures) {
 
 bool AllPictures(std::vector<Picture>& pictures) {
     pictures.push_back({128, 0, DrawAppPicture});
+    for (const ModePicture& mode : ModePictures())
+        pictures.push_back({unsigned(mode.nId), 0, [&mode] { return ModePictureImage(mode); }});
     return ToolBarPictures(16, pictures) && ToolBarPictures(32, pictures);
 }
 
@@ -142,6 +147,45 @@ bool WriteContactSheet(int nSize, const wxString& strPath) {
     return sheet.SaveFile(strPath, wxBITMAP_TYPE_PNG);
 }
 
+// A sheet of the mode pictures, two to a row, each named by its id and put on a page grey the way the
+// pages combine them (white lets the grey through), at real size and magnified without smoothing.
+bool WriteModeSheet(const wxString& strPath) {
+    constexpr int SHEET_ZOOM = 2, SHEET_GAP = 8, SHEET_COLUMNS = 2, SHEET_LABEL = 28;
+    constexpr unsigned char PAGE_GREY = 214;
+    const auto modes = ModePictures();
+    const wxImage first = ModePictureImage(modes[0]);
+    const int nW = first.GetWidth(), nH = first.GetHeight();
+    const int nCell = SHEET_LABEL + nW * (1 + SHEET_ZOOM) + 2 * SHEET_GAP;
+    const int nRows = int((modes.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
+    wxImage sheet(SHEET_COLUMNS * nCell + SHEET_GAP, nRows * (nH * SHEET_ZOOM + SHEET_GAP) + SHEET_GAP);
+    sheet.SetRGB(wxRect(0, 0, sheet.GetWidth(), sheet.GetHeight()), PAGE_GREY, PAGE_GREY, PAGE_GREY);
+    for (size_t i = 0; i < modes.size(); ++i) {
+        const wxImage pic = ModePictureImage(modes[i]);
+        const int x0 = SHEET_GAP + int(i % SHEET_COLUMNS) * nCell;
+        const int y0 = SHEET_GAP + int(i / SHEET_COLUMNS) * (nH * SHEET_ZOOM + SHEET_GAP);
+        CPicCanvas label(SHEET_LABEL, CPicCanvas::FONT_HEIGHT);
+        label.Text(0, 0, std::to_string(modes[i].nId), {0, 0, 0});
+        for (int y = 0; y < CPicCanvas::FONT_HEIGHT; ++y)
+            for (int x = 0; x < SHEET_LABEL; ++x)
+                if (label.Image().GetAlpha(x, y) >= 128)
+                    sheet.SetRGB(x0 + x, y0 + y, 0, 0, 0);
+        const int xBig = x0 + SHEET_LABEL + nW + SHEET_GAP;
+        for (int y = 0; y < nH; ++y)
+            for (int x = 0; x < nW; ++x) {
+                auto put = [&](int sx, int sy) {
+                    sheet.SetRGB(sx, sy, sheet.GetRed(sx, sy) & pic.GetRed(x, y),
+                                 sheet.GetGreen(sx, sy) & pic.GetGreen(x, y),
+                                 sheet.GetBlue(sx, sy) & pic.GetBlue(x, y));
+                };
+                put(x0 + SHEET_LABEL + x, y0 + y);
+                for (int dy = 0; dy < SHEET_ZOOM; ++dy)
+                    for (int dx = 0; dx < SHEET_ZOOM; ++dx)
+                        put(xBig + x * SHEET_ZOOM + dx, y0 + y * SHEET_ZOOM + dy);
+            }
+    }
+    return sheet.SaveFile(strPath, wxBITMAP_TYPE_PNG);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -168,11 +212,13 @@ int main(int argc, char** argv) {
         }
     }
     if (bSheets) {
+        bool bOk = WriteModeSheet(wxString::Format("%s-modes.png", argv[3]));
         for (const int nSize : {16, 32})
-            if (!WriteContactSheet(nSize, wxString::Format("%s-%d.png", argv[3], nSize))) {
-                std::fprintf(stderr, "draw_pictures: cannot write the contact sheets\n");
-                return 1;
-            }
+            bOk = bOk && WriteContactSheet(nSize, wxString::Format("%s-%d.png", argv[3], nSize));
+        if (!bOk) {
+            std::fprintf(stderr, "draw_pictures: cannot write the contact sheets\n");
+            return 1;
+        }
     }
     // Written last, so the build sees a complete set or none. The packer leaves hidden files out.
     wxFFile stamp(wxFileName(strDir, ".stamp").GetFullPath(), "w");

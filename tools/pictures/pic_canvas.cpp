@@ -46,6 +46,22 @@ constexpr PicGlyph PIC_FONT[] = {
     {'Y', {"#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."}},
     {'Z', {"#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"}},
     {'?', {".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."}},
+    {'0', {".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."}},
+    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+    {'7', {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
+    {'8', {".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."}},
+    {'9', {".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."}},
+    {'t', {".#...", ".#...", "####.", ".#...", ".#...", ".#..#", "..##."}},
+    {'x', {".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"}},
+    {'y', {".....", ".....", "#...#", ".#..#", "..#.#", "...#.", "###.."}},
+    {'+', {".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."}},
+    {'=', {".....", ".....", "#####", ".....", "#####", ".....", "....."}},
+    {':', {".....", ".##..", ".##..", ".....", ".##..", ".##..", "....."}},
 };
 // clang-format on
 
@@ -79,16 +95,22 @@ double AngleOf(double dx, double dy) {
 
 }  // namespace
 
-CPicCanvas::CPicCanvas(int nSize) : m_nSize(nSize), m_dScale(nSize / 16.0), m_image(nSize, nSize) {
+CPicCanvas::CPicCanvas(int nSize) : CPicCanvas(nSize, nSize) {
+    m_nScale = nSize / 16;
+    m_nGridWidth = 16;
+}
+
+CPicCanvas::CPicCanvas(int nWidth, int nHeight)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_nScale(1), m_nGridWidth(nWidth), m_image(nWidth, nHeight) {
     m_image.InitAlpha();
     unsigned char* pAlpha = m_image.GetAlpha();
-    std::fill(pAlpha, pAlpha + nSize * nSize, 0);
+    std::fill(pAlpha, pAlpha + nWidth * nHeight, 0);
     unsigned char* pRgb = m_image.GetData();
-    std::fill(pRgb, pRgb + nSize * nSize * 3, 0);
+    std::fill(pRgb, pRgb + nWidth * nHeight * 3, 0);
 }
 
 void CPicCanvas::Blend(int px, int py, PicColour c, double dCoverage) {
-    if (px < 0 || py < 0 || px >= m_nSize || py >= m_nSize || dCoverage <= 0)
+    if (px < 0 || py < 0 || px >= m_nWidth || py >= m_nHeight || dCoverage <= 0)
         return;
     // Straight (not premultiplied) alpha, as PNG keeps it: "source over destination".
     const double dSrc = dCoverage * c.a / 255.0;
@@ -106,10 +128,9 @@ void CPicCanvas::Blend(int px, int py, PicColour c, double dCoverage) {
 
 void CPicCanvas::FillRect(int x, int y, int w, int h, PicColour c) {
     if (m_bMirrored)
-        x = 16 - x - w;
-    const int nScale = m_nSize / 16;
-    for (int py = y * nScale; py < (y + h) * nScale; ++py)
-        for (int px = x * nScale; px < (x + w) * nScale; ++px)
+        x = m_nGridWidth - x - w;
+    for (int py = y * m_nScale; py < (y + h) * m_nScale; ++py)
+        for (int px = x * m_nScale; px < (x + w) * m_nScale; ++px)
             Blend(px, py, c, 1.0);
 }
 
@@ -126,10 +147,11 @@ void CPicCanvas::FillWhere(PicPoint topLeft, PicPoint bottomRight,
         x1 = MirrorX(topLeft.x);
     }
     // Pixels whose area can meet the box, which is given in design units around pixel centres.
-    const int px0 = std::max(0, static_cast<int>(std::floor((x0 + 0.5) * m_dScale)) - 1);
-    const int px1 = std::min(m_nSize - 1, static_cast<int>(std::ceil((x1 + 0.5) * m_dScale)) + 1);
-    const int py0 = std::max(0, static_cast<int>(std::floor((topLeft.y + 0.5) * m_dScale)) - 1);
-    const int py1 = std::min(m_nSize - 1, static_cast<int>(std::ceil((bottomRight.y + 0.5) * m_dScale)) + 1);
+    const double dScale = m_nScale;
+    const int px0 = std::max(0, static_cast<int>(std::floor((x0 + 0.5) * dScale)) - 1);
+    const int px1 = std::min(m_nWidth - 1, static_cast<int>(std::ceil((x1 + 0.5) * dScale)) + 1);
+    const int py0 = std::max(0, static_cast<int>(std::floor((topLeft.y + 0.5) * dScale)) - 1);
+    const int py1 = std::min(m_nHeight - 1, static_cast<int>(std::ceil((bottomRight.y + 0.5) * dScale)) + 1);
     for (int py = py0; py <= py1; ++py)
         for (int px = px0; px <= px1; ++px) {
             int nIn = 0;
@@ -137,8 +159,8 @@ void CPicCanvas::FillWhere(PicPoint topLeft, PicPoint bottomRight,
                 for (int sx = 0; sx < PIC_SAMPLES; ++sx) {
                     const double dPx = px + (sx + 0.5) / PIC_SAMPLES;
                     const double dPy = py + (sy + 0.5) / PIC_SAMPLES;
-                    const double u = MirrorX(dPx / m_dScale - 0.5);
-                    const double v = dPy / m_dScale - 0.5;
+                    const double u = MirrorX(dPx / dScale - 0.5);
+                    const double v = dPy / dScale - 0.5;
                     nIn += inside(u, v) ? 1 : 0;
                 }
             Blend(px, py, c, nIn / double(PIC_SAMPLES * PIC_SAMPLES));

@@ -1,5 +1,6 @@
 // Build-time tool: the drawing primitives of the editor's pictures, over a wxImage with alpha.
-// Pictures are designed once on a 16 x 16 grid and drawn at 16 or 32 pixels from the same design.
+// Icons are designed once on a 16 x 16 grid and drawn at 16 or 32 pixels from the same design; the
+// larger line drawings are designed on their own pixels.
 #pragma once
 
 #include <wx/image.h>
@@ -23,15 +24,18 @@ class CPicCanvas {
 public:
     // A transparent picture of nSize x nSize pixels (a multiple of 16).
     explicit CPicCanvas(int nSize);
+    // A transparent picture of nWidth x nHeight pixels, one design unit a pixel.
+    CPicCanvas(int nWidth, int nHeight);
 
     const wxImage& Image() const { return m_image; }
-    int Size() const { return m_nSize; }
+    int Width() const { return m_nWidth; }
+    int Height() const { return m_nHeight; }
 
     // Mirrors everything drawn afterwards left to right, for the pairs of pictures that differ only
     // in direction (undo and redo).
     void SetMirrored(bool bMirrored) { m_bMirrored = bMirrored; }
 
-    // The whole pixels x..x+w-1, y..y+h-1 of the 16-pixel grid.
+    // The whole grid pixels x..x+w-1, y..y+h-1.
     void FillRect(int x, int y, int w, int h, PicColour c);
     // The same area with a border nWidth pixels wide inside it, filled with fill.
     void BoxRect(int x, int y, int w, int h, PicColour border, PicColour fill, int nWidth = 1);
@@ -56,11 +60,12 @@ public:
     static constexpr int FONT_HEIGHT = 7;
 
 private:
-    int m_nSize;
-    double m_dScale;  // pixels per grid unit
+    int m_nWidth, m_nHeight;
+    int m_nScale;      // pixels per grid unit
+    int m_nGridWidth;  // the picture's width in grid units
     bool m_bMirrored = false;
     wxImage m_image;
 
-    double MirrorX(double x) const { return m_bMirrored ? 15.0 - x : x; }
+    double MirrorX(double x) const { return m_bMirrored ? m_nGridWidth - 1.0 - x : x; }
     void Blend(int px, int py, PicColour c, double dCoverage);
 };
