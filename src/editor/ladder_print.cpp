@@ -286,7 +286,11 @@ void CRH5LADDERView::OnPrint(wxDC& dc, const PrintPageRequest& page) {
             PrintLadderPage(*this, kit, PrintLadderPageRows(range, m_nPrintRowsPerPage, page.nPage));
             break;
         case PrintPageKind::TimerCounterClock:
+            PrintBlockPage(*this, kit, 1);
+            break;
         case PrintPageKind::CompareScreen:
+            PrintBlockPage(*this, kit, 2);
+            break;
         case PrintPageKind::ScreensFirst:
             DrawTextScreens();
             PrintScreenPage(*this, kit, 1);

@@ -57,3 +57,7 @@ private:
     wxBrush m_oldBrush;
     wxColour m_oldText;
 };
+
+class CRH5LADDERView;
+// The block-parameter pages (print_blocks.cpp): nPart 1 the T, C and R blocks, 2 the G and H blocks.
+void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nPart);
