@@ -76,9 +76,9 @@ constexpr double SCREEN_GLYPH_X = 37;
 constexpr double SCREEN_GLYPH_PITCH = 4;  // one LCD column
 constexpr double SCREEN_GLYPH_CELL = 92;  // the glyphs' step from the left cell to the right one
 constexpr double SCREEN_LINE_PITCH = 6;
-// The four glyph lines start 6 mm under the screen's name, so the 5.4 mm glyphs of the last line
-// end inside the cell, above its bottom line.
-constexpr double SCREEN_FIRST_LINE_Y = 36;
+// The four glyph lines start 1 mm under the top of the screen's name, beside it: the 5.4 mm glyphs of
+// the last line then end just above the cell's bottom line.
+constexpr double SCREEN_FIRST_LINE_Y = 31;
 constexpr double SCREEN_GLYPH_SCALE = 0.3;  // device units per glyph pixel, per unit of pxY
 
 wxString Label(unsigned nId) {
