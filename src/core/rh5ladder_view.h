@@ -27,6 +27,7 @@ class wxButton;
 class wxMenu;
 class wxMemoryDC;
 class wxPrintDialogData;
+struct PrintPageRequest;
 class CMyThread;
 class CIOPanelDlg;
 class CElemTableDlg;
@@ -119,8 +120,7 @@ public:
     // The display-mode commands (32771, 32772); the panel needs a program that passes the check.
     void OnPanelMode();
     void OnLadderMode();
-    // No printout yet: the framework's print and preview commands, which would print a copy of the
-    // screen, then do nothing.
+    // The printout of the program's pages (CLadderPrintout); the framework's print and preview use it.
     wxPrintout* OnCreatePrintout() override;
     // Print preparation: sets A4 portrait, the range end, the rows per page, the link-carry table and
     // the text-screen glyphs, and gives the dialog the page count as its highest page. Without a
@@ -131,6 +131,24 @@ public:
     // Mark the main frame as printing, so that closing it waits for the print.
     void OnBeginPrinting();
     void OnEndPrinting();
+
+    // Printing (ladder_print.cpp, print_glyph.cpp, print_commands.cpp). OnPrint draws one page of the
+    // printout as the preparation left it; it reads the program and changes nothing.
+    void OnPrint(wxDC& dc, const PrintPageRequest& page);
+    // One LCD glyph with its top-left corner at (x, y) device units: kind 0 the glyph picture nGlyph,
+    // 1216 built-in 16x16 glyph nGlyph, 1210 user glyph nGlyph; fScale device units per glyph pixel.
+    void PrintGlyph(wxDC& dc, int x, int y, int nKind, int nGlyph, float fScale) const;
+    // The print command: the options dialog, then the print or the preview it chose.
+    void OnPrintWithOptions();
+    // The title block dialog.
+    void OnPrintTitle();
+    // Print with the stored options (through the print dialog when bPrompt), and the preview.
+    void PrintProgram(bool bPrompt);
+    void PreviewProgram();
+    // Print, preview and the title block are enabled except while simulating or monitoring.
+    void OnUpdatePrintCommand(wxUpdateUIEvent& event);
+    // Renders the text screens into m_screenGlyphs (panel/display/text_screens.cpp).
+    void DrawTextScreens();
 
     // Canvas input, in client coordinates; mouse flags are MouseFlags. In the front-panel mode these
     // hand the input to the keypad's handlers below.
@@ -460,4 +478,6 @@ private:
     CMainFrame* FindMainFrame() const;
     // Binds the toggle commands (view_toggles.cpp); the view's other commands are bound with its window.
     void BindToggleCommands();
+    // Binds the print commands (print_commands.cpp).
+    void BindPrintCommands();
 };

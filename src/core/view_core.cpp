@@ -57,10 +57,6 @@ constexpr ModeCommand VIEW_MODE_COMMANDS[] = {
     {res::ID_LADDER_MODE, &CRH5LADDERView::OnLadderMode, 0, true},
 };
 
-// The framework's print commands would print a copy of the screen; the view's own pages come with
-// printing, so until then the commands are shown disabled.
-constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
-
 // The scrolled width leaves a margin for the vertical bar; the mode switch leaves a wider one.
 constexpr int VIEW_INITIAL_MARGIN = 10;
 constexpr int VIEW_SWITCH_MARGIN = 20;
@@ -96,9 +92,7 @@ void CRH5LADDERView::BindCoreCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnSelectModel(); }, res::ID_SELECT_MODEL);
     Bind(
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, res::ID_SELECT_MODEL);
-    for (int nCommand : VIEW_PRINT_COMMANDS)
-        Bind(
-            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, nCommand);
+    BindPrintCommands();
     for (const ModeCommand& cmd : VIEW_MODE_COMMANDS) {
         Bind(
             wxEVT_MENU, [this, cmd](wxCommandEvent&) { (this->*cmd.pHandler)(); }, cmd.nCommand);
@@ -348,10 +342,6 @@ void CRH5LADDERView::OnLadderMode() {
         m_pCanvas->Refresh();
 }
 
-wxPrintout* CRH5LADDERView::OnCreatePrintout() {
-    return nullptr;
-}
-
 bool CRH5LADDERView::OnPreparePrinting(wxPrintDialogData& info) {
     wxPrintData& data = info.GetPrintData();
     if (!data.IsOk())
@@ -383,8 +373,7 @@ int CRH5LADDERView::PreparePrintPages() {
         PrintPageCount(PrintLadderPages(range, m_nPrintRowsPerPage), m_printOpt[3] != 0, m_printOpt[4] != 0);
     BuildPrintLinkCarry(rowFlags, PrintLinks(m_links), m_nRows, bComments, m_printLinkCarry);
     std::fill(&m_screenGlyphs[0][0], &m_screenGlyphs[0][0] + 31 * 64, CharToGlyph(' '));
-    // TODO(front panel): DrawTextScreens renders the text screens into m_screenGlyphs here when the
-    // front-panel display joins.
+    DrawTextScreens();
     return nPages;
 }
 

@@ -67,12 +67,6 @@ const wxBrush& DottedBrush(PaintRgb rgb) {
     return s_brush;
 }
 
-wxString ChooseFace() {
-    for (const char* pszFace : PAINT_FACES)
-        if (wxFontEnumerator::IsValidFacename(pszFace))
-            return pszFace;
-    return {};
-}
 
 wxFont MakeFont(const wxString& strFace, int nPixels) {
     wxFontInfo info(wxSize(0, nPixels));
@@ -156,12 +150,22 @@ void PaintDottedVLine(wxDC& dc, int x, int y1, int y2, PaintRgb rgb) {
     dc.DrawRectangle(x, y1, 1, y2 - y1);
 }
 
+const wxString& PaintFixedFace() {
+    static const wxString s_strFace = [] {
+        for (const char* pszFace : PAINT_FACES)
+            if (wxFontEnumerator::IsValidFacename(pszFace))
+                return wxString(pszFace);
+        return wxString();
+    }();
+    return s_strFace;
+}
+
 const PaintFontInfo& GetPaintFont(PaintFont which) {
     static const std::array<PaintFontInfo, size_t(PaintFont::Count)> s_fonts = [] {
         std::array<PaintFontInfo, size_t(PaintFont::Count)> fonts;
         wxBitmap bmp(8, 8);
         wxMemoryDC dc(bmp);
-        const wxString strFace = ChooseFace();
+        const wxString strFace = PaintFixedFace();
         for (size_t i = 0; i < fonts.size(); ++i)
             fonts[i] = ChooseFont(dc, strFace, PAINT_FONT_SPECS[i]);
         return fonts;

@@ -76,6 +76,10 @@ struct PaintFontInfo {
     int nWanted;   // the advance the page needs
 };
 
+// The fixed-pitch face of the ladder's texts, on screen and on paper: "Courier New", else Liberation
+// Mono; empty when neither is installed (the system's fixed-pitch family is used then).
+const wxString& PaintFixedFace();
+
 // Made on first use and kept for the program's life: every paint needs them.
 const PaintFontInfo& GetPaintFont(PaintFont which);
 

@@ -2,59 +2,13 @@
 // comment rows, contact and coil symbols, wires and vertical links, in their live colours while running.
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "core/rh5ladder_view.h"
+#include "editor/ladder_cells.h"
 #include "editor/ladder_geometry.h"
 #include "editor/ladder_paint_kit.h"
 
 namespace {
-
-// ---- symbols by cell byte ----------------------------------------------------------------------
-
-enum class CellSymbol { None, Normal, Inverted, Wire };
-
-struct SymbolRange {
-    uint8_t byFirst, byLast;
-    CellSymbol symbol;
-};
-
-// Upper-case letters are normally open contacts and plain coils (edge contacts 'D' included),
-// lower-case ones inverted; '-' is a wire through the cell. Blanks, 'A' and digits draw nothing.
-constexpr SymbolRange SYMBOL_RANGES[] = {
-    {'B', 'Z', CellSymbol::Normal},
-    {'b', 'z', CellSymbol::Inverted},
-    {'-', '-', CellSymbol::Wire},
-};
-
-constexpr CellSymbol SymbolOf(uint8_t by) {
-    for (const SymbolRange& range : SYMBOL_RANGES)
-        if (by >= range.byFirst && by <= range.byLast)
-            return range.symbol;
-    return CellSymbol::None;
-}
-
-// What a coil's prefix adds inside its circle.
-enum class CoilMark { None, ResetArrow, SetArrow, Toggle };
-
-struct CoilMarkEntry {
-    uint8_t byPrefix;
-    CoilMark mark;
-};
-
-constexpr CoilMarkEntry COIL_MARKS[] = {
-    {uint8_t(CoilMode::Reset), CoilMark::ResetArrow},
-    {uint8_t(CoilMode::Set), CoilMark::SetArrow},
-    {uint8_t(CoilMode::Toggle), CoilMark::Toggle},
-};
-
-constexpr CoilMark CoilMarkOf(uint8_t byPrefix, uint8_t byLetter) {
-    for (const CoilMarkEntry& entry : COIL_MARKS)
-        if (entry.byPrefix == byPrefix)
-            // 'P' before 'I' is the PI block, not a toggling coil.
-            return entry.mark == CoilMark::Toggle && byLetter == 'I' ? CoilMark::None : entry.mark;
-    return CoilMark::None;
-}
 
 // The block coils spelled by prefix and letter, and the shift coil: their live colour follows the
 // power reaching the coil rather than the coil's element.
@@ -112,12 +66,12 @@ void DrawContact(wxDC& dc, const RowPaint& row, int k, uint8_t byLetter, const P
     const int xRight = LadderContactWireRight(row.x0, k);
     const int xa = LadderContactBarX(row.x0, k, 0);
     const int xb = LadderContactBarX(row.x0, k, 1);
-    switch (SymbolOf(byLetter)) {
+    switch (CellSymbolOf(byLetter)) {
         case CellSymbol::Normal:
         case CellSymbol::Inverted:
             PaintHLine(dc, xLeft, xa, row.yWire, stroke);
             PaintHLine(dc, xb, xRight, row.yWire, stroke);
-            DrawBars(dc, xa, xb, row.yWire, SymbolOf(byLetter) == CellSymbol::Inverted, stroke);
+            DrawBars(dc, xa, xb, row.yWire, CellSymbolOf(byLetter) == CellSymbol::Inverted, stroke);
             break;
         case CellSymbol::Wire:
             PaintHLine(dc, xLeft, xRight, row.yWire, stroke);
@@ -156,7 +110,7 @@ void DrawCoilMark(wxDC& dc, const RowPaint& row, const ProgramLine& line, const 
 void DrawCoil(wxDC& dc, const RowPaint& row, const ProgramLine& line, const PaintStroke& stroke) {
     const int xLeft = LadderCoilWireLeft(row.x0);
     const int xRight = LadderCoilWireRight(row.x0);
-    switch (SymbolOf(line.m_byCoilLetter)) {
+    switch (CellSymbolOf(line.m_byCoilLetter)) {
         case CellSymbol::Normal:
             PaintHLine(dc, xLeft, row.x0 + COIL_CIRCLE_LEFT, row.yWire, stroke);
             PaintHLine(dc, row.x0 + COIL_CIRCLE_RIGHT, xRight, row.yWire, stroke);
@@ -174,25 +128,6 @@ void DrawCoil(wxDC& dc, const RowPaint& row, const ProgramLine& line, const Pain
         case CellSymbol::None:
             break;
     }
-}
-
-wxString ContactText(const ProgramLine::Contact& contact) {
-    if (contact.m_byLetter == 'D' || contact.m_byLetter == 'd')
-        return wxString(char(contact.m_byLetter));
-    char sz[4] = {char(contact.m_byLetter), PaintCellChar(contact.m_szNumber[0]),
-                  PaintCellChar(contact.m_szNumber[1]), 0};
-    return sz;
-}
-
-wxString CoilText(const ProgramLine& line) {
-    char sz[5] = {};
-    if (line.HasTwoLetterCoil())
-        std::snprintf(sz, sizeof sz, "%c%c%c%c", char(line.m_byCoilPrefix), char(line.m_byCoilLetter),
-                      PaintCellChar(line.m_szCoilNumber[0]), PaintCellChar(line.m_szCoilNumber[1]));
-    else
-        std::snprintf(sz, sizeof sz, "%c%c%c", char(line.m_byCoilLetter),
-                      PaintCellChar(line.m_szCoilNumber[0]), PaintCellChar(line.m_szCoilNumber[1]));
-    return sz;
 }
 
 }  // namespace
@@ -247,10 +182,10 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
         if (m_bShowElemText) {
             for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)
                 if (HasElementText(line.m_contacts[k].m_byLetter))
-                    dc.DrawText(ContactText(line.m_contacts[k]),
+                    dc.DrawText(LadderContactName(line.m_contacts[k]),
                                 x0 + ROW_CONTACT_TEXT_X + LADDER_CELL_PITCH * k, row.yTop + ROW_TEXT_Y);
             if (HasElementText(line.m_byCoilLetter))
-                dc.DrawText(CoilText(line), x0 + ROW_COIL_TEXT_X, row.yTop + ROW_TEXT_Y);
+                dc.DrawText(LadderCoilName(line), x0 + ROW_COIL_TEXT_X, row.yTop + ROW_TEXT_Y);
         }
         if (m_bShowOperandNote) {
             for (int k = 0; k <= LADDER_CONTACT_CELLS; ++k) {

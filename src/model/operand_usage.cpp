@@ -13,24 +13,6 @@
 
 namespace {
 
-// The usage strings in strip order; each lines up character by character with its strip label, and
-// position n + 1 belongs to element number n.
-enum UsageString : int {
-    USAGE_I,
-    USAGE_Z,
-    USAGE_X,
-    USAGE_Q,
-    USAGE_Y,
-    USAGE_M,
-    USAGE_T,
-    USAGE_C,
-    USAGE_R,
-    USAGE_G,
-    USAGE_H,
-    USAGE_L,
-    USAGE_SPARE
-};
-
 constexpr std::array<int, VIEW_USAGE_STRINGS> USAGE_LENGTHS = {14, 6,  14, 14, 14, 18, 18,
                                                                18, 18, 18, 18, 11, 4};
 

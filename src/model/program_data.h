@@ -16,6 +16,24 @@
 constexpr int VIEW_USAGE_STRINGS = 13;
 constexpr int VIEW_USER_GLYPHS = 60;
 
+// The usage strings of m_strUsage in strip order; each lines up character by character with its strip
+// label, and position n + 1 belongs to element number n.
+enum UsageString : int {
+    USAGE_I,
+    USAGE_Z,
+    USAGE_X,
+    USAGE_Q,
+    USAGE_Y,
+    USAGE_M,
+    USAGE_T,
+    USAGE_C,
+    USAGE_R,
+    USAGE_G,
+    USAGE_H,
+    USAGE_L,
+    USAGE_SPARE
+};
+
 // The device's seven system settings, in the order m_sysSet keeps them.
 enum SysSetIndex {
     SYSSET_Z_SET,

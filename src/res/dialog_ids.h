@@ -59,4 +59,18 @@ constexpr int IDC_REPLACE_DOWN_WRAP = 1167;
 constexpr int IDC_REPLACE_ALL = 1175;
 constexpr int IDC_COMPARE_LIST = 1308;
 
+// The print options dialog: the range of rows, the five switches and the sixth, the preview button.
+constexpr unsigned IDD_PRINT_OPTIONS = 220;
+constexpr int IDC_PRINT_FIRST_SWITCH = 1185;  // 1185 + k is switch k: title block, element comments,
+                                              // comment rows, block parameters, text screens
+constexpr int IDC_PRINT_FROM = 1190;
+constexpr int IDC_PRINT_TO = 1191;
+constexpr int IDC_PRINT_PREVIEW = 1192;
+constexpr int IDC_PRINT_OPTION8 = 1193;
+
+// The title block dialog: the eight slots' fields in slot order, and the ninth field.
+constexpr unsigned IDD_PROJECT_INFO = 219;
+inline constexpr int IDC_TITLE_SLOTS[8] = {1176, 1177, 1178, 1179, 1180, 1182, 1183, 1184};
+constexpr int IDC_TITLE_SHEET = 1181;  // starts as "  /"; neither stored nor printed
+
 }  // namespace res

@@ -42,8 +42,8 @@ constexpr unsigned IDS_PARSE_INT = 62003;        // the field does not hold a wh
 constexpr unsigned IDS_PARSE_INT_RANGE = 62004;  // the number is outside %d..%d
 
 // The registration of the program file type with the desktop (reslib/strings/shell.txt).
-constexpr unsigned IDS_SHELL_COMMENT = 61461;      // one line on what the editor does
-constexpr unsigned IDS_PROGRAM_TYPE_NAME = 61462;  // the program file type's name
+constexpr unsigned IDS_SHELL_COMMENT = 62005;      // one line on what the editor does
+constexpr unsigned IDS_PROGRAM_TYPE_NAME = 62006;  // the program file type's name
 
 // The ladder page: header labels, strip captions, the free-cell band and the mode
 // (reslib/strings/ladder.txt).
@@ -108,5 +108,45 @@ constexpr unsigned IDS_DEVICE_ERROR_NO_RTC = 61580;
 constexpr unsigned IDS_DEVICE_ERROR_OTHER = 61581;
 constexpr unsigned IDS_DEVICE_ERROR_EDIT_MODE = 61582;
 constexpr unsigned IDS_DEVICE_ERROR_ID = 61584;
+
+// The printed pages (reslib/strings/printing.txt).
+constexpr unsigned IDS_PRINT_TITLE_PROJECT = 61546;  // title block labels 61546 .. 61552, in order:
+constexpr unsigned IDS_PRINT_TITLE_PAGE = 61552;    // project, drawn by, customer, notes, date, version, page
+constexpr unsigned IDS_PRINT_LINE_HEADING = 61554;  // over the line numbers of a ladder page
+constexpr unsigned IDS_PRINT_LADDER_HEADING = 61553;
+constexpr unsigned IDS_PRINT_APPENDIX_HEADING = 61556;
+constexpr unsigned IDS_PRINT_COLUMN_ITEM = 61555;  // also the text-screen pages' heading
+constexpr unsigned IDS_PRINT_COLUMN_BLOCK = 61557;
+constexpr unsigned IDS_PRINT_COLUMN_MODE = 61558;
+constexpr unsigned IDS_PRINT_COLUMN_PARAMS = 61559;
+constexpr unsigned IDS_PRINT_COLUMN_USED = 61560;
+constexpr unsigned IDS_PRINT_DATE_ROW = 61561;
+constexpr unsigned IDS_PRINT_SECTION_T = 61562;  // the timers' and counters' words of the range check
+constexpr unsigned IDS_PRINT_SECTION_C = 61563;
+constexpr unsigned IDS_PRINT_SECTION_R = 61564;
+constexpr unsigned IDS_PRINT_SECTION_G = 61565;
+constexpr unsigned IDS_PRINT_SECTION_H = 61566;
+constexpr unsigned IDS_PRINT_RESET_INPUT = 61567;
+constexpr unsigned IDS_PRINT_DIRECTION_INPUT = 61568;
+constexpr unsigned IDS_PRINT_FAST_INPUT = 61569;
+constexpr unsigned IDS_PRINT_USED = 61570;
+constexpr unsigned IDS_PRINT_NOT_USED = 61571;
+
+// The printed labels by index: weekday 0 (Sunday) .. 6, then the mode names of T (7 + mode), C (15 +
+// mode), R (24 + mode), G (29 + mode) and H (37 + mode).
+inline constexpr unsigned g_printLabelIds[40] = {
+    61486, 61487, 61488, 61489, 61490, 61491, 61492,                // weekdays
+    61467, 61460, 61461, 61462, 61463, 61464, 61465, 61466,         // T modes 0..7
+    61467, 61468, 61469, 61470, 61471, 61472, 61473, 61474, 61475,  // C modes 0..8
+    61467, 61480, 61481, 61482, 61483,                              // R modes 0..4
+    61493, 61494, 61495, 61496, 61497, 61498, 61685, 61686,         // G modes 0..7
+    61493, 61499, 61500,                                            // H modes 0..2
+};
+constexpr int PRINT_LABEL_WEEKDAY = 0;
+constexpr int PRINT_LABEL_T = 7;
+constexpr int PRINT_LABEL_C = 15;
+constexpr int PRINT_LABEL_R = 24;
+constexpr int PRINT_LABEL_G = 29;
+constexpr int PRINT_LABEL_H = 37;
 
 }  // namespace res

@@ -284,17 +284,23 @@ TEST_F(ViewCoreFrameTest, OneWheelNotchScrollsOneRowAndMarksTheCoilUnderThePoint
     EXPECT_EQ(TopRow(), 1);
 }
 
-TEST_F(ViewCoreFrameTest, PrintAndPreviewStayDisabledAndPrintNoCopyOfTheScreen) {
-    m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+TEST_F(ViewCoreFrameTest, PrintPreviewAndTitleAreEnabledExceptWhileRunning) {
     wxMenuBar* pMenus = m_pFrame->GetMenuBar();
     ASSERT_NE(pMenus, nullptr);
-    for (int nCommand : {int(wxID_PRINT), int(wxID_PREVIEW)}) {
-        EXPECT_FALSE(pMenus->IsEnabled(nCommand)) << "command " << nCommand;
-        EXPECT_FALSE(m_pFrame->GetBar(0)->GetToolEnabled(nCommand)) << "command " << nCommand;
+    for (int bRunning : {0, 1}) {
+        m_pView->m_bSimulating = bRunning;
+        m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        for (int nCommand : {int(wxID_PRINT), int(wxID_PREVIEW), int(res::ID_PRINT_TITLE)})
+            EXPECT_EQ(pMenus->IsEnabled(nCommand), !bRunning) << "command " << nCommand;
+        EXPECT_TRUE(m_pFrame->GetBar(0)->GetToolEnabled(wxID_PRINT) == !bRunning);
     }
+    m_pView->m_bSimulating = 0;
     EXPECT_TRUE(pMenus->IsEnabled(wxID_PRINT_SETUP));
-    // Ctrl+P reaches the framework's print command even so: it finds nothing to print.
-    EXPECT_EQ(std::unique_ptr<wxPrintout>(m_pView->OnCreatePrintout()), nullptr);
+    // The framework's print gets the program's own pages.
+    std::unique_ptr<wxPrintout> pPrintout(m_pView->OnCreatePrintout());
+    ASSERT_NE(pPrintout, nullptr);
+    pPrintout->OnPreparePrinting();
+    EXPECT_TRUE(pPrintout->HasPage(1));
 }
 
 TEST_F(ViewCoreFrameTest, TheModelCommandChangesTheOpenProgramsModelAndSeries) {

@@ -1,0 +1,100 @@
+// Ladder editor: the print commands of the view: the options dialog before a print, the print with
+// the stored options, the preview and the title block dialog.
+#include <wx/docview.h>
+#include <wx/print.h>
+#include <wx/printdlg.h>
+
+#include <cstring>
+
+#include "core/main_frame.h"
+#include "core/rh5ladder_view.h"
+#include "editor/ladder_printout.h"
+#include "editor/print_option_dlg.h"
+#include "editor/project_info_dlg.h"
+#include "platform/res_archive.h"
+#include "res/command_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+
+// The printer and paper chosen last (Print Set-up among them) are the document manager's.
+wxPrintData* ManagerPrintData() {
+    wxDocManager* pManager = wxDocManager::GetDocumentManager();
+    return pManager ? &pManager->GetPageSetupDialogData().GetPrintData() : nullptr;
+}
+
+}  // namespace
+
+wxPrintout* CRH5LADDERView::OnCreatePrintout() {
+    return new CLadderPrintout(this);
+}
+
+void CRH5LADDERView::BindPrintCommands() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnPrintWithOptions(); }, res::ID_FILE_PRINT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { PrintProgram(false); }, res::ID_FILE_PRINT_DIRECT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { PreviewProgram(); }, res::ID_FILE_PRINT_PREVIEW);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnPrintTitle(); }, res::ID_PRINT_TITLE);
+    for (int nCommand : {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_PRINT_TITLE})
+        Bind(wxEVT_UPDATE_UI, &CRH5LADDERView::OnUpdatePrintCommand, this, nCommand);
+    Bind(
+        wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, res::ID_FILE_PRINT_DIRECT);
+}
+
+void CRH5LADDERView::OnUpdatePrintCommand(wxUpdateUIEvent& event) {
+    event.Enable(!m_bSimulating && !m_bMonitoring);
+}
+
+void CRH5LADDERView::OnPrintWithOptions() {
+    CPrintOptionDlg dlg(this);
+    // Result 3 has queued the preview command already.
+    if (dlg.DoModal(GetFrame()) == CPrintOptionDlg::RESULT_PRINT)
+        PrintProgram(true);
+}
+
+void CRH5LADDERView::OnPrintTitle() {
+    CProjectInfoDlg dlg;
+    dlg.m_title = m_titleBlock;
+    if (dlg.DoModal(GetFrame()) != wxID_OK)
+        return;
+    // The title block is saved with the program, so a changed one is a change to save.
+    if (std::memcmp(&dlg.m_title, &m_titleBlock, sizeof m_titleBlock) != 0) {
+        m_titleBlock = dlg.m_title;
+        MarkModified();
+    }
+}
+
+void CRH5LADDERView::PrintProgram(bool bPrompt) {
+    wxPrintDialogData data;
+    if (const wxPrintData* pData = ManagerPrintData())
+        data.SetPrintData(*pData);
+    OnPreparePrinting(data);
+    wxPrinter printer(&data);
+    CLadderPrintout printout(this);
+    if (printer.Print(GetFrame(), &printout, bPrompt))
+        if (wxPrintData* pData = ManagerPrintData())
+            *pData = printer.GetPrintDialogData().GetPrintData();
+}
+
+void CRH5LADDERView::PreviewProgram() {
+    wxPrintDialogData data;
+    if (const wxPrintData* pData = ManagerPrintData())
+        data.SetPrintData(*pData);
+    OnPreparePrinting(data);
+    auto* pPreview = new wxPrintPreview(new CLadderPrintout(this), new CLadderPrintout(this), &data);
+    if (!pPreview->IsOk()) {
+        delete pPreview;
+        return;
+    }
+    wxWindow* pParent = FindMainFrame();
+    if (!pParent)
+        pParent = GetFrame();
+    auto* pFrame = new wxPreviewFrame(pPreview, pParent, LoadResString(res::IDS_APP_NAME), wxDefaultPosition,
+                                      pParent ? pParent->GetSize() : wxSize(900, 1000));
+    pFrame->Centre();
+    pFrame->Initialize();
+    pFrame->Show();
+}
