@@ -42,8 +42,7 @@ void CSimMachine::TickClock(SimClock clock) {
         m_engine.AdvancePwmClock();
 }
 
-std::string CSimMachine::StateLine() const {
-    const ElemState& e = m_elemState;
+std::string CSimMachine::StateLineOf(const ElemState& e) {
     struct Family {
         const char* pszName;
         const int32_t* p;

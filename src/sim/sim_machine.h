@@ -29,7 +29,8 @@ public:
 
     // One line of the states of I, X, Z, Q, Y, M, N, T, C, R and G, one digit per element in number
     // order: "I=000000000000 X=... G=...".
-    std::string StateLine() const;
+    std::string StateLine() const { return StateLineOf(m_elemState); }
+    static std::string StateLineOf(const ElemState& state);
 
     // The hooks: the block clocks' timers, the clocks and the link table.
     void StartClockTimer(SimClock clock) override { m_bClockRunning[int(clock)] = true; }

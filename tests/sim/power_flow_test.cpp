@@ -34,6 +34,8 @@ const FlowCase FLOW_CASES[] = {
      {"I01 I02 --- : Q01", "... I03 ... :"}, {{0, 0}, {0, 1}}, {"I03"}, 0},
     {"power fed in on a lower line rises to the coil line through the group",
      {"... --- --- : Q01", "I01 ... ... :", "I02 ... ... :"}, {{0, 0}, {1, 0}}, {"I02"}, 1},
+    {"a group whose top line is unpowered takes the power of a line below it",
+     {"I01 --- --- : Q01", "I02 I03 ... :"}, {{0, 1}}, {"I02", "I03"}, 1},
 };
 
 class FlowTable : public CSimTest, public ::testing::WithParamInterface<FlowCase> {};
