@@ -72,7 +72,7 @@ int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
 // ---- timers ---------------------------------------------------------------------------------------
 
 int CSimEngine::SimulateTimer(int i) {
-    const uint8_t* r = m_program.m_blockTables.Record(BlockTable::T, i + 1);
+    const uint8_t* r = RecordOf(BlockTable::T, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS)
         return 0;
     TimerRun& run = m_run.m_timerRun[i];
@@ -213,7 +213,7 @@ int CSimEngine::SimulateTimer(int i) {
             return nResult;
 
         case 7: {  // pulse pair: the next timer's record times the second phase
-            const uint8_t* rNext = m_program.m_blockTables.Record(BlockTable::T, i + 2);
+            const uint8_t* rNext = RecordOf(BlockTable::T, i + 2);
             if (!rNext || i + 1 >= RUN_BLOCKS) {
                 run.m_bRunning = 0;
                 return 0;
@@ -260,7 +260,7 @@ int CSimEngine::SimulateTimer(int i) {
 // ---- counters -------------------------------------------------------------------------------------
 
 int CSimEngine::SimulateCounter(int i) {
-    const uint8_t* r = m_program.m_blockTables.Record(BlockTable::C, i + 1);
+    const uint8_t* r = RecordOf(BlockTable::C, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS)
         return 0;
     CounterRun& run = m_run.m_counterRun[i];
@@ -386,7 +386,7 @@ int CSimEngine::SimulateCounter(int i) {
 // ---- analog comparators ---------------------------------------------------------------------------
 
 int CSimEngine::SimulateCompare(int i) {
-    const uint8_t* r = m_program.m_blockTables.Record(BlockTable::G, i + 1);
+    const uint8_t* r = RecordOf(BlockTable::G, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS)
         return 0;
     ResolveBlockOperands(ekAnalogCompare, i);
@@ -419,7 +419,7 @@ SimClockTime CSimEngine::ClockNow() {
 }
 
 int CSimEngine::SimulateRtc(int i) {
-    const uint8_t* r = m_program.m_blockTables.Record(BlockTable::R, i + 1);
+    const uint8_t* r = RecordOf(BlockTable::R, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS || !m_run.m_rtcCoil[i])
         return 0;
     const int nMode = r[1] >> 4;
@@ -484,7 +484,7 @@ int CSimEngine::SimulateRtc(int i) {
 // ---- PWM ------------------------------------------------------------------------------------------
 
 int CSimEngine::SimulatePwm(int i) {
-    const uint8_t* r = m_program.m_blockTables.Record(BlockTable::P, i + 1);
+    const uint8_t* r = RecordOf(BlockTable::P, i + 1);
     if (!r || i < 0 || i >= RUN_PWM_BLOCKS || (r[1] >> 4) != 1)
         return 0;
     ResolveBlockOperands(ekPwm, i);
@@ -518,7 +518,7 @@ int CSimEngine::SimulatePwm(int i) {
 // ---- link blocks ----------------------------------------------------------------------------------
 
 int CSimEngine::SimulateLink(int i) {
-    const uint8_t* r = m_program.m_blockTables.Record(BlockTable::L, i + 1);
+    const uint8_t* r = RecordOf(BlockTable::L, i + 1);
     if (!r || i < 0 || i >= RUN_LINK_BLOCKS || !m_run.m_linkCoil[i])
         return 0;
     const int nWords = r[1] >> 4;

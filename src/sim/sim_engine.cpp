@@ -82,7 +82,10 @@ SimClockTime PcLocalTime() {
 }
 
 CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks)
-    : m_program(program), m_run(program.m_runState), m_elem(elemState), m_values(values), m_hooks(hooks) {}
+    : m_program(program), m_run(program.m_runState), m_elem(elemState), m_values(values), m_hooks(hooks) {
+    for (const BlockTableInfo& info : BLOCK_TABLES)
+        m_recordBase[size_t(info.table)] = program.m_blockTables.Record(info.table, 1);
+}
 
 // ---- the decoded program --------------------------------------------------------------------------
 
@@ -103,11 +106,23 @@ void CSimEngine::Refresh() {
 
 CSimEngine::CellCode CSimEngine::DecodeCell(char cPrefix, char cLetter, int nIndex) const {
     if (!IsCellLetter(cLetter))
-        return {nullptr, CellKind::Keep};
+        return MakeCell(CellKind::Keep);
     const Family family = CellFamily(m_elem, cPrefix, cLetter);
     if (!family.p || nIndex < 0 || nIndex >= family.n)
-        return {nullptr, CellKind::Keep};
-    return {family.p + nIndex, IsInvertedLetter(cLetter) ? CellKind::Inverse : CellKind::State};
+        return MakeCell(CellKind::Keep);
+    return MakeCell(IsInvertedLetter(cLetter) ? CellKind::Inverse : CellKind::State, family.p + nIndex);
+}
+
+// Every cell's state is nAdd + nMul x *pState: a constant reads a zero, an inverted contact is
+// 1 - state, and a cell that keeps its state reads itself (its pointer is set where it is placed).
+CSimEngine::CellCode CSimEngine::MakeCell(CellKind kind, const int32_t* pState) {
+    static const int32_t nZero = 0;
+    switch (kind) {
+        case CellKind::On: return {&nZero, 1, 0, kind};
+        case CellKind::State: return {pState, 0, 1, kind};
+        case CellKind::Inverse: return {pState, 1, -1, kind};
+        default: return {&nZero, 0, 1, kind};
+    }
 }
 
 void CSimEngine::Compile() {
@@ -125,13 +140,13 @@ void CSimEngine::Compile() {
             const char c = char(pCell[0]);
             CellCode& code = m_cells[nLine][k];
             if (c == ' ')
-                code = {nullptr, CellKind::Off};
+                code = MakeCell(CellKind::Off);
             else if (c == '-')
-                code = {nullptr, CellKind::On};
+                code = MakeCell(CellKind::On);
             else if (c == 'D' || c == 'd')
                 // An edge contact in the first column never conducts; further right the power flow
                 // decides it.
-                code = {nullptr, k == 0 ? CellKind::Off : CellKind::Keep};
+                code = MakeCell(k == 0 ? CellKind::Off : CellKind::Keep);
             else
                 code = DecodeCell(0, c, CellIndex(pCell));
             m_flow[nLine].m_edge[k] = c == 'D' || c == 'd' ? uint8_t(c) : 0;
@@ -148,7 +163,12 @@ void CSimEngine::Compile() {
         const char cLetter = char(pLine[LINE_COIL_LETTER]);
         const int nIndex = CellIndex(pLine + LINE_COIL_LETTER);
         m_cells[nLine][LINE_COIL_CELL] =
-            cLetter == ' ' ? CellCode{nullptr, CellKind::Off} : DecodeCell(cPrefix, cLetter, nIndex);
+            cLetter == ' ' ? MakeCell(CellKind::Off) : DecodeCell(cPrefix, cLetter, nIndex);
+        for (int nCell = 0; nCell < RUN_CELLS; ++nCell)
+            if (m_cells[nLine][nCell].kind == CellKind::Keep)
+                m_cells[nLine][nCell].pState = &m_run.m_cellConducts[nLine][nCell];
+        m_bBlankLine[nLine] = std::all_of(std::begin(m_cells[nLine]), std::end(m_cells[nLine]),
+                                          [](const CellCode& code) { return code.kind == CellKind::Off; });
 
         CoilCode& coil = m_coils[nLine];
         coil = {nullptr, int16_t(nIndex), CoilKind::None, cPrefix, cLetter};
@@ -214,20 +234,22 @@ void CSimEngine::StoreCellState(char cPrefix, char cLetter, int nIndex, int nLin
 
 void CSimEngine::UpdateCellStates() {
     Refresh();
+    StoreCells(RUN_CELLS);
+    UpdateLiveStrips();
+}
+
+void CSimEngine::StoreCells(int nCells) {
     for (int nLine = 0; nLine < m_nShownLines; ++nLine) {
         int32_t* pConducts = m_run.m_cellConducts[nLine];
-        for (int nCell = 0; nCell < RUN_CELLS; ++nCell) {
+        if (m_bBlankLine[nLine]) {
+            std::fill(pConducts, pConducts + RUN_CELLS, 0);
+            continue;
+        }
+        for (int nCell = 0; nCell < nCells; ++nCell) {
             const CellCode& code = m_cells[nLine][nCell];
-            switch (code.kind) {
-                case CellKind::Keep: break;
-                case CellKind::Off: pConducts[nCell] = 0; break;
-                case CellKind::On: pConducts[nCell] = 1; break;
-                case CellKind::State: pConducts[nCell] = *code.pState; break;
-                case CellKind::Inverse: pConducts[nCell] = 1 - *code.pState; break;
-            }
+            pConducts[nCell] = code.nAdd + code.nMul * *code.pState;
         }
     }
-    UpdateLiveStrips();
 }
 
 void CSimEngine::UpdateLiveStrips() {
@@ -270,6 +292,28 @@ void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
 void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]) {
     auto& power = state.m_cellPower;
     auto& conducts = state.m_cellConducts;
+
+    // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
+    // itself: its three nodes follow from its own contacts at once. The column sweep below handles the
+    // others; skipping a lone line there changes no group.
+    int joined[RUN_LINES];
+    int nJoined = 0;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const FlowLine& flow = lines[nLine];
+        const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
+                            (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
+        if (!bAlone) {
+            joined[nJoined++] = nLine;
+            continue;
+        }
+        CellPower* node = power[nLine];
+        const int32_t* pConducts = conducts[nLine];
+        for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
+            node[c].m_nPrevious = node[c].m_nCurrent;
+            node[c].m_nCurrent = 2 * int((node[c - 1].m_nCurrent == 1) & (pConducts[c - 1] == 1)) - 1;
+        }
+    }
+
     for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
         const int k = c - 1;
         const uint8_t byBit = uint8_t(1 << k);
@@ -295,8 +339,19 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]) {
             node.m_nCurrent = nValue;
         };
 
-        int nLine = 0;
-        while (nLine < RUN_LINES) {
+        // Groups are found at their top line; the lines of a group follow each other in the list.
+        for (int j = 0; j < nJoined;) {
+            const int nLine = joined[j];
+            if (!(lines[nLine].m_linkDown & byBit)) {
+                // A group of one line: powered from the left through its contact, or by its own
+                // falling-edge contact.
+                const bool bPowered = power[nLine][k].m_nCurrent == 1;
+                const bool bConducts = conducts[nLine][k] == 1;
+                write(nLine, 2 * int((fallingAt(nLine) | bPowered) & bConducts) - 1);
+                edgeAfter(nLine, !bPowered);
+                ++j;
+                continue;
+            }
             int nLast = nLine;
             while (nLast < RUN_LINES - 1 && (lines[nLast].m_linkDown & byBit))
                 ++nLast;
@@ -320,7 +375,8 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]) {
                 write(nLine, fallingAt(nLine) && conducts[nLine][k] == 1 ? 1 : -1);
                 edgeAfter(nLine, true);
             }
-            nLine = nLast + 1;
+            while (j < nJoined && joined[j] <= nLast)
+                ++j;
         }
     }
 }
@@ -334,6 +390,10 @@ void CSimEngine::PowerFlow() {
 
 void CSimEngine::DriveCoils() {
     Refresh();
+    DriveAll();
+}
+
+void CSimEngine::DriveAll() {
     for (int nLine = 0; nLine < RUN_LINES; ++nLine)
         if (m_coils[nLine].kind != CoilKind::None)
             DriveCoil(m_coils[nLine], nLine);
@@ -375,7 +435,7 @@ void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
         case CoilKind::C: {
             // A fast counter keeps its fast input's previous state where the coil's would be.
             CounterRun& run = m_run.m_counterRun[i];
-            const uint8_t* pRecord = m_program.m_blockTables.Record(BlockTable::C, i + 1);
+            const uint8_t* pRecord = RecordOf(BlockTable::C, i + 1);
             if (!pRecord || (pRecord[1] >> 4) != 7)
                 run.m_nCoilPrev = run.m_nCoil;
             run.m_nCoil = on;
@@ -441,10 +501,14 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     std::copy(std::begin(m_elem.m_y), std::end(m_elem.m_y), snapshot + std::size(m_elem.m_q));
     m_bInScan = true;
     m_bClockRead = false;
-    UpdateCellStates();
+    Refresh();
+    // Before the power flow only the contacts are read; the coil cells and the live strips show the
+    // states the coils leave.
+    StoreCells(LINE_CONTACT_CELLS);
     RunPowerFlow(m_run, m_flow);
-    DriveCoils();
-    UpdateCellStates();
+    DriveAll();
+    StoreCells(RUN_CELLS);
+    UpdateLiveStrips();
     SimulateShiftRegisters();
     SimulateAnalogOutputs();
     m_bInScan = false;
@@ -464,7 +528,7 @@ void CSimEngine::AdvanceTimers() {
         if (run.m_bRunning)
             run.m_fElapsed += 4.0f;
         // A pulse pair runs its second phase on the next timer's record.
-        const uint8_t* pRecord = m_program.m_blockTables.Record(BlockTable::T, coil.nIndex + 1);
+        const uint8_t* pRecord = RecordOf(BlockTable::T, coil.nIndex + 1);
         if (pRecord && (pRecord[1] >> 4) == 7 && coil.nIndex + 1 < RUN_BLOCKS) {
             TimerRun& next = m_run.m_timerRun[coil.nIndex + 1];
             if (next.m_bRunning)

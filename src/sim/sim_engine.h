@@ -167,9 +167,12 @@ private:
     // One cell decoded from the program: what UpdateCellStates stores into it.
     enum class CellKind : uint8_t { Keep, Off, On, State, Inverse };
     struct CellCode {
-        int32_t* pState;
+        const int32_t* pState;
+        int32_t nAdd;
+        int32_t nMul;
         CellKind kind;
     };
+    static CellCode MakeCell(CellKind kind, const int32_t* pState = nullptr);
     // One coil decoded from the program.
     enum class CoilKind : uint8_t {
         None, Normal, Set, Reset, Toggle, H, T, C, R, AR, DR, G, P, L, AS, Shift, MD, PI, MX, MU
@@ -182,9 +185,19 @@ private:
         char cLetter;
     };
 
+    // Record n of a table, or null when n names none of its records. The scan looks records up for
+    // every block it evaluates, so the tables' first records are found once.
+    uint8_t* RecordOf(BlockTable table, int n) const {
+        const BlockTableInfo& info = BlockTableOf(table);
+        return n >= 1 && n <= info.nRecords ? m_recordBase[size_t(table)] + info.nRecordBytes * (n - 1) : nullptr;
+    }
+    uint8_t* m_recordBase[size_t(BlockTable::Count)];
+
     // Brings the decoded program up to date when the lines, links or rows changed since the last scan.
     void Refresh();
     void Compile();
+    void StoreCells(int nCells);
+    void DriveAll();
     CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
     void UpdateLiveStrips();
     void DriveCoil(const CoilCode& coil, int nLine);
@@ -214,6 +227,7 @@ private:
     bool m_bCompiled = false;
     int m_nShownLines = 0;
     CellCode m_cells[RUN_LINES][RUN_CELLS]{};
+    bool m_bBlankLine[RUN_LINES]{};  // every cell empty: all four show 0
     CoilCode m_coils[RUN_LINES]{};
     FlowLine m_flow[RUN_LINES]{};
 

@@ -41,23 +41,35 @@ constexpr int COUNT_CAP = 999999;
 int CSimEngine::GetElementValue(char cLetter, int nIndex) const {
     int32_t* pFamily = nullptr;
     int nCount = 0;
-    switch (std::toupper(static_cast<unsigned char>(cLetter))) {
+    bool bInverted = false;
+    switch (cLetter) {
+        case 'i': bInverted = true; [[fallthrough]];
         case 'I': pFamily = m_elem.m_i, nCount = 12; break;
+        case 'x': bInverted = true; [[fallthrough]];
         case 'X': pFamily = m_elem.m_x, nCount = 12; break;
+        case 'z': bInverted = true; [[fallthrough]];
         case 'Z': pFamily = m_elem.m_z, nCount = 4; break;
+        case 'q': bInverted = true; [[fallthrough]];
         case 'Q': pFamily = m_elem.m_q, nCount = 8; break;
+        case 'y': bInverted = true; [[fallthrough]];
         case 'Y': pFamily = m_elem.m_y, nCount = 12; break;
+        case 'm': bInverted = true; [[fallthrough]];
         case 'M': pFamily = m_elem.m_m, nCount = 63; break;
+        case 'n': bInverted = true; [[fallthrough]];
         case 'N': pFamily = m_elem.m_n, nCount = 63; break;
+        case 't': bInverted = true; [[fallthrough]];
         case 'T': pFamily = m_elem.m_t, nCount = RUN_BLOCKS; break;
+        case 'c': bInverted = true; [[fallthrough]];
         case 'C': pFamily = m_elem.m_c, nCount = RUN_BLOCKS; break;
+        case 'r': bInverted = true; [[fallthrough]];
         case 'R': pFamily = m_elem.m_r, nCount = RUN_BLOCKS; break;
+        case 'g': bInverted = true; [[fallthrough]];
         case 'G': pFamily = m_elem.m_g, nCount = RUN_BLOCKS; break;
         default: return 0;
     }
     if (nIndex < 0 || nIndex >= nCount)
         return 0;
-    if (std::islower(static_cast<unsigned char>(cLetter)))
+    if (bInverted)
         return pFamily[nIndex] == 0 ? 1 : 0;
     return pFamily[nIndex];
 }
@@ -77,7 +89,7 @@ int CSimEngine::AnalogInputValue(int nNumber) const {
 // V n scales analog input n by the gain and offset of its A record; the value is kept for the
 // monitor's display as well.
 int CSimEngine::VoltageValue(int nNumber) {
-    const uint8_t* pRecord = m_program.m_blockTables.Record(BlockTable::A, nNumber);
+    const uint8_t* pRecord = RecordOf(BlockTable::A, nNumber);
     if (!pRecord || nNumber > 8)
         return 0;
     const int nGain = (pRecord[1] & 0x0F) * 100 + BcdToInt(pRecord[2]);
@@ -107,7 +119,7 @@ int CSimEngine::ReferenceValue(int nKind, int nNumber, int nDepth) {
             if (nDepth >= SIM_MAX_REF_DEPTH)
                 return 0;
             const uint8_t* pRecord =
-                m_program.m_blockTables.Record(nKind == okAQ ? BlockTable::AQ : BlockTable::DR, nNumber);
+                RecordOf(nKind == okAQ ? BlockTable::AQ : BlockTable::DR, nNumber);
             return pRecord ? DecodeOperandAt(pRecord + 1, nDepth + 1) : 0;
         }
         case okAS: return inRange(RUN_BLOCKS) ? m_run.m_addSubRun[i].m_nResult : 0;
@@ -204,7 +216,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
     };
     switch (nKind) {
         case ekTimer: {
-            const uint8_t* r = tables.Record(BlockTable::T, n);
+            const uint8_t* r = RecordOf(BlockTable::T, n);
             if (!r || nIndex >= RUN_BLOCKS)
                 return;
             TimerRun& run = m_run.m_timerRun[nIndex];
@@ -216,7 +228,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekCounter: {
-            uint8_t* r = tables.Record(BlockTable::C, n);
+            uint8_t* r = RecordOf(BlockTable::C, n);
             if (!r || nIndex >= RUN_BLOCKS)
                 return;
             CounterRun& run = m_run.m_counterRun[nIndex];
@@ -232,7 +244,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekAnalogCompare: {
-            const uint8_t* r = tables.Record(BlockTable::G, n);
+            const uint8_t* r = RecordOf(BlockTable::G, n);
             if (!r || nIndex >= RUN_BLOCKS)
                 return;
             CompareRun& run = m_run.m_compareRun[nIndex];
@@ -242,7 +254,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekPwm: {
-            const uint8_t* r = tables.Record(BlockTable::P, n);
+            const uint8_t* r = RecordOf(BlockTable::P, n);
             if (!r || nIndex >= RUN_PWM_BLOCKS)
                 return;
             const int nStep = PwmStep(r);
@@ -253,7 +265,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
         }
         case ekAS:
         case ekMD: {
-            const uint8_t* r = tables.Record(nKind == ekAS ? BlockTable::AS : BlockTable::MD, n);
+            const uint8_t* r = RecordOf(nKind == ekAS ? BlockTable::AS : BlockTable::MD, n);
             if (!r || nIndex >= RUN_BLOCKS)
                 return;
             ArithRun& run = (nKind == ekAS ? m_run.m_addSubRun : m_run.m_mulDivRun)[nIndex];
@@ -263,7 +275,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekPI: {
-            const uint8_t* r = tables.Record(BlockTable::PI, n);
+            const uint8_t* r = RecordOf(BlockTable::PI, n);
             if (!r || nIndex >= RUN_SMALL_BLOCKS)
                 return;
             PidRun& run = m_run.m_pidRun[nIndex];
@@ -276,7 +288,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekMX: {
-            const uint8_t* r = tables.Record(BlockTable::MX, n);
+            const uint8_t* r = RecordOf(BlockTable::MX, n);
             if (!r || nIndex >= RUN_SMALL_BLOCKS)
                 return;
             for (int j = 0; j < 4; ++j)
@@ -284,7 +296,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekAR: {
-            const uint8_t* r = tables.Record(BlockTable::AR, n);
+            const uint8_t* r = RecordOf(BlockTable::AR, n);
             if (!r || nIndex >= RUN_SMALL_BLOCKS)
                 return;
             RampRun& run = m_run.m_rampRun[nIndex];
@@ -298,7 +310,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekDR: {
-            const uint8_t* r = tables.Record(BlockTable::DR, n);
+            const uint8_t* r = RecordOf(BlockTable::DR, n);
             if (!r || nIndex >= RUN_DATA_REGS)
                 return;
             m_run.m_dataRegRun[nIndex].m_nResolved = m_program.m_nDeviceSet[5] == 0 ? operand(r + 1, 0, 65535)
@@ -306,7 +318,7 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             return;
         }
         case ekMU: {
-            const uint8_t* r = tables.Record(BlockTable::MU, n);
+            const uint8_t* r = RecordOf(BlockTable::MU, n);
             if (!r || nIndex >= RUN_SMALL_BLOCKS)
                 return;
             MoveRun& run = m_run.m_moveRun[nIndex];
@@ -342,7 +354,7 @@ int CSimEngine::CheckOperandRef(const uint8_t* p, int nForm) {
     }
     if (++m_nRefDepth > SIM_MAX_REF_DEPTH)
         return 1;
-    const uint8_t* pRecord = m_program.m_blockTables.Record(table, nNumber);
+    const uint8_t* pRecord = RecordOf(table, nNumber);
     return pRecord ? CheckOperandRef(pRecord + 1, OPERAND_FORM_OPERAND_REF) : 0;
 }
 
@@ -358,11 +370,11 @@ int CSimEngine::CheckBlockOperands(char cPrefix, char cLetter, int nNumber) {
     const uint8_t* r = nullptr;
     switch (cLetter) {
         case 'T':
-            if (cPrefix == 'A' || !(r = tables.Record(BlockTable::T, nNumber)) || (r[1] >> 4) == 0)
+            if (cPrefix == 'A' || !(r = RecordOf(BlockTable::T, nNumber)) || (r[1] >> 4) == 0)
                 return 0;
             return source(Gather(r, 2, 3, 6));
         case 'C': {
-            uint8_t* rc = tables.Record(BlockTable::C, nNumber);
+            uint8_t* rc = RecordOf(BlockTable::C, nNumber);
             if (!rc)
                 return 0;
             if ((rc[1] >> 4) != 8)
@@ -375,7 +387,7 @@ int CSimEngine::CheckBlockOperands(char cPrefix, char cLetter, int nNumber) {
             return source(Bytes3(rc[8], rc[9], pExtra ? *pExtra : 0));
         }
         case 'G':
-            if (!(r = tables.Record(BlockTable::G, nNumber)))
+            if (!(r = RecordOf(BlockTable::G, nNumber)))
                 return 0;
             if (int nResult = source(Gather(r, 2, 3, 8)))
                 return nResult;
@@ -383,23 +395,23 @@ int CSimEngine::CheckBlockOperands(char cPrefix, char cLetter, int nNumber) {
                 return nResult;
             return CheckOperandRef(Bytes3(r[7], r[5], 0xFF).data(), OPERAND_FORM_OPERAND_REF);
         case 'D':
-            return (r = tables.Record(BlockTable::MD, nNumber)) ? refs(r, {1, 4, 7}) : 0;
+            return (r = RecordOf(BlockTable::MD, nNumber)) ? refs(r, {1, 4, 7}) : 0;
         case 'S':
-            return (r = tables.Record(BlockTable::AS, nNumber)) ? refs(r, {1, 4, 7}) : 0;
+            return (r = RecordOf(BlockTable::AS, nNumber)) ? refs(r, {1, 4, 7}) : 0;
         case 'I':
-            return (r = tables.Record(BlockTable::PI, nNumber)) ? refs(r, {2, 5, 8, 11, 14, 17}) : 0;
+            return (r = RecordOf(BlockTable::PI, nNumber)) ? refs(r, {2, 5, 8, 11, 14, 17}) : 0;
         case 'X':
-            return (r = tables.Record(BlockTable::MX, nNumber)) ? refs(r, {2, 5, 8, 11}) : 0;
+            return (r = RecordOf(BlockTable::MX, nNumber)) ? refs(r, {2, 5, 8, 11}) : 0;
         case 'R':
             if (cPrefix == 'A')
-                return (r = tables.Record(BlockTable::AR, nNumber)) ? refs(r, {2, 5, 8, 11, 14, 17, 20}) : 0;
+                return (r = RecordOf(BlockTable::AR, nNumber)) ? refs(r, {2, 5, 8, 11, 14, 17, 20}) : 0;
             // A register's and a move block's own sources are decoded again at every evaluation, so
             // their chains are checked as well.
             if (cPrefix == 'D')
-                return (r = tables.Record(BlockTable::DR, nNumber)) ? refs(r, {1}) : 0;
+                return (r = RecordOf(BlockTable::DR, nNumber)) ? refs(r, {1}) : 0;
             return 0;
         case 'U':
-            return (r = tables.Record(BlockTable::MU, nNumber)) ? refs(r, {2, 5}) : 0;
+            return (r = RecordOf(BlockTable::MU, nNumber)) ? refs(r, {2, 5}) : 0;
         default: return 0;
     }
 }
