@@ -15,6 +15,8 @@
 #include "core/ladder_canvas.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
+#include "link/view_timer_ids.h"
+#include "link/view_timers.h"
 #include "model/ladder_edit.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
@@ -350,6 +352,69 @@ public:
         ::StepLcdOperandKind(std::span<LcdGlyph>(m_lcd), nIndex, nCount, m_bLimit200 != 0, m_nLcdCursor);
     }
 
+    // View timers (view_timer.cpp). One toolkit timer per id (view_timer_ids.h); a tick calls OnTimer
+    // with its id. Setting a timer that runs restarts it with the new period.
+    void SetViewTimer(int nId, int nMs, bool bOneShot = false);
+    void KillViewTimer(int nId);
+    bool IsViewTimerSet(int nId) const;
+    // The one handler of every view timer tick. While the element dialog is open or a tick hold is
+    // alive, no tick runs: a one-shot tick is re-armed and comes back, a periodic one waits for its
+    // next tick. Ids outside the table are ignored.
+    void OnTimer(int nId);
+    // Holds every tick back while alive. The handler holds one around each tick, and an exchange or
+    // a transfer that may show a modal window holds one, so a tick that the window's event loop
+    // delivers never runs inside it.
+    class CTickHold {
+    public:
+        explicit CTickHold(CRH5LADDERView& view);
+        ~CTickHold();
+        CTickHold(const CTickHold&) = delete;
+        CTickHold& operator=(const CTickHold&) = delete;
+
+    private:
+        CRH5LADDERView& m_view;
+    };
+    // True while ticks are held back (the element dialog, a tick, an exchange).
+    bool TicksHeld() const;
+
+    // The device poll's tick: the idle status read, the monitor's bookkeeping and panels, the start of
+    // the monitor's next poll cycle.
+    void OnDevicePollTick();
+    // The status read of the device poll; false when its exchange failed, which ends the tick.
+    bool ReadDeviceStatus();
+    // Counts the H blocks that are on into m_lcdMenu[3..6] and m_nTextScreen; returns the highest
+    // active H number, 0 when none is on.
+    int CountActiveTextScreens();
+    // The "RU" exchange that starts the device after an upload.
+    void RunAfterUpload();
+
+    // What the timers drive in the other parts of the system; each is defined by its own part.
+    void SimScanTick();
+    void SimTimersTick();
+    void SimCounterClockTick();
+    void SimPwmClockTick();
+    // Sets the target input of rule n when n is within the rule list; kills timer
+    // TIMER_SIM_RULE_BASE + n in every case.
+    void FireSimEventRule(int n);
+    void ReceiveProgram();
+    void ReceiveProgramOld();
+    void SendProgram();
+    void SendProgramOld();
+    void PollAnalogValues();
+    void PollBlockValues();
+    void PollAnalogValuesOld();
+    void PollBlockValuesOld();
+    void SimulateLinkBlocks();
+    // The monitor's poll worker: whether one still runs its cycle, the join (and release) of a
+    // finished one, and the start of the next cycle.
+    bool PollWorkerRunning() const;
+    void JoinPollWorker();
+    void StartPollWorker();
+    void StepTextMessage(int n, int nDirection);
+    void DrawLcdMainMenu();
+    void DrawLcdLadder(int nMode);
+    void DrawLcdRtcSetPage();
+
     // Shows the operand strip's list buttons at their places beside the strip, or hides them when the
     // strip or the ladder is not shown (ladder_paint.cpp).
     void PlaceListButtons();
@@ -398,6 +463,13 @@ public:
     int32_t& m_nUndoSlot = m_undo.m_nUndoSlot;
 
 private:
+    // The view's timers; m_nTickHolds counts the live tick holds.
+    CViewTimers m_timers{*this};
+    int m_nTickHolds = 0;
+    void DeferTick(int nId, const ViewTimerInfo& info);
+    void InvalidateView(bool bErase = false);
+    void ReloadLcdCursorGlyph();
+
     void AllocatePanels();
     void ReleasePanels();
     void AllocateProgress();
