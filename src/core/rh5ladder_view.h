@@ -18,6 +18,7 @@
 #include "link/view_timer_ids.h"
 #include "link/view_timers.h"
 #include "model/ladder_edit.h"
+#include "model/param_ref.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
 #include "panel/display/panel_layout.h"
@@ -345,6 +346,11 @@ public:
     static int OperandDeviceCode(std::string_view strName) { return ::OperandDeviceCode(strName); }
     static int OperandDeviceCode8(std::string_view strName) { return ::OperandDeviceCode8(strName); }
     static int OperandDeviceCode12(std::string_view strName) { return ::OperandDeviceCode12(strName); }
+    // The display text of a block parameter's value field (model/param_ref.h), for painting, printing
+    // and the front panel.
+    static wxString FormatParamRef(const uint8_t* pBytes, int nWidth, int nEncoding) {
+        return wxString::FromAscii(::FormatParamRef(pBytes, nWidth, nEncoding).c_str());
+    }
     static int DecodeMonitorOperand(const uint8_t* pBytes, int& nValue, int nEncoding) {
         return ::DecodeMonitorOperand(pBytes, nValue, nEncoding);
     }
