@@ -58,8 +58,8 @@ constexpr ModeCommand VIEW_MODE_COMMANDS[] = {
 };
 
 // The framework's print commands would print a copy of the screen; the view's own pages come with
-// printing, so until then the commands are shown disabled.
-constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW};
+// printing, so until then OnUpdatePrint shows the commands disabled.
+constexpr int VIEW_PRINT_COMMANDS[] = {res::ID_FILE_PRINT, res::ID_FILE_PRINT_PREVIEW, res::ID_PRINT_TITLE};
 
 // The scrolled width leaves a margin for the vertical bar; the mode switch leaves a wider one.
 constexpr int VIEW_INITIAL_MARGIN = 10;
@@ -98,7 +98,7 @@ void CRH5LADDERView::BindCoreCommands() {
         wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, res::ID_SELECT_MODEL);
     for (int nCommand : VIEW_PRINT_COMMANDS)
         Bind(
-            wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(false); }, nCommand);
+            wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { OnUpdatePrint(event); }, nCommand);
     for (const ModeCommand& cmd : VIEW_MODE_COMMANDS) {
         Bind(
             wxEVT_MENU, [this, cmd](wxCommandEvent&) { (this->*cmd.pHandler)(); }, cmd.nCommand);

@@ -66,6 +66,7 @@ CRH5LADDERView::CRH5LADDERView() {
     WriteLiveDefaults();
     BindToggleCommands();
     BindEditCommands();
+    BindSimCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();

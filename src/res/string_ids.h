@@ -83,4 +83,9 @@ constexpr unsigned IDS_DEVICE_ERROR_OTHER = 61581;
 constexpr unsigned IDS_DEVICE_ERROR_EDIT_MODE = 61582;
 constexpr unsigned IDS_DEVICE_ERROR_ID = 61584;
 
+// The simulation (reslib/strings/simulation.txt).
+constexpr unsigned IDS_MODE_RUN = 61617;       // the mode pane of a running relay
+constexpr unsigned IDS_MODE_STOP = 61618;      // the mode pane of a stopped relay
+constexpr unsigned IDS_REFS_TOO_DEEP = 61684;  // a block's references nest too deep; %s name, %02X number
+
 }  // namespace res
