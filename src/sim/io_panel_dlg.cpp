@@ -4,6 +4,7 @@
 
 #include <wx/choice.h>
 #include <wx/dcclient.h>
+#include <wx/settings.h>
 #include <wx/statbmp.h>
 #include <wx/xrc/xmlres.h>
 
@@ -65,7 +66,8 @@ void CIOStateButton::DrawItem(wxDC& dc, const wxRect& rc) {
     if (m_bmp.IsOk())
         dc.DrawBitmap(m_bmp, rc.x + (rc.width - m_bmp.GetWidth()) / 2, rc.y + 4, true);
     dc.SetFont(GetFont());
-    dc.SetTextForeground(GetForegroundColour());
+    // A button the model does not offer reads grey.
+    dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     const wxSize text = dc.GetTextExtent(strLabel);
     dc.DrawText(strLabel, rc.x + (rc.width - text.x) / 2, rc.GetBottom() - text.y - 2);
 }

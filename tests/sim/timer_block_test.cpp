@@ -1,5 +1,9 @@
 // Simulation tests: the timer blocks in every mode, driven by their coil, their reset input and the
 // 400 ms timer ticks.
+#include <climits>
+#include <cmath>
+
+#include "sim/sim_math.h"
 #include "sim_fixture.h"
 
 namespace {
@@ -97,6 +101,32 @@ TEST_F(CSimTest, TimeStandsStillWhileNoTickComes) {
     WriteTimer(Rec(BlockTable::T, 1), 1, 2, 4);
     Start();
     Script("set I01 1; 20 x scan; expect T01 0; tick; scan; expect T01 1");
+}
+
+}  // namespace
+
+namespace {
+
+// Times are worked out wide and held in the int range, so a clock left running for ever still
+// compares as a long time rather than overflowing.
+TEST(SimMath, ValuesOutsideTheIntRangeAreHeldAtItsEnds) {
+    EXPECT_EQ(TruncClamp(1e12), INT_MAX);
+    EXPECT_EQ(TruncClamp(-1e12), INT_MIN);
+    EXPECT_EQ(TruncClamp(std::nan("")), 0);
+    EXPECT_EQ(TruncClamp(-2.7), -2);
+}
+
+TEST_F(CSimTest, ATimerWhoseElapsedTimeOutgrowsTheIntRangeStillCompletes) {
+    Line(0, "I01 --- --- : T01");
+    WriteTimer(Rec(BlockTable::T, 1), 1, 1, 10);
+    Start();
+    Script("set I01 1; scan; expect T01 0");
+    Run().m_timerRun[0].m_fElapsed = 3e12f;
+    Script("scan; expect T01 1");
+    m_sim.m_fSimClock14 = 3e12f;  // and the PWM clock
+    Line(1, "I01 --- --- : P01");
+    Rec(BlockTable::P, 1)[1] = 0x10;
+    Script("scan");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <wx/dcmemory.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
-#include <wx/uiaction.h>
 
 #include <cstring>
 
@@ -56,18 +55,19 @@ protected:
     CIOPanelDlg& Panel() { return *m_pView->m_pIOPanel; }
     CIOStateButton* Button(int nId) { return dynamic_cast<CIOStateButton*>(Panel().FindWindow(nId)); }
 
-    // A real click of the pointer in the middle of a panel button.
+    // A click of the left button in the middle of a panel button, as the window system hands it to
+    // the button. (The tests share one screen, so the pointer itself is left alone.)
     void Click(wxWindow* pButton) {
         ASSERT_NE(pButton, nullptr);
-        wxUIActionSimulator sim;
-        const wxRect rc = pButton->GetScreenRect();
-        sim.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
-        wxYield();
-        sim.MouseClick();
-        for (int i = 0; i < 20; ++i) {
-            wxYield();
-            wxMilliSleep(5);
+        const wxPoint ptMiddle(pButton->GetClientSize().x / 2, pButton->GetClientSize().y / 2);
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(ptMiddle);
+            event.SetEventObject(pButton);
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            pButton->GetEventHandler()->ProcessEvent(event);
         }
+        wxYield();
     }
 
     // The ladder as the view paints it at its window's size.
