@@ -166,7 +166,7 @@ bool CModelSelectDlg::EndRunningModes() {
     } else if (pView->m_bSimulating) {
         if (!AskYesNo(this, res::IDS_END_SIMULATION))
             return false;
-        // TODO(simulation): end it through CRH5LADDERView::OnSimulation once the simulation control exists.
+        pView->OnSimulation();
     }
     return true;
 }

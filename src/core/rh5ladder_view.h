@@ -16,12 +16,15 @@
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
 #include "model/block_info.h"
+#include "link/view_timer_ids.h"
+#include "link/view_timers.h"
 #include "model/ladder_edit.h"
 #include "model/param_ref.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
 #include "panel/display/panel_layout.h"
 #include "platform/auto_reset_event.h"
+#include "sim/sim_engine.h"
 
 class wxButton;
 class wxMenu;
@@ -391,6 +394,118 @@ public:
         ::StepLcdOperandKind(std::span<LcdGlyph>(m_lcd), nIndex, nCount, m_bLimit200 != 0, m_nLcdCursor);
     }
 
+    // View timers (view_timer.cpp). One toolkit timer per id (view_timer_ids.h); a tick calls OnTimer
+    // with its id. Setting a timer that runs restarts it with the new period.
+    void SetViewTimer(int nId, int nMs, bool bOneShot = false);
+    void KillViewTimer(int nId);
+    bool IsViewTimerSet(int nId) const;
+    // The one handler of every view timer tick. While the element dialog is open or a tick hold is
+    // alive, no tick runs: a one-shot tick is re-armed and comes back, a periodic one waits for its
+    // next tick. Ids outside the table are ignored.
+    void OnTimer(int nId);
+    // Holds every tick back while alive. The handler holds one around each tick, and an exchange or
+    // a transfer that may show a modal window holds one, so a tick that the window's event loop
+    // delivers never runs inside it.
+    class CTickHold {
+    public:
+        explicit CTickHold(CRH5LADDERView& view);
+        ~CTickHold();
+        CTickHold(const CTickHold&) = delete;
+        CTickHold& operator=(const CTickHold&) = delete;
+
+    private:
+        CRH5LADDERView& m_view;
+    };
+    // True while ticks are held back (the element dialog, a tick, an exchange).
+    bool TicksHeld() const;
+
+    // The device poll's tick: the idle status read, the monitor's bookkeeping and panels, the start of
+    // the monitor's next poll cycle.
+    void OnDevicePollTick();
+    // The status read of the device poll; false when its exchange failed, which ends the tick.
+    bool ReadDeviceStatus();
+    // Counts the H blocks that are on into m_lcdMenu[3..6] and m_nTextScreen; returns the highest
+    // active H number, 0 when none is on.
+    int CountActiveTextScreens();
+    // The "RU" exchange that starts the device after an upload.
+    void RunAfterUpload();
+
+    // What the timers drive in the other parts of the system; each is defined by its own part.
+    void SimScanTick();
+    void SimTimersTick();
+    void SimCounterClockTick();
+    void SimPwmClockTick();
+    // Sets the target input of rule n when n is within the rule list; kills timer
+    // TIMER_SIM_RULE_BASE + n in every case.
+    void FireSimEventRule(int n);
+    void ReceiveProgram();
+    void ReceiveProgramOld();
+    void SendProgram();
+    void SendProgramOld();
+    void PollAnalogValues();
+    void PollBlockValues();
+    void PollAnalogValuesOld();
+    void PollBlockValuesOld();
+    void SimulateLinkBlocks();
+    // The monitor's poll worker: whether one still runs its cycle, the join (and release) of a
+    // finished one, and the start of the next cycle.
+    bool PollWorkerRunning() const;
+    void JoinPollWorker();
+    void StartPollWorker();
+    void StepTextMessage(int n, int nDirection);
+    void DrawLcdMainMenu();
+    void DrawLcdLadder(int nMode);
+    void DrawLcdRtcSetPage();
+
+    // Simulation control (sim_control.cpp): commands 32777, 32861 and 32863 with their update rules.
+    // A start runs the program check and the block-reference check; a stop closes the floating panels
+    // where they stand and clears the run state.
+    void OnPauseSimulation();
+    void OnStopSimulation();
+    void OnUpdateSimulation(wxUpdateUIEvent& event);
+    void OnUpdatePauseSimulation(wxUpdateUIEvent& event);
+    void OnUpdateStopSimulation(wxUpdateUIEvent& event);
+    // Printing is not offered while the program runs or is monitored.
+    bool PrintAllowed() const { return !m_bSimulating && !m_bMonitoring; }
+    void BindSimCommands();
+
+    // The scan (sim_scan.cpp): the engine's steps with the LCD, the panels, the rules and the repaint
+    // around them. The engine's operations are reached through the view under their own names.
+    void UpdateCellStates(int nPass);
+    void StoreCellState(char cPrefix, char cLetter, int nIndex, int nLine, int nCell) {
+        m_sim.StoreCellState(cPrefix, cLetter, nIndex, nLine, nCell);
+    }
+    int SimulateBlock(char cPrefix, char cLetter, int nIndex) { return m_sim.SimulateBlock(cPrefix, cLetter, nIndex); }
+    void SimulateShiftRegisters() { m_sim.SimulateShiftRegisters(); }
+    void SimulateAnalogOutputs() { m_sim.SimulateAnalogOutputs(); }
+    int GetElementValue(char cLetter, int nIndex) const { return m_sim.GetElementValue(cLetter, nIndex); }
+    static float ScaleElapsed(float fTenths, int nTimeBase) { return CSimEngine::ScaleElapsed(fTenths, nTimeBase); }
+    int DecodeOperandValue(const uint8_t* pBytes) { return m_sim.DecodeOperandValue(pBytes); }
+    int DecodeValueSource(const uint8_t* pBytes, int nDigits) { return m_sim.DecodeValueSource(pBytes, nDigits); }
+    void ResolveBlockOperands(int nKind, int nIndex) { m_sim.ResolveBlockOperands(nKind, nIndex); }
+    int CheckBlockOperands(char cPrefix, char cLetter, int nNumber) {
+        return m_sim.CheckBlockOperands(cPrefix, cLetter, nNumber);
+    }
+    int CheckOperandRef(const uint8_t* pBytes, int nForm) { return m_sim.CheckOperandRef(pBytes, nForm); }
+    // The input-event rules, tested after every scan with the outputs before it.
+    void CheckSimEventRules(const int32_t (&outputsBefore)[ELEM_OUTPUT_RUN]);
+
+    // The model code of the program: the document's, or the header's without a document (edit_rows.cpp).
+    int ProgramModelCode() const;
+
+    // The floating panels of the simulation (sim_panels.cpp): the I/O panel (32805) and the two-value
+    // panel (32809), each a toggle with its update rule.
+    void OnIoPanel();
+    void OnUpdateIoPanel(wxUpdateUIEvent& event);
+    void OnValuePanel();
+    void OnUpdateValuePanel(wxUpdateUIEvent& event);
+
+    // The LCD screens the simulation redraws; the front-panel display fills them in.
+    void DrawLcdHomeScreen();
+    void DrawLcdBlockPage(char cPrefix, char cLetter, int nNumber);
+    void DrawLcdPiArPage();
+    void ShowEnergisedLines();
+
     // Shows the operand strip's list buttons at their places beside the strip, or hides them when the
     // strip or the ladder is not shown (ladder_paint.cpp).
     void PlaceListButtons();
@@ -432,6 +547,29 @@ public:
     wxBitmap* m_pBmpBack1 = nullptr;
     wxMemoryDC* m_pBackDC = nullptr;
 
+    // The simulation engine over the program, the element states and the panels' values; its hooks
+    // reach the view's timers, clocks, link table and panels.
+    class CViewSimHooks : public CSimHooks {
+    public:
+        explicit CViewSimHooks(CRH5LADDERView& view) : m_view(view) {}
+        void StartClockTimer(SimClock clock) override;
+        void StopClockTimer(SimClock clock) override;
+        bool DeviceOnline() override;
+        SimClockTime DeviceClock() override;
+        int StationNo() override;
+        CSimInputStates* LinkTable() override;
+        void OnLinkInputsReceived() override;
+
+    private:
+        CRH5LADDERView& m_view;
+    };
+    CViewSimHooks m_simHooks{*this};
+    CSimEngine m_sim{*this, m_elemState,
+                     SimPanelValues{m_fAnalogIn, m_fAnalogOut, m_twoValues, m_fSimClock5, m_fSimClock14},
+                     m_simHooks};
+    // The hop counter of the block-reference check.
+    int& m_nRefDepth = m_sim.m_nRefDepth;
+
     // Undo ring.
     UndoRing m_undo{};
     int32_t& m_nUndoCount = m_undo.m_nUndoCount;
@@ -439,6 +577,13 @@ public:
     int32_t& m_nUndoSlot = m_undo.m_nUndoSlot;
 
 private:
+    // The view's timers; m_nTickHolds counts the live tick holds.
+    CViewTimers m_timers{*this};
+    int m_nTickHolds = 0;
+    void DeferTick(int nId, const ViewTimerInfo& info);
+    void InvalidateView(bool bErase = false);
+    void ReloadLcdCursorGlyph();
+
     void AllocatePanels();
     void ReleasePanels();
     void AllocateProgress();
@@ -450,9 +595,8 @@ private:
     void ResetPanelSize();
     void WriteLiveDefaults();
 
-    // Editing helpers (edit_rows.cpp): the model code of the program, the marks that move with rows,
-    // the document's modified flag, and the row question and refusal of the row tools.
-    int ProgramModelCode() const;
+    // Editing helpers (edit_rows.cpp): the marks that move with rows, the document's modified flag,
+    // and the row question and refusal of the row tools.
     std::array<int*, 3> InfoMarkArrays();
     void MarkModified();
     void AskDeleteRow(int nRow);

@@ -286,9 +286,9 @@ void CRH5LADDERView::OnPanelMode() {
         m_pTwoValueDlg->TransferDataToWindow();
         m_pTwoValueDlg->Refresh();
         m_pTwoValueDlg->Show();
+    } else if (m_bSimulating) {
+        OnValuePanel();
     }
-    // TODO(simulation): otherwise, while simulating, OnValuePanel (command 32809) opens the two-value
-    // panel here when the simulation panels join.
     if (HasWindow(m_pAnalogPanel))
         m_pAnalogPanel->Hide();
     for (wxButton* pButton : m_pListButtons)
@@ -324,8 +324,10 @@ void CRH5LADDERView::OnLadderMode() {
     m_nLcdLevel = 1;
     std::fill(m_lcdMenu, m_lcdMenu + 9, 0);
     auto showSimPanels = [this] {
-        if (HasWindow(m_pIOPanel))
-            m_pIOPanel->Show();  // TODO(simulation): CIOPanelDlg::UpdateFromView refreshes it here.
+        if (HasWindow(m_pIOPanel)) {
+            m_pIOPanel->Show();
+            m_pIOPanel->UpdateFromView(this);
+        }
         if (HasWindow(m_pTwoValueDlg))
             m_pTwoValueDlg->Hide();
     };

@@ -66,6 +66,7 @@ CRH5LADDERView::CRH5LADDERView() {
     WriteLiveDefaults();
     BindToggleCommands();
     BindEditCommands();
+    BindSimCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();
@@ -74,6 +75,7 @@ CRH5LADDERView::CRH5LADDERView() {
 }
 
 CRH5LADDERView::~CRH5LADDERView() {
+    m_timers.KillAll();  // no tick may reach a view that is going
     // No poll cycle may touch the store once members start to go; the device link ends monitoring
     // and joins its worker here when it is built.
     ReleasePanels();

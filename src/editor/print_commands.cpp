@@ -45,7 +45,7 @@ void CRH5LADDERView::BindPrintCommands() {
 }
 
 void CRH5LADDERView::OnUpdatePrintCommand(wxUpdateUIEvent& event) {
-    event.Enable(!m_bSimulating && !m_bMonitoring);
+    event.Enable(PrintAllowed());
 }
 
 void CRH5LADDERView::OnPrintWithOptions() {

@@ -14,6 +14,7 @@ constexpr int RUN_PWM_BLOCKS = 2;
 constexpr int RUN_LINK_BLOCKS = 8;
 constexpr int RUN_DATA_REGS = 240;
 constexpr int RUN_ANALOG_CHANNELS = 4;  // AT and AQ channels
+constexpr int RUN_V_VALUES = 16;
 constexpr int RUN_REPLY_BUFFERS = 16;
 constexpr int RUN_REPLY_BYTES = 200;
 constexpr int RUN_REPLY_PREFILL = 50;  // leading bytes of a state reply that start as '0' (all off)
@@ -257,6 +258,9 @@ struct RunState {
 
     uint8_t m_reply[RUN_REPLY_BUFFERS][RUN_REPLY_BYTES]{};
     int64_t m_nStampMs = 0;  // monotonic time of the last reset
+
+    // The last value computed for V n (index n - 1), which the monitor's value display reads too.
+    int32_t m_vValue[RUN_V_VALUES]{};
 
     uint8_t* Reply(ReplyBuffer which) { return m_reply[static_cast<int>(which)]; }
     const uint8_t* Reply(ReplyBuffer which) const { return m_reply[static_cast<int>(which)]; }

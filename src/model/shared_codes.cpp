@@ -209,10 +209,6 @@ char HexDigitChar(int nValue) {
     return static_cast<char>(nValue >= 0 && nValue <= 9 ? '0' + nValue : nValue + 55);
 }
 
-int BcdToInt(uint8_t byBcd) {
-    return (byBcd >> 4) * 10 + (byBcd & 0x0F);
-}
-
 std::string BlockTypeText(int nKind) {
     const OperandKindInfo* pInfo = OperandKindOf(nKind);
     return pInfo ? pInfo->pszTypeText : "  ";

@@ -100,7 +100,9 @@ char HexDigit(uint8_t byValue);
 // The old-firmware frames are built with it.
 char HexDigitChar(int nValue);
 // A packed BCD byte: high nibble x 10 + low nibble. Nibbles above 9 pass through (0xFF gives 165).
-int BcdToInt(uint8_t byBcd);
+inline int BcdToInt(uint8_t byBcd) {
+    return (byBcd >> 4) * 10 + (byBcd & 0x0F);
+}
 
 // The two-character text of a reference kind 2..13 (" V", " A", " T", " C", "AT" .. "AR"); any other
 // code gives two blanks.

@@ -73,4 +73,18 @@ constexpr unsigned IDD_PROJECT_INFO = 219;
 inline constexpr int IDC_TITLE_SLOTS[8] = {1176, 1177, 1178, 1179, 1180, 1182, 1183, 1184};
 constexpr int IDC_TITLE_SHEET = 1181;  // starts as "  /"; neither stored nor printed
 
+// The I/O status and force panel: its buttons by element, the page lists and the state pictures.
+constexpr unsigned IDD_IO_PANEL = 555;
+constexpr int IDC_IO_FIRST_I = 1145;  // I01..I0C: 1145..1156
+constexpr int IDC_IO_FIRST_X = 1157;  // X01..X0C: 1157..1168
+constexpr int IDC_IO_FIRST_Z = 1184;  // Z01..Z04: 1184..1187
+constexpr int IDC_IO_FIRST_M = 1216;  // the M page: 1216..1231
+constexpr int IDC_IO_FIRST_N = 3100;  // the N page: 3100..3115
+constexpr int IDC_IO_M_PAGE = 1131;
+constexpr int IDC_IO_N_PAGE = 1408;
+constexpr int IDC_IO_BMP_ON = 1265;
+constexpr int IDC_IO_BMP_OFF = 1266;
+constexpr int IDC_IO_BMP_SPARE1 = 1267;
+constexpr int IDC_IO_BMP_SPARE2 = 1268;
+
 }  // namespace res

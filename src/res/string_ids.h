@@ -149,4 +149,9 @@ constexpr int PRINT_LABEL_R = 24;
 constexpr int PRINT_LABEL_G = 29;
 constexpr int PRINT_LABEL_H = 37;
 
+// The simulation (reslib/strings/simulation.txt).
+constexpr unsigned IDS_MODE_RUN = 61617;       // the mode pane of a running relay
+constexpr unsigned IDS_MODE_STOP = 61618;      // the mode pane of a stopped relay
+constexpr unsigned IDS_REFS_TOO_DEEP = 61684;  // a block's references nest too deep; %s name, %02X number
+
 }  // namespace res

@@ -56,6 +56,30 @@ wxImage DrawAppPicture() {
     return img;
 }
 
+// The I/O panel's state pictures: a lamp lit red for an element that is on, an empty one for off.
+wxImage DrawStateLamp(bool bOn) {
+    wxImage img(16, 16);
+    img.InitAlpha();
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            const int d2 = (2 * x - 15) * (2 * x - 15) + (2 * y - 15) * (2 * y - 15);
+            if (d2 > 225) {
+                img.SetRGB(x, y, 255, 255, 255);
+                img.SetAlpha(x, y, 0);
+            } else if (d2 > 169) {
+                img.SetRGB(x, y, 64, 64, 64);  // the rim
+                img.SetAlpha(x, y, 255);
+            } else {
+                if (bOn)
+                    img.SetRGB(x, y, 255, 0, 0);
+                else
+                    img.SetRGB(x, y, 224, 224, 224);
+                img.SetAlpha(x, y, 255);
+            }
+        }
+    return img;
+}
+
 struct Picture {
     unsigned nId;
     int nSize;  // 0 for the base picture, else the size of the "@<size>" variant
@@ -89,6 +113,8 @@ bool AllPictures(std::vector<Picture>& pictures) {
     pictures.push_back({128, 0, DrawAppPicture});
     for (const ModePicture& mode : ModePictures())
         pictures.push_back({unsigned(mode.nId), 0, [&mode] { return ModePictureImage(mode); }});
+    pictures.push_back({265, 0, [] { return DrawStateLamp(true); }});
+    pictures.push_back({266, 0, [] { return DrawStateLamp(false); }});
     return ToolBarPictures(16, pictures) && ToolBarPictures(32, pictures);
 }
 

@@ -1,0 +1,29 @@
+// Device link: the transfers, the monitor's value reads and its poll worker as the timer handler
+// calls them; each does nothing until its part of the device link joins.
+#include "core/rh5ladder_view.h"
+
+void CRH5LADDERView::ReceiveProgram() {}
+
+void CRH5LADDERView::ReceiveProgramOld() {}
+
+void CRH5LADDERView::SendProgram() {}
+
+void CRH5LADDERView::SendProgramOld() {}
+
+void CRH5LADDERView::PollAnalogValues() {}
+
+void CRH5LADDERView::PollBlockValues() {}
+
+void CRH5LADDERView::PollAnalogValuesOld() {}
+
+void CRH5LADDERView::PollBlockValuesOld() {}
+
+void CRH5LADDERView::SimulateLinkBlocks() {}
+
+bool CRH5LADDERView::PollWorkerRunning() const {
+    return false;
+}
+
+void CRH5LADDERView::JoinPollWorker() {}
+
+void CRH5LADDERView::StartPollWorker() {}

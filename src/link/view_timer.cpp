@@ -1,0 +1,288 @@
+// Device link: the view's timer handler, which every periodic or deferred activity of the
+// simulation, the device link and the simulated front panel passes through, and the view's timers.
+#include <algorithm>
+#include <iterator>
+
+#include "core/rh5ladder_view.h"
+#include "link/firmware_version.h"
+#include "link/view_timer_ids.h"
+
+void CViewTimer::Notify() {
+    m_view.OnTimer(m_nId);
+}
+
+void CViewTimers::Set(int nId, int nMs, bool bOneShot) {
+    std::unique_ptr<CViewTimer>& pTimer = m_timers[nId];
+    if (!pTimer)
+        pTimer = std::make_unique<CViewTimer>(m_view, nId);
+    pTimer->m_nPeriodMs = std::max(nMs, 1);
+    pTimer->m_bOneShot = bOneShot;
+    pTimer->Start(pTimer->m_nPeriodMs, bOneShot ? wxTIMER_ONE_SHOT : wxTIMER_CONTINUOUS);
+}
+
+void CViewTimers::Kill(int nId) {
+    if (CViewTimer* pTimer = Find(nId))
+        pTimer->Stop();
+}
+
+bool CViewTimers::IsSet(int nId) const {
+    const CViewTimer* pTimer = Find(nId);
+    return pTimer && pTimer->IsRunning();
+}
+
+CViewTimer* CViewTimers::Find(int nId) const {
+    const auto it = m_timers.find(nId);
+    return it == m_timers.end() ? nullptr : it->second.get();
+}
+
+void CViewTimers::KillAll() {
+    for (auto& entry : m_timers)
+        entry.second->Stop();
+}
+
+void CRH5LADDERView::SetViewTimer(int nId, int nMs, bool bOneShot) {
+    m_timers.Set(nId, nMs, bOneShot);
+}
+
+void CRH5LADDERView::KillViewTimer(int nId) {
+    m_timers.Kill(nId);
+}
+
+bool CRH5LADDERView::IsViewTimerSet(int nId) const {
+    return m_timers.IsSet(nId);
+}
+
+CRH5LADDERView::CTickHold::CTickHold(CRH5LADDERView& view) : m_view(view) {
+    ++m_view.m_nTickHolds;
+}
+
+CRH5LADDERView::CTickHold::~CTickHold() {
+    --m_view.m_nTickHolds;
+}
+
+bool CRH5LADDERView::TicksHeld() const {
+    return m_bInBlockDialog || m_nTickHolds > 0;
+}
+
+void CRH5LADDERView::InvalidateView(bool bErase) {
+    if (m_pCanvas)
+        m_pCanvas->Refresh(bErase);
+}
+
+// A tick that may not run now is not lost when it is a one-shot: its timer has stopped with the
+// tick, so it is armed again and the tick comes back once the dialog or the exchange is over. A
+// periodic timer is still running and simply brings its next tick.
+void CRH5LADDERView::DeferTick(int nId, const ViewTimerInfo& info) {
+    const CViewTimer* pTimer = m_timers.Find(nId);
+    if (pTimer && pTimer->IsRunning())
+        return;
+    const int nPeriod = pTimer ? pTimer->m_nPeriodMs : info.nPeriodMs;
+    m_timers.Set(nId, nPeriod, true);
+}
+
+void CRH5LADDERView::OnTimer(int nId) {
+    const ViewTimerInfo* pInfo = FindViewTimer(nId);
+    if (!pInfo)
+        return;
+    // A modal window of an exchange or a transfer pumps events while it waits for the user; a tick
+    // served then would run a second exchange or transfer inside the first.
+    if (TicksHeld()) {
+        DeferTick(nId, *pInfo);
+        return;
+    }
+    CTickHold hold(*this);
+    if (nId >= TIMER_SIM_RULE_BASE) {
+        FireSimEventRule(nId - TIMER_SIM_RULE_BASE);
+        return;
+    }
+    switch (nId) {
+        case TIMER_SIM_SCAN:
+            SimScanTick();
+            break;
+        case TIMER_SIM_TIMERS:
+            SimTimersTick();
+            break;
+        case TIMER_SIM_COUNTER_CLOCK:
+            SimCounterClockTick();
+            break;
+        case TIMER_SIM_PWM_CLOCK:
+            SimPwmClockTick();
+            break;
+        case TIMER_DEVICE_POLL:
+            OnDevicePollTick();
+            break;
+        case TIMER_LCD_TEXT_SCREEN:
+            KillViewTimer(TIMER_LCD_TEXT_SCREEN);
+            m_lcdMenu[0] = 1;
+            StepTextMessage(1, 1);
+            SetViewTimer(TIMER_DEVICE_POLL, 400);
+            m_nLcdPage = 0;
+            InvalidateView();
+            break;
+        case TIMER_LCD_NOTICE:
+            if (++m_nNoticeTicks >= 1) {
+                KillViewTimer(TIMER_LCD_NOTICE);
+                m_nLcdPage = 0;
+                m_bLcdMessage = 0;
+                m_nNoticeTicks = 0;
+                DrawLcdMainMenu();
+            }
+            break;
+        case TIMER_LCD_BLINK:
+            m_bLcdBlink = !m_bLcdBlink;
+            InvalidateView(true);
+            break;
+        case TIMER_UPLOAD:
+            KillViewTimer(TIMER_UPLOAD);
+            if (HasNewFrameSet(m_fFirmwareVersion))
+                ReceiveProgram();
+            else
+                ReceiveProgramOld();
+            m_bUploading = 0;
+            InvalidateView();
+            break;
+        case TIMER_DOWNLOAD:
+            KillViewTimer(TIMER_DOWNLOAD);
+            if (HasNewFrameSet(m_fFirmwareVersion))
+                SendProgram();
+            else
+                SendProgramOld();
+            m_bDownloading = 0;
+            InvalidateView();
+            break;
+        case TIMER_RUN_AFTER_UPLOAD:
+            KillViewTimer(TIMER_RUN_AFTER_UPLOAD);
+            RunAfterUpload();
+            break;
+        case TIMER_MONITOR_START:
+            KillViewTimer(TIMER_MONITOR_START);
+            SetViewTimer(TIMER_DEVICE_POLL, 100);
+            SetViewTimer(TIMER_MONITOR_VALUES, 800);
+            SetViewTimer(TIMER_MONITOR_BLOCKS, 800);
+            break;
+        case TIMER_LCD_RESTORE:
+            KillViewTimer(TIMER_LCD_RESTORE);
+            if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
+                m_lcd[m_nLcdCursor] = m_nLcdCursorGlyph;
+            std::copy(std::begin(m_lcdCopy), std::end(m_lcdCopy), std::begin(m_lcd));
+            m_nLcdPage = 0;
+            m_nLcdCursor = 0;
+            m_nLcdCursorGlyph = m_lcd[0];
+            InvalidateView();
+            break;
+        case TIMER_LCD_REOPEN_LADDER: {
+            KillViewTimer(TIMER_LCD_REOPEN_LADDER);
+            DrawLcdLadder(2);
+            const int nFirst = m_nLcdCursor / 4 * 4;
+            for (int i = 0; i < 4 && nFirst >= 0 && nFirst + i < VIEW_LCD_CELLS; ++i)
+                m_lcd[nFirst + i] = m_lcdEdit[3 + i];
+            ReloadLcdCursorGlyph();
+            InvalidateView();
+            break;
+        }
+        case TIMER_LCD_RESTORE_BLINK:
+            KillViewTimer(TIMER_LCD_RESTORE_BLINK);
+            m_bLcdEditLock = 0;
+            std::copy(std::begin(m_lcdCopy), std::end(m_lcdCopy), std::begin(m_lcd));
+            ReloadLcdCursorGlyph();
+            KillViewTimer(TIMER_LCD_BLINK);
+            m_bLcdBlink = 0;
+            SetViewTimer(TIMER_LCD_BLINK, 400);
+            InvalidateView();
+            break;
+        case TIMER_MONITOR_VALUES:
+        case TIMER_MONITOR_BLOCKS: {
+            // The last tick after monitoring ended still reads once, so the values shown are the
+            // device's last ones.
+            if (!m_bMonitoring)
+                KillViewTimer(nId);
+            const bool bNew = HasNewFrameSet(m_fFirmwareVersion);
+            if (nId == TIMER_MONITOR_VALUES)
+                bNew ? PollAnalogValues() : PollAnalogValuesOld();
+            else
+                bNew ? PollBlockValues() : PollBlockValuesOld();
+            InvalidateView();
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void CRH5LADDERView::ReloadLcdCursorGlyph() {
+    if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
+        m_nLcdCursorGlyph = m_lcd[m_nLcdCursor];
+}
+
+// The device poll: the idle status read while connected, the monitor's bookkeeping and panel
+// refresh, and the start of one poll cycle of the monitor's worker, in this order.
+void CRH5LADDERView::OnDevicePollTick() {
+    if (m_bOnline && !m_bUploading && !m_bDownloading) {
+        g_pPollView = this;
+        if (!ReadDeviceStatus())
+            return;
+    }
+
+    if (m_bMonitoring && !m_bUploading) {
+        if (m_nLcdLevel == 1 && m_lcdMenu[9] == 0 && !m_bTextScreenHeld) {
+            const int nHighest = CountActiveTextScreens();
+            if (nHighest > 0 && m_nDisplayMode == 1) {
+                StepTextMessage(nHighest, 1);
+                InvalidateView();
+            }
+        }
+        SimulateLinkBlocks();
+    }
+
+    if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 7)
+        DrawLcdRtcSetPage();
+    // TODO(simulation): while monitoring, the I/O panel (CIOPanelDlg::UpdateFromView) and the
+    // A05..A08 and AT value panels (ShowChannelValue of m_fAnalogIn[4 + i] and m_fAnalogOut[i]) are
+    // refreshed here when their windows exist, once the panels can show values.
+    if (m_nDisplayMode == 1 || m_bMonitoring)
+        InvalidateView();
+
+    if (m_bMonitoring) {
+        if (m_bUploading)
+            return;
+        if (PollWorkerRunning())
+            return;  // the previous cycle is still reading: at most one worker at a time
+        JoinPollWorker();
+        g_pPollView = this;
+        StartPollWorker();
+        // TODO(simulation): CInputSwitchPanelDlg::UpdateSwitchTexts refreshes the input switch panel
+        // here when its window exists.
+        InvalidateView();
+    } else if (m_pPollThread) {
+        JoinPollWorker();
+        KillViewTimer(TIMER_DEVICE_POLL);
+    }
+}
+
+// The text screens of the H blocks that are on, as the front panel follows them: their count in
+// m_lcdMenu[3], the highest in m_nTextScreen and m_lcdMenu[4], the lowest in m_lcdMenu[5], the
+// highest that has just come on in m_lcdMenu[6]. Returns the highest active number, 0 for none.
+int CRH5LADDERView::CountActiveTextScreens() {
+    m_nTextScreen = 0;
+    std::fill(m_lcdMenu + 3, m_lcdMenu + 7, 0);
+    for (int n = 1; n <= int(std::size(m_elemState.m_h)); ++n) {
+        if (!m_elemState.m_h[n - 1])
+            continue;
+        m_lcdMenu[3] += 1;
+        m_nTextScreen = n;
+        m_lcdMenu[4] = n;
+        if (m_lcdMenu[5] == 0)
+            m_lcdMenu[5] = n;
+        if (!m_elemState.m_hPrev[n - 1])
+            m_lcdMenu[6] = n;
+    }
+    return m_nTextScreen;
+}
+
+// TODO(device link): the idle status read (clock and mode) joins here with the exchanges.
+bool CRH5LADDERView::ReadDeviceStatus() {
+    return true;
+}
+
+// TODO(device link): the "RU" exchange that starts the device joins here with the exchanges.
+void CRH5LADDERView::RunAfterUpload() {}

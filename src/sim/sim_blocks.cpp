@@ -1,0 +1,560 @@
+// Simulation: the evaluation of one block coil: timers, counters, analog comparators, real-time
+// switches, PWM outputs and link blocks. Each reads its parameter record and its run record (whose
+// coil the scan has just set) and returns the block's new element state.
+#include <algorithm>
+
+#include "model/shared_codes.h"
+#include "sim/sim_engine.h"
+#include "sim/sim_input_states.h"
+#include "sim/sim_math.h"
+
+namespace {
+
+constexpr int COUNT_CAP = 999999;
+
+int HoldCount(int nCount) {
+    return std::clamp(nCount, 0, COUNT_CAP);
+}
+
+// A timer's elapsed time and preset in its time base's units, as the pages show them.
+struct TimerUnits {
+    int nValue;
+    int nPreset;
+};
+
+TimerUnits TimerUnitsOf(const TimerRun& run, int nBase) {
+    const double fScaled = CSimEngine::ScaleElapsed(run.m_fElapsed, nBase);
+    if (nBase == 1 || nBase == 2) {
+        const double fFactor = nBase == 1 ? 100.0 : 10.0;
+        return {TruncClamp(fScaled * fFactor + 0.1), TruncClamp(double(run.m_fPresetTime) * fFactor + 0.1)};
+    }
+    return {TruncClamp(fScaled), TruncClamp(double(run.m_fPresetTime))};
+}
+
+// A completed on delay shows its preset, and its elapsed time is set to the preset exactly.
+void CompleteTimer(TimerRun& run, int nBase) {
+    run.m_nValue = run.m_nPreset;
+    run.m_fElapsed = run.m_fPresetTime * (nBase == 4 ? 600.0f : 10.0f);
+}
+
+// The fast input of a fast or frequency counter: I01 or I02 by the low nibble of the mode byte. Any
+// other number names no fast input.
+bool FastInputNumber(const uint8_t* pRecord, int& k) {
+    k = pRecord[1] & 0x0F;
+    return k == 1 || k == 2;
+}
+
+}  // namespace
+
+int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
+    switch (cLetter) {
+        case 'T': return SimulateTimer(nIndex);
+        case 'C': return SimulateCounter(nIndex);
+        case 'G': return SimulateCompare(nIndex);
+        case 'P': return SimulatePwm(nIndex);
+        case 'L': return SimulateLink(nIndex);
+        case 'R':
+            // TODO(arithmetic blocks): the data registers and ramps are evaluated once those blocks join.
+            if (cPrefix == 'D' || cPrefix == 'A')
+                return 0;
+            return SimulateRtc(nIndex);
+        // TODO(arithmetic blocks): AS, the shift block, MD, PI, MX and MU are evaluated once those
+        // blocks join; until then they give 0.
+        case 'S':
+        case 'D':
+        case 'I':
+        case 'X':
+        case 'U': return 0;
+        default: return 0;
+    }
+}
+
+// ---- timers ---------------------------------------------------------------------------------------
+
+int CSimEngine::SimulateTimer(int i) {
+    const uint8_t* r = RecordOf(BlockTable::T, i + 1);
+    if (!r || i < 0 || i >= RUN_BLOCKS)
+        return 0;
+    TimerRun& run = m_run.m_timerRun[i];
+    const bool bOn = run.m_nCoil != 0;
+    const bool bRise = bOn && !run.m_nCoilPrev;
+    const bool bFall = !bOn && run.m_nCoilPrev;
+    const int nMode = r[1] >> 4;
+    const int nBase = r[1] & 0x0F;
+    int nResult = m_elem.m_t[i];
+    if (nMode == 0)
+        return bOn ? 1 : 0;
+    if (nMode >= 8)
+        return nResult;
+
+    ResolveBlockOperands(ekTimer, i);
+    const TimerUnits units = TimerUnitsOf(run, nBase);
+    int nValue = units.nValue;
+    const int p = units.nPreset;
+    const bool bReset = (nMode == 2 || nMode == 3 || nMode == 4 || nMode == 6) && TimerInput(r, 4);
+    auto restart = [&run, &nValue] {
+        run.m_fElapsed = 0.0f;
+        nValue = 0;
+        run.m_nValue = 0;
+    };
+
+    switch (nMode) {
+        case 1:  // on delay
+            run.m_nValue = nValue;
+            if (!bOn) {
+                restart();
+                return 0;
+            }
+            if (p > nValue) {
+                run.m_bRunning = 1;
+                return 0;
+            }
+            run.m_bRunning = 0;
+            CompleteTimer(run, nBase);
+            return 1;
+
+        case 2:  // accumulating on delay with reset
+            nValue = std::min(nValue, p);
+            run.m_nValue = nValue;
+            if (bReset) {
+                restart();
+                run.m_bRunning = 0;
+                return 0;
+            }
+            run.m_bRunning = bOn;
+            if (nValue < p)
+                return 0;
+            if (!bOn)
+                return nResult;
+            run.m_bRunning = 0;
+            CompleteTimer(run, nBase);
+            return 1;
+
+        case 3:  // off delay
+            if (bFall && !bReset) {
+                run.m_bRunning = 1;
+                nResult = 1;
+            }
+            if (bRise && !bReset)
+                run.m_bRunning = 0;
+            if (bOn) {
+                nResult = 1;
+                if (bRise)
+                    restart();
+            }
+            if (bReset) {
+                restart();
+                run.m_bRunning = 0;
+                run.m_nCoil = 0;
+                run.m_nCoilPrev = 0;
+                nResult = 0;
+            }
+            run.m_nValue = nValue;
+            if (nValue < p)
+                return run.m_bRunning ? 1 : nResult;
+            if (bOn || bReset)
+                return nResult;
+            run.m_bRunning = 0;
+            restart();
+            return 0;
+
+        case 4:  // one pulse after the coil falls
+            if (bFall && !bReset)
+                run.m_bRunning = 1;
+            if (bRise && !bReset)
+                run.m_bRunning = 0;
+            if (bOn || bReset) {
+                restart();
+                run.m_bRunning = 0;
+                return 0;
+            }
+            run.m_nValue = nValue;
+            if (nValue < p)
+                return run.m_bRunning;
+            if (run.m_bRunning) {
+                run.m_bRunning = 0;
+                restart();
+                return 0;
+            }
+            return nResult;
+
+        case 5:  // flasher while the coil is on
+            run.m_nValue = nValue;
+            if (bRise) {
+                run.m_bRunning = 1;
+                nResult = 1;
+            }
+            if (bFall) {
+                run.m_bRunning = 0;
+                restart();
+                nResult = 0;
+            }
+            if (nValue >= p && run.m_bRunning) {
+                restart();
+                nResult = nResult ? 0 : 1;
+            }
+            return nResult;
+
+        case 6:  // flasher until reset
+            if (bOn && !run.m_bRunning) {
+                run.m_bRunning = 1;
+                nResult = 1;
+            }
+            if (bReset) {
+                run.m_bRunning = 0;
+                restart();
+                nResult = 0;
+            }
+            run.m_nValue = nValue;
+            if (nValue >= p && !bReset && run.m_bRunning) {
+                restart();
+                nResult = nResult ? 0 : 1;
+            }
+            return nResult;
+
+        case 7: {  // pulse pair: the next timer's record times the second phase
+            const uint8_t* rNext = RecordOf(BlockTable::T, i + 2);
+            if (!rNext || i + 1 >= RUN_BLOCKS) {
+                run.m_bRunning = 0;
+                return 0;
+            }
+            TimerRun& next = m_run.m_timerRun[i + 1];
+            nValue = std::min(nValue, p);
+            run.m_nValue = nValue;
+            ResolveBlockOperands(ekTimer, i + 1);
+            const TimerUnits nextUnits = TimerUnitsOf(next, rNext[1] & 0x0F);
+            next.m_nValue = std::min(nextUnits.nValue, nextUnits.nPreset);
+            if (!bOn) {
+                run.m_bRunning = 0;
+                next.m_bRunning = 0;
+                restart();
+                next.m_fElapsed = 0.0f;
+                next.m_nValue = 0;
+                return 0;
+            }
+            if (!next.m_bRunning) {
+                if (nValue < p) {
+                    run.m_bRunning = 1;
+                    return 1;
+                }
+                run.m_bRunning = 0;
+                run.m_nValue = run.m_nPreset;
+                next.m_bRunning = 1;
+                return 0;
+            }
+            if (nextUnits.nValue < nextUnits.nPreset) {
+                run.m_bRunning = 0;
+                return 0;
+            }
+            run.m_bRunning = 1;
+            next.m_bRunning = 0;
+            restart();
+            next.m_fElapsed = 0.0f;
+            next.m_nValue = 0;
+            return 1;
+        }
+        default: return nResult;
+    }
+}
+
+// ---- counters -------------------------------------------------------------------------------------
+
+int CSimEngine::SimulateCounter(int i) {
+    const uint8_t* r = RecordOf(BlockTable::C, i + 1);
+    if (!r || i < 0 || i >= RUN_BLOCKS)
+        return 0;
+    CounterRun& run = m_run.m_counterRun[i];
+    const bool bOn = run.m_nCoil != 0;
+    const int nMode = r[1] >> 4;
+    int nResult = m_elem.m_c[i];
+    if (nMode == 0)
+        return bOn ? 1 : 0;
+    if (nMode >= 9)
+        return nResult;
+
+    ResolveBlockOperands(ekCounter, i);
+    const int nPreset = run.m_nPreset;
+
+    if (nMode == 7) {  // fast counter
+        int k = 0;
+        const bool bFast = FastInputNumber(r, k) && m_elem.m_i[k - 1] != 0;
+        const int nPulses = k == 1 || k == 2 ? m_values.nFastPulses[k - 1] : 0;
+        const bool bReset = TimerInput(r, 6) != 0;
+        // In this mode the coil's previous-state field holds the fast input's previous state.
+        if (bOn && bFast && !run.m_nCoilPrev && !bReset)
+            run.m_nCount = HoldCount(int(std::min<long long>(COUNT_CAP, (long long)run.m_nCount + nPulses)));
+        if (run.m_nCount >= nPreset) {
+            if (bReset) {
+                nResult = 0;
+                run.m_nCount = 0;
+            } else if (bOn) {
+                nResult = 1;
+                run.m_nCount = nPreset;
+            }
+        } else if (bReset) {
+            nResult = 0;
+            run.m_nCount = 0;
+        }
+        run.m_nCoilPrev = bFast ? 1 : 0;
+        return nResult;
+    }
+
+    if (nMode == 8) {  // frequency window
+        int k = 0;
+        const bool bFast = FastInputNumber(r, k) && m_elem.m_i[k - 1] != 0;
+        const int nPulses = k == 1 || k == 2 ? m_values.nFastPulses[k - 1] : 0;
+        const bool bFastRise = bFast && !run.m_nFastPrev;
+        run.m_nFastPrev = bFast ? 1 : 0;
+        if (!bOn) {
+            if (run.m_nCoilPrev)
+                m_hooks.StopClockTimer(SimClock::Counter);
+            m_values.fSimClock5 = 0.0f;
+            run.m_nCount = 0;
+            run.m_nWindowClock = 0;
+            return 0;
+        }
+        if (!run.m_nCoilPrev)
+            m_hooks.StartClockTimer(SimClock::Counter);
+        if (bFastRise)
+            run.m_nCount = int(std::min<long long>(COUNT_CAP, (long long)run.m_nCount + nPulses));
+        if (double(m_values.fSimClock5) >= double(nPreset) * 0.01) {
+            const int a = run.m_nOnThreshold;
+            const int b = run.m_nOffThreshold;
+            if (a <= b)
+                nResult = run.m_nCount > b ? 1 : 0;
+            else if (run.m_nCount >= a)
+                nResult = 1;
+            else if (run.m_nCount <= b)
+                nResult = 0;
+            m_values.fSimClock5 = 0.0f;
+            run.m_nCount = 0;
+        }
+        run.m_nWindowClock = TruncClamp(double(m_values.fSimClock5) * 100.0 + 0.1);
+        return nResult;
+    }
+
+    // Modes 1..6: an edge is the coil coming on; the direction input counts down.
+    const bool bDown = TimerInput(r, 4) != 0;
+    const bool bReset = TimerInput(r, 6) != 0;
+    const bool bEdge = bOn && !run.m_nCoilPrev;
+    const int nOld = run.m_nCount;
+    int nCount = nOld;
+    switch (nMode) {
+        case 1:
+        case 3:
+            if (bEdge && nResult == 0)
+                nCount += bDown ? -1 : 1;
+            if (nOld >= nPreset && !bDown) {
+                nResult = 1;
+                nCount = nPreset;
+            } else if (nOld <= 0 && bDown) {
+                nResult = 1;
+                nCount = 0;
+            } else {
+                nResult = 0;
+            }
+            break;
+        case 2:
+        case 4:
+            if (bEdge && !bDown)
+                nCount += 1;
+            else if (bEdge && bDown && nResult == 0)
+                nCount -= 1;
+            if (nOld >= nPreset && !bDown) {
+                nResult = 1;
+            } else if (nOld <= 0 && bDown) {
+                nResult = 1;
+                nCount = 0;
+            } else {
+                nResult = 0;
+            }
+            break;
+        default:  // 5 and 6
+            if (bEdge)
+                nCount += bDown ? -1 : 1;
+            nResult = nOld >= nPreset && !bReset ? 1 : 0;
+            break;
+    }
+    if (bReset) {
+        nCount = nMode <= 4 && bDown ? nPreset : 0;
+        nResult = 0;
+    }
+    run.m_nCount = HoldCount(nCount);
+    return nResult;
+}
+
+// ---- analog comparators ---------------------------------------------------------------------------
+
+int CSimEngine::SimulateCompare(int i) {
+    const uint8_t* r = RecordOf(BlockTable::G, i + 1);
+    if (!r || i < 0 || i >= RUN_BLOCKS)
+        return 0;
+    ResolveBlockOperands(ekAnalogCompare, i);
+    const CompareRun& run = m_run.m_compareRun[i];
+    if (!run.m_nCoil)
+        return 0;
+    // Worked out wide: a value and the tolerance may together pass the int range.
+    const long long v1 = run.m_nValue1, v2 = run.m_nValue2, c = run.m_nCompare;
+    switch (r[1] >> 4) {
+        case 0: return 1;
+        case 1: return v2 - c <= v1 && v1 <= v2 + c;
+        case 2: return v1 <= v2;
+        case 3: return v1 >= v2;
+        case 4: return v1 <= c;
+        case 5: return v1 >= c;
+        case 6: return v1 == c;
+        case 7: return v1 != c;
+        default: return 0;
+    }
+}
+
+// ---- real-time switches ---------------------------------------------------------------------------
+
+SimClockTime CSimEngine::ClockNow() {
+    if (m_bInScan && m_bClockRead)
+        return m_clock;
+    m_clock = m_hooks.DeviceOnline() ? m_hooks.DeviceClock() : m_hooks.PcClock();
+    m_bClockRead = true;
+    return m_clock;
+}
+
+int CSimEngine::SimulateRtc(int i) {
+    const uint8_t* r = RecordOf(BlockTable::R, i + 1);
+    if (!r || i < 0 || i >= RUN_BLOCKS || !m_run.m_rtcCoil[i])
+        return 0;
+    const int nMode = r[1] >> 4;
+    if (nMode == 0)
+        return 1;
+    if (nMode > 4)
+        return 0;
+    const SimClockTime t = ClockNow();
+    const int wd = t.nWeekday;
+    const int now = t.nHour * 60 + t.nMinute;
+    const int on = BcdToInt(r[4]) * 60 + BcdToInt(r[5]);
+    const int off = BcdToInt(r[6]) * 60 + BcdToInt(r[7]);
+    switch (nMode) {
+        case 1: {  // the same window on the days from .. to
+            const int from = r[2];
+            const int to = BcdToInt(r[3]);
+            if (on < off) {
+                const bool bDay = from < to ? from <= wd && wd <= to : from == to ? true : wd >= from || wd <= to;
+                return bDay && on <= now && now < off;
+            }
+            if (on == off)
+                return 0;
+            // The window runs over midnight: its end falls on the day after.
+            if (from >= to)
+                return now >= on || now < off;
+            if (wd == from)
+                return now >= on;
+            if (from < wd && wd <= to)
+                return now >= on || now < off;
+            return wd == (to + 1) % 7 && now < off;
+        }
+        case 2: {  // one period over the week
+            const int onDay = r[2];
+            const int offDay = BcdToInt(r[3]);
+            const int e = wd * 1440 + now;
+            const int f = onDay * 1440 + on;
+            const int g = offDay * 1440 + off;
+            if (onDay < offDay)
+                return f <= e && e < g;
+            if (onDay > offDay)
+                return e >= f || e < g;
+            if (off >= on)
+                return wd == onDay && on <= now && now < off;
+            return !(wd == onDay && off <= now && now < on);
+        }
+        case 3: {  // a period of dates
+            const int onDate = BcdToInt(r[2]) * 10000 + BcdToInt(r[4]) * 100 + BcdToInt(r[5]);
+            const int offDate = BcdToInt(r[3]) * 10000 + BcdToInt(r[6]) * 100 + BcdToInt(r[7]);
+            const int today = t.nYear * 10000 + t.nMonth * 100 + t.nDay;
+            if (onDate < offDate)
+                return onDate <= today && today < offDate;
+            if (onDate == offDate)
+                return 0;
+            return !(offDate <= today && today < onDate);
+        }
+        default:  // one moment each week
+            return wd == BcdToInt(r[3]) && t.nHour == BcdToInt(r[4]) && t.nMinute == BcdToInt(r[5]) &&
+                   t.nSecond == BcdToInt(r[7]);
+    }
+}
+
+// ---- PWM ------------------------------------------------------------------------------------------
+
+int CSimEngine::SimulatePwm(int i) {
+    const uint8_t* r = RecordOf(BlockTable::P, i + 1);
+    if (!r || i < 0 || i >= RUN_PWM_BLOCKS || (r[1] >> 4) != 1)
+        return 0;
+    ResolveBlockOperands(ekPwm, i);
+    PwmRun& run = m_run.m_pwmRun[i];
+    const int nStep = PwmStep(r);
+    if (nStep != run.m_nStep)
+        m_values.fSimClock14 = 0.0f;
+    run.m_nStep = run.m_nCoil ? nStep : 0;
+    if (!run.m_nCoil) {
+        if (run.m_nCoilPrev)
+            m_hooks.StopClockTimer(SimClock::Pwm);
+        return 0;
+    }
+    if (!run.m_nCoilPrev)
+        m_hooks.StartClockTimer(SimClock::Pwm);
+    const int t = TruncClamp(double(m_values.fSimClock14) * 1000.0 + 0.1);
+    const int a = run.m_nPeriod;
+    const int b = run.m_nOnTime;
+    if (a <= b) {
+        if (t >= a)
+            m_values.fSimClock14 = 0.0f;
+        return 1;
+    }
+    if (t < b)
+        return 1;
+    if (t > a)
+        m_values.fSimClock14 = 0.0f;
+    return 0;
+}
+
+// ---- link blocks ----------------------------------------------------------------------------------
+
+int CSimEngine::SimulateLink(int i) {
+    const uint8_t* r = RecordOf(BlockTable::L, i + 1);
+    if (!r || i < 0 || i >= RUN_LINK_BLOCKS || !m_run.m_linkCoil[i])
+        return 0;
+    const int nWords = r[1] >> 4;
+    const int nMode = r[1] & 0x0F;
+    // The first element is a 1-based binary number; elements past the family's end are not moved.
+    const int nFirst = int(r[3]) - 1;
+    const int nFirstWord = BcdToInt(r[4]) - 1;
+    int32_t* pFamily = nullptr;
+    int nCount = 0;
+    switch (r[2]) {
+        case 'I': pFamily = m_elem.m_i, nCount = 12; break;
+        case 'X': pFamily = m_elem.m_x, nCount = 12; break;
+        case 'Q': pFamily = m_elem.m_q, nCount = 8; break;
+        case 'Y': pFamily = m_elem.m_y, nCount = 12; break;
+        case 'M': pFamily = m_elem.m_m, nCount = 63; break;
+        default: break;
+    }
+    CSimInputStates* pTable = m_hooks.LinkTable();
+    if (pTable && pFamily && (nMode == 1 || nMode == 2)) {
+        const int nSlot = 8 * (((m_hooks.StationNo() % 8) + 8) % 8);
+        for (int j = 0; j < nWords; ++j) {
+            const int nElem = nFirst + j;
+            if (nElem < 0 || nElem >= nCount)
+                continue;
+            const int nWord = nMode == 1 ? nSlot + j : nFirstWord + j;
+            if (nWord < 0 || nWord >= CSimInputStates::SIM_INPUT_COUNT)
+                continue;
+            if (nMode == 1)
+                pTable->m_nValue[nWord] = pFamily[nElem];
+            else
+                pFamily[nElem] = pTable->m_nValue[nWord];
+        }
+    }
+    if (nMode == 2)
+        m_hooks.OnLinkInputsReceived();
+    if (nMode == 1 || nMode == 2)
+        m_hooks.OnLinkWordsChanged();
+    return 1;
+}

@@ -1,0 +1,629 @@
+// Simulation: one scan of the ladder program: cell states from element states, the power flow over
+// the three contact columns with link groups and edge contacts, the coils, the timer ticks, and the
+// run state written at a start and a stop.
+#include "sim/sim_engine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <ctime>
+#include <iterator>
+
+#include "model/shared_codes.h"
+
+namespace {
+
+// A family of m_elemState: its first element and how many it holds.
+struct Family {
+    int32_t* p;
+    int n;
+};
+
+template <size_t N>
+Family FamilyOfArray(int32_t (&a)[N]) {
+    return {a, int(N)};
+}
+
+// The family a cell's letter names, as a cell shows it: the coil prefix picks the two-letter block
+// families that share a letter with a one-letter one. Lower case letters name the same families.
+Family CellFamily(ElemState& e, char cPrefix, char cLetter) {
+    switch (std::toupper(static_cast<unsigned char>(cLetter))) {
+        case 'I': return cPrefix == 'P' ? FamilyOfArray(e.m_pi) : FamilyOfArray(e.m_i);
+        case 'X': return cPrefix == 'M' ? FamilyOfArray(e.m_mx) : FamilyOfArray(e.m_x);
+        case 'Z': return FamilyOfArray(e.m_z);
+        case 'Q': return FamilyOfArray(e.m_q);
+        case 'Y': return FamilyOfArray(e.m_y);
+        case 'M': return FamilyOfArray(e.m_m);
+        case 'N': return FamilyOfArray(e.m_n);
+        case 'T': return FamilyOfArray(e.m_t);
+        case 'C': return FamilyOfArray(e.m_c);
+        case 'R':
+            return cPrefix == 'A'   ? FamilyOfArray(e.m_ar)
+                   : cPrefix == 'D' ? FamilyOfArray(e.m_dr)
+                                    : FamilyOfArray(e.m_r);
+        case 'G': return FamilyOfArray(e.m_g);
+        case 'H': return FamilyOfArray(e.m_h);
+        case 'P': return FamilyOfArray(e.m_p);
+        case 'L': return FamilyOfArray(e.m_l);
+        case 'S': return FamilyOfArray(e.m_as);
+        case 'U': return FamilyOfArray(e.m_mu);
+        case 'D': return cPrefix == 'M' ? FamilyOfArray(e.m_md) : Family{nullptr, 0};
+        default: return {nullptr, 0};
+    }
+}
+
+// Only these lower-case letters are inverted contacts; the upper-case letters above H, P, L, S, U, D
+// have no inverted form.
+bool IsInvertedLetter(char c) {
+    return std::strchr("ixzqymntcrg", c) != nullptr && c != 0;
+}
+
+bool IsCellLetter(char cLetter) {
+    return std::isupper(static_cast<unsigned char>(cLetter)) || IsInvertedLetter(cLetter);
+}
+
+// The element number - 1 of a cell's two hex digits; -1 when they are no hex number.
+int CellIndex(const uint8_t* pLetter) {
+    const int n = HexNumberValue(char(pLetter[1]), char(pLetter[2]));
+    return n < 0 ? -2 : n - 1;
+}
+
+// The Q strip's last place shows P01, where the strip's label reads "P:1".
+constexpr int LIVE_Q_STRING = 3;
+
+}  // namespace
+
+SimClockTime PcLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_wday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year % 100, local.tm_mon + 1,
+            local.tm_mday};
+}
+
+CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks)
+    : m_program(program), m_run(program.m_runState), m_elem(elemState), m_values(values), m_hooks(hooks) {
+    for (const BlockTableInfo& info : BLOCK_TABLES)
+        m_recordBase[size_t(info.table)] = program.m_blockTables.Record(info.table, 1);
+}
+
+// ---- the decoded program --------------------------------------------------------------------------
+
+void CSimEngine::Refresh() {
+    const int nRows = m_program.RowsInUse();
+    if (m_bCompiled && m_source.nRows == nRows &&
+        std::memcmp(m_source.lines, m_program.m_lines, sizeof m_source.lines) == 0 &&
+        std::memcmp(m_source.links, m_program.m_links, sizeof m_source.links) == 0 &&
+        std::memcmp(m_source.rowFlags, m_program.m_rowFlags, sizeof m_source.rowFlags) == 0)
+        return;
+    std::memcpy(m_source.lines, m_program.m_lines, sizeof m_source.lines);
+    std::memcpy(m_source.links, m_program.m_links, sizeof m_source.links);
+    std::memcpy(m_source.rowFlags, m_program.m_rowFlags, sizeof m_source.rowFlags);
+    m_source.nRows = nRows;
+    Compile();
+    m_bCompiled = true;
+}
+
+CSimEngine::CellCode CSimEngine::DecodeCell(char cPrefix, char cLetter, int nIndex) const {
+    if (!IsCellLetter(cLetter))
+        return MakeCell(CellKind::Keep);
+    const Family family = CellFamily(m_elem, cPrefix, cLetter);
+    if (!family.p || nIndex < 0 || nIndex >= family.n)
+        return MakeCell(CellKind::Keep);
+    return MakeCell(IsInvertedLetter(cLetter) ? CellKind::Inverse : CellKind::State, family.p + nIndex);
+}
+
+// Every cell's state is nAdd + nMul x *pState: a constant reads a zero, an inverted contact is
+// 1 - state, and a cell that keeps its state reads itself (its pointer is set where it is placed).
+CSimEngine::CellCode CSimEngine::MakeCell(CellKind kind, const int32_t* pState) {
+    static const int32_t nZero = 0;
+    switch (kind) {
+        case CellKind::On: return {&nZero, 1, 0, kind};
+        case CellKind::State: return {pState, 0, 1, kind};
+        case CellKind::Inverse: return {pState, 1, -1, kind};
+        default: return {&nZero, 0, 1, kind};
+    }
+}
+
+void CSimEngine::Compile() {
+    // The lines the display rows show: the program rows among the rows in use.
+    int nShown = 0;
+    for (int nRow = 0; nRow < m_source.nRows && nShown < RUN_LINES; ++nRow)
+        if (m_source.rowFlags[nRow] != ROW_COMMENT_FLAG)
+            ++nShown;
+    m_nShownLines = nShown;
+
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const uint8_t* pLine = m_source.lines + PROG_LINE_BYTES * nLine;
+        for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
+            const uint8_t* pCell = pLine + 4 * k;
+            const char c = char(pCell[0]);
+            CellCode& code = m_cells[nLine][k];
+            if (c == ' ')
+                code = MakeCell(CellKind::Off);
+            else if (c == '-')
+                code = MakeCell(CellKind::On);
+            else if (c == 'D' || c == 'd')
+                // An edge contact in the first column never conducts; further right the power flow
+                // decides it.
+                code = MakeCell(k == 0 ? CellKind::Off : CellKind::Keep);
+            else
+                code = DecodeCell(0, c, CellIndex(pCell));
+            m_flow[nLine].m_edge[k] = c == 'D' || c == 'd' ? uint8_t(c) : 0;
+        }
+        // A line links down at column c when the line below carries the link's mark.
+        uint8_t byDown = 0;
+        if (nLine + 1 < RUN_LINES)
+            for (int k = 0; k < LINE_CONTACT_CELLS; ++k)
+                if (m_source.links[LadderVLinkIndex(nLine + 1, k)] == LINK_MARKER)
+                    byDown |= uint8_t(1 << k);
+        m_flow[nLine].m_linkDown = byDown;
+
+        const char cPrefix = char(pLine[LINE_COIL_PREFIX]);
+        const char cLetter = char(pLine[LINE_COIL_LETTER]);
+        const int nIndex = CellIndex(pLine + LINE_COIL_LETTER);
+        m_cells[nLine][LINE_COIL_CELL] =
+            cLetter == ' ' ? MakeCell(CellKind::Off) : DecodeCell(cPrefix, cLetter, nIndex);
+        for (int nCell = 0; nCell < RUN_CELLS; ++nCell)
+            if (m_cells[nLine][nCell].kind == CellKind::Keep)
+                m_cells[nLine][nCell].pState = &m_run.m_cellConducts[nLine][nCell];
+        m_bBlankLine[nLine] = std::all_of(std::begin(m_cells[nLine]), std::end(m_cells[nLine]),
+                                          [](const CellCode& code) { return code.kind == CellKind::Off; });
+
+        CoilCode& coil = m_coils[nLine];
+        coil = {nullptr, int16_t(nIndex), CoilKind::None, cPrefix, cLetter};
+        auto block = [&](CoilKind kind, int nCount, int32_t* pFamily) {
+            if (nIndex >= 0 && nIndex < nCount) {
+                coil.kind = kind;
+                coil.pState = pFamily + nIndex;
+            }
+        };
+        switch (cLetter) {
+            case 'Q':
+            case 'Y':
+            case 'M':
+            case 'N': {
+                const Family family = CellFamily(m_elem, 0, cLetter);
+                const CoilKind kind = cPrefix == char(CoilMode::Toggle)  ? CoilKind::Toggle
+                                      : cPrefix == char(CoilMode::Set)   ? CoilKind::Set
+                                      : cPrefix == char(CoilMode::Reset) ? CoilKind::Reset
+                                                                         : CoilKind::Normal;
+                block(kind, family.n, family.p);
+                break;
+            }
+            case 'H': block(CoilKind::H, RUN_BLOCKS, m_elem.m_h); break;
+            case 'T': block(CoilKind::T, RUN_BLOCKS, m_elem.m_t); break;
+            case 'C': block(CoilKind::C, RUN_BLOCKS, m_elem.m_c); break;
+            case 'R':
+                if (cPrefix == 'A')
+                    block(CoilKind::AR, RUN_SMALL_BLOCKS, m_elem.m_ar);
+                else if (cPrefix == 'D')
+                    block(CoilKind::DR, RUN_DATA_REGS, m_elem.m_dr);
+                else
+                    block(CoilKind::R, RUN_BLOCKS, m_elem.m_r);
+                break;
+            case 'G': block(CoilKind::G, RUN_BLOCKS, m_elem.m_g); break;
+            case 'P': block(CoilKind::P, RUN_PWM_BLOCKS, m_elem.m_p); break;
+            case 'L': block(CoilKind::L, RUN_LINK_BLOCKS, m_elem.m_l); break;
+            case 'S':
+                if (cPrefix == 'A')
+                    block(CoilKind::AS, RUN_BLOCKS, m_elem.m_as);
+                else
+                    block(CoilKind::Shift, 1, &m_run.m_shiftRun.m_nCoil);
+                break;
+            case 'D': block(CoilKind::MD, RUN_BLOCKS, m_elem.m_md); break;
+            case 'I': block(CoilKind::PI, RUN_SMALL_BLOCKS, m_elem.m_pi); break;
+            case 'X': block(CoilKind::MX, RUN_SMALL_BLOCKS, m_elem.m_mx); break;
+            case 'U': block(CoilKind::MU, RUN_SMALL_BLOCKS, m_elem.m_mu); break;
+            default: break;
+        }
+    }
+}
+
+// ---- cell states ----------------------------------------------------------------------------------
+
+void CSimEngine::StoreCellState(char cPrefix, char cLetter, int nIndex, int nLine, int nCell) {
+    if (nLine < 0 || nLine >= RUN_LINES || nCell < 0 || nCell >= RUN_CELLS)
+        return;
+    const CellCode code = DecodeCell(cPrefix, cLetter, nIndex);
+    if (code.kind == CellKind::State)
+        m_run.m_cellConducts[nLine][nCell] = *code.pState;
+    else if (code.kind == CellKind::Inverse)
+        m_run.m_cellConducts[nLine][nCell] = 1 - *code.pState;
+}
+
+void CSimEngine::UpdateCellStates() {
+    Refresh();
+    StoreCells(RUN_CELLS);
+    UpdateLiveStrips();
+}
+
+void CSimEngine::StoreCells(int nCells) {
+    for (int nLine = 0; nLine < m_nShownLines; ++nLine) {
+        int32_t* pConducts = m_run.m_cellConducts[nLine];
+        if (m_bBlankLine[nLine]) {
+            std::fill(pConducts, pConducts + RUN_CELLS, 0);
+            continue;
+        }
+        for (int nCell = 0; nCell < nCells; ++nCell) {
+            const CellCode& code = m_cells[nLine][nCell];
+            pConducts[nCell] = code.nAdd + code.nMul * *code.pState;
+        }
+    }
+}
+
+void CSimEngine::UpdateLiveStrips() {
+    struct Strip {
+        const int32_t* p;
+        int n;
+    };
+    const Strip strips[] = {{m_elem.m_i, 12}, {m_elem.m_z, 4},  {m_elem.m_x, 12}, {m_elem.m_q, 8},
+                            {m_elem.m_y, 12}, {m_elem.m_m, 15}, {m_elem.m_t, 15}, {m_elem.m_c, 15},
+                            {m_elem.m_r, 15}, {m_elem.m_g, 15}, {m_elem.m_h, 15}, {m_elem.m_l, 8}};
+    for (size_t j = 0; j < std::size(strips); ++j) {
+        std::string& str = m_program.m_strLive[j];
+        const size_t nLength = std::max(m_program.m_strUsage[j].size(), size_t(2 + strips[j].n));
+        str.assign(nLength, ' ');
+        for (int i = 0; i < strips[j].n; ++i)
+            if (strips[j].p[i])
+                str[size_t(2 + i)] = '*';
+    }
+    std::string& strQ = m_program.m_strLive[LIVE_Q_STRING];
+    if (strQ.size() > size_t(2 + 8))
+        strQ.back() = m_elem.m_p[0] ? '*' : ' ';
+}
+
+// ---- power flow -----------------------------------------------------------------------------------
+
+void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const ProgramLine& line = program.Line(nLine);
+        FlowLine& flow = lines[nLine];
+        flow.m_linkDown = 0;
+        for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
+            const uint8_t c = line.m_contacts[k].m_byLetter;
+            flow.m_edge[k] = c == 'D' || c == 'd' ? c : 0;
+            if (nLine + 1 < RUN_LINES && program.m_links[LadderVLinkIndex(nLine + 1, k)] == LINK_MARKER)
+                flow.m_linkDown |= uint8_t(1 << k);
+        }
+    }
+}
+
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]) {
+    auto& power = state.m_cellPower;
+    auto& conducts = state.m_cellConducts;
+
+    // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
+    // itself: its three nodes follow from its own contacts at once. The column sweep below handles the
+    // others; skipping a lone line there changes no group.
+    int joined[RUN_LINES];
+    int nJoined = 0;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const FlowLine& flow = lines[nLine];
+        const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
+                            (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
+        if (!bAlone) {
+            joined[nJoined++] = nLine;
+            continue;
+        }
+        CellPower* node = power[nLine];
+        const int32_t* pConducts = conducts[nLine];
+        for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
+            node[c].m_nPrevious = node[c].m_nCurrent;
+            node[c].m_nCurrent = 2 * int((node[c - 1].m_nCurrent == 1) & (pConducts[c - 1] == 1)) - 1;
+        }
+    }
+
+    for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
+        const int k = c - 1;
+        const uint8_t byBit = uint8_t(1 << k);
+        // A falling-edge contact beyond the first column passes power although the power at its left
+        // has just fallen: it decides its own node.
+        const bool bFallingDecides = c >= 2;
+        auto fallingAt = [&](int nLine) { return bFallingDecides && lines[nLine].m_edge[k] == 'd'; };
+        auto fed = [&](int nLine) { return power[nLine][k].m_nCurrent == 1 && conducts[nLine][k] == 1; };
+        // The edge contact right of node c sees the node's change.
+        auto edgeAfter = [&](int nLine, bool bCase3) {
+            if (c > 2)
+                return;
+            const uint8_t byEdge = lines[nLine].m_edge[c];
+            const CellPower& node = power[nLine][c];
+            if (byEdge == 'D')
+                conducts[nLine][c] = !bCase3 && node.m_nPrevious == -1 && node.m_nCurrent == 1;
+            else if (byEdge == 'd')
+                conducts[nLine][c] = node.m_nPrevious == 1 && node.m_nCurrent == -1;
+        };
+        auto write = [&](int nLine, int nValue) {
+            CellPower& node = power[nLine][c];
+            node.m_nPrevious = node.m_nCurrent;
+            node.m_nCurrent = nValue;
+        };
+
+        // Groups are found at their top line; the lines of a group follow each other in the list.
+        for (int j = 0; j < nJoined;) {
+            const int nLine = joined[j];
+            if (!(lines[nLine].m_linkDown & byBit)) {
+                // A group of one line: powered from the left through its contact, or by its own
+                // falling-edge contact.
+                const bool bPowered = power[nLine][k].m_nCurrent == 1;
+                const bool bConducts = conducts[nLine][k] == 1;
+                write(nLine, 2 * int((fallingAt(nLine) | bPowered) & bConducts) - 1);
+                edgeAfter(nLine, !bPowered);
+                ++j;
+                continue;
+            }
+            int nLast = nLine;
+            while (nLast < RUN_LINES - 1 && (lines[nLast].m_linkDown & byBit))
+                ++nLast;
+            if (power[nLine][k].m_nCurrent == 1) {
+                bool x = conducts[nLine][k] == 1;
+                for (int K = nLine + 1; K <= nLast && !x; ++K)
+                    x = fed(K);
+                for (int K = nLine; K <= nLast; ++K) {
+                    write(K, fallingAt(K) ? (conducts[K][k] == 1 ? 1 : -1) : (x ? 1 : -1));
+                    edgeAfter(K, false);
+                }
+            } else if (nLast > nLine) {
+                bool w = false;
+                for (int K = nLine; K <= nLast && !w; ++K)
+                    w = (fallingAt(K) && conducts[K][k] == 1) || (K < nLast && fed(K + 1));
+                for (int K = nLine; K <= nLast; ++K) {
+                    write(K, w ? 1 : -1);
+                    edgeAfter(K, false);
+                }
+            } else {
+                write(nLine, fallingAt(nLine) && conducts[nLine][k] == 1 ? 1 : -1);
+                edgeAfter(nLine, true);
+            }
+            while (j < nJoined && joined[j] <= nLast)
+                ++j;
+        }
+    }
+}
+
+void CSimEngine::PowerFlow() {
+    Refresh();
+    RunPowerFlow(m_run, m_flow);
+}
+
+// ---- coils ----------------------------------------------------------------------------------------
+
+void CSimEngine::DriveCoils() {
+    Refresh();
+    DriveAll();
+}
+
+void CSimEngine::DriveAll() {
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine)
+        if (m_coils[nLine].kind != CoilKind::None)
+            DriveCoil(m_coils[nLine], nLine);
+}
+
+void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
+    const CellPower& node = m_run.m_cellPower[nLine][LINE_COIL_CELL];
+    const int32_t on = node.m_nCurrent == 1 ? 1 : 0;
+    const bool bWas = node.m_nPrevious == 1;
+    const int i = coil.nIndex;
+    auto edgeRecord = [on](int32_t& nCoil, int32_t& nCoilPrev) {
+        nCoilPrev = nCoil;
+        nCoil = on;
+    };
+    auto evaluate = [&] { *coil.pState = SimulateBlock(coil.cPrefix, coil.cLetter, i); };
+    switch (coil.kind) {
+        case CoilKind::None: break;
+        case CoilKind::Normal: *coil.pState = on; break;
+        case CoilKind::Set:
+            if (on)
+                *coil.pState = 1;
+            break;
+        case CoilKind::Reset:
+            if (on)
+                *coil.pState = 0;
+            break;
+        case CoilKind::Toggle:
+            if (on && !bWas)
+                *coil.pState = *coil.pState ? 0 : 1;
+            break;
+        case CoilKind::H:
+            m_elem.m_hPrev[i] = m_elem.m_h[i];
+            m_elem.m_h[i] = on;
+            break;
+        case CoilKind::T:
+            edgeRecord(m_run.m_timerRun[i].m_nCoil, m_run.m_timerRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::C: {
+            // A fast counter keeps its fast input's previous state where the coil's would be.
+            CounterRun& run = m_run.m_counterRun[i];
+            const uint8_t* pRecord = RecordOf(BlockTable::C, i + 1);
+            if (!pRecord || (pRecord[1] >> 4) != 7)
+                run.m_nCoilPrev = run.m_nCoil;
+            run.m_nCoil = on;
+            evaluate();
+            break;
+        }
+        case CoilKind::AR:
+            edgeRecord(m_run.m_rampRun[i].m_nCoil, m_run.m_rampRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::DR:
+            edgeRecord(m_run.m_dataRegRun[i].m_nCoil, m_run.m_dataRegRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::R:
+            m_run.m_rtcCoil[i] = on;
+            evaluate();
+            break;
+        case CoilKind::G:
+            m_run.m_compareRun[i].m_nCoil = on;
+            evaluate();
+            break;
+        case CoilKind::P:
+            edgeRecord(m_run.m_pwmRun[i].m_nCoil, m_run.m_pwmRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::L:
+            m_run.m_linkCoil[i] = on;
+            evaluate();
+            break;
+        case CoilKind::AS:
+            edgeRecord(m_run.m_addSubRun[i].m_nCoil, m_run.m_addSubRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::Shift:
+            // The shift block's state is its coil: the evaluation decides it.
+            edgeRecord(m_run.m_shiftRun.m_nCoil, m_run.m_shiftRun.m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::MD:
+            edgeRecord(m_run.m_mulDivRun[i].m_nCoil, m_run.m_mulDivRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::PI:
+            edgeRecord(m_run.m_pidRun[i].m_nCoil, m_run.m_pidRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::MX:
+            edgeRecord(m_run.m_muxRun[i].m_nCoil, m_run.m_muxRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+        case CoilKind::MU:
+            edgeRecord(m_run.m_moveRun[i].m_nCoil, m_run.m_moveRun[i].m_nCoilPrev);
+            evaluate();
+            break;
+    }
+}
+
+// ---- the scan and the ticks -----------------------------------------------------------------------
+
+void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
+    std::copy(std::begin(m_elem.m_q), std::end(m_elem.m_q), snapshot);
+    std::copy(std::begin(m_elem.m_y), std::end(m_elem.m_y), snapshot + std::size(m_elem.m_q));
+    m_bInScan = true;
+    m_bClockRead = false;
+    Refresh();
+    // Before the power flow only the contacts are read; the coil cells and the live strips show the
+    // states the coils leave.
+    StoreCells(LINE_CONTACT_CELLS);
+    RunPowerFlow(m_run, m_flow);
+    DriveAll();
+    StoreCells(RUN_CELLS);
+    UpdateLiveStrips();
+    SimulateShiftRegisters();
+    SimulateAnalogOutputs();
+    m_bInScan = false;
+}
+
+// TODO(arithmetic blocks): the shift register and the analog outputs run here once those blocks join.
+void CSimEngine::SimulateShiftRegisters() {}
+
+void CSimEngine::SimulateAnalogOutputs() {}
+
+void CSimEngine::AdvanceTimers() {
+    Refresh();
+    for (const CoilCode& coil : m_coils) {
+        if (coil.kind != CoilKind::T)
+            continue;
+        TimerRun& run = m_run.m_timerRun[coil.nIndex];
+        if (run.m_bRunning)
+            run.m_fElapsed += 4.0f;
+        // A pulse pair runs its second phase on the next timer's record.
+        const uint8_t* pRecord = RecordOf(BlockTable::T, coil.nIndex + 1);
+        if (pRecord && (pRecord[1] >> 4) == 7 && coil.nIndex + 1 < RUN_BLOCKS) {
+            TimerRun& next = m_run.m_timerRun[coil.nIndex + 1];
+            if (next.m_bRunning)
+                next.m_fElapsed += 4.0f;
+        }
+    }
+}
+
+void CSimEngine::AdvanceCounterClock() {
+    m_values.fSimClock5 += 0.5f;
+}
+
+void CSimEngine::AdvancePwmClock() {
+    m_values.fSimClock14 += 0.4f;
+}
+
+// ---- start and stop -------------------------------------------------------------------------------
+
+std::optional<SimRefFault> CSimEngine::CheckAllBlockReferences() {
+    m_nRefDepth = 0;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const ProgramLine& line = m_program.m_program.Line(nLine);
+        const char cPrefix = char(line.m_byCoilPrefix);
+        const char cLetter = char(line.m_byCoilLetter);
+        if (cPrefix == ' ' || cLetter == ' ')
+            continue;
+        const int nNumber = HexNumberValue(char(line.m_szCoilNumber[0]), char(line.m_szCoilNumber[1]));
+        const int nResult = CheckBlockOperands(cPrefix, cLetter, nNumber);
+        m_nRefDepth = 0;
+        if (nResult != 0) {
+            std::string strName;
+            if (std::isupper(static_cast<unsigned char>(cPrefix)))
+                strName += cPrefix;
+            strName += cLetter;
+            return SimRefFault{strName, nNumber};
+        }
+    }
+    return std::nullopt;
+}
+
+void CSimEngine::ClearForStart(bool bClearMarkers) {
+    ElemState& e = m_elem;
+    auto clear = [](auto& family) { std::fill(std::begin(family), std::end(family), 0); };
+    clear(e.m_i), clear(e.m_x), clear(e.m_y), clear(e.m_q), clear(e.m_l), clear(e.m_z);
+    clear(e.m_t), clear(e.m_c), clear(e.m_r), clear(e.m_g), clear(e.m_h), clear(e.m_hPrev);
+    clear(e.m_as), clear(e.m_md), clear(e.m_pi), clear(e.m_mx), clear(e.m_ar), clear(e.m_mu);
+    if (bClearMarkers)
+        clear(e.m_m);
+    // The node left of a falling-edge contact starts at 0, neither powered nor not, so the contact
+    // cannot fire on the first scan.
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine)
+        for (int k = 0; k < LINE_CONTACT_CELLS; ++k)
+            if (m_program.m_lines[LadderCellIndex(nLine, k)] == 'd') {
+                m_run.m_cellConducts[nLine][k] = 0;
+                m_run.m_cellPower[nLine][k].m_nCurrent = 0;
+            }
+}
+
+void CSimEngine::ClearForStop() {
+    RunState& r = m_run;
+    m_elem = ElemState{};
+    std::fill(std::begin(m_values.fAnalogIn), std::end(m_values.fAnalogIn), 0.0f);
+    std::fill(std::begin(m_values.fAnalogOut), std::end(m_values.fAnalogOut), 0.0f);
+    std::fill(std::begin(r.m_vValue), std::end(r.m_vValue), 0);
+    std::fill(std::begin(r.m_atRun), std::end(r.m_atRun), AnalogIoRun{});
+    std::fill(std::begin(r.m_aqRun), std::end(r.m_aqRun), AnalogIoRun{});
+    std::fill(std::begin(r.m_fAqValue), std::end(r.m_fAqValue), 0.0f);
+    std::fill(std::begin(r.m_timerRun), std::end(r.m_timerRun), TimerRun{});
+    std::fill(std::begin(r.m_counterRun), std::end(r.m_counterRun), CounterRun{});
+    std::fill(std::begin(r.m_compareRun), std::end(r.m_compareRun), CompareRun{});
+    std::fill(std::begin(r.m_addSubRun), std::end(r.m_addSubRun), ArithRun{});
+    std::fill(std::begin(r.m_mulDivRun), std::end(r.m_mulDivRun), ArithRun{});
+    std::fill(std::begin(r.m_pidRun), std::end(r.m_pidRun), PidRun{});
+    std::fill(std::begin(r.m_muxRun), std::end(r.m_muxRun), MuxRun{});
+    std::fill(std::begin(r.m_rampRun), std::end(r.m_rampRun), RampRun{});
+    std::fill(std::begin(r.m_moveRun), std::end(r.m_moveRun), MoveRun{});
+    std::fill(std::begin(r.m_rtcCoil), std::end(r.m_rtcCoil), 0);
+    std::fill(std::begin(r.m_linkCoil), std::end(r.m_linkCoil), 0);
+    // Registers from 201 on hold the channel settings, which are saved with the program.
+    for (int i = 0; i < RUN_DATA_REGS; ++i) {
+        DataRegRun& reg = r.m_dataRegRun[i];
+        reg.m_nResolved = 0;
+        reg.m_nCoil = 0;
+        if (i < 200)
+            reg.m_nValue = 0;
+        if (i < 100)
+            reg.m_nCoilPrev = 0;
+    }
+    m_values.fSimClock5 = 0.0f;
+    m_values.fSimClock14 = 0.0f;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        for (int nCell = 0; nCell < RUN_CELLS; ++nCell) {
+            const int nLetter = nCell < LINE_CONTACT_CELLS ? LadderCellIndex(nLine, nCell) : LadderCoilLetterIndex(nLine);
+            r.m_cellConducts[nLine][nCell] = m_program.m_lines[nLetter] == '-' ? 1 : 0;
+            r.m_cellPower[nLine][nCell] = {1, 1};
+        }
+    }
+}

@@ -1,0 +1,238 @@
+// Simulation: the relay's program executed on the PC, without any window. One scan turns element
+// states into contact states, lets power flow through the three contact columns, drives the coils and
+// evaluates the function blocks; the block operands are resolved from their parameter records here too.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "model/program_data.h"
+#include "model/run_state.h"
+
+class CSimInputStates;
+
+// A moment of a clock, as the real-time switches read it. The year has two digits; Sunday is weekday 0.
+struct SimClockTime {
+    int nWeekday = 0;
+    int nHour = 0;
+    int nMinute = 0;
+    int nSecond = 0;
+    int nYear = 0;
+    int nMonth = 1;
+    int nDay = 1;
+};
+
+// The local time of the PC.
+SimClockTime PcLocalTime();
+
+// The two block clocks that run on timers of their own while a block needs them: the counters'
+// measuring window (AdvanceCounterClock every 500 ms) and the PWM period (AdvancePwmClock every 400 ms).
+enum class SimClock { Counter, Pwm };
+constexpr int SIM_COUNTER_CLOCK_MS = 500;
+constexpr int SIM_PWM_CLOCK_MS = 400;
+
+// What the engine asks of the window around it: the timer service, the clocks, the link table and the
+// panels that follow the link blocks. Every default does nothing, so a test implements what it needs.
+class CSimHooks {
+public:
+    virtual ~CSimHooks() = default;
+    // Starts (or restarts) the periodic timer of a block clock, and stops it.
+    virtual void StartClockTimer(SimClock /*clock*/) {}
+    virtual void StopClockTimer(SimClock /*clock*/) {}
+    // The PC's clock; the real-time switches read it while no relay is connected.
+    virtual SimClockTime PcClock() { return PcLocalTime(); }
+    // While a relay is connected the real-time switches read the relay's clock, last read from it.
+    virtual bool DeviceOnline() { return false; }
+    virtual SimClockTime DeviceClock() { return {}; }
+    // The program's station number, which chooses the link table slot a sending link block writes.
+    virtual int StationNo() { return 1; }
+    // The simulated link table, or null when there is none.
+    virtual CSimInputStates* LinkTable() { return nullptr; }
+    // A receiving link block changed element states; a sending or receiving one moved link words.
+    virtual void OnLinkInputsReceived() {}
+    virtual void OnLinkWordsChanged() {}
+};
+
+// The values the panels of the window give the simulation, held by the window.
+struct SimPanelValues {
+    float (&fAnalogIn)[8];   // volts of A01..A08
+    float (&fAnalogOut)[4];  // AT01..AT04 readings
+    int (&nFastPulses)[2];   // pulses per scan of the fast inputs I01 and I02
+    float& fSimClock5;       // the counters' window clock, seconds
+    float& fSimClock14;      // the PWM clock, seconds
+};
+
+// What the power flow needs of one program line: which of its contacts are edge contacts ('D' rising,
+// 'd' falling, 0 none) and, bit c - 1 for column c, where it links down to the line below. The
+// simulation builds it from the m_links marks; the monitor from what it reads of the relay.
+struct FlowLine {
+    uint8_t m_edge[3];
+    uint8_t m_linkDown;
+};
+
+// Lets power flow from the left rail through the three contact columns of the 300 lines, writing the
+// nodes of m_cellPower and the states of the edge contacts in columns 1 and 2 (m_cellConducts). The
+// contacts' states in m_cellConducts are read as they stand. Node 0 of each line is never written.
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]);
+// The flow description of the program's lines with the vertical links taken from m_links.
+void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]);
+
+// The two forms of a block operand that the reference check follows.
+constexpr int OPERAND_FORM_VALUE_SOURCE = 1;
+constexpr int OPERAND_FORM_OPERAND_REF = 2;
+// The longest chain of AQ and DR references the check accepts on one block coil.
+constexpr int SIM_MAX_REF_DEPTH = 6;
+
+// A block whose references nest too deep: its name (the two letters of a two-letter block, else the
+// letter) and its number.
+struct SimRefFault {
+    std::string strName;
+    int nNumber;
+};
+
+class CSimEngine {
+public:
+    CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks);
+    CSimEngine(const CSimEngine&) = delete;
+    CSimEngine& operator=(const CSimEngine&) = delete;
+
+    // ---- the scan ---------------------------------------------------------------------------------
+    // The engine's steps of one scan: the Q/Y snapshot (written to snapshot, Q01..Q08 then Y01..Y0C),
+    // the cell states, the power flow, the coils, the cell states again, the shift registers and the
+    // analog outputs. The window around it adds the LCD, the panels, the rules and the repaint.
+    void RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]);
+    // Recomputes m_cellConducts of the lines shown in the display rows from the element states, and
+    // the live usage strips. Lines below the shown rows keep their cell states.
+    void UpdateCellStates();
+    // Stores the state of one cell: the element of letter (and coil prefix) number index + 1; a lower
+    // case letter stores the inverse. A letter of no element or a number outside its family leaves the
+    // cell unchanged.
+    void StoreCellState(char cPrefix, char cLetter, int nIndex, int nLine, int nCell);
+    // The power flow over the program's own vertical links.
+    void PowerFlow();
+    // Drives every line's coil from its node 3, lines 0..299 in order.
+    void DriveCoils();
+    // Evaluates one block coil (index = block number - 1) and returns the element state it gives.
+    int SimulateBlock(char cPrefix, char cLetter, int nIndex);
+    // The shift register and the analog outputs, once per scan.
+    void SimulateShiftRegisters();
+    void SimulateAnalogOutputs();
+
+    // The timer ticks: the running timer blocks advance by 0.4 s, the counters' window clock by 0.5 s
+    // and the PWM clock by 0.4 s.
+    void AdvanceTimers();
+    void AdvanceCounterClock();
+    void AdvancePwmClock();
+
+    // ---- operand resolution ------------------------------------------------------------------------
+    // The state of contact letter (upper case normal, lower case inverted) number index + 1; 0 for a
+    // letter of no element and for a number outside its family.
+    int GetElementValue(char cLetter, int nIndex) const;
+    // Elapsed tenths of a second in the time-base's unit: minutes for time base 4 (0 below 6 s),
+    // seconds otherwise.
+    static float ScaleElapsed(float fTenths, int nTimeBase);
+    // The value of an OperandRef or of a ValueSource (nDigits 4 or 6), references resolved.
+    int DecodeOperandValue(const uint8_t* pBytes);
+    int DecodeValueSource(const uint8_t* pBytes, int nDigits);
+    // Fills the run record of block index + 1 of ElementKind nKind from its parameter record; other
+    // kinds, and numbers outside the table, do nothing.
+    void ResolveBlockOperands(int nKind, int nIndex);
+    // The reference check of one block coil: 0 when its AQ and DR reference chains are acceptable,
+    // nonzero when one is too deep. Counts hops in m_nRefDepth, which the caller resets.
+    int CheckBlockOperands(char cPrefix, char cLetter, int nNumber);
+    int CheckOperandRef(const uint8_t* pBytes, int nForm);
+    int m_nRefDepth = 0;
+
+    // ---- control -----------------------------------------------------------------------------------
+    // The check of every block coil of the 300 lines before a start; the first block refused, or
+    // nothing. m_nRefDepth is 0 afterwards.
+    std::optional<SimRefFault> CheckAllBlockReferences();
+    // The run state at a start: the inputs, outputs and block states cleared (M too when bClearMarkers),
+    // M, N, P and DR kept, and every falling-edge contact made unable to fire on the first scan.
+    void ClearForStart(bool bClearMarkers);
+    // The run state at a stop: every element state, the analog values and the block run records
+    // cleared (the P and shift records and the channel settings kept), plain wires conducting and
+    // every node powered now and before.
+    void ClearForStop();
+
+    // The program and run state the engine works on.
+    ProgramData& m_program;
+    RunState& m_run;
+    ElemState& m_elem;
+    SimPanelValues m_values;
+    CSimHooks& m_hooks;
+
+private:
+    // One cell decoded from the program: what UpdateCellStates stores into it.
+    enum class CellKind : uint8_t { Keep, Off, On, State, Inverse };
+    struct CellCode {
+        const int32_t* pState;
+        int32_t nAdd;
+        int32_t nMul;
+        CellKind kind;
+    };
+    static CellCode MakeCell(CellKind kind, const int32_t* pState = nullptr);
+    // One coil decoded from the program.
+    enum class CoilKind : uint8_t {
+        None, Normal, Set, Reset, Toggle, H, T, C, R, AR, DR, G, P, L, AS, Shift, MD, PI, MX, MU
+    };
+    struct CoilCode {
+        int32_t* pState;  // the element the coil drives (its family's state for a block)
+        int16_t nIndex;   // block number - 1
+        CoilKind kind;
+        char cPrefix;
+        char cLetter;
+    };
+
+    // Record n of a table, or null when n names none of its records. The scan looks records up for
+    // every block it evaluates, so the tables' first records are found once.
+    uint8_t* RecordOf(BlockTable table, int n) const {
+        const BlockTableInfo& info = BlockTableOf(table);
+        return n >= 1 && n <= info.nRecords ? m_recordBase[size_t(table)] + info.nRecordBytes * (n - 1) : nullptr;
+    }
+    uint8_t* m_recordBase[size_t(BlockTable::Count)];
+
+    // Brings the decoded program up to date when the lines, links or rows changed since the last scan.
+    void Refresh();
+    void Compile();
+    void StoreCells(int nCells);
+    void DriveAll();
+    CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
+    void UpdateLiveStrips();
+    void DriveCoil(const CoilCode& coil, int nLine);
+
+    int SimulateTimer(int nIndex);
+    int SimulateCounter(int nIndex);
+    int SimulateCompare(int nIndex);
+    int SimulateRtc(int nIndex);
+    int SimulatePwm(int nIndex);
+    int SimulateLink(int nIndex);
+    int DecodeOperandAt(const uint8_t* pBytes, int nDepth);
+    int ReferenceValue(int nKind, int nNumber, int nDepth);
+    int AnalogInputValue(int nNumber) const;
+    int VoltageValue(int nNumber);
+    int PwmStep(const uint8_t* pRecord) const;
+    int TimerInput(const uint8_t* pRecord, int nByte) const;
+    SimClockTime ClockNow();
+
+    // The decoded program and the bytes it was decoded from.
+    struct Decoded {
+        uint8_t lines[RUN_LINES * PROG_LINE_BYTES];
+        uint8_t links[RUN_LINES * PROG_LINE_BYTES];
+        uint8_t rowFlags[PROG_MAX_ROWS];
+        int nRows;
+    };
+    Decoded m_source{};
+    bool m_bCompiled = false;
+    int m_nShownLines = 0;
+    CellCode m_cells[RUN_LINES][RUN_CELLS]{};
+    bool m_bBlankLine[RUN_LINES]{};  // every cell empty: all four show 0
+    CoilCode m_coils[RUN_LINES]{};
+    FlowLine m_flow[RUN_LINES]{};
+
+    // The clock of the real-time switches, read once per scan.
+    bool m_bInScan = false;
+    bool m_bClockRead = false;
+    SimClockTime m_clock;
+};

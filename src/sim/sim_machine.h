@@ -1,0 +1,92 @@
+// Simulation: a simulated relay with no window around it. It holds a program, the element states,
+// the values the panels would give and a timer service that records which block clocks run; the
+// command-line runner, the tests and the benchmarks drive it one scan and one tick at a time.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "sim/sim_engine.h"
+#include "sim/sim_input_states.h"
+
+class CSimMachine : public CSimHooks {
+public:
+    CSimMachine();
+    CSimMachine(const CSimMachine&) = delete;
+    CSimMachine& operator=(const CSimMachine&) = delete;
+
+    // The start's reference check and run-state clearing (markers too when the program's system
+    // setting asks for it); the refused block, nothing started, or nothing.
+    std::optional<SimRefFault> Start();
+    // The stop's clearing; every block clock ends.
+    void Stop();
+    // One scan, and the ticks of the block timers. A block clock only advances while its timer runs.
+    void Scan();
+    void TickTimers();
+    void TickClock(SimClock clock);
+    bool ClockRunning(SimClock clock) const { return m_bClockRunning[int(clock)]; }
+
+    // One line of the states of I, X, Z, Q, Y, M, N, T, C, R and G, one digit per element in number
+    // order: "I=000000000000 X=... G=...".
+    std::string StateLine() const { return StateLineOf(m_elemState); }
+    static std::string StateLineOf(const ElemState& state);
+
+    // The hooks: the block clocks' timers, the clocks and the link table.
+    void StartClockTimer(SimClock clock) override { m_bClockRunning[int(clock)] = true; }
+    void StopClockTimer(SimClock clock) override { m_bClockRunning[int(clock)] = false; }
+    SimClockTime PcClock() override { return m_pcClock; }
+    bool DeviceOnline() override { return m_bOnline; }
+    SimClockTime DeviceClock() override { return m_deviceClock; }
+    int StationNo() override { return m_nStationNo; }
+    CSimInputStates* LinkTable() override { return &m_linkTable; }
+    void OnLinkInputsReceived() override { ++m_nLinkInputNotices; }
+
+    std::unique_ptr<ProgramData> m_pProgram = std::make_unique<ProgramData>();
+    ElemState m_elemState{};
+    float m_fAnalogIn[8] = {};
+    float m_fAnalogOut[4] = {};
+    int m_nFastPulses[2] = {1, 1};
+    float m_fSimClock5 = 0.0f;
+    float m_fSimClock14 = 0.0f;
+    CSimInputStates m_linkTable;
+    SimClockTime m_pcClock{};
+    SimClockTime m_deviceClock{};
+    bool m_bOnline = false;
+    int m_nStationNo = 1;
+    int m_nLinkInputNotices = 0;
+    int32_t m_outputsBefore[ELEM_OUTPUT_RUN] = {};  // Q and Y as the last scan found them
+    CSimEngine m_engine;
+
+private:
+    bool m_bClockRunning[2] = {};
+};
+
+// A clock time written "2026-03-02T08:00:00"; nothing when the text is not one. The weekday follows
+// from the date.
+std::optional<SimClockTime> ParseClockTime(const std::string& strText);
+
+class CManualClock;
+
+// Runs a script of one step a line on a simulated relay:
+//   set NAME VALUE   an element's state (I01, X0C, Z01, M3F, ...) or an analog input's volts (A01 4.5)
+//   scan             one scan; its state line (CSimMachine::StateLine) is appended to the output
+//   tick [ID]        a tick of the block timers (2, the default) or of a block clock (5, 14)
+//   clock TIME       the PC clock, "2026-03-02T08:00:00"
+//   ms N             moves the millisecond counter on by N (needs a hand-driven clock)
+//   pulses N1 N2     the pulses per scan of the fast inputs
+// Blank lines and lines starting with '#' do nothing. False, with the reason, for a line it cannot read.
+class CSimScript {
+public:
+    explicit CSimScript(CSimMachine& machine, CManualClock* pMsClock = nullptr)
+        : m_machine(machine), m_pMsClock(pMsClock) {}
+    bool RunLine(const std::string& strLine, std::string& strOutput, std::string& strError);
+
+private:
+    CSimMachine& m_machine;
+    CManualClock* m_pMsClock;
+};
+
+// The state of the element named (I01, q03, T1F, ...): its family's entry, or null for a name of no
+// element of I, X, Z, Q, Y, M, N, T, C, R, G, H, P or L.
+int32_t* FindElement(ElemState& state, const std::string& strName);

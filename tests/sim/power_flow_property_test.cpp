@@ -1,0 +1,107 @@
+// Simulation tests: on plain combinational programs (no edge contacts, timers or latching coils) the
+// engine agrees with an evaluator written here from the rule of the power flow: a node is powered when
+// some line joined to it by the column's vertical links has its left node powered and its contact
+// closed; contacts are read before any coil, and the coils write in line order.
+#include <array>
+#include <random>
+#include <vector>
+
+#include "sim_fixture.h"
+
+namespace {
+
+struct TextProgram {
+    std::string lines[RUN_LINES];
+    bool links[RUN_LINES][3] = {};  // links[L][k]: line L joined to line L + 1 after contact k
+};
+
+const char* const CONTACTS[] = {"I01", "I02", "I03", "I04", "i01", "i03", "M01", "M02", "m01",
+                                "M03", "Q01", "q02", "---", "---", "..."};
+const char* const COILS[] = {"Q01", "Q02", "Q03", "M01", "M02", "M03", ""};
+
+TextProgram RandomProgram(std::mt19937& random, int nLines) {
+    TextProgram p;
+    auto pick = [&random](auto& list) { return list[random() % std::size(list)]; };
+    for (int nLine = 0; nLine < nLines; ++nLine) {
+        p.lines[nLine] = std::string(pick(CONTACTS)) + " " + pick(CONTACTS) + " " + pick(CONTACTS) + " : " +
+                         pick(COILS);
+        for (int k = 0; k < 3; ++k)
+            p.links[nLine][k] = nLine + 1 < nLines && random() % 3 == 0;
+    }
+    return p;
+}
+
+// The state a contact of the text form reads; a wire always conducts, a blank never.
+int ContactState(const std::string& strCell, ElemState& state) {
+    if (strCell == "---")
+        return 1;
+    if (strCell == "...")
+        return 0;
+    std::string strUpper = strCell;
+    strUpper[0] = char(std::toupper(static_cast<unsigned char>(strUpper[0])));
+    const int n = *FindElement(state, strUpper);
+    return strCell[0] == strUpper[0] ? n : 1 - n;
+}
+
+// One scan by the rule: every column's nodes from the one before, through the link groups.
+void Evaluate(const TextProgram& p, ElemState& state) {
+    std::vector<std::array<std::string, 4>> cells(RUN_LINES);
+    std::vector<std::array<int, 3>> closed(RUN_LINES);
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        std::istringstream in(p.lines[nLine]);
+        std::string strColon;
+        in >> cells[nLine][0] >> cells[nLine][1] >> cells[nLine][2] >> strColon >> cells[nLine][3];
+        for (int k = 0; k < 3; ++k)
+            closed[nLine][k] = p.lines[nLine].empty() ? 0 : ContactState(cells[nLine][k], state);
+    }
+    std::vector<int> node(RUN_LINES, 1);  // the left rail
+    for (int k = 0; k < 3; ++k) {
+        std::vector<int> next(RUN_LINES, 0);
+        int nFirst = 0;
+        while (nFirst < RUN_LINES) {
+            int nLast = nFirst;
+            while (nLast + 1 < RUN_LINES && p.links[nLast][k])
+                ++nLast;
+            bool bPowered = false;
+            for (int L = nFirst; L <= nLast; ++L)
+                bPowered = bPowered || (node[L] && closed[L][k]);
+            for (int L = nFirst; L <= nLast; ++L)
+                next[L] = bPowered;
+            nFirst = nLast + 1;
+        }
+        node = next;
+    }
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine)
+        if (!cells[nLine][3].empty())
+            *FindElement(state, cells[nLine][3]) = node[nLine];
+}
+
+TEST(PowerFlowRule, CombinationalProgramsAgreeWithTheRuleOfThePowerFlow) {
+    std::mt19937 random(21);
+    for (int nProgram = 0; nProgram < 60; ++nProgram) {
+        CSimMachine sim;
+        const int nLines = 1 + int(random() % 40);
+        const TextProgram p = RandomProgram(random, nLines);
+        for (int nLine = 0; nLine < nLines; ++nLine) {
+            WriteLine(*sim.m_pProgram, nLine, p.lines[nLine]);
+            for (int k = 0; k < 3; ++k)
+                if (p.links[nLine][k])
+                    WriteLink(*sim.m_pProgram, nLine, k);
+        }
+        ASSERT_FALSE(sim.Start().has_value());
+        ElemState expected = sim.m_elemState;
+        for (int nScan = 0; nScan < 8; ++nScan) {
+            for (const char* pszInput : {"I01", "I02", "I03", "I04"}) {
+                const int n = int(random() % 2);
+                *FindElement(sim.m_elemState, pszInput) = n;
+                *FindElement(expected, pszInput) = n;
+            }
+            sim.Scan();
+            Evaluate(p, expected);
+            ASSERT_EQ(sim.StateLine(), CSimMachine::StateLineOf(expected))
+                << "program " << nProgram << ", scan " << nScan << ", first line " << p.lines[0];
+        }
+    }
+}
+
+}  // namespace

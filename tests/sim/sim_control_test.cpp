@@ -1,0 +1,139 @@
+// Simulation tests: the run state a start and a stop leave, and the runner that plays a script
+// against a program file.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "model/program_file.h"
+#include "model/run_state.h"
+#include "platform/archive.h"
+#include "sim_fixture.h"
+
+namespace {
+
+TEST_F(CSimTest, AStartClearsInputsOutputsAndBlocksButKeepsMarkersUnlessTheSettingAsks) {
+    Line(0, "I01 d --- : Q01");
+    for (const char* pszName : {"I01", "X02", "Q03", "Y04", "Z01", "T05", "C06", "R07", "G08", "H09", "L01",
+                                "M01", "N02", "P01"})
+        State(pszName) = 1;
+    Run().m_dataRegRun[3].m_nValue = 99;
+    Start();
+    EXPECT_EQ(m_sim.StateLine(), CSimMachine::StateLineOf([] {
+                  ElemState e{};
+                  e.m_m[0] = 1;
+                  e.m_n[1] = 1;
+                  return e;
+              }()));
+    EXPECT_EQ(State("P01"), 1);
+    EXPECT_EQ(Run().m_dataRegRun[3].m_nValue, 99);
+    EXPECT_EQ(Run().m_cellPower[0][1].m_nCurrent, 0);  // left of the falling edge
+
+    Program().m_sysSet[SYSSET_M_KEEP] = 1;
+    Start();
+    EXPECT_EQ(State("M01"), 0);
+    EXPECT_EQ(State("N02"), 1);
+}
+
+TEST_F(CSimTest, AStopClearsTheRunButKeepsTheChannelSettingsAndThePwmRecords) {
+    Line(0, "I01 --- --- : Q01");
+    Line(1, "--- --- --- : T01");
+    Start();
+    Script("set I01 1; set M05 1; set N06 1; set A03 4.5; scan");
+    Run().m_timerRun[0].m_nValue = 5;
+    Run().m_dataRegRun[0].m_nValue = 11;
+    Run().m_dataRegRun[210].m_nValue = 12;  // a channel setting
+    Run().m_pwmRun[1].m_nPeriod = 13;
+    m_sim.m_fSimClock14 = 1.2f;
+    m_sim.Stop();
+    EXPECT_EQ(m_sim.StateLine().find('1'), std::string::npos);
+    EXPECT_EQ(m_sim.m_fAnalogIn[2], 0.0f);
+    EXPECT_EQ(Run().m_timerRun[0].m_nValue, 0);
+    EXPECT_EQ(Run().m_dataRegRun[0].m_nValue, 0);
+    EXPECT_EQ(Run().m_dataRegRun[210].m_nValue, 12);
+    EXPECT_EQ(Run().m_pwmRun[1].m_nPeriod, 13);
+    EXPECT_EQ(m_sim.m_fSimClock14, 0.0f);
+    // Plain wires show live, everything else idle; every node is powered now and before.
+    EXPECT_EQ(Run().m_cellConducts[0][0], 0);
+    EXPECT_EQ(Run().m_cellConducts[0][1], 1);
+    EXPECT_EQ(Run().m_cellConducts[0][3], 0);
+    EXPECT_EQ(Run().m_cellPower[0][3].m_nCurrent, 1);
+    EXPECT_EQ(Run().m_cellPower[0][3].m_nPrevious, 1);
+}
+
+TEST_F(CSimTest, MarkersOfTheLastRunAreOffAfterAStopAndAStart) {
+    Line(0, "I01 --- --- : +M01");
+    Start();
+    Script("set I01 1; scan; expect M01 1");
+    m_sim.Stop();
+    Start();
+    Script("expect M01 0");
+}
+
+// ---- the runner -------------------------------------------------------------------------------
+
+std::string ToolPath(const char* pszVariable) {
+    const char* psz = std::getenv(pszVariable);
+    return psz ? psz : "";
+}
+
+std::string RunTool(const std::string& strCommand, int& nStatus) {
+    std::string strOutput;
+    FILE* pPipe = popen((strCommand + " 2>&1").c_str(), "r");
+    if (!pPipe)
+        return strOutput;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), int(buffer.size()), pPipe))
+        strOutput += buffer.data();
+    nStatus = pclose(pPipe);
+    return strOutput;
+}
+
+TEST(SimRun, PlaysAScriptAgainstAProgramFileAndPrintsTheStatesAfterEveryScan) {
+    const std::string strTool = ToolPath("RH5_SIM_RUN");
+    const std::string strMaker = ToolPath("RH5_PROGRAM_FILE_TOOL");
+    if (strTool.empty() || strMaker.empty())
+        GTEST_SKIP() << "run through CTest, which names the tools";
+    const std::string strDir = ::testing::TempDir();
+    const std::string strProgram = strDir + "/sim_run_test.prg";
+    const std::string strScript = strDir + "/sim_run_test.txt";
+    int nStatus = -1;
+    RunTool(strMaker + " new " + strProgram, nStatus);
+    ASSERT_EQ(nStatus, 0);
+
+    // The program: I01 in series with an on delay of 0.8 s (T01) drives Q01.
+    {
+        CArchive in = CArchive::FromFile(strProgram);
+        ProgramData program;
+        ProgramIdentity identity;
+        ReadProgramFile(in, program, identity);
+        WriteLine(program, 0, "I01 --- --- : T01");
+        WriteLine(program, 1, "T01 --- --- : Q01");
+        uint8_t* t = program.m_blockTables.Record(BlockTable::T, 1);
+        t[1] = 0x12, t[2] = 0x00, t[3] = 0x08;
+        CArchive out = CArchive::ForStoring();
+        WriteProgramFile(out, program, identity);
+        out.SaveToFile(strProgram);
+    }
+    std::ofstream(strScript) << "set I01 1\nscan\ntick\ntick\nscan\nscan\n# done\n";
+    const std::string strOutput = RunTool(strTool + " " + strProgram + " " + strScript, nStatus);
+    ASSERT_EQ(nStatus, 0) << strOutput;
+    std::istringstream lines(strOutput);
+    std::string strLine;
+    std::vector<std::string> scans;
+    while (std::getline(lines, strLine))
+        scans.push_back(strLine);
+    ASSERT_EQ(scans.size(), 3u) << strOutput;
+    EXPECT_EQ(scans[0].substr(0, 18), "I=100000000000 X=0");
+    EXPECT_NE(scans[0].find(" Q=00000000 "), std::string::npos);
+    EXPECT_NE(scans[1].find(" T=1000"), std::string::npos);
+    EXPECT_NE(scans[1].find(" Q=00000000 "), std::string::npos);  // Q01 reads T01 of the scan before
+    EXPECT_NE(scans[2].find(" Q=10000000 "), std::string::npos);
+
+    std::ofstream(strScript) << "scan\nset W01 1\n";
+    const std::string strRefused = RunTool(strTool + " " + strProgram + " " + strScript, nStatus);
+    EXPECT_NE(nStatus, 0);
+    EXPECT_NE(strRefused.find("sim_run_test.txt:2: no such element"), std::string::npos) << strRefused;
+}
+
+}  // namespace
