@@ -301,6 +301,8 @@ public:
     // Stores the model index, its model code and the station number in the document.
     void SetDeviceModel(int nModelIndex, int nStationNo);
     CRH5LADDERDoc* GetProgramDoc() const;
+    // The program's model code (capability bits): the document's, or the header's without a document.
+    int ProgramModelCode() const;
     // Toggles monitoring of the connected device (command 32775).
     void OnMonitor();
     // Toggles the simulation (command 32777).
@@ -409,9 +411,8 @@ private:
     void ResetPanelSize();
     void WriteLiveDefaults();
 
-    // Editing helpers (edit_rows.cpp): the model code of the program, the marks that move with rows,
+    // Editing helpers (edit_rows.cpp): the marks that move with rows,
     // the document's modified flag, and the row question and refusal of the row tools.
-    int ProgramModelCode() const;
     std::array<int*, 3> InfoMarkArrays();
     void MarkModified();
     void AskDeleteRow(int nRow);

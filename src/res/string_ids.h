@@ -83,4 +83,9 @@ constexpr unsigned IDS_DEVICE_ERROR_OTHER = 61581;
 constexpr unsigned IDS_DEVICE_ERROR_EDIT_MODE = 61582;
 constexpr unsigned IDS_DEVICE_ERROR_ID = 61584;
 
+// The element parameter dialog's refusals on OK (reslib/strings/params.txt); their caption is 61519.
+constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's number is used; %c%c%s its name
+constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
+constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
+
 }  // namespace res
