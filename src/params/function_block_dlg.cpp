@@ -59,8 +59,11 @@ bool CFunctionBlockDlg::Create(wxWindow* pParent) {
         return false;
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
     m_pTabCtrl->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        if (event.GetEventObject() == m_pTabCtrl)
-            OnSelChangeTab(event.GetSelection());
+        if (event.GetEventObject() != m_pTabCtrl)
+            return;
+        OnSelChangeTab(event.GetSelection());
+        // A click on a tab gives the tabs the focus after this notice, so the page takes it back then.
+        CallAfter([this] { FocusPageNumber(); });
     });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
