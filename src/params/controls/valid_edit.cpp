@@ -43,7 +43,7 @@ void CValidEdit::Sync() {
     m_pModel->Load(ToEditString(GetValue()), int(nFrom), int(nTo));
 }
 
-void CValidEdit::Show(const EditString& strBefore) {
+void CValidEdit::ShowModelText(const EditString& strBefore) {
     m_bWriting = true;
     if (m_pModel->Text() != strBefore)
         wxTextCtrl::DoSetValue(FromEditString(m_pModel->Text()), SetValue_SendEvent);
@@ -55,21 +55,21 @@ void CValidEdit::TypeChar(wxUniChar c) {
     Sync();
     const EditString strBefore = m_pModel->Text();
     m_pModel->OnChar(char32_t(c.GetValue()));
-    Show(strBefore);
+    ShowModelText(strBefore);
 }
 
 void CValidEdit::PressDelete() {
     Sync();
     const EditString strBefore = m_pModel->Text();
     m_pModel->OnKeyDown(EditKey::Delete);
-    Show(strBefore);
+    ShowModelText(strBefore);
 }
 
 void CValidEdit::PasteText(const wxString& strClip) {
     Sync();
     const EditString strBefore = m_pModel->Text();
     m_pModel->OnPaste(ToEditString(strClip));
-    Show(strBefore);
+    ShowModelText(strBefore);
 }
 
 void CValidEdit::CutSelection() {
@@ -80,7 +80,7 @@ void CValidEdit::CutSelection() {
         wxTheClipboard->SetData(new wxTextDataObject(FromEditString(strCut)));
         wxTheClipboard->Close();
     }
-    Show(strBefore);
+    ShowModelText(strBefore);
 }
 
 void CValidEdit::OnChar(wxKeyEvent& event) {
@@ -144,7 +144,7 @@ void CValidEdit::Redisplay() {
     Sync();
     const EditString strBefore = m_pModel->Text();
     m_pModel->Redisplay();
-    Show(strBefore);
+    ShowModelText(strBefore);
 }
 
 wxString CValidEdit::GetValidText() {
@@ -156,7 +156,7 @@ void CValidEdit::SetMask(const wxString& strMask) {
     Sync();
     const EditString strBefore = m_pModel->Text();
     m_pModel->SetMask(ToEditString(strMask));
-    Show(strBefore);
+    ShowModelText(strBefore);
 }
 
 wxString CValidEdit::GetMask() const {

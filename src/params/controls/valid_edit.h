@@ -44,7 +44,7 @@ private:
     void BindEvents();
     // Takes the control's text and selection into the model, and shows the model's afterwards.
     void Sync();
-    void Show(const EditString& strBefore);
+    void ShowModelText(const EditString& strBefore);
     void OnChar(wxKeyEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnPaste(wxClipboardTextEvent& event);
