@@ -340,6 +340,8 @@ public:
     // Stores the model index, its model code and the station number in the document.
     void SetDeviceModel(int nModelIndex, int nStationNo);
     CRH5LADDERDoc* GetProgramDoc() const;
+    // The program's model code (capability bits): the document's, or the header's without a document.
+    int ProgramModelCode() const;
     // Toggles monitoring of the connected device (command 32775).
     void OnMonitor();
     // Toggles the simulation (command 32777).
@@ -489,9 +491,6 @@ public:
     int CheckOperandRef(const uint8_t* pBytes, int nForm) { return m_sim.CheckOperandRef(pBytes, nForm); }
     // The input-event rules, tested after every scan with the outputs before it.
     void CheckSimEventRules(const int32_t (&outputsBefore)[ELEM_OUTPUT_RUN]);
-
-    // The model code of the program: the document's, or the header's without a document (edit_rows.cpp).
-    int ProgramModelCode() const;
 
     // The floating panels of the simulation (sim_panels.cpp): the I/O panel (32805) and the two-value
     // panel (32809), each a toggle with its update rule.

@@ -10,6 +10,7 @@
 #include "editor/rung_comment_dlg.h"
 #include "model/element_kinds.h"
 #include "model/screen_fields.h"
+#include "params/function_block_dlg.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ constexpr bool IsContactTool(int nTool) {
 constexpr bool IsRowAction(int nTool) {
     return nTool == ekDelete || nTool == ekInsertLine || nTool == ekCommentRow ||
            nTool == EK_TOOL_INSERT_BELOW;
-}
-
-// TODO(element dialog): CFunctionBlockDlg joins here. It opens on the cell's kind and number (orig) and
-// the tool's choice, works on a copy of the block tables, writes its table back on OK and returns the
-// kind, prefix and number chosen. Until it joins, every run is a Cancel: nothing opens, nothing changes.
-bool RunElementDialog(const CoilChoice&, CoilChoice&) {
-    return false;
 }
 
 // TODO(contact dialog): CContactDlg joins here, on the cell's four bytes; until then every run is a Cancel.
@@ -176,7 +170,9 @@ void CRH5LADDERView::PlaceElement(int x, int y) {
 void CRH5LADDERView::EditElement(int nCell) {
     if (nCell < 0 || nCell % PROG_LINE_BYTES != LINE_COIL_PREFIX || nCell / PROG_LINE_BYTES >= PROG_MAX_LINES)
         return;
-    const CoilChoice orig = CoilChoiceOf(m_program.Line(nCell / PROG_LINE_BYTES));
+    const int nLine = nCell / PROG_LINE_BYTES;
+    const ProgramLine& line = m_program.Line(nLine);
+    const CoilChoice orig = CoilChoiceOf(line);
     CoilChoice choice = orig;
     if (m_nTool >= 1) {
         const int nNeeds = ModelBitOfKind(m_nTool);
@@ -184,12 +180,21 @@ void CRH5LADDERView::EditElement(int nCell) {
             return;
         choice = {m_nTool, uint8_t(CoilMode::Normal), 1};
     }
+    CFunctionBlockDlg dlg(this);
+    dlg.m_chOrigLetter = line.m_byCoilLetter;
+    dlg.m_nOrigKind = orig.nKind;
+    dlg.m_nOrigNumber = orig.nNumber;
+    dlg.m_nLine = nLine;
+    dlg.m_nKind = choice.nKind;
+    dlg.m_nCoilPrefix = choice.byPrefix;
+    dlg.m_nNumber = choice.nNumber;
+    dlg.m_blockImage.CopyFrom(m_blockTables);
     // The view's timers pause while the dialog is open, so nothing runs on the program under it.
     m_bInBlockDialog = 1;
-    const bool bOk = RunElementDialog(orig, choice);
+    const int nResult = dlg.DoModal(GetFrame());
     m_bInBlockDialog = 0;
-    if (bOk)
-        ApplyCoilChoice(nCell, choice);
+    if (nResult == wxID_OK)
+        ApplyCoilChoice(nCell, {dlg.m_nKind, uint8_t(dlg.m_nCoilPrefix), dlg.m_nNumber});
 }
 
 void CRH5LADDERView::ApplyCoilChoice(int nCell, const CoilChoice& choice) {

@@ -87,4 +87,35 @@ constexpr int IDC_IO_BMP_OFF = 1266;
 constexpr int IDC_IO_BMP_SPARE1 = 1267;
 constexpr int IDC_IO_BMP_SPARE2 = 1268;
 
+// The element parameter dialog, its pages' templates and the controls the pages share.
+constexpr unsigned IDD_FUNCTION_BLOCK = 5762;
+constexpr unsigned IDD_Q_COIL_PAGE = 5764;
+constexpr unsigned IDD_Y_COIL_PAGE = 5765;
+constexpr unsigned IDD_M_COIL_PAGE = 5766;
+constexpr unsigned IDD_N_COIL_PAGE = 5779;
+constexpr unsigned IDD_TIMER_PAGE = 5771;
+constexpr unsigned IDD_COUNTER_PAGE = 5772;
+constexpr unsigned IDD_RTC_PAGE = 5773;
+constexpr unsigned IDD_ANALOG_COMPARE_PAGE = 5767;
+constexpr unsigned IDD_HMI_PAGE = 5768;
+constexpr unsigned IDD_PWM_PAGE = 5778;
+constexpr unsigned IDD_LINK_PAGE = 5770;
+constexpr unsigned IDD_SHIFT_PAGE = 5780;
+constexpr unsigned IDD_AS_PAGE = 235;
+constexpr unsigned IDD_MD_PAGE = 5774;
+constexpr unsigned IDD_PI_PAGE = 5775;
+constexpr unsigned IDD_MX_PAGE = 5776;
+constexpr unsigned IDD_AR_PAGE = 5777;
+constexpr unsigned IDD_DATA_REG_PAGE = 5781;
+constexpr unsigned IDD_MU_PAGE = 5782;
+constexpr int IDC_ELEM_TABS = 1033;    // the dialog's tabs
+constexpr int IDC_PAGE_NUMBER = 1013;  // every page's number list, "%.2X", entry i = number i + 1
+constexpr int IDC_PAGE_RANGE = 1014;   // the range label beside it
+constexpr int IDC_COIL_NORMAL = 1015;  // the coil modes, a radio group in the order 1015, 1017, 1016, 1018
+constexpr int IDC_COIL_RESET = 1016;
+constexpr int IDC_COIL_SET = 1017;
+constexpr int IDC_COIL_TOGGLE = 1018;
+constexpr int IDC_KIND_TEXT = 1211;    // a page's description of its kind
+constexpr int IDC_SHIFT_FIRST = 1277;  // the shift page's first control, which takes the focus
+
 }  // namespace res

@@ -154,4 +154,9 @@ constexpr unsigned IDS_MODE_RUN = 61617;       // the mode pane of a running rel
 constexpr unsigned IDS_MODE_STOP = 61618;      // the mode pane of a stopped relay
 constexpr unsigned IDS_REFS_TOO_DEEP = 61684;  // a block's references nest too deep; %s name, %02X number
 
+// The element parameter dialog's refusals on OK (reslib/strings/params.txt); their caption is 61519.
+constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's number is used; %c%c%s its name
+constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
+constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
+
 }  // namespace res

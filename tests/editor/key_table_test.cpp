@@ -6,6 +6,7 @@
 
 #include "editor/ladder_keys.h"
 #include "ladder_fixture.h"
+#include "support/cancel_dialogs.h"
 
 namespace {
 
@@ -150,6 +151,8 @@ TEST_F(LadderKeysTest, CursorAfterEachKey) {
         {"An unlisted key", false, 'B', 0, 0, 7, 0, 7, false},
         {"Space edits in place", false, WXK_SPACE, 0, 2, 7, 2, 7, false},
     };
+    // A letter on the coil column opens the element dialog; it is cancelled, so only the cursor tells.
+    CCancelDialogs cancel;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         Renew();

@@ -16,6 +16,7 @@
 #include "editor/tool_palette.h"
 #include "ladder_fixture.h"
 #include "model/undo_ring.h"
+#include "params/function_block_dlg.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -547,13 +548,15 @@ TEST_F(LadderEditTest, PaletteToolsAreOfferedByModelSeriesAndRunState) {
     EXPECT_EQ(std::size(PALETTE_TOOLS), 28u);
 }
 
-TEST_F(LadderEditTest, TheElementDialogsOpenNothingYetAndTheirOkWritesTheCellAndMovesOn) {
+TEST_F(LadderEditTest, TheElementDialogsCancelledChangeNothingAndTheirOkWritesTheCellAndMovesOn) {
     const std::vector<uint8_t> before(View().m_lines, View().m_lines + PROG_LINES_BYTES);
-    Use(ekTimer, LADDER_COIL_COL, 2);
+    wxTEST_DIALOG(Use(ekTimer, LADDER_COIL_COL, 2),
+                  CExpectWindow<CFunctionBlockDlg>(wxID_CANCEL, [](CFunctionBlockDlg&) {}));
     Use(ekInput, 0, 2);
     View().m_nTool = ekNone;
     View().m_bSelectMode = 1;
-    View().EditCellAt(At(LADDER_COIL_COL, 2));
+    wxTEST_DIALOG(View().EditCellAt(At(LADDER_COIL_COL, 2)),
+                  CExpectWindow<CFunctionBlockDlg>(wxID_CANCEL, [](CFunctionBlockDlg&) {}));
     EXPECT_TRUE(std::equal(before.begin(), before.end(), View().m_lines));
     EXPECT_EQ(View().m_bInBlockDialog, 0);
 

@@ -17,6 +17,7 @@
 #include "ladder_fixture.h"
 #include "res/command_ids.h"
 #include "res/view_input_ids.h"
+#include "support/cancel_dialogs.h"
 #include "support/frame_fixture.h"
 
 namespace {
@@ -201,6 +202,7 @@ TEST_F(LadderMouseTest, CoilBoxFollowsThePointerAndAPressPinsIt) {
     EXPECT_EQ(View().m_pinMark[8], 0);
     View().m_nTool = ekTimer;
     View().m_bSelectMode = 0;
+    CCancelDialogs cancel;  // the placing opens the element dialog
     Press(Cell(6, 7));
     EXPECT_EQ(View().m_pinMark[7], 0) << "a tool places instead of pinning";
 }

@@ -1,0 +1,109 @@
+// Element parameter dialog: the pages' shared window, number list and hex typing.
+#include "params/element_page_dlg.h"
+
+#include <wx/odcombo.h>
+#include <wx/stattext.h>
+#include <wx/xrc/xmlres.h>
+
+#include "core/rh5ladder_view.h"
+#include "model/element_dialog_rules.h"
+#include "res/dialog_ids.h"
+
+bool CElementPageDlg::CreatePage(wxWindow* pParent) {
+    if (HasWindow())
+        return true;
+    if (!wxXmlResource::Get()->LoadPanel(this, pParent, wxString::Format("%u", m_nTemplate)))
+        return false;
+    BindNumberList();
+    OnInitDialog();
+    return true;
+}
+
+wxOwnerDrawnComboBox* CElementPageDlg::NumberList() const {
+    return dynamic_cast<wxOwnerDrawnComboBox*>(FindWindow(res::IDC_PAGE_NUMBER));
+}
+
+bool CElementPageDlg::IsViewRunning() const {
+    return m_pView && (m_pView->m_bMonitoring || m_pView->m_bSimulating);
+}
+
+bool CElementPageDlg::IsLimit200() const {
+    return m_pView && m_pView->m_bLimit200;
+}
+
+int CElementPageDlg::FocusControlId() const {
+    return res::IDC_PAGE_NUMBER;
+}
+
+void CElementPageDlg::OnInitDialog() {
+    wxOwnerDrawnComboBox* pList = NumberList();
+    if (!pList || !FillsNumberList())
+        return;
+    const int nCount = PageNumberCount(m_nKind, IsLimit200());
+    pList->Clear();
+    for (int n = 1; n <= nCount; ++n)
+        pList->Append(wxString::Format("%.2X", n));
+    if (auto* pRange = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_PAGE_RANGE)))
+        pRange->SetLabel(wxString::Format("(01-%.2X)", nCount));
+}
+
+void CElementPageDlg::LoadBlock(int nIndex) {
+    m_nIndex = nIndex;
+    wxOwnerDrawnComboBox* pList = NumberList();
+    if (pList && nIndex >= 0 && unsigned(nIndex) < pList->GetCount())
+        pList->SetSelection(nIndex);
+}
+
+void CElementPageDlg::OnSelChangeNumber() {
+    if (const wxOwnerDrawnComboBox* pList = NumberList(); pList && pList->GetSelection() != wxNOT_FOUND)
+        m_nIndex = pList->GetSelection();
+}
+
+void CElementPageDlg::DisableWhileRunning(std::initializer_list<int> controls) {
+    if (!IsViewRunning())
+        return;
+    if (wxWindow* pList = NumberList())
+        pList->Disable();
+    for (int nId : controls)
+        if (wxWindow* pControl = FindWindow(nId))
+            pControl->Disable();
+}
+
+void CElementPageDlg::BindNumberList() {
+    wxOwnerDrawnComboBox* pList = NumberList();
+    if (!pList)
+        return;
+    pList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelChangeNumber(); });
+    pList->Bind(wxEVT_KEY_DOWN, &CElementPageDlg::OnListKeyDown, this);
+    // While the list is open its popup has the keys; they are typed the same way there.
+    pList->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, pList](wxCommandEvent& event) {
+        event.Skip();
+        if (m_bPopupBound || !pList->GetPopupControl() || !pList->GetPopupControl()->GetControl())
+            return;
+        pList->GetPopupControl()->GetControl()->Bind(wxEVT_KEY_DOWN, &CElementPageDlg::OnListKeyDown, this);
+        m_bPopupBound = true;
+    });
+}
+
+void CElementPageDlg::OnListKeyDown(wxKeyEvent& event) {
+    if (event.HasAnyModifiers() || !OnNumberListKey(event.GetKeyCode()))
+        event.Skip();
+}
+
+bool CElementPageDlg::OnNumberListKey(int nKey) {
+    wxOwnerDrawnComboBox* pList = NumberList();
+    if (!pList || !pList->IsEnabled())
+        return false;
+    const HexTypingStep step = HexTypeKey(m_nFirstKey, pList->IsPopupShown(), int(pList->GetCount()), nKey);
+    if (!step.bConsumed)
+        return false;
+    if (step.nSelect >= 0)
+        pList->SetSelection(step.nSelect);
+    if (step.bOpen && !pList->IsPopupShown())
+        pList->Popup();
+    if (step.bClose && pList->IsPopupShown())
+        pList->Dismiss();
+    if (step.bSelChange)
+        OnSelChangeNumber();
+    return true;
+}

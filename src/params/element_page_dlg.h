@@ -1,0 +1,74 @@
+// Element parameter dialog: what every page of the dialog shares. A page is a panel built from its
+// own template the first time its kind is shown, hosted under the dialog's tab of that kind.
+//
+// How a page is written (see CBlockParamPageDlg for the pages with a table):
+// - Derive from CBlockParamPageDlg (or from this class for a page without a table) and give the
+//   constructor the page's kind and template id. Put the page's own controls into its template; the
+//   number list 1013 (a read-only wxOwnerDrawnComboBox) is the base's.
+// - OnInitDialog runs once after the window was built: fill lists, set the masks of the validating
+//   edits. By default the number list is filled with the kind's numbers ("%.2X"); a page whose
+//   template supplies its entries returns false from FillsNumberList.
+// - LoadBlock(index) shows block index (0-based): call the base's first, which stores m_nIndex and
+//   selects the number, then fill the page's controls from its record, and end with DisableWhileRunning
+//   so the page only shows values while the view monitors or simulates.
+// - Every edit of a control is written into the page's working copy at once; the dialog reads the
+//   page (m_nIndex, the table, the coil pages' mode) when OK is pressed. Enter and Escape anywhere in a
+//   page are the dialog's OK and Cancel; a page never closes itself.
+// - Hex typing into the number list (two keys for a two-digit number) is the base's.
+#pragma once
+
+#include <wx/panel.h>
+
+#include <initializer_list>
+
+class CRH5LADDERView;
+class wxOwnerDrawnComboBox;
+class wxKeyEvent;
+
+class CElementPageDlg : public wxPanel {
+public:
+    CElementPageDlg(int nKind, unsigned nTemplate) : m_nKind(nKind), m_nTemplate(nTemplate) {}
+
+    int Kind() const { return m_nKind; }
+    unsigned TemplateId() const { return m_nTemplate; }
+
+    // Builds the window from the page's template as a child of pParent, binds the number list and
+    // runs OnInitDialog. False when the resource library lacks the template.
+    bool CreatePage(wxWindow* pParent);
+    bool HasWindow() const { return GetHandle() != nullptr; }
+
+    // Shows block nIndex: stores it and selects it in the number list.
+    virtual void LoadBlock(int nIndex);
+    // The id of the control that takes the focus when the page is shown.
+    virtual int FocusControlId() const;
+    // The number list's selection changed (by the user or by typed digits).
+    virtual void OnSelChangeNumber();
+
+    wxOwnerDrawnComboBox* NumberList() const;
+    // The hex typing of the number list, for a key pressed while it has the focus; false when the key
+    // goes on to the list.
+    bool OnNumberListKey(int nKey);
+
+    // True while the view monitors or simulates: the page only shows values then.
+    bool IsViewRunning() const;
+    bool IsLimit200() const;
+
+    CRH5LADDERView* m_pView = nullptr;  // set by the dialog before the page is built
+    int m_nIndex = -1;                  // the block shown, 0-based; -1 before the first load
+    int m_nFirstKey = 0;                // the key typed while the number list was closed; 0 none
+
+protected:
+    // After the window was built: the base fills the number list unless the template does.
+    virtual void OnInitDialog();
+    virtual bool FillsNumberList() const { return true; }
+    // Disables the number list and the given controls while the view is running.
+    void DisableWhileRunning(std::initializer_list<int> controls);
+
+private:
+    void BindNumberList();
+    void OnListKeyDown(wxKeyEvent& event);
+
+    int m_nKind;
+    unsigned m_nTemplate;
+    bool m_bPopupBound = false;
+};
