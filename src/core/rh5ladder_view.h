@@ -15,6 +15,7 @@
 #include "core/ladder_canvas.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
+#include "link/view_link_host.h"
 #include "link/view_timer_ids.h"
 #include "link/view_timers.h"
 #include "model/ladder_edit.h"
@@ -56,6 +57,8 @@ extern CAutoResetEvent g_evtStateLock;
 extern CRH5LADDERView* g_pActiveView;
 // The view that the monitor worker polls.
 extern CRH5LADDERView* g_pPollView;
+// The view whose link flags, timers and progress window the exchanges act on.
+extern CRH5LADDERView* g_pLinkView;
 
 constexpr int VIEW_LIST_BUTTONS = 8;
 
@@ -309,8 +312,18 @@ public:
     void OnSimulation();
     // Connects to a device (command 32801).
     void OnConnect();
-    // Ends the link to the device and releases the serial port.
+    // Ends the link to the device and releases the serial port; the status bar shows it offline.
     void CloseDeviceLink();
+    // Shows the link state in the status bar: pane 3 online or offline, pane 1 the firmware ("x.x"
+    // while offline).
+    void ShowLinkState();
+    // Gives every sending link block the first word of this station's slot, (station mod 8) x 8 + 1
+    // as two BCD digits, when the program's model has link blocks.
+    void RenumberLinkBlocks();
+    // The view as the exchanges' host and user interface while it is g_pLinkView.
+    CViewLinkHost m_linkHost{*this};
+    // Makes this view the one the exchanges act on and report to.
+    void BecomeLinkView();
     // Starts the LCD cursor blink of the front-panel mode (view timer 10, 400 ms).
     void StartLcdBlink();
     // Ladder cursor (ladder_cursor.cpp). Scrolls in whole rows, as little as it can, so that display

@@ -69,6 +69,8 @@ struct ViewLinkFlags {
     int m_nDeviceModelIndex = 0;
     int m_bLinkDown = 0;
     int m_linkFlags[3] = {};
+    int m_nSearchFirst = 0;  // the station range of the last connect, for the station search
+    int m_nSearchLast = 99;
 };
 
 // Mode flags.
@@ -132,9 +134,9 @@ struct LcdState {
     int m_bLcdMessage = 0;
     int m_nLcdPage = -1;
     int m_bKeyHold = 0;
-    int m_bLcdBlink = 0;         // cursor blink phase, flipped by TIMER_LCD_BLINK
-    int m_bLcdEditLock = 0;      // the line-status overlay holds the LCD ladder editor
-    int m_bTextScreenHeld = 0;   // the panel keeps the text screen shown, the monitor does not step it
+    int m_bLcdBlink = 0;        // cursor blink phase, flipped by TIMER_LCD_BLINK
+    int m_bLcdEditLock = 0;     // the line-status overlay holds the LCD ladder editor
+    int m_bTextScreenHeld = 0;  // the panel keeps the text screen shown, the monitor does not step it
 };
 
 // Row selection and clipboard flags.

@@ -32,6 +32,7 @@
 CAutoResetEvent g_evtStateLock;
 CRH5LADDERView* g_pActiveView = nullptr;
 CRH5LADDERView* g_pPollView = nullptr;
+CRH5LADDERView* g_pLinkView = nullptr;
 
 namespace {
 // The views alive, oldest first. A view that goes (a File Open that failed, or the old program after
@@ -63,6 +64,7 @@ CRH5LADDERView::CRH5LADDERView() {
     g_liveViews.push_back(this);
     g_pActiveView = this;
     g_pPollView = this;
+    BecomeLinkView();
     WriteLiveDefaults();
     BindToggleCommands();
     BindEditCommands();
@@ -91,6 +93,21 @@ CRH5LADDERView::~CRH5LADDERView() {
         g_pActiveView = pNewest;
     if (g_pPollView == this)
         g_pPollView = pNewest;
+    if (g_pLinkView == this) {
+        if (pNewest) {
+            pNewest->BecomeLinkView();
+        } else {
+            g_pLinkView = nullptr;
+            SetLinkHost(nullptr);
+            SetLinkUser(nullptr);
+        }
+    }
+}
+
+void CRH5LADDERView::BecomeLinkView() {
+    g_pLinkView = this;
+    SetLinkHost(&m_linkHost);
+    SetLinkUser(&m_linkHost);
 }
 
 void CRH5LADDERView::WriteLiveDefaults() {

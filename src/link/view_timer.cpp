@@ -61,7 +61,7 @@ CRH5LADDERView::CTickHold::~CTickHold() {
 }
 
 bool CRH5LADDERView::TicksHeld() const {
-    return m_bInBlockDialog || m_nTickHolds > 0;
+    return m_bInBlockDialog || m_nTickHolds > 0 || CCommProtocol::ExchangesOnThisThread() > 0;
 }
 
 void CRH5LADDERView::InvalidateView(bool bErase) {

@@ -83,4 +83,10 @@ constexpr unsigned IDS_DEVICE_ERROR_OTHER = 61581;
 constexpr unsigned IDS_DEVICE_ERROR_EDIT_MODE = 61582;
 constexpr unsigned IDS_DEVICE_ERROR_ID = 61584;
 
+// The link's own messages.
+constexpr unsigned IDS_STATION_DIFFERS = 61585;  // %.2d twice: the station that answered
+constexpr unsigned IDS_DEVICE_NO_ANSWER = 61586;
+constexpr unsigned IDS_PORT_IN_USE = 61588;
+constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
+
 }  // namespace res

@@ -15,10 +15,10 @@ struct ThresholdCase {
 
 // 3.1f holds 3.0999999; 2.5f is exact; 1.65 lies between two versions a relay can report.
 const ThresholdCase THRESHOLD_CASES[] = {
-    {2.5f, 2.5, false, false},  {2.6f, 2.5, true, false},   {2.4f, 2.5, false, true},
-    {3.1f, 3.099, true, false}, {3.0f, 3.099, false, true}, {3.1f, 3.1, false, false},
-    {3.2f, 3.2, false, false},  {3.1f, 3.2, false, true},   {1.6f, 1.65, false, true},
-    {1.7f, 1.65, true, false},  {2.0f, 2.0, false, false},  {2.1f, 2.0, true, false},
+    {2.5f, 2.5, false, false},        {2.6f, 2.5, true, false},   {2.4f, 2.5, false, true},
+    {3.1f, 3.099, true, false},       {3.0f, 3.099, false, true}, {3.1f, 3.1, false, false},
+    {3.2f, 3.2, false, false},        {3.1f, 3.2, false, true},   {1.6f, 1.65, false, true},
+    {1.7f, 1.65, true, false},        {2.0f, 2.0, false, false},  {2.1f, 2.0, true, false},
     {0.1f + 0.2f, 0.3, false, false},
 };
 
