@@ -286,12 +286,20 @@ public:
     void InvalidateProgramInfo();
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
-    // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it
-    // also makes that model the document's. Returns DEVICE_MODEL_FITS when a device of that code can
-    // run the document's model, else DEVICE_MODEL_MISFIT.
+    // Finds the edition's catalogue model of a device's model code (m_nDeviceModelIndex); with
+    // bKeepDocument 0 it also makes that model the document's. Returns DEVICE_MODEL_FITS when a device
+    // of that code can run the document's model, else DEVICE_MODEL_MISFIT.
     int CheckDeviceModel(int nModelCode, int bKeepDocument);
-    static constexpr int DEVICE_MODEL_FITS = 255;
+    static constexpr int DEVICE_MODEL_FITS = -1;
     static constexpr int DEVICE_MODEL_MISFIT = 1;
+    // A reply character as a number: '1'..'9' and 'A'..'F' their values, every other character 0.
+    static int HexCharToInt(char c);
+    // Before a download to old firmware (the firmware text below 1.8): bit 4 when an R block in
+    // mode 4 is used, bit 2 for Z elements and bit 1 for the newer timer, counter and PWM sources
+    // (both only below 1.7); 0 when nothing is to be told.
+    int CheckFirmwareFeatures();
+    // 1 when no display row from 200 on is used (a comment row counts as used), else 0.
+    int CheckProgramLength();
     // The model code of catalogue index nIndex in the edition's list; 0 beyond it or for an edition
     // without a list.
     static int ModelCodeFromIndex(int nIndex);
