@@ -320,6 +320,10 @@ public:
     void OnSimulation();
     // Connects to a device (command 32801).
     void OnConnect();
+    // Shows strText in status pane nPane of the main frame the view's window lives in.
+    void ShowStatusPane(int nPane, const wxString& strText);
+    // The main frame the view's window lives in (or the application's), nullptr without one.
+    wxEvtHandler* MainWindow() const;
     // Ends the link to the device and releases the serial port; the status bar shows it offline.
     void CloseDeviceLink();
     // Shows the link state in the status bar: pane 3 online or offline, pane 1 the firmware ("x.x"
@@ -378,6 +382,8 @@ public:
     void SetViewTimer(int nId, int nMs, bool bOneShot = false);
     void KillViewTimer(int nId);
     bool IsViewTimerSet(int nId) const;
+    // The period timer nId runs at; 0 while it is not set.
+    int ViewTimerPeriod(int nId) const;
     // The one handler of every view timer tick. While the element dialog is open or a tick hold is
     // alive, no tick runs: a one-shot tick is re-armed and comes back, a periodic one waits for its
     // next tick. Ids outside the table are ignored.

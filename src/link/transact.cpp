@@ -355,7 +355,8 @@ int CCommProtocol::Transact(std::span<const uint8_t> request, int nIndex, std::s
     return TransactAt(request, nIndex, reply, false).nResult;
 }
 
-int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) {
+int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply,
+                                    bool bTellUser) {
     const int nResult = Transact(request, nIndex, reply);
     if (nResult != TRANSACT_ACCEPTED)
         return nResult;
@@ -365,7 +366,8 @@ int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex
         case TRANSACT_FAILED:
             return TRANSACT_FAILED;  // told already
         default:
-            LinkUser().ShowMessage(res::IDS_REPLY_UNREADABLE);
+            if (bTellUser)
+                LinkUser().ShowMessage(res::IDS_REPLY_UNREADABLE);
             return TRANSACT_FAILED;
     }
 }
