@@ -261,9 +261,11 @@ int RecoverStation(ILinkHost& host) {
 
 Attempt TransactAt(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply, bool bNested) {
     CExchangeScope scope;
-    ReloadDeviceErrors();
     ILinkHost& host = LinkHost();
     std::unique_lock lock(g_serialPort.PortLock());
+    // The texts are shared by the user interface's exchanges and the worker's: they change only
+    // under the port lock.
+    ReloadDeviceErrors();
 
     const int nRequestLen = std::min<int>(RequestLength(nIndex), int(request.size()));
     Attempt attempt{TRANSACT_FAILED, 0};
@@ -374,7 +376,6 @@ int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex
 
 bool CCommProtocol::ReadStationId(std::span<uint8_t> reply) {
     CExchangeScope scope;
-    ReloadDeviceErrors();
     ILinkHost& host = LinkHost();
     std::fill(reply.begin(), reply.end(), 0);
     if (reply.size() < size_t(ReplyLength(CMD_IR)))
@@ -383,6 +384,7 @@ bool CCommProtocol::ReadStationId(std::span<uint8_t> reply) {
     const int nRequestLen = BuildReadId(request);
     const int nReplyLen = ReplyLength(CMD_IR);
     std::lock_guard lock(g_serialPort.PortLock());
+    ReloadDeviceErrors();
     for (int nTry = 0; nTry < ATTEMPTS; ++nTry) {
         reply[0] = reply[1] = 0;  // an attempt that receives nothing must not see the last one's reply
         g_serialPort.Purge(SERIAL_PURGE_RX);
