@@ -25,7 +25,8 @@ int PairAt(std::span<const uint8_t> frame, int i) {
     return nTens < 0 || nUnits < 0 ? -1 : nTens * 10 + nUnits;
 }
 
-// The Part's raw reading of a summer-time field: digit characters minus '0', unchecked.
+// A summer-time field as the relay writes it back, digit characters minus '0': the rule's values are
+// carried as stored, unchecked.
 int RawPair(std::span<const uint8_t> frame, int i) {
     return (frame[i] - '0') * 10 + (frame[i + 1] - '0');
 }

@@ -211,19 +211,22 @@ int SearchAfterSilence(ILinkHost& host) {
     host.SetOnline(false);
     host.SetPostUploadFix();
     EndTransfers(host);
-    LinkUser().SearchStation(host.SearchFirst(), host.SearchLast(), [&host](std::optional<int> found) {
+    // From the worker the search runs later on the user-interface thread, so what follows it holds
+    // the host by pointer, not by this frame's reference.
+    auto afterSearch = [pHost = &host](std::optional<int> found) {
         if (found) {
-            host.SetDocumentStation(*found);
+            pHost->SetDocumentStation(*found);
             g_nStationNo = *found;
-            host.SetOnline(true);
-            host.SetViewTimer(TIMER_DEVICE_POLL, 400);
+            pHost->SetOnline(true);
+            pHost->SetViewTimer(TIMER_DEVICE_POLL, 400);
             return;
         }
         if (g_serialPort.IsOpen())
             g_serialPort.CloseLocked();
-        LoseLinkWhileMonitoring(host);
+        LoseLinkWhileMonitoring(*pHost);
         g_bLinkLostNotice = 1;
-    });
+    };
+    LinkUser().SearchStation(host.SearchFirst(), host.SearchLast(), afterSearch);
     return TRANSACT_FAILED;
 }
 
