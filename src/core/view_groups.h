@@ -26,7 +26,10 @@ struct ViewLinkBasics {
     float m_fFirmwareVersion = 3.0f;
     int m_bPostUploadFix = 1;
     std::string m_strDeviceBrand;
-    int m_nRtcRule[5] = {1, 1, 1, 1, 1};
+    int m_nRtcRule[5] = {1, 1, 1, 1, 1};  // the user's summer-time rule
+    int m_nSummerTimeMode = 0;            // 0 none, 1 first preset, 2 second preset, 3 the user's rule
+    int m_nSummerPreset1[5] = {2, 0, 1, 9, 0};
+    int m_nSummerPreset2[5] = {2, 2, 2, 10, 1};
     int m_bRestartAfterWrite = 0;
 };
 
@@ -69,6 +72,8 @@ struct ViewLinkFlags {
     int m_nDeviceModelIndex = 0;
     int m_bLinkDown = 0;
     int m_linkFlags[3] = {};
+    int m_nSearchFirst = 0;  // the station range of the last connect, for the station search
+    int m_nSearchLast = 99;
 };
 
 // Mode flags.
@@ -132,9 +137,9 @@ struct LcdState {
     int m_bLcdMessage = 0;
     int m_nLcdPage = -1;
     int m_bKeyHold = 0;
-    int m_bLcdBlink = 0;         // cursor blink phase, flipped by TIMER_LCD_BLINK
-    int m_bLcdEditLock = 0;      // the line-status overlay holds the LCD ladder editor
-    int m_bTextScreenHeld = 0;   // the panel keeps the text screen shown, the monitor does not step it
+    int m_bLcdBlink = 0;        // cursor blink phase, flipped by TIMER_LCD_BLINK
+    int m_bLcdEditLock = 0;     // the line-status overlay holds the LCD ladder editor
+    int m_bTextScreenHeld = 0;  // the panel keeps the text screen shown, the monitor does not step it
 };
 
 // Row selection and clipboard flags.

@@ -15,6 +15,7 @@
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
 #include "editor/find_result_dlg.h"
+#include "link/serial_port.h"
 #include "model/undo_ring.h"
 #include "panel/display/lcd_builtin_glyphs.h"
 #include "platform/mono_clock.h"
@@ -32,6 +33,7 @@
 CAutoResetEvent g_evtStateLock;
 CRH5LADDERView* g_pActiveView = nullptr;
 CRH5LADDERView* g_pPollView = nullptr;
+CRH5LADDERView* g_pLinkView = nullptr;
 
 namespace {
 // The views alive, oldest first. A view that goes (a File Open that failed, or the old program after
@@ -63,6 +65,7 @@ CRH5LADDERView::CRH5LADDERView() {
     g_liveViews.push_back(this);
     g_pActiveView = this;
     g_pPollView = this;
+    BecomeLinkView();
     WriteLiveDefaults();
     BindToggleCommands();
     BindEditCommands();
@@ -76,6 +79,9 @@ CRH5LADDERView::CRH5LADDERView() {
 
 CRH5LADDERView::~CRH5LADDERView() {
     m_timers.KillAll();  // no tick may reach a view that is going
+    // The link is the view's: it ends with it.
+    if (g_pLinkView == this && m_bOnline)
+        g_serialPort.CloseLocked();
     // No poll cycle may touch the store once members start to go; the device link ends monitoring
     // and joins its worker here when it is built.
     ReleasePanels();
@@ -92,6 +98,21 @@ CRH5LADDERView::~CRH5LADDERView() {
         g_pActiveView = pNewest;
     if (g_pPollView == this)
         g_pPollView = pNewest;
+    if (g_pLinkView == this) {
+        if (pNewest) {
+            pNewest->BecomeLinkView();
+        } else {
+            g_pLinkView = nullptr;
+            SetLinkHost(nullptr);
+            SetLinkUser(nullptr);
+        }
+    }
+}
+
+void CRH5LADDERView::BecomeLinkView() {
+    g_pLinkView = this;
+    SetLinkHost(&m_linkHost);
+    SetLinkUser(&m_linkHost);
 }
 
 void CRH5LADDERView::WriteLiveDefaults() {

@@ -2,6 +2,7 @@
 // builders of the relay's common request frames. Window-free, so the frames are tested headless.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <span>
 
@@ -10,6 +11,19 @@
 // The station written into every request, 0..99. Every device command copies the document's station
 // here before its first exchange.
 extern int g_nStationNo;
+
+// Results of CCommProtocol::Transact.
+constexpr int TRANSACT_FAILED = 0;    // the user was told or the link marked lost; transfers ended
+constexpr int TRANSACT_ACCEPTED = 1;  // no good reply, but the device answers to the expected station
+constexpr int TRANSACT_GOOD = 3;      // a checked reply of the (possibly switched) shape is in the buffer
+constexpr int TRANSACT_SKIPPED = 11;  // a "BR" read while monitoring got no good reply and was skipped
+
+// 1 when a silent device is looked for over the station range of the last connect.
+extern std::atomic<int> g_bStationSearch;
+// Set together when an exchange gives up the link while monitoring; monitoring on clears them. The
+// first makes the link-lost notice go out once per monitoring run.
+extern std::atomic<int> g_bLinkLost;
+extern std::atomic<int> g_bLinkLostNotice;
 
 class CCommProtocol {
 public:
@@ -47,6 +61,33 @@ public:
     static int BuildReadX(std::span<uint8_t> frame);
     static int BuildWriteX(std::span<uint8_t> frame, int a, int b);
     static int BuildReadE(std::span<uint8_t> frame);
+
+    // One exchange with the relay over g_serialPort: sends request (the RequestLength of shape
+    // nIndex bytes), collects and checks the reply in reply (at most 160 bytes and never past its
+    // end; callers give 200), with three attempts, and on a lasting failure tells the user, ends a
+    // transfer in progress, recovers or searches the station and, when the device is gone, takes the
+    // link offline. Returns TRANSACT_GOOD, TRANSACT_ACCEPTED, TRANSACT_SKIPPED or TRANSACT_FAILED.
+    // Holds the port lock throughout (the station recovery excepted).
+    static int Transact(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply);
+    // For a caller that reads the reply's fields: TRANSACT_ACCEPTED (the device is there, but no
+    // reply was checked) sends the request once more, and only a checked reply counts. Returns
+    // TRANSACT_GOOD, or TRANSACT_FAILED after the user was told (TRANSACT_SKIPPED passes through).
+    // bTellUser false leaves the last telling out, for the idle poll, which simply tries again.
+    static int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply,
+                                bool bTellUser = true);
+    // Asks the device for its station ("IR"); true when a good reply is in reply (station in bytes
+    // 7-8). reply must hold 200 bytes.
+    static bool ReadStationId(std::span<uint8_t> reply);
+    // The clock exchanges (clock_exchange.cpp). ReadClock reads the relay's clock into g_simClock
+    // (bTellUser as for TransactForReply);
+    // WriteClock writes g_simClock to the relay at the station it reports, and its summer-time rule
+    // too above firmware 2.5 unless monitoring; ReadSystemN reads the summer-time mode and the
+    // user's rule into the host. A failed exchange ends them without a message of their own.
+    static void ReadClock(bool bTellUser = true);
+    static void WriteClock();
+    static void ReadSystemN();
+    // Exchanges that run on the calling thread now (a modal window of one may be up).
+    static int ExchangesOnThisThread();
 
     // Writes bytes 0-6 of a request (STX, '?', station, '1', the two letters). Senders that build
     // their own parameters start with it and close with AddChecksum. frame must hold 7 bytes.

@@ -159,4 +159,10 @@ constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's n
 constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
 constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
 
+// The link's own messages.
+constexpr unsigned IDS_STATION_DIFFERS = 61585;  // %.2d twice: the station that answered
+constexpr unsigned IDS_DEVICE_NO_ANSWER = 61586;
+constexpr unsigned IDS_PORT_IN_USE = 61588;
+constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
+
 }  // namespace res

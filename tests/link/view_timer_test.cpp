@@ -34,7 +34,7 @@ TEST_F(ViewTimerTest, ATickDuringAnExchangeIsDeferredOrDroppedNeverRunInsideIt) 
     View().SetViewTimer(TIMER_LCD_BLINK, 400);
     {
         CRH5LADDERView::CTickHold exchange(View());
-        View().OnTimer(TIMER_UPLOAD);  // one-shot: deferred
+        View().OnTimer(TIMER_UPLOAD);     // one-shot: deferred
         View().OnTimer(TIMER_LCD_BLINK);  // periodic: dropped, its next tick comes anyway
         EXPECT_EQ(View().m_bUploading, 1);
         EXPECT_EQ(View().m_bLcdBlink, 0);
@@ -111,8 +111,7 @@ const TickCase TICK_CASES[] = {
          EXPECT_EQ(v.m_nLcdCursorGlyph, 700);
          EXPECT_EQ(v.m_nLcdPage, 0);
      }},
-    {"the ladder editor gets the four edited cells back at the cursor's element",
-     TIMER_LCD_REOPEN_LADDER,
+    {"the ladder editor gets the four edited cells back at the cursor's element", TIMER_LCD_REOPEN_LADDER,
      [](CRH5LADDERView& v) {
          v.m_nLcdCursor = 18;
          for (int i = 0; i < 4; ++i)

@@ -1,0 +1,75 @@
+// The command-line link probe against the relay emulator: it runs the named exchanges through the
+// real exchange, reports each result and reply, and tells what the exchange would show.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/relay_emulator.h"
+
+namespace {
+
+struct ProbeRun {
+    int nExit;
+    std::string strOut;
+    std::string strErr;
+};
+
+ProbeRun RunProbe(const std::string& strArgs) {
+    const std::filesystem::path errFile =
+        std::filesystem::temp_directory_path() / ("rh5-probe-" + std::to_string(::getpid()) + ".err");
+    const std::string strCommand = std::string(RH5_LINK_PROBE) + " " + strArgs + " 2>" + errFile.string();
+    ProbeRun run{-1, {}, {}};
+    if (FILE* pPipe = ::popen(strCommand.c_str(), "r")) {
+        char buf[512];
+        while (std::fgets(buf, sizeof buf, pPipe))
+            run.strOut += buf;
+        const int nStatus = ::pclose(pPipe);
+        run.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    }
+    std::ifstream err(errFile);
+    std::stringstream ss;
+    ss << err.rdbuf();
+    run.strErr = ss.str();
+    std::filesystem::remove(errFile);
+    return run;
+}
+
+TEST(LinkProbe, RunsTheNamedExchangesAndReportsEachWithTheBytesOnTheLine) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) { s.nStation = 3; });
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " --station 3 --repeat 2 IR MR BR R01 SR");
+    EXPECT_EQ(run.nExit, 0) << run.strErr;
+    EXPECT_NE(run.strOut.find("IR result=3 reply=<STX>#031IR0300"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("MR result=3 reply=<STX>#031MR030080"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("BR R01 result=3 reply=<STX>#031BR13083015100519"), std::string::npos)
+        << run.strOut;
+    EXPECT_NE(run.strOut.find("SR result=3"), std::string::npos) << run.strOut;
+    EXPECT_EQ(relay.RequestCount(), 8u);
+    // IR 10+14, MR 10+16, BR R01 13+24, SR 10+16 bytes, twice.
+    EXPECT_NE(run.strOut.find("sent=86 received=140"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("time="), std::string::npos);
+}
+
+TEST(LinkProbe, ADeadRelayEndsTheRunOfflineWithTheExchangesMessage) {
+    CRelayEmulator relay;
+    relay.QueueFaults(RelayFault::Silence, 6);
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " --budget 60 --repeat 3 MR");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.strOut.find("MR result=0"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strErr.find("link: offline"), std::string::npos) << run.strErr;
+    EXPECT_NE(run.strErr.find("message: "), std::string::npos) << run.strErr;
+    EXPECT_EQ(relay.RequestCount(), 6u) << "the port closed, so the later repeats send nothing";
+}
+
+TEST(LinkProbe, AMissingPortIsToldAndNothingIsSent) {
+    const ProbeRun run = RunProbe("--port /dev/no-such-port MR");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.strErr.find("/dev/no-such-port"), std::string::npos) << run.strErr;
+}
+
+}  // namespace

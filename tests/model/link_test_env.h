@@ -1,0 +1,108 @@
+// Test support of the window-free link tests: the relay emulator on a pseudo-terminal whose slave
+// end the system's serial port holds, and a host and user interface that record what an exchange
+// does to the view and shows to the user.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/comm_protocol.h"
+#include "link/device_frame.h"
+#include "link/link_host.h"
+#include "link/serial_port.h"
+#include "support/relay_emulator.h"
+
+class CRecordingLink : public ILinkHost, public ILinkUser {
+public:
+    bool IsMonitoring() const override { return bMonitoring; }
+    bool IsOnline() const override { return bOnline; }
+    bool IsUploading() const override { return bUploading; }
+    bool IsDownloading() const override { return bDownloading; }
+    void SetOnline(bool b) override { bOnline = b; }
+    void SetUploading(bool b) override { bUploading = b; }
+    void SetDownloading(bool b) override { bDownloading = b; }
+    void SetLinkDown() override { bLinkDown = true; }
+    void SetPostUploadFix() override { bPostUploadFix = true; }
+    float FirmwareVersion() const override { return fFirmware; }
+    int DocumentStation() const override { return nStation; }
+    void SetDocumentStation(int n) override { nStation = n; }
+    int SearchFirst() const override { return 0; }
+    int SearchLast() const override { return 9; }
+    void SetViewTimer(int nId, int nMs) override { timers[nId] = nMs; }
+    void KillViewTimer(int nId) override { timers.erase(nId); }
+    void HideProgress() override { bProgressHidden = true; }
+    void PostDeviceStopped() override { ++nDeviceStopped; }
+    void ShowError(const wxString& strText) override { shown.push_back(strText.utf8_string()); }
+    void ShowMessage(unsigned nId) override { shown.push_back("#" + std::to_string(nId)); }
+    bool AskAdoptStation(int n) override {
+        asked.push_back(n);
+        return bAdoptAnswer;
+    }
+    void SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) override {
+        searched.emplace_back(nFirst, nLast);
+        done(searchResult);
+    }
+
+    bool bMonitoring = false, bOnline = true, bUploading = false, bDownloading = false;
+    bool bLinkDown = false, bPostUploadFix = false, bProgressHidden = false, bAdoptAnswer = false;
+    float fFirmware = 3.0f;
+    int nStation = 1;
+    int nDeviceStopped = 0;
+    std::map<int, int> timers;
+    std::vector<std::string> shown;
+    std::vector<int> asked;
+    std::vector<std::pair<int, int>> searched;
+    std::optional<int> searchResult;
+};
+
+// The read budget the tests give the port: short, so silence costs little.
+constexpr int LINK_TEST_BUDGET_MS = 60;
+
+class CLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_relay.IsOpen());
+        ASSERT_EQ(g_serialPort.OpenLocked(m_relay.SlavePath()), SERIAL_OPEN_OK)
+            << g_serialPort.LastErrorText();
+        g_serialPort.SetReadTimeoutConstant(LINK_TEST_BUDGET_MS);
+        SetLinkHost(&m_link);
+        SetLinkUser(&m_link);
+        g_nStationNo = 1;
+        g_bStationSearch = 0;
+        g_bLinkLost = 0;
+        g_bLinkLostNotice = 0;
+    }
+    void TearDown() override {
+        g_serialPort.CloseLocked();
+        g_serialPort.SetReadTimeoutConstant(1000);
+        SetLinkHost(nullptr);
+        SetLinkUser(nullptr);
+        g_bStationSearch = 0;
+        g_bLinkLost = 0;
+        g_bLinkLostNotice = 0;
+    }
+
+    // A request of shape nIndex with its letters and parameters, closed with the system's checksum.
+    static std::vector<uint8_t> Request(const char* szLetters, const char* szParams, int nIndex) {
+        std::vector<uint8_t> frame(size_t(RequestLength(nIndex)) + 8, 0);
+        CCommProtocol::WriteRequestHead(frame, {szLetters[0], szLetters[1], 0});
+        std::memcpy(frame.data() + FRAME_PARAM_START, szParams, std::strlen(szParams));
+        CCommProtocol::AddChecksum(frame, RequestLength(nIndex));
+        return frame;
+    }
+    int Exchange(const char* szLetters, const char* szParams, int nIndex) {
+        const std::vector<uint8_t> request = Request(szLetters, szParams, nIndex);
+        m_reply.fill(0);
+        return CCommProtocol::Transact(request, nIndex, m_reply);
+    }
+
+    CRelayEmulator m_relay;
+    CRecordingLink m_link;
+    std::array<uint8_t, REPLY_BUFFER_BYTES> m_reply{};
+};

@@ -1,0 +1,369 @@
+// Test support: the relay emulator on a pseudo-terminal.
+#include "support/relay_emulator.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr uint8_t STX = 0x02;
+constexpr uint8_t ETX = 0x03;
+
+std::string Pair(int nValue) {
+    char sz[8];
+    std::snprintf(sz, sizeof sz, "%02d", nValue % 100);
+    return sz;
+}
+
+std::string HexPair(int nValue) {
+    char sz[8];
+    std::snprintf(sz, sizeof sz, "%02X", nValue & 0xFF);
+    return sz;
+}
+
+int DigitsValue(const std::string& str, size_t nAt, size_t nCount) {
+    int nValue = 0;
+    for (size_t i = nAt; i < nAt + nCount; ++i) {
+        if (i >= str.size() || str[i] < '0' || str[i] > '9')
+            return -1;
+        nValue = nValue * 10 + (str[i] - '0');
+    }
+    return nValue;
+}
+
+bool StartsWith(const std::string& str, const std::string& strPrefix) {
+    return str.compare(0, strPrefix.size(), strPrefix) == 0;
+}
+
+}  // namespace
+
+CRelayEmulator::CRelayEmulator() {
+    m_fdMaster = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_fdMaster < 0)
+        return;
+    if (::grantpt(m_fdMaster) != 0 || ::unlockpt(m_fdMaster) != 0) {
+        ::close(m_fdMaster);
+        m_fdMaster = -1;
+        return;
+    }
+    m_strSlave = ::ptsname(m_fdMaster);
+    ::fcntl(m_fdMaster, F_SETFL, ::fcntl(m_fdMaster, F_GETFL) | O_NONBLOCK);
+    m_thread = std::thread([this] { Run(); });
+}
+
+CRelayEmulator::~CRelayEmulator() {
+    m_bStop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    if (m_fdMaster >= 0)
+        ::close(m_fdMaster);
+}
+
+RelayState CRelayEmulator::State() const {
+    std::lock_guard lock(m_mutex);
+    return m_state;
+}
+
+void CRelayEmulator::SetState(const RelayState& state) {
+    std::lock_guard lock(m_mutex);
+    m_state = state;
+}
+
+void CRelayEmulator::Update(const std::function<void(RelayState&)>& change) {
+    std::lock_guard lock(m_mutex);
+    change(m_state);
+}
+
+void CRelayEmulator::QueueFault(const RelayFaultSpec& spec) {
+    std::lock_guard lock(m_mutex);
+    m_faults.push_back(spec);
+}
+
+void CRelayEmulator::QueueFaults(RelayFault fault, int nCount) {
+    for (int i = 0; i < nCount; ++i)
+        QueueFault({fault});
+}
+
+void CRelayEmulator::SetReply(const std::string& strMatch, const std::string& strData) {
+    std::lock_guard lock(m_mutex);
+    if (strData.empty())
+        m_replies.erase(strMatch);
+    else
+        m_replies[strMatch] = strData;
+}
+
+std::vector<RelayRequest> CRelayEmulator::Requests() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+size_t CRelayEmulator::RequestCount() const {
+    std::lock_guard lock(m_mutex);
+    return m_requests.size();
+}
+
+void CRelayEmulator::ClearRequests() {
+    std::lock_guard lock(m_mutex);
+    m_requests.clear();
+}
+
+bool CRelayEmulator::WaitForRequests(size_t n, int nTimeoutMs) const {
+    std::unique_lock lock(m_mutex);
+    return m_cvRequest.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                                [&] { return m_requests.size() >= n; });
+}
+
+void CRelayEmulator::Cut() {
+    std::unique_lock lock(m_mutex);
+    m_bCutNow = true;
+    m_cvRequest.wait_for(lock, std::chrono::seconds(2), [&] { return m_fdMaster < 0; });
+}
+
+std::string CRelayEmulator::Close(std::string strFrame) {
+    unsigned nSum = 0;
+    for (unsigned char c : strFrame)
+        nSum += c;
+    strFrame += HexPair(int(nSum & 0xFF));
+    strFrame += char(ETX);
+    return strFrame;
+}
+
+std::string CRelayEmulator::Head(char cMark) const {
+    std::string str;
+    str += char(STX);
+    str += cMark;
+    str += Pair(m_state.nStation);
+    str += m_state.cDevice;
+    return str;
+}
+
+std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetters,
+                                                    const std::string& strParams) const {
+    const std::string strCommand = strLetters + strParams;
+    // The longest match of the tests' own replies wins.
+    const std::string* pOwn = nullptr;
+    size_t nBest = 0;
+    for (const auto& [strMatch, strData] : m_replies)
+        if (StartsWith(strCommand, strMatch) && strMatch.size() >= nBest) {
+            pOwn = &strData;
+            nBest = strMatch.size();
+        }
+    const std::string strGood = Head('#') + strLetters;
+    if (pOwn)
+        return Close(strGood + *pOwn);
+    const RelayState& s = m_state;
+    if (strCommand == "IR")
+        return Close(strGood + Pair(s.nStation) + "00");
+    if (strCommand == "MR") {
+        char sz[16];
+        std::snprintf(sz, sizeof sz, "%c%X%X%s%c", s.bRunning ? '1' : '0', s.nFirmwareMajor & 15,
+                      s.nFirmwareMinor & 15, HexPair(s.nModelCode).c_str(), s.bPasswordSet ? '1' : '0');
+        return Close(strGood + sz);
+    }
+    if (strCommand == "SR") {
+        char sz[4];
+        std::snprintf(sz, sizeof sz, "%X", s.nLanguage & 15);
+        return Close(strGood + sz + "00000");
+    }
+    if (strCommand == "SRN")
+        return Close(strGood + "N" + s.strSummerTime);
+    if (StartsWith(strCommand, "SWN"))
+        return Close(strGood + "N");
+    if (strCommand == "BRR01") {
+        const int* c = s.clock;
+        std::string str = strGood + (s.bClockPresent ? "1" : "0") + std::to_string(c[3] % 10) + Pair(c[4]) +
+                          Pair(c[5]) + Pair(c[6]) + Pair(c[0]) + Pair(c[1]) + Pair(c[2]);
+        return Close(str);
+    }
+    if (StartsWith(strCommand, "BWR010"))
+        return Close(strGood + "R01");
+    if (strLetters == "BR" && strParams.size() >= 3 && (strParams[0] == 'C' || strParams[0] == 'T'))
+        return Close(strGood + strParams.substr(0, 3) + "000000");
+    for (const char* szAck : {"IW", "CL", "ST", "RU", "SW", "XW", "CW", "AW", "PW"})
+        if (strLetters == szAck)
+            return Close(strGood);
+    return std::nullopt;
+}
+
+void CRelayEmulator::Run() {
+    std::vector<uint8_t> request;
+    Clock::time_point tFirst{};
+    while (!m_bStop) {
+        int fd;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_bCutNow && m_fdMaster >= 0) {
+                ::close(m_fdMaster);
+                m_fdMaster = -1;
+                m_cvRequest.notify_all();
+            }
+            fd = m_fdMaster;
+        }
+        if (fd < 0)
+            return;
+        pollfd pfd{fd, POLLIN, 0};
+        if (::poll(&pfd, 1, 20) <= 0)
+            continue;
+        if (!(pfd.revents & POLLIN)) {
+            // No one has the slave end open (POLLHUP): wait for the system to open it again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        uint8_t buf[256];
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n <= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            continue;
+        }
+        for (ssize_t i = 0; i < n; ++i) {
+            if (request.empty() && buf[i] != STX)
+                continue;  // line noise before a frame
+            if (request.empty())
+                tFirst = Clock::now();
+            request.push_back(buf[i]);
+            if (buf[i] == ETX) {
+                Handle(request, tFirst);
+                request.clear();
+            }
+        }
+    }
+}
+
+void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point tFirstByte) {
+    RelayRequest request;
+    request.bytes = bytes;
+    const std::string strFrame(bytes.begin(), bytes.end());
+    if (strFrame.size() >= 10) {
+        request.nStation = DigitsValue(strFrame, 2, 2);
+        request.strLetters = strFrame.substr(5, 2);
+        request.strParams = strFrame.substr(7, strFrame.size() - 10);
+        request.bChecksumOk = Close(strFrame.substr(0, strFrame.size() - 3)) == strFrame;
+    }
+    std::optional<std::string> reply;
+    RelayFaultSpec spec;
+    {
+        std::lock_guard lock(m_mutex);
+        m_requests.push_back(request);
+        m_cvRequest.notify_all();
+        // A relay answers its own station only, except the station read, which finds out what its
+        // station is; a broken frame gets the frame error.
+        if (request.nStation != m_state.nStation && request.strLetters != "IR")
+            return;
+        if (!m_faults.empty()) {
+            spec = m_faults.front();
+            m_faults.pop_front();
+        }
+        if (!request.bChecksumOk || strFrame[1] != '?')
+            reply = Close(Head('%') + "1");
+        else
+            reply = ReplyFor(request.strLetters, request.strParams);
+        if (!reply)
+            reply = Close(Head('%') + "1");
+        if (spec.fault == RelayFault::ErrorReply)
+            reply = Close(Head('%') + spec.cErrorCode);
+        // What a good request changes in the relay, after its reply is made.
+        if (request.bChecksumOk && spec.fault == RelayFault::None) {
+            const std::string& p = request.strParams;
+            if (request.strLetters == "RU")
+                m_state.bRunning = true;
+            else if (request.strLetters == "ST")
+                m_state.bRunning = false;
+            else if (request.strLetters == "IW" && DigitsValue(p, 0, 2) >= 0)
+                m_state.nStation = DigitsValue(p, 0, 2);
+            else if (request.strLetters == "SW" && StartsWith(p, "N") && p.size() >= 26)
+                m_state.strSummerTime = p.substr(1, 25);
+            else if (request.strLetters == "BW" && StartsWith(p, "R010") && p.size() >= 17) {
+                const int values[7] = {DigitsValue(p, 11, 2), DigitsValue(p, 13, 2), DigitsValue(p, 15, 2),
+                                       DigitsValue(p, 4, 1),  DigitsValue(p, 5, 2),  DigitsValue(p, 7, 2),
+                                       DigitsValue(p, 9, 2)};
+                std::copy(values, values + 7, m_state.clock);
+            }
+        }
+    }
+    const int nBaud = m_nBaud;
+    Clock::time_point tStart = Clock::now();
+    if (nBaud > 0)
+        tStart = tFirstByte + std::chrono::microseconds(int64_t(bytes.size()) * 10'000'000 / nBaud);
+    tStart += std::chrono::milliseconds(m_nTurnaroundMs.load());
+    Send(*reply, spec, tStart);
+}
+
+void CRelayEmulator::Send(const std::string& strReply, const RelayFaultSpec& spec, Clock::time_point tStart) {
+    switch (spec.fault) {
+        case RelayFault::Silence:
+            return;
+        case RelayFault::Cut: {
+            std::lock_guard lock(m_mutex);
+            if (m_fdMaster >= 0)
+                ::close(m_fdMaster);
+            m_fdMaster = -1;
+            return;
+        }
+        case RelayFault::BadChecksum: {
+            std::string str = strReply;
+            if (str.size() >= 2)
+                str[str.size() - 2] = str[str.size() - 2] == '0' ? '1' : '0';
+            WritePaced(str, tStart);
+            return;
+        }
+        case RelayFault::Overflow:
+            WritePaced(std::string(170, '0'), tStart);
+            return;
+        case RelayFault::Truncated:
+            WritePaced(
+                strReply.substr(0, strReply.size() - std::min<size_t>(strReply.size(), size_t(spec.nPieces))),
+                tStart);
+            return;
+        case RelayFault::Pieces: {
+            const size_t nPieces = size_t(std::max(spec.nPieces, 1));
+            const size_t nStep = (strReply.size() + nPieces - 1) / nPieces;
+            for (size_t i = 0; i < strReply.size(); i += nStep) {
+                WritePaced(strReply.substr(i, nStep), tStart);
+                tStart = std::max(tStart, Clock::now()) + std::chrono::milliseconds(spec.nPieceGapMs);
+            }
+            return;
+        }
+        default:
+            WritePaced(strReply, tStart);
+    }
+}
+
+// Writes two bytes at a time, each pair when the line would have carried it (all at once unpaced).
+void CRelayEmulator::WritePaced(const std::string& strBytes, Clock::time_point& tNext) {
+    const int nBaud = m_nBaud;
+    const auto tByte = std::chrono::microseconds(nBaud > 0 ? 10'000'000 / nBaud : 0);
+    // Without pacing the whole piece goes out in one write, as one burst on the line.
+    const size_t nChunk = nBaud > 0 ? 2 : std::max<size_t>(strBytes.size(), 1);
+    for (size_t i = 0; i < strBytes.size(); i += nChunk) {
+        const size_t n = std::min<size_t>(nChunk, strBytes.size() - i);
+        tNext += tByte * int(n);
+        std::this_thread::sleep_until(tNext);
+        int fd;
+        {
+            std::lock_guard lock(m_mutex);
+            fd = m_fdMaster;
+        }
+        if (fd < 0)
+            return;
+        size_t nDone = 0;
+        while (nDone < n) {
+            const ssize_t nWritten = ::write(fd, strBytes.data() + i + nDone, n - nDone);
+            if (nWritten > 0) {
+                nDone += size_t(nWritten);
+                m_nBytesWritten += uint64_t(nWritten);
+            } else if (errno == EAGAIN) {
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            } else {
+                return;
+            }
+        }
+    }
+}

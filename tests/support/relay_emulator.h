@@ -1,0 +1,133 @@
+// Test support: a relay of our own on the master end of a pseudo-terminal. It speaks the relay's side
+// of the protocol (frames, checksum, the replies of the commands the tests use) and, on request,
+// fails the way a real line does: silence, a wrong checksum, an error reply, a reply in pieces, a
+// reply cut short, an overflowing burst, a cut line. The system's own serial port opens SlavePath().
+// Window-free.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+enum class RelayFault {
+    None,
+    Silence,      // no reply at all
+    BadChecksum,  // the reply with its last checksum digit changed
+    ErrorReply,   // '%' with the code of the fault
+    Pieces,       // the reply in a few pieces with gaps between them
+    Overflow,     // 170 bytes without ETX
+    Truncated,    // the reply without its last nPieces bytes
+    Cut,          // the line is cut: the master end closes
+};
+
+struct RelayFaultSpec {
+    RelayFault fault = RelayFault::None;
+    char cErrorCode = '1';
+    int nPieces = 3;
+    int nPieceGapMs = 40;
+};
+
+// One request as the relay received it.
+struct RelayRequest {
+    std::vector<uint8_t> bytes;
+    int nStation = -1;       // the station digits, -1 when they are no digits
+    std::string strLetters;  // the two command letters
+    std::string strParams;   // bytes 7 .. n-4
+    bool bChecksumOk = false;
+};
+
+// The relay's own state, which its replies report.
+struct RelayState {
+    int nStation = 1;
+    char cDevice = '1';  // byte 4 of every reply; '2' marks the YOR brand in the mode reply
+    int nFirmwareMajor = 3;
+    int nFirmwareMinor = 0;
+    int nModelCode = 0x08;
+    bool bRunning = false;
+    bool bPasswordSet = false;
+    bool bClockPresent = true;
+    // The clock as the relay keeps it: year (two digits), month, day, weekday, hour, minute, second.
+    int clock[7] = {10, 5, 19, 3, 8, 30, 15};
+    // The summer-time frame's data (bytes 8..32 of "SWN"), as last written; read back by "SRN".
+    std::string strSummerTime = std::string(25, '0');
+    int nLanguage = 1;
+};
+
+class CRelayEmulator {
+public:
+    CRelayEmulator();
+    ~CRelayEmulator();
+    CRelayEmulator(const CRelayEmulator&) = delete;
+    CRelayEmulator& operator=(const CRelayEmulator&) = delete;
+
+    bool IsOpen() const {
+        std::lock_guard lock(m_mutex);
+        return m_fdMaster >= 0;
+    }
+    const std::string& SlavePath() const { return m_strSlave; }
+
+    // The relay's state; change it between exchanges.
+    RelayState State() const;
+    void SetState(const RelayState& state);
+    void Update(const std::function<void(RelayState&)>& change);
+
+    // Faults for the next requests that reach this relay's station, one each, in order.
+    void QueueFault(const RelayFaultSpec& spec);
+    void QueueFaults(RelayFault fault, int nCount);
+    // A whole reply of our own (without checksum and ETX, which are added) for every request whose
+    // letters and parameters start with strMatch ("FRP", "BRC01"); empty data removes it.
+    void SetReply(const std::string& strMatch, const std::string& strData);
+    // Paces the line: each byte of a request and a reply takes 10 bits at nBaud (0: no pacing), and
+    // the relay waits nTurnaroundMs before it answers.
+    void SetBaud(int nBaud) { m_nBaud = nBaud; }
+    void SetTurnaroundMs(int nMs) { m_nTurnaroundMs = nMs; }
+
+    // What the relay received, oldest first.
+    std::vector<RelayRequest> Requests() const;
+    size_t RequestCount() const;
+    void ClearRequests();
+    // Waits until at least n requests arrived; false after nTimeoutMs.
+    bool WaitForRequests(size_t n, int nTimeoutMs) const;
+    // Bytes the relay wrote and read on its end.
+    uint64_t BytesWritten() const { return m_nBytesWritten; }
+
+    // Cuts the line now (the master end closes).
+    void Cut();
+
+    // The reply frame (with checksum and ETX) the relay gives to a request with these letters and
+    // parameters, or nothing for a command it does not know.
+    std::optional<std::string> ReplyFor(const std::string& strLetters, const std::string& strParams) const;
+    // Closes a frame: the two hex digits of the byte sum modulo 256, then ETX.
+    static std::string Close(std::string strFrame);
+
+private:
+    void Run();
+    void Handle(const std::vector<uint8_t>& request, std::chrono::steady_clock::time_point tFirstByte);
+    void Send(const std::string& strReply, const RelayFaultSpec& spec,
+              std::chrono::steady_clock::time_point tStart);
+    void WritePaced(const std::string& strBytes, std::chrono::steady_clock::time_point& tNext);
+    std::string Head(char cMark) const;
+
+    int m_fdMaster = -1;
+    std::string m_strSlave;
+    std::atomic<bool> m_bStop{false};
+    bool m_bCutNow = false;  // under m_mutex
+    std::atomic<int> m_nBaud{0};
+    std::atomic<int> m_nTurnaroundMs{0};
+    std::atomic<uint64_t> m_nBytesWritten{0};
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_cvRequest;
+    RelayState m_state;
+    std::deque<RelayFaultSpec> m_faults;
+    std::map<std::string, std::string> m_replies;
+    std::vector<RelayRequest> m_requests;
+    std::thread m_thread;
+};

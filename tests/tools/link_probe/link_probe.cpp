@@ -1,0 +1,225 @@
+// Test utility: talks to a relay through the editor's own serial port and exchange, with no display.
+//   link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] EXCHANGE...
+// EXCHANGE is one of IR, MR, SR, SRN, RU, ST, "BR R01" (or BR R01 as two words). Each exchange
+// prints its result code and the reply frame on stdout; the texts the exchange would show go to
+// stderr; the last line gives the wall time and the bytes sent and received.
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "link/comm_protocol.h"
+#include "link/device_frame.h"
+#include "link/link_host.h"
+#include "link/serial_port.h"
+#include "platform/res_archive.h"
+
+namespace {
+
+struct NamedExchange {
+    const char* szName;
+    const char* szLetters;
+    const char* szParams;
+    CommandIndex nIndex;
+};
+
+constexpr NamedExchange EXCHANGES[] = {
+    {"IR", "IR", "", CMD_IR},
+    {"MR", "MR", "", CMD_MR},
+    {"SR", "SR", "", CMD_SR},
+    {"SRN", "SR", "N", CMD_SRN},
+    {"RU", "RU", "", CMD_RU},
+    {"ST", "ST", "", CMD_ST},
+    {"BR R01", "BR", "R01", CMD_BR_RTC},
+};
+
+const NamedExchange* FindExchange(const std::string& strName) {
+    for (const NamedExchange& exchange : EXCHANGES)
+        if (strName == exchange.szName)
+            return &exchange;
+    return nullptr;
+}
+
+// The probe's own host: online while the port is open; what the exchange would show goes to stderr.
+class CProbeLink : public ILinkHost, public ILinkUser {
+public:
+    bool IsMonitoring() const override { return false; }
+    bool IsOnline() const override { return m_bOnline; }
+    bool IsUploading() const override { return false; }
+    bool IsDownloading() const override { return false; }
+    void SetOnline(bool bOnline) override {
+        if (m_bOnline != bOnline)
+            std::fprintf(stderr, "link: %s\n", bOnline ? "online" : "offline");
+        m_bOnline = bOnline;
+    }
+    void SetUploading(bool) override {}
+    void SetDownloading(bool) override {}
+    void SetLinkDown() override {}
+    void SetPostUploadFix() override {}
+    float FirmwareVersion() const override { return m_fFirmware; }
+    int DocumentStation() const override { return m_nStation; }
+    void SetDocumentStation(int nStation) override {
+        std::fprintf(stderr, "station: %.2d\n", nStation);
+        m_nStation = nStation;
+    }
+    int SearchFirst() const override { return 0; }
+    int SearchLast() const override { return 99; }
+    void SetViewTimer(int, int) override {}
+    void KillViewTimer(int) override {}
+    void HideProgress() override {}
+    void PostDeviceStopped() override {}
+
+    void ShowError(const wxString& strText) override {
+        std::fprintf(stderr, "message: %s\n", static_cast<const char*>(strText.utf8_str()));
+    }
+    void ShowMessage(unsigned nStringId) override {
+        const wxString strText = LoadResString(nStringId);
+        if (strText.empty())
+            std::fprintf(stderr, "message: %u\n", nStringId);
+        else
+            ShowError(strText);
+    }
+    // Nobody is there to answer: the station is not taken.
+    bool AskAdoptStation(int nStation) override {
+        std::fprintf(stderr, "question: the relay answers as station %.2d (not taken)\n", nStation);
+        return false;
+    }
+    void SearchStation(int, int, std::function<void(std::optional<int>)> done) override {
+        done(std::nullopt);
+    }
+
+    bool m_bOnline = false;
+    int m_nStation = 1;
+    float m_fFirmware = 3.0f;
+};
+
+std::string Printable(const uint8_t* p, int n) {
+    std::string str;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] == FRAME_STX)
+            str += "<STX>";
+        else if (p[i] == FRAME_ETX)
+            str += "<ETX>";
+        else if (p[i] >= 0x20 && p[i] < 0x7F)
+            str += char(p[i]);
+        else {
+            char sz[8];
+            std::snprintf(sz, sizeof sz, "<%02X>", p[i]);
+            str += sz;
+        }
+    }
+    return str;
+}
+
+// The reply as far as it goes: up to its first ETX (at most the buffer).
+int ReplyLengthIn(const std::array<uint8_t, REPLY_BUFFER_BYTES>& reply) {
+    for (int i = 0; i < SERIAL_RECEIVE_CAP; ++i)
+        if (reply[i] == FRAME_ETX)
+            return i + 1;
+    return reply[0] ? SERIAL_RECEIVE_CAP : 0;
+}
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
+                 "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string strPort;
+    int nIndex = -1, nStation = 1, nRepeat = 1, nBudget = -1;
+    std::vector<const NamedExchange*> exchanges;
+    for (int i = 1; i < argc; ++i) {
+        const std::string strArg = argv[i];
+        const bool bHasValue = i + 1 < argc;
+        if (strArg == "--port" && bHasValue)
+            strPort = argv[++i];
+        else if (strArg == "--index" && bHasValue)
+            nIndex = std::atoi(argv[++i]);
+        else if (strArg == "--station" && bHasValue)
+            nStation = std::atoi(argv[++i]);
+        else if (strArg == "--repeat" && bHasValue)
+            nRepeat = std::max(1, std::atoi(argv[++i]));
+        else if (strArg == "--budget" && bHasValue)
+            nBudget = std::atoi(argv[++i]);
+        else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
+            exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
+        else if (FindExchange(strArg))
+            exchanges.push_back(FindExchange(strArg));
+        else {
+            std::fprintf(stderr, "link_probe: unknown argument %s\n", strArg.c_str());
+            return Usage();
+        }
+    }
+    if ((strPort.empty() && nIndex < 0) || exchanges.empty() || nStation < 0 || nStation > 99)
+        return Usage();
+    if (strPort.empty()) {
+        strPort = SerialDeviceForIndex(nIndex);
+        if (strPort.empty()) {
+            std::fprintf(stderr, "link_probe: there is no serial device with index %d\n", nIndex);
+            return 1;
+        }
+    }
+
+    // The texts of the editor's edition, where its resource library is found.
+    const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
+    CResArchive::Get().Load(wxString::FromUTF8(pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR) + "/" +
+                            CResArchive::RES_ARCHIVE_NAME);
+
+    CProbeLink link;
+    link.m_nStation = nStation;
+    g_nStationNo = nStation;
+    SetLinkHost(&link);
+    SetLinkUser(&link);
+    if (g_serialPort.OpenLocked(strPort) != SERIAL_OPEN_OK) {
+        std::fprintf(stderr, "link_probe: %s\n", g_serialPort.LastErrorText().c_str());
+        return 1;
+    }
+    if (nBudget >= 0)
+        g_serialPort.SetReadTimeoutConstant(nBudget);
+    link.m_bOnline = true;
+
+    const auto tStart = std::chrono::steady_clock::now();
+    int nFailures = 0;
+    for (int k = 0; k < nRepeat; ++k) {
+        for (const NamedExchange* pExchange : exchanges) {
+            std::array<uint8_t, 32> request{};
+            g_nStationNo = link.m_nStation;
+            CCommProtocol::WriteRequestHead(request, {pExchange->szLetters[0], pExchange->szLetters[1], 0});
+            std::memcpy(request.data() + FRAME_PARAM_START, pExchange->szParams,
+                        std::strlen(pExchange->szParams));
+            const int nLen = RequestLength(pExchange->nIndex);
+            CCommProtocol::AddChecksum(request, nLen);
+            std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+            const int nResult = CCommProtocol::Transact(request, pExchange->nIndex, reply);
+            if (nResult == TRANSACT_FAILED)
+                ++nFailures;
+            if (nResult == TRANSACT_GOOD && pExchange->nIndex == CMD_MR)
+                if (const auto mode = ReadModeReply(reply))
+                    link.m_fFirmware = mode->FirmwareVersion();
+            std::printf("%s result=%d reply=%s\n", pExchange->szName, nResult,
+                        Printable(reply.data(), ReplyLengthIn(reply)).c_str());
+            std::fflush(stdout);
+            if (!g_serialPort.IsOpen())
+                break;
+        }
+        if (!g_serialPort.IsOpen())
+            break;
+    }
+    const auto nMs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart)
+            .count();
+    std::printf("time=%.1fms sent=%llu received=%llu\n", double(nMs) / 1000.0,
+                static_cast<unsigned long long>(g_serialPort.BytesSent()),
+                static_cast<unsigned long long>(g_serialPort.BytesReceived()));
+    g_serialPort.CloseLocked();
+    SetLinkHost(nullptr);
+    SetLinkUser(nullptr);
+    return nFailures ? 1 : 0;
+}
