@@ -2,12 +2,16 @@
 #include "params/element_page_dlg.h"
 
 #include <wx/odcombo.h>
+#include <wx/dcclient.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
 
 #include "core/rh5ladder_view.h"
 #include "model/element_dialog_rules.h"
+#include "params/controls/mode_picture.h"
+#include "platform/res_library.h"
 #include "res/dialog_ids.h"
+#include "res/string_ids.h"
 
 bool CElementPageDlg::CreatePage(wxWindow* pParent) {
     if (HasWindow())
@@ -106,4 +110,26 @@ bool CElementPageDlg::OnNumberListKey(int nKey) {
     if (step.bSelChange)
         OnSelChangeNumber();
     return true;
+}
+
+void CElementPageDlg::ShowKindText(unsigned nStringId) {
+    if (LoadResString(res::IDS_BRAND_CODE) == "HUV")
+        return;
+    if (auto* pLabel = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_KIND_TEXT)))
+        pLabel->SetLabel(LoadResString(nStringId));
+}
+
+void CElementPageDlg::BindModePicture(std::function<int()> nBitmapId) {
+    wxWindow* pFrame = FindWindow(res::IDC_MODE_PICTURE);
+    if (!pFrame)
+        return;
+    pFrame->Bind(wxEVT_PAINT, [pFrame, nBitmapId](wxPaintEvent&) {
+        wxPaintDC dc(pFrame);
+        DrawModePicture(dc, wxRect(pFrame->GetClientSize()), nBitmapId());
+    });
+}
+
+void CElementPageDlg::RefreshModePicture() {
+    if (wxWindow* pFrame = FindWindow(res::IDC_MODE_PICTURE))
+        pFrame->Refresh();
 }

@@ -19,6 +19,7 @@
 
 #include <wx/panel.h>
 
+#include <functional>
 #include <initializer_list>
 
 class CRH5LADDERView;
@@ -63,6 +64,11 @@ protected:
     virtual bool FillsNumberList() const { return true; }
     // Disables the number list and the given controls while the view is running.
     void DisableWhileRunning(std::initializer_list<int> controls);
+    // Label 1211: the kind's description, in every edition but one whose brand code is "HUV".
+    void ShowKindText(unsigned nStringId);
+    // Draws the picture that nBitmapId names at each paint into frame 1218 (filling it), and redraws it.
+    void BindModePicture(std::function<int()> nBitmapId);
+    void RefreshModePicture();
 
 private:
     void BindNumberList();

@@ -134,6 +134,12 @@ void CFunctionBlockDlg::ShowPage(CElementPageDlg& page, int nIndex, int nModeInd
             return;
         pHost->GetSizer()->Add(&page, 1, wxEXPAND | wxALL, 4);
         pHost->Layout();
+        // The template's size of the tabs is their least; a page that needs more makes them grow.
+        pHost->InvalidateBestSize();
+        m_pTabCtrl->InvalidateBestSize();
+        wxSize minSize = m_pTabCtrl->GetMinSize();
+        minSize.IncTo(m_pTabCtrl->GetBestSize());
+        m_pTabCtrl->SetMinSize(minSize);
         if (GetSizer())
             GetSizer()->SetSizeHints(this);
     }

@@ -165,4 +165,25 @@ constexpr unsigned IDS_DEVICE_NO_ANSWER = 61586;
 constexpr unsigned IDS_PORT_IN_USE = 61588;
 constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
 
+// The clock, comparator and text display pages (reslib/strings/params.txt): labels and the refusals
+// of the clock page's OK. The mode descriptions are R 61479 + mode, G 61493 + mode (61685, 61686 for
+// modes 6 and 7), H 61498 + mode.
+constexpr unsigned IDS_RTC_HEAD_RANGE = 61478;  // the fields' heading: weekday range, on and off time
+constexpr unsigned IDS_RTC_MODE_FIRST = 61479;
+constexpr unsigned IDS_RTC_HEAD_PULSE = 61484;  // weekday and time to the second
+constexpr unsigned IDS_RTC_HEAD_DATE = 61485;   // on and off date
+constexpr unsigned IDS_RTC_BAD_DATE = 61514;
+constexpr unsigned IDS_RTC_BAD_TIME = 61515;
+constexpr unsigned IDS_RTC_KIND = 61641;       // the pages' descriptions of their kinds
+constexpr unsigned IDS_COMPARE_KIND = 61642;
+constexpr unsigned IDS_HMI_KIND = 61647;
+constexpr unsigned IDS_COMPARE_INPUTS = 61650;  // the heading of the comparator's inputs
+constexpr unsigned IDS_RTC_NOW_TIME = 61688;    // the label of the clock now: a time, or a date
+constexpr unsigned IDS_RTC_NOW_DATE = 61689;
+constexpr unsigned IDS_COMPARE_MODE_FIRST = 61493;
+constexpr unsigned IDS_COMPARE_MODE_6 = 61685;
+constexpr unsigned IDS_COMPARE_MODE_7 = 61686;
+constexpr unsigned IDS_HMI_MODE_1 = 61499;
+constexpr unsigned IDS_HMI_MODE_2 = 61500;
+
 }  // namespace res
