@@ -1,13 +1,19 @@
 // Element parameter dialog: the pages' shared window, number list and hex typing.
 #include "params/element_page_dlg.h"
 
+#include <algorithm>
+
 #include <wx/odcombo.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "core/rh5ladder_view.h"
 #include "model/element_dialog_rules.h"
+#include "model/hex_number_field.h"
+#include "platform/res_archive.h"
 #include "res/dialog_ids.h"
+#include "res/string_ids.h"
 
 bool CElementPageDlg::CreatePage(wxWindow* pParent) {
     if (HasWindow())
@@ -106,4 +112,29 @@ bool CElementPageDlg::OnNumberListKey(int nKey) {
     if (step.bSelChange)
         OnSelChangeNumber();
     return true;
+}
+
+void CElementPageDlg::ShowKindText(unsigned nStringId) {
+    if (LoadResString(res::IDS_BRAND_CODE) == "HUV")
+        return;
+    if (wxWindow* pLabel = FindWindow(res::IDC_KIND_TEXT))
+        pLabel->SetLabel(LoadResString(nStringId));
+}
+
+int CElementPageDlg::CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int nMax, bool bClamp) {
+    if (!pEdit)
+        return 0;
+    const HexFieldResult result =
+        CheckHexNumberField(pEdit->GetValue().ToStdString(), int(pEdit->GetInsertionPoint()), nMax, bClamp);
+    if (!result.bAccepted) {
+        const long nCaret = pEdit->GetInsertionPoint();
+        pEdit->ChangeValue(strPrevious);
+        pEdit->SetInsertionPoint(std::clamp<long>(nCaret - 1, 0, long(strPrevious.size())));
+        return 0;
+    }
+    strPrevious = wxString(result.strText);
+    if (pEdit->GetValue() != strPrevious)
+        pEdit->ChangeValue(strPrevious);
+    pEdit->SetInsertionPoint(result.nCaret);
+    return result.nValue;
 }

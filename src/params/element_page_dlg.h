@@ -18,12 +18,14 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/string.h>
 
 #include <initializer_list>
 
 class CRH5LADDERView;
 class wxOwnerDrawnComboBox;
 class wxKeyEvent;
+class wxTextCtrl;
 
 class CElementPageDlg : public wxPanel {
 public:
@@ -63,6 +65,12 @@ protected:
     virtual bool FillsNumberList() const { return true; }
     // Disables the number list and the given controls while the view is running.
     void DisableWhileRunning(std::initializer_list<int> controls);
+    // Shows string nStringId, the description of the page's kind, in label 1211; one edition has none.
+    void ShowKindText(unsigned nStringId);
+    // Checks the changed text of a two-hex-digit number edit against 1..nMax (bClamp: a larger number
+    // is taken as nMax), puts strPrevious back when the text is refused and keeps the accepted text in
+    // it. The accepted number, or 0 when refused.
+    static int CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int nMax, bool bClamp = false);
 
 private:
     void BindNumberList();

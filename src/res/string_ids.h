@@ -159,4 +159,13 @@ constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's n
 constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
 constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
 
+// The link and PWM pages.
+constexpr unsigned IDS_LINK_WORDS = 61508;      // the link page's label of the word areas
+constexpr unsigned IDS_LINK_SEND = 61509;       // the description of mode 1
+constexpr unsigned IDS_LINK_RECEIVE = 61510;    // the description of mode 2
+constexpr unsigned IDS_LINK_KIND_TEXT = 61648;  // the link page's description of its kind
+constexpr unsigned IDS_PWM_KIND_TEXT = 61649;
+constexpr unsigned IDS_PWM_MODE1 = 61657;
+constexpr unsigned IDS_PWM_MODE2 = 61658;
+
 }  // namespace res
