@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "model/element_kinds.h"
+#include "model/link_page_model.h"
 #include "model/param_ref.h"
 #include "model/shared_codes.h"
 
@@ -462,7 +463,7 @@ void BoxBuilder::Link(const uint8_t* p) {
     Text(456, 35, Fmt("%c%.2X-%c%.2X", Chr(p[2]), p[3], Chr(p[2]), (p[3] + k - 1) & 0xFF));
     if (nMode == 1) {
         // A sending block writes the eight words of its station.
-        const int b = 8 * (m_context.nStationNo % 8);
+        const int b = 8 * LinkStationArea(m_context.nStationNo);
         Text(456, 63, Fmt("W%.2d-W%.2d", b + 1, b + k));
         Text(456, 49, std::string(" ") + ARROW_DOWN + "   " + ARROW_DOWN);
     } else if (nMode == 2) {

@@ -40,3 +40,36 @@ char ContactLetterFromIndex(int nIndex, bool bLimit200) {
         return LIMIT200_TAIL[size_t(nIndex) - g_strContactLetters.size() - 1];
     return g_strContactLetters[size_t(nIndex - 1)];
 }
+
+int ContactIndexFromLetter(uint8_t byLetter, bool bLimit200) {
+    if (byLetter == 'N')
+        return 7;
+    if (byLetter == 'n')
+        return 18;
+    const std::string_view letters = bLimit200 ? g_strContactLetters : CONTACT_LETTERS_ALL;
+    const size_t nAt = letters.find(char(byLetter));
+    return nAt == std::string_view::npos ? 0 : int(nAt) + 1;
+}
+
+int ContactNumberLimit(uint8_t byLetter, bool bLimit200) {
+    struct LetterLimit {
+        char cLetter;
+        int nLimit;
+        int nLimit200;
+    };
+    constexpr LetterLimit LIMITS[] = {{'I', 0x0C, 0x0C}, {'X', 0x0C, 0x0C}, {'Y', 0x0C, 0x0C}, {'Z', 0x04, 0x04},
+                                      {'Q', 0x08, 0x08}, {'M', 0x3F, 0x0F}, {'N', 0x3F, 0x0F}, {'T', 0x1F, 0x0F},
+                                      {'C', 0x1F, 0x0F}, {'R', 0x1F, 0x0F}, {'G', 0x1F, 0x0F}};
+    const char cUpper = byLetter >= 'a' && byLetter <= 'z' ? char(byLetter - 'a' + 'A') : char(byLetter);
+    for (const LetterLimit& entry : LIMITS)
+        if (entry.cLetter == cUpper)
+            return bLimit200 ? entry.nLimit200 : entry.nLimit;
+    return 0;
+}
+
+ContactRef ContactRefFromEntry(int nEntry, bool bLimit200) {
+    const char cLetter = ContactLetterFromIndex(nEntry, bLimit200);
+    if (nEntry == 0 || cLetter == ' ')
+        return CONTACT_REF_NONE;
+    return {uint8_t(cLetter), 1};
+}

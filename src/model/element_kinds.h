@@ -186,3 +186,14 @@ inline constexpr std::string_view CONTACT_LETTERS_ALL = "IXZQYMNTCRGixzqymntcrg"
 // 21 and 22 still give 'r' and 'g'. Every other entry, 0 included, gives ' '; callers write 'L', 'o'
 // for entry 0 themselves.
 char ContactLetterFromIndex(int nIndex, bool bLimit200);
+// The entry of a contact-source list (entry 0 "Low") that shows letter byLetter: its place in the
+// list of the program's series. N and n keep their places of the full list (7 and 18) on a 200-line
+// program too; every other byte, 'L' of a missing input included, gives 0.
+int ContactIndexFromLetter(uint8_t byLetter, bool bLimit200);
+// The largest element number of a contact letter (either case) as the block pages accept it: I, X, Y
+// 0C; Z 04; Q 08; M, N 3F; T, C, R, G 1F; on a 200-line program M, N, T, C, R and G stop at 0F.
+// 0 for a byte that names no contact.
+int ContactNumberLimit(uint8_t byLetter, bool bLimit200);
+// The input that entry nEntry of a contact-source list names: 'L', 'o' for entry 0 (Low) and for an
+// entry beyond the list, else its letter with the number 1.
+ContactRef ContactRefFromEntry(int nEntry, bool bLimit200);

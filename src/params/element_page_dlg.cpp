@@ -1,14 +1,19 @@
 // Element parameter dialog: the pages' shared window, number list and hex typing.
 #include "params/element_page_dlg.h"
 
+#include <algorithm>
+
 #include <wx/odcombo.h>
 #include <wx/dcclient.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
 #include "core/rh5ladder_view.h"
 #include "model/element_dialog_rules.h"
+#include "model/hex_number_field.h"
 #include "params/controls/mode_picture.h"
+#include "platform/res_archive.h"
 #include "platform/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -132,4 +137,22 @@ void CElementPageDlg::BindModePicture(std::function<int()> nBitmapId) {
 void CElementPageDlg::RefreshModePicture() {
     if (wxWindow* pFrame = FindWindow(res::IDC_MODE_PICTURE))
         pFrame->Refresh();
+}
+
+int CElementPageDlg::CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int nMax, bool bClamp) {
+    if (!pEdit)
+        return 0;
+    const HexFieldResult result =
+        CheckHexNumberField(pEdit->GetValue().ToStdString(), int(pEdit->GetInsertionPoint()), nMax, bClamp);
+    if (!result.bAccepted) {
+        const long nCaret = pEdit->GetInsertionPoint();
+        pEdit->ChangeValue(strPrevious);
+        pEdit->SetInsertionPoint(std::clamp<long>(nCaret - 1, 0, long(strPrevious.size())));
+        return 0;
+    }
+    strPrevious = wxString(result.strText);
+    if (pEdit->GetValue() != strPrevious)
+        pEdit->ChangeValue(strPrevious);
+    pEdit->SetInsertionPoint(result.nCaret);
+    return result.nValue;
 }

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <wx/panel.h>
+#include <wx/string.h>
 
 #include <functional>
 #include <initializer_list>
@@ -25,6 +26,7 @@
 class CRH5LADDERView;
 class wxOwnerDrawnComboBox;
 class wxKeyEvent;
+class wxTextCtrl;
 
 class CElementPageDlg : public wxPanel {
 public:
@@ -69,6 +71,10 @@ protected:
     // Draws the picture that nBitmapId names at each paint into frame 1218 (filling it), and redraws it.
     void BindModePicture(std::function<int()> nBitmapId);
     void RefreshModePicture();
+    // Checks the changed text of a two-hex-digit number edit against 1..nMax (bClamp: a larger number
+    // is taken as nMax), puts strPrevious back when the text is refused and keeps the accepted text in
+    // it. The accepted number, or 0 when refused.
+    static int CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int nMax, bool bClamp = false);
 
 private:
     void BindNumberList();

@@ -156,4 +156,47 @@ constexpr int IDC_COMPARE_INPUTS_LABEL = 1028;
 constexpr int IDC_COMPARE_LABEL2 = 1040;
 constexpr int IDC_COMPARE_LABEL3 = 1024;
 
+// The link, shift and PWM pages' own controls.
+constexpr int IDC_LINK_MODE = 1019;       // mode list, entry 0 send, 1 receive
+constexpr int IDC_LINK_MODE_TEXT = 1020;  // the mode's description
+constexpr int IDC_LINK_LIST_A = 1069;     // send: the bit ranges; receive: the word areas
+constexpr int IDC_LINK_LIST_B = 1070;     // send: the station's word area; receive: the bit ranges
+constexpr int IDC_LINK_COUNT = 1071;
+constexpr int IDC_LINK_FIRST_BIT = 1025;
+constexpr int IDC_LINK_LABEL = 1028;
+constexpr int IDC_SHIFT_KIND = 1069;          // output kinds Q, Y, M, N
+constexpr int IDC_SHIFT_FIRST_OUTPUT = 1003;  // two hex digits
+constexpr int IDC_SHIFT_COUNT = 1071;
+constexpr int IDC_SHIFT_INPUT = 1277;  // the shift-pulse input: Low and the contact letters
+constexpr int IDC_SHIFT_INPUT_NUMBER = 1007;
+constexpr int IDC_PWM_MODE = 1019;
+constexpr int IDC_PWM_MODE_TEXT = 1020;
+constexpr int IDC_PWM_MODE_RANGE = 1043;
+constexpr int IDC_PWM_STEP = 1025;
+constexpr int IDC_PWM_STEP_LABEL = 1021;
+constexpr int IDC_PWM_KIND1 = 1026;  // value 1 (T, or PF): kind list, reference number, constant
+constexpr int IDC_PWM_NUMBER1 = 1003;
+constexpr int IDC_PWM_CONST1 = 1009;
+constexpr int IDC_PWM_KIND2 = 1037;  // value 2 (t, or PN)
+constexpr int IDC_PWM_NUMBER2 = 1007;
+constexpr int IDC_PWM_CONST2 = 1036;
+constexpr int IDC_PWM_NAME1 = 1038;
+constexpr int IDC_PWM_NAME2 = 1039;
+constexpr int IDC_PWM_UNIT1A = 1027;
+constexpr int IDC_PWM_UNIT1B = 1028;
+constexpr int IDC_PWM_UNIT2A = 1040;
+constexpr int IDC_PWM_UNIT2B = 1041;
+constexpr int IDC_PWM_SELECT3 = 1063;  // select input 3, the most significant step bit, and its number
+constexpr int IDC_PWM_SELECT3_NUMBER = 1064;
+constexpr int IDC_PWM_SELECT2 = 1065;
+constexpr int IDC_PWM_SELECT2_NUMBER = 1066;
+constexpr int IDC_PWM_SELECT1 = 1067;
+constexpr int IDC_PWM_SELECT1_NUMBER = 1068;
+constexpr int IDC_PWM_SELECT_LABEL = 1062;
+constexpr int IDC_PWM_SELECT_LABEL2 = 1215;
+constexpr int IDC_PWM_CLOCK = 1008;
+constexpr int IDC_PWM_CLOCK2 = 1035;
+constexpr int IDC_PWM_LIVE_STEP = 1045;
+constexpr int IDC_PWM_BLOCK = 1232;  // a second list of the block's index
+
 }  // namespace res

@@ -186,4 +186,13 @@ constexpr unsigned IDS_COMPARE_MODE_7 = 61686;
 constexpr unsigned IDS_HMI_MODE_1 = 61499;
 constexpr unsigned IDS_HMI_MODE_2 = 61500;
 
+// The link and PWM pages.
+constexpr unsigned IDS_LINK_WORDS = 61508;      // the link page's label of the word areas
+constexpr unsigned IDS_LINK_SEND = 61509;       // the description of mode 1
+constexpr unsigned IDS_LINK_RECEIVE = 61510;    // the description of mode 2
+constexpr unsigned IDS_LINK_KIND_TEXT = 61648;  // the link page's description of its kind
+constexpr unsigned IDS_PWM_KIND_TEXT = 61649;
+constexpr unsigned IDS_PWM_MODE1 = 61657;
+constexpr unsigned IDS_PWM_MODE2 = 61658;
+
 }  // namespace res
