@@ -40,3 +40,12 @@ char ContactLetterFromIndex(int nIndex, bool bLimit200) {
         return LIMIT200_TAIL[size_t(nIndex) - g_strContactLetters.size() - 1];
     return g_strContactLetters[size_t(nIndex - 1)];
 }
+
+int ContactIndexFromLetter(char cLetter, bool bLimit200) {
+    if (cLetter == 'N' || cLetter == 'n' || !bLimit200) {
+        const size_t nAt = CONTACT_LETTERS_ALL.find(cLetter);
+        return nAt == std::string_view::npos ? 0 : int(nAt) + 1;
+    }
+    const size_t nAt = g_strContactLetters.find(cLetter);
+    return nAt == std::string_view::npos ? 0 : int(nAt) + 1;
+}

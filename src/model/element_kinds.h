@@ -186,3 +186,7 @@ inline constexpr std::string_view CONTACT_LETTERS_ALL = "IXZQYMNTCRGixzqymntcrg"
 // 21 and 22 still give 'r' and 'g'. Every other entry, 0 included, gives ' '; callers write 'L', 'o'
 // for entry 0 themselves.
 char ContactLetterFromIndex(int nIndex, bool bLimit200);
+// The entry of a contact-source list for a letter, the reverse of ContactLetterFromIndex: I 1 .. g 22,
+// or on a 200-line program the entries of g_strContactLetters. N and n keep their entries 7 and 18 of
+// the full list on either program; every other letter, 'L' (Low) included, gives entry 0.
+int ContactIndexFromLetter(char cLetter, bool bLimit200);

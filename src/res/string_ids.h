@@ -159,4 +159,12 @@ constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's n
 constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
 constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
 
+// The counter page (reslib/strings/printing.txt, params.txt). Its mode descriptions are 61459 for mode
+// 0 and the printed mode names 61468..61475 for modes 1 to 8.
+constexpr unsigned IDS_BLOCK_MODE_NONE = 61459;          // a block without a function
+constexpr unsigned IDS_COUNTER_MODE_BASE = 61467;        // + mode 1..8: the mode's name
+constexpr unsigned IDS_COUNTER_FAST_INPUT = 61627;       // the first input row's label in modes 7 and 8
+constexpr unsigned IDS_COUNTER_DIRECTION_INPUT = 61628;  // its label in modes 1 to 6
+constexpr unsigned IDS_COUNTER_DESCRIPTION = 61640;      // the page's description of the C kind
+
 }  // namespace res
