@@ -201,6 +201,96 @@ HexTypingStep HexTypeKey(int& nFirstKey, bool bListOpen, int nEntries, int nKey)
     return step;
 }
 
+// ---- typed element numbers ------------------------------------------------------------------------
+
+namespace {
+
+struct LetterKind {
+    char cLetter;
+    int nKind;
+};
+
+constexpr LetterKind CONTACT_LETTER_KINDS[] = {
+    {'I', ekInput},     {'X', ekExpInput}, {'Z', ekZInput},        {'Q', ekOutput},
+    {'Y', ekExpOutput}, {'M', ekMarker},   {'N', ekNMarker},       {'T', ekTimer},
+    {'C', ekCounter},   {'R', ekRtc},      {'G', ekAnalogCompare},
+};
+
+// In the order of g_strOperandKinds.
+constexpr int OPERAND_ENTRY_KINDS[] = {ekNone, ekV,  ekA,  ekTimer, ekCounter, ekAT, ekAQ,
+                                       ekDR,   ekAS, ekMD, ekPI,    ekMX,      ekAR};
+static_assert(std::size(OPERAND_ENTRY_KINDS) == g_strOperandKinds.size());
+
+// The kinds that only blocks name, which have no page of their own.
+struct KindLimit {
+    int nKind;
+    int nLimit;
+};
+constexpr KindLimit SOURCE_LIMITS[] = {
+    {ekInput, 0x0C}, {ekExpInput, 0x0C}, {ekZInput, 0x04}, {ekV, 0x08},
+    {ekA, 0x08},     {ekAT, 0x04},       {ekAQ, 0x04},
+};
+
+constexpr int TYPED_DIGITS = 2;
+
+}  // namespace
+
+int ElementKindOfContactLetter(char cLetter) {
+    const char cUpper = (cLetter >= 'a' && cLetter <= 'z') ? char(cLetter - 'a' + 'A') : cLetter;
+    const auto* pEntry = std::ranges::find(CONTACT_LETTER_KINDS, cUpper, &LetterKind::cLetter);
+    return pEntry == std::end(CONTACT_LETTER_KINDS) ? ekNone : pEntry->nKind;
+}
+
+int ElementKindOfOperandEntry(int nEntry) {
+    return nEntry >= 0 && nEntry < int(std::size(OPERAND_ENTRY_KINDS)) ? OPERAND_ENTRY_KINDS[nEntry] : ekNone;
+}
+
+int TypedNumberLimit(int nKind, bool bLimit200) {
+    if (const auto* pEntry = std::ranges::find(SOURCE_LIMITS, nKind, &KindLimit::nKind);
+        pEntry != std::end(SOURCE_LIMITS))
+        return pEntry->nLimit;
+    if (nKind == ekBlankCoil || nKind == ekShift || nKind == ekMU)
+        return 0;
+    return PageNumberCount(nKind, bLimit200);
+}
+
+TypedNumber CheckTypedNumber(const std::string& strNew, int nCaret, int nKind, bool bLimit200) {
+    TypedNumber verdict;
+    std::string strText = strNew;
+    nCaret = std::clamp(nCaret, 0, int(strText.size()));
+    if (strText.size() == TYPED_DIGITS + 1) {
+        // The field holds two digits: the typed one takes the place of its neighbour on the right, or
+        // at the end of the first, so typing on never makes the field longer.
+        const int nTyped = nCaret - 1;
+        strText.erase(nTyped >= 0 && nTyped < TYPED_DIGITS ? size_t(nTyped + 1) : 0, 1);
+        nCaret = std::min(nCaret, TYPED_DIGITS);
+    }
+    if (strText.size() > TYPED_DIGITS)
+        return verdict;
+    if (strText.empty() || strText == "0") {
+        verdict = {true, strText, int(strText.size()), 1};
+        return verdict;
+    }
+    const std::string strDigits = strText.size() == 1 ? "0" + strText : strText;
+    const int nValue = HexNumberValue(strDigits[0], strDigits[1]);
+    const int nLimit = TypedNumberLimit(nKind, bLimit200);
+    if (nValue < 0 || nValue == 0 || nLimit == 0)
+        return verdict;
+    int nNumber = nValue;
+    if (nValue > nLimit) {
+        if (nKind != ekDR)
+            return verdict;
+        // The last data register stands for every number past it.
+        nNumber = nLimit;
+        strText = {HexDigit(uint8_t(nLimit >> 4)), HexDigit(uint8_t(nLimit & 0x0F))};
+    }
+    verdict.bAccepted = true;
+    verdict.strText = strText;
+    verdict.nNumber = nNumber;
+    verdict.nCaret = strText.size() == 1 ? 1 : nCaret == TYPED_DIGITS ? 0 : nCaret;
+    return verdict;
+}
+
 // ---- the checks -------------------------------------------------------------------------------------
 
 namespace {

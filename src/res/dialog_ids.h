@@ -199,4 +199,30 @@ constexpr int IDC_PWM_CLOCK2 = 1035;
 constexpr int IDC_PWM_LIVE_STEP = 1045;
 constexpr int IDC_PWM_BLOCK = 1232;  // a second list of the block's index
 
+// The counter page (template 5772).
+constexpr int IDC_COUNTER_MODE = 1019;         // the mode list, 0..8
+constexpr int IDC_COUNTER_MODE_RANGE = 1043;   // "(0~8)"
+constexpr int IDC_COUNTER_MODE_TEXT = 1020;    // the mode's description
+constexpr int IDC_COUNTER_PRESET_KIND = 1026;  // the preset, value A in mode 8: kind, number, constant
+constexpr int IDC_COUNTER_PRESET_NUMBER = 1003;
+constexpr int IDC_COUNTER_PRESET_CONST = 1009;
+constexpr int IDC_COUNTER_B_KIND = 1037;  // value B (mode 8)
+constexpr int IDC_COUNTER_B_NUMBER = 1007;
+constexpr int IDC_COUNTER_B_CONST = 1036;
+constexpr int IDC_COUNTER_C_KIND = 1025;  // the period C (mode 8)
+constexpr int IDC_COUNTER_C_NUMBER = 1230;
+constexpr int IDC_COUNTER_C_CONST = 1045;
+constexpr int IDC_COUNTER_FIRST_INPUT = 1029;  // the direction input, or the fast input in modes 7 and 8
+constexpr int IDC_COUNTER_FIRST_NUMBER = 1030;
+constexpr int IDC_COUNTER_FIRST_LABEL = 1058;
+constexpr int IDC_COUNTER_SECOND_INPUT = 1031;  // the reset input
+constexpr int IDC_COUNTER_SECOND_NUMBER = 1032;
+constexpr int IDC_COUNTER_CURRENT = 1008;  // the live count
+constexpr int IDC_COUNTER_ELAPSED = 1035;  // the live time into the period (mode 8)
+constexpr int IDC_COUNTER_A_LABEL = 1021;  // the labels of the mode 8 rows
+constexpr int IDC_COUNTER_B_LABEL = 1046;
+constexpr int IDC_COUNTER_C_LABEL = 1047;
+constexpr int IDC_COUNTER_ELAPSED_LABEL = 1041;
+constexpr int IDC_COUNTER_PICTURE = 1218;  // the mode picture's frame
+
 }  // namespace res

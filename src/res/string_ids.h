@@ -195,4 +195,12 @@ constexpr unsigned IDS_PWM_KIND_TEXT = 61649;
 constexpr unsigned IDS_PWM_MODE1 = 61657;
 constexpr unsigned IDS_PWM_MODE2 = 61658;
 
+// The counter page (reslib/strings/printing.txt, params.txt). Its mode descriptions are 61459 for mode
+// 0 and the printed mode names 61468..61475 for modes 1 to 8.
+constexpr unsigned IDS_BLOCK_MODE_NONE = 61459;          // a block without a function
+constexpr unsigned IDS_COUNTER_MODE_BASE = 61467;        // + mode 1..8: the mode's name
+constexpr unsigned IDS_COUNTER_FAST_INPUT = 61627;       // the first input row's label in modes 7 and 8
+constexpr unsigned IDS_COUNTER_DIRECTION_INPUT = 61628;  // its label in modes 1 to 6
+constexpr unsigned IDS_COUNTER_DESCRIPTION = 61640;      // the page's description of the C kind
+
 }  // namespace res
