@@ -40,3 +40,10 @@ char ContactLetterFromIndex(int nIndex, bool bLimit200) {
         return LIMIT200_TAIL[size_t(nIndex) - g_strContactLetters.size() - 1];
     return g_strContactLetters[size_t(nIndex - 1)];
 }
+
+int ContactIndexFromLetter(uint8_t byLetter, bool bLimit200) {
+    const bool bFullList = !bLimit200 || byLetter == 'N' || byLetter == 'n';
+    const std::string_view letters = bFullList ? CONTACT_LETTERS_ALL : g_strContactLetters;
+    const size_t nAt = letters.find(char(byLetter));
+    return nAt == std::string_view::npos ? 0 : int(nAt) + 1;
+}

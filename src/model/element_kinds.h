@@ -186,3 +186,7 @@ inline constexpr std::string_view CONTACT_LETTERS_ALL = "IXZQYMNTCRGixzqymntcrg"
 // 21 and 22 still give 'r' and 'g'. Every other entry, 0 included, gives ' '; callers write 'L', 'o'
 // for entry 0 themselves.
 char ContactLetterFromIndex(int nIndex, bool bLimit200);
+// The entry of a contact-source list ("Low" first) that shows the letter byLetter: the inverse of
+// ContactLetterFromIndex. N and n keep their entries of the full list (7 and 18) on a 200-line program
+// too; a letter the list lacks, 'L' for no input among them, gives entry 0.
+int ContactIndexFromLetter(uint8_t byLetter, bool bLimit200);

@@ -159,4 +159,9 @@ constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's n
 constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
 constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
 
+// The timer page (reslib/strings/params.txt): the description of mode m is string 61459 + m; modes 1
+// to 7 share their texts with the printed parameter tables.
+constexpr unsigned IDS_TIMER_MODE_FIRST = 61459;
+constexpr unsigned IDS_TIMER_KIND_TEXT = 61639;  // the page's description of the timers
+
 }  // namespace res
