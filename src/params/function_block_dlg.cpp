@@ -134,6 +134,10 @@ void CFunctionBlockDlg::ShowPage(CElementPageDlg& page, int nIndex, int nModeInd
             return;
         pHost->GetSizer()->Add(&page, 1, wxEXPAND | wxALL, 4);
         pHost->Layout();
+        // The tabs keep their template's size unless a page needs more; then they grow to show it whole.
+        wxSize tabsSize = m_pTabCtrl->GetMinSize();
+        tabsSize.IncTo(m_pTabCtrl->CalcSizeFromPage(pHost->GetBestSize()));
+        m_pTabCtrl->SetMinSize(tabsSize);
         if (GetSizer())
             GetSizer()->SetSizeHints(this);
     }
