@@ -152,12 +152,6 @@ std::string OutputName(uint8_t byKind, uint8_t byNumber, const char* pszNone, co
 }
 
 // A timer value in time-base units, with the point of time bases 1 (hundredths) and 2 (tenths).
-std::string TimerCurrent(int nValue, int nBase) {
-    std::string str = Fmt("%.4d", nValue);
-    if ((nBase == 1 || nBase == 2) && str.size() < 5)
-        str = InsertPoint(str, size_t(nBase + 1));
-    return str;
-}
 // A preset gets the point only when it is a number: a reference (" T05", "AS03") has none.
 std::string TimerPreset(std::string str, int nBase) {
     if ((nBase == 1 || nBase == 2) && !str.empty() && str[0] < 'A' && str[0] != ' ')
@@ -305,7 +299,7 @@ void BoxBuilder::Timer(const uint8_t* p, int n) {
     }
     const TimerRun* pRun = Live() ? &Run().m_timerRun[n - 1] : nullptr;
     Text(457, 48, TimerPreset(pRun ? Fmt("%.4d", pRun->m_nPreset) : Ref(p, 2, 3, 6, 4, VS), tb));
-    Text(457, 35, TimerCurrent(pRun ? pRun->m_nValue : 0, tb), true);
+    Text(457, 35, TimerValueText(pRun ? pRun->m_nValue : 0, tb), true);
     if (m != 7)
         return;
 
@@ -324,7 +318,7 @@ void BoxBuilder::Timer(const uint8_t* p, int n) {
     Text(550, 35, Fmt("%d", tb2));
     Thick(560, 44, 564, 44);
     Text(567, 48, TimerPreset(pRun2 ? Fmt("%.4d", pRun2->m_nPreset) : Ref(p2, 2, 3, 6, 4, VS), tb2));
-    Text(567, 35, TimerCurrent(pRun2 ? pRun2->m_nValue : 0, tb2), true);
+    Text(567, 35, TimerValueText(pRun2 ? pRun2->m_nValue : 0, tb2), true);
 }
 
 void BoxBuilder::Counter(const uint8_t* p, int n) {
@@ -633,4 +627,11 @@ bool BuildBlockInfo(const ProgramImage& program, int nRow, const BlockInfoContex
     builder.Frame(line.m_byCoilPrefix, byLetter, line.m_szCoilNumber[0], line.m_szCoilNumber[1], nKind);
     builder.Contents(nKind, n);
     return true;
+}
+
+std::string TimerValueText(int nValue, int nTimeBase) {
+    std::string str = Fmt("%.4d", nValue);
+    if ((nTimeBase == 1 || nTimeBase == 2) && str.size() < 5)
+        str = InsertPoint(str, size_t(nTimeBase + 1));
+    return str;
 }

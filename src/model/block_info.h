@@ -74,3 +74,7 @@ std::vector<int> BlockInfoRows(const ProgramImage& program, const int* pHoverMar
 // without parameters; the same holds for the second box of a paired timer whose partner has no record.
 bool BuildBlockInfo(const ProgramImage& program, int nRow, const BlockInfoContext& context,
                     BlockInfoBox& box);
+
+// A timer's live value as boxes and the timer page show it: four digits ("%.4d"), and for time base
+// 1 or 2 a point before the last two or the last one (1234 reads 12.34 in hundredths).
+std::string TimerValueText(int nValue, int nTimeBase);

@@ -225,4 +225,29 @@ constexpr int IDC_COUNTER_C_LABEL = 1047;
 constexpr int IDC_COUNTER_ELAPSED_LABEL = 1041;
 constexpr int IDC_COUNTER_PICTURE = 1218;  // the mode picture's frame
 
+// The timer page: the timer shown, and the second timer of a pair (shown in mode 7 only).
+constexpr int IDC_TIMER_MODE = 1019;  // "0".."6", or the single "7" of a pair
+constexpr int IDC_TIMER_MODE_TEXT = 1020;
+constexpr int IDC_TIMER_SINGLE = 1015;  // the radio group: single or paired
+constexpr int IDC_TIMER_PAIRED = 1018;
+constexpr int IDC_TIMER_BASE = 1025;
+constexpr int IDC_TIMER_UNIT1 = 1027;
+constexpr int IDC_TIMER_UNIT2 = 1028;
+constexpr int IDC_TIMER_PRESET_KIND = 1026;
+constexpr int IDC_TIMER_PRESET_REF = 1003;
+constexpr int IDC_TIMER_PRESET = 1009;  // the constant
+constexpr int IDC_TIMER_VALUE = 1008;   // the live value
+constexpr int IDC_TIMER_INPUT_KIND = 1031;
+constexpr int IDC_TIMER_INPUT_NUMBER = 1032;
+constexpr int IDC_TIMER_LABEL = 1038;
+constexpr int IDC_TIMER2_LABEL = 1039;
+constexpr int IDC_TIMER2_BASE = 1034;
+constexpr int IDC_TIMER2_UNIT1 = 1040;
+constexpr int IDC_TIMER2_UNIT2 = 1041;
+constexpr int IDC_TIMER2_PRESET_KIND = 1037;
+constexpr int IDC_TIMER2_PRESET_REF = 1007;
+constexpr int IDC_TIMER2_PRESET = 1036;
+constexpr int IDC_TIMER2_VALUE = 1035;
+constexpr int IDC_TIMER_HIDDEN = 1047;
+
 }  // namespace res

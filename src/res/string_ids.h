@@ -203,4 +203,9 @@ constexpr unsigned IDS_COUNTER_FAST_INPUT = 61627;       // the first input row'
 constexpr unsigned IDS_COUNTER_DIRECTION_INPUT = 61628;  // its label in modes 1 to 6
 constexpr unsigned IDS_COUNTER_DESCRIPTION = 61640;      // the page's description of the C kind
 
+// The timer page (reslib/strings/params.txt): the description of mode m is string 61459 + m; modes 1
+// to 7 share their texts with the printed parameter tables.
+constexpr unsigned IDS_TIMER_MODE_FIRST = 61459;
+constexpr unsigned IDS_TIMER_KIND_TEXT = 61639;  // the page's description of the timers
+
 }  // namespace res
