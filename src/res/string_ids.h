@@ -159,4 +159,20 @@ constexpr unsigned IDS_BLOCK_NUMBER_USED = 61663;      // a two-letter block's n
 constexpr unsigned IDS_FAST_INPUT_SHARED = 61690;      // two fast counters on one input; %d the input number
 constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset by its own input
 
+// The contact dialog's descriptions of its tabs (reslib/strings/contact.txt). M and N share one; the
+// wire's is not 61645, which the compare list's column title holds.
+constexpr unsigned IDS_CONTACT_DESC_I = 61634;
+constexpr unsigned IDS_CONTACT_DESC_X = 61635;
+constexpr unsigned IDS_CONTACT_DESC_Q = 61636;
+constexpr unsigned IDS_CONTACT_DESC_Y = 61637;
+constexpr unsigned IDS_CONTACT_DESC_M = 61638;
+constexpr unsigned IDS_CONTACT_DESC_T = 61639;
+constexpr unsigned IDS_CONTACT_DESC_C = 61640;
+constexpr unsigned IDS_CONTACT_DESC_R = 61641;
+constexpr unsigned IDS_CONTACT_DESC_G = 61642;
+constexpr unsigned IDS_CONTACT_DESC_D = 61643;
+constexpr unsigned IDS_CONTACT_DESC_Z = 61644;
+constexpr unsigned IDS_CONTACT_DESC_WIRE = 61633;
+constexpr unsigned IDS_CONTACT_DESC_BLANK = 61646;
+
 }  // namespace res
