@@ -118,4 +118,13 @@ constexpr int IDC_COIL_TOGGLE = 1018;
 constexpr int IDC_KIND_TEXT = 1211;    // a page's description of its kind
 constexpr int IDC_SHIFT_FIRST = 1277;  // the shift page's first control, which takes the focus
 
+// The contact dialog.
+constexpr unsigned IDD_CONTACT = 159;
+constexpr int IDC_CONTACT_TABS = 1000;      // one tab per element
+constexpr int IDC_CONTACT_NUMBER = 1002;    // the number list, "%.2X", entry i = number i + 1
+constexpr int IDC_CONTACT_OPEN = 1004;      // the normally-open box (the rising edge of D)
+constexpr int IDC_CONTACT_INVERTED = 1005;  // the inverted box (the falling edge of D)
+constexpr int IDC_CONTACT_KIND = 1006;      // the tab's letter, or a space
+constexpr int IDC_CONTACT_RANGE = 1007;     // the numbers the list offers
+
 }  // namespace res
