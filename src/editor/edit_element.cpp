@@ -10,6 +10,7 @@
 #include "editor/rung_comment_dlg.h"
 #include "model/element_kinds.h"
 #include "model/screen_fields.h"
+#include "params/contact_dlg.h"
 #include "params/function_block_dlg.h"
 
 namespace {
@@ -53,9 +54,18 @@ constexpr bool IsRowAction(int nTool) {
            nTool == EK_TOOL_INSERT_BELOW;
 }
 
-// TODO(contact dialog): CContactDlg joins here, on the cell's four bytes; until then every run is a Cancel.
-bool RunContactDialog(ProgramLine::Contact&) {
-    return false;
+// The contact dialog on a cell's four bytes: true on OK, with cell the four bytes to write.
+bool RunContactDialog(CRH5LADDERView& view, ProgramLine::Contact& cell) {
+    CContactDlg dlg(&view);
+    dlg.m_cell = cell;
+    // As under the element dialog, the view's timers pause while the dialog is open.
+    view.m_bInBlockDialog = 1;
+    const int nResult = dlg.DoModal(view.GetFrame());
+    view.m_bInBlockDialog = 0;
+    if (nResult != wxID_OK)
+        return false;
+    cell = dlg.m_cell;
+    return true;
 }
 
 LadderHit GridHitAt(const CRH5LADDERView& view, wxPoint ptLogical) {
@@ -226,7 +236,7 @@ void CRH5LADDERView::EditContact(int nCell) {
     ProgramLine::Contact cell = m_program.Line(nCell / PROG_LINE_BYTES).m_contacts[nInLine / 4];
     if (!m_bSelectMode)
         cell = {ContactLetterOfTool(m_nTool), {'0', '1'}, LINK_WIRE};
-    if (RunContactDialog(cell))
+    if (RunContactDialog(*this, cell))
         ApplyContactCell(nCell, cell);
 }
 

@@ -83,38 +83,7 @@ void CElementPageDlg::BindNumberList() {
     if (!pList)
         return;
     pList->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelChangeNumber(); });
-    pList->Bind(wxEVT_KEY_DOWN, &CElementPageDlg::OnListKeyDown, this);
-    // While the list is open its popup has the keys; they are typed the same way there.
-    pList->Bind(wxEVT_COMBOBOX_DROPDOWN, [this, pList](wxCommandEvent& event) {
-        event.Skip();
-        if (m_bPopupBound || !pList->GetPopupControl() || !pList->GetPopupControl()->GetControl())
-            return;
-        pList->GetPopupControl()->GetControl()->Bind(wxEVT_KEY_DOWN, &CElementPageDlg::OnListKeyDown, this);
-        m_bPopupBound = true;
-    });
-}
-
-void CElementPageDlg::OnListKeyDown(wxKeyEvent& event) {
-    if (event.HasAnyModifiers() || !OnNumberListKey(event.GetKeyCode()))
-        event.Skip();
-}
-
-bool CElementPageDlg::OnNumberListKey(int nKey) {
-    wxOwnerDrawnComboBox* pList = NumberList();
-    if (!pList || !pList->IsEnabled())
-        return false;
-    const HexTypingStep step = HexTypeKey(m_nFirstKey, pList->IsPopupShown(), int(pList->GetCount()), nKey);
-    if (!step.bConsumed)
-        return false;
-    if (step.nSelect >= 0)
-        pList->SetSelection(step.nSelect);
-    if (step.bOpen && !pList->IsPopupShown())
-        pList->Popup();
-    if (step.bClose && pList->IsPopupShown())
-        pList->Dismiss();
-    if (step.bSelChange)
-        OnSelChangeNumber();
-    return true;
+    m_typing.Attach(pList, [this] { OnSelChangeNumber(); });
 }
 
 void CElementPageDlg::ShowKindText(unsigned nStringId) {

@@ -23,6 +23,8 @@
 #include <functional>
 #include <initializer_list>
 
+#include "params/number_list_typing.h"
+
 class CRH5LADDERView;
 class wxOwnerDrawnComboBox;
 class wxKeyEvent;
@@ -50,7 +52,7 @@ public:
     wxOwnerDrawnComboBox* NumberList() const;
     // The hex typing of the number list, for a key pressed while it has the focus; false when the key
     // goes on to the list.
-    bool OnNumberListKey(int nKey);
+    bool OnNumberListKey(int nKey) { return m_typing.OnKey(nKey); }
 
     // True while the view monitors or simulates: the page only shows values then.
     bool IsViewRunning() const;
@@ -78,9 +80,8 @@ protected:
 
 private:
     void BindNumberList();
-    void OnListKeyDown(wxKeyEvent& event);
 
     int m_nKind;
     unsigned m_nTemplate;
-    bool m_bPopupBound = false;
+    CNumberListTyping m_typing{m_nFirstKey};
 };

@@ -250,4 +250,13 @@ constexpr int IDC_TIMER2_PRESET = 1036;
 constexpr int IDC_TIMER2_VALUE = 1035;
 constexpr int IDC_TIMER_HIDDEN = 1047;
 
+// The contact dialog.
+constexpr unsigned IDD_CONTACT = 159;
+constexpr int IDC_CONTACT_TABS = 1000;      // one tab per element
+constexpr int IDC_CONTACT_NUMBER = 1002;    // the number list, "%.2X", entry i = number i + 1
+constexpr int IDC_CONTACT_OPEN = 1004;      // the normally-open box (the rising edge of D)
+constexpr int IDC_CONTACT_INVERTED = 1005;  // the inverted box (the falling edge of D)
+constexpr int IDC_CONTACT_KIND = 1006;      // the tab's letter, or a space
+constexpr int IDC_CONTACT_RANGE = 1007;     // the numbers the list offers
+
 }  // namespace res

@@ -208,4 +208,20 @@ constexpr unsigned IDS_COUNTER_DESCRIPTION = 61640;      // the page's descripti
 constexpr unsigned IDS_TIMER_MODE_FIRST = 61459;
 constexpr unsigned IDS_TIMER_KIND_TEXT = 61639;  // the page's description of the timers
 
+// The contact dialog's descriptions of its tabs (reslib/strings/contact.txt). M and N share one; the
+// wire's is not 61645, which the compare list's column title holds.
+constexpr unsigned IDS_CONTACT_DESC_I = 61634;
+constexpr unsigned IDS_CONTACT_DESC_X = 61635;
+constexpr unsigned IDS_CONTACT_DESC_Q = 61636;
+constexpr unsigned IDS_CONTACT_DESC_Y = 61637;
+constexpr unsigned IDS_CONTACT_DESC_M = 61638;
+constexpr unsigned IDS_CONTACT_DESC_T = 61639;
+constexpr unsigned IDS_CONTACT_DESC_C = 61640;
+constexpr unsigned IDS_CONTACT_DESC_R = 61641;
+constexpr unsigned IDS_CONTACT_DESC_G = 61642;
+constexpr unsigned IDS_CONTACT_DESC_D = 61643;
+constexpr unsigned IDS_CONTACT_DESC_Z = 61644;
+constexpr unsigned IDS_CONTACT_DESC_WIRE = 61633;
+constexpr unsigned IDS_CONTACT_DESC_BLANK = 61646;
+
 }  // namespace res

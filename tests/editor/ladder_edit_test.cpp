@@ -16,6 +16,7 @@
 #include "editor/tool_palette.h"
 #include "ladder_fixture.h"
 #include "model/undo_ring.h"
+#include "params/contact_dlg.h"
 #include "params/function_block_dlg.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
@@ -552,7 +553,7 @@ TEST_F(LadderEditTest, TheElementDialogsCancelledChangeNothingAndTheirOkWritesTh
     const std::vector<uint8_t> before(View().m_lines, View().m_lines + PROG_LINES_BYTES);
     wxTEST_DIALOG(Use(ekTimer, LADDER_COIL_COL, 2),
                   CExpectWindow<CFunctionBlockDlg>(wxID_CANCEL, [](CFunctionBlockDlg&) {}));
-    Use(ekInput, 0, 2);
+    wxTEST_DIALOG(Use(ekInput, 0, 2), CExpectWindow<CContactDlg>(wxID_CANCEL, [](CContactDlg&) {}));
     View().m_nTool = ekNone;
     View().m_bSelectMode = 1;
     wxTEST_DIALOG(View().EditCellAt(At(LADDER_COIL_COL, 2)),

@@ -10,6 +10,7 @@
 
 #include "model/element_kinds.h"
 #include "res/command_ids.h"
+#include "support/cancel_dialogs.h"
 #include "support/frame_fixture.h"
 #include "support/key_event.h"
 
@@ -104,6 +105,7 @@ TEST_F(LadderKeyboardTest, CommandKeysGoOnToTheFrameAndLettersActWhateverTheModi
         EXPECT_FALSE(Press(c.nKey, c.bCtrl, c.bAlt)) << c.pszWhat;
         EXPECT_EQ(m_pView->m_nTool, ekNone) << c.pszWhat << ": the ladder never saw the key";
     }
+    CCancelDialogs cancel;  // the timer key opens the contact dialog at the cursor
     EXPECT_TRUE(Press('T', true));
     EXPECT_EQ(m_pView->m_nTool, EK_NO_TOOL) << "the timer key placed, as it does without Ctrl";
 }
