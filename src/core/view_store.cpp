@@ -68,6 +68,7 @@ CRH5LADDERView::CRH5LADDERView() {
     WriteLiveDefaults();
     BindToggleCommands();
     BindEditCommands();
+    BindLinkCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();
