@@ -286,12 +286,20 @@ public:
     void InvalidateProgramInfo();
     // Stores the state after a change as a new undo snapshot.
     void SaveUndoState();
-    // Finds the model code in the edition's model list (m_nDeviceModelIndex); with bKeepDocument 0 it
-    // also makes that model the document's. Returns DEVICE_MODEL_FITS when a device of that code can
-    // run the document's model, else DEVICE_MODEL_MISFIT.
+    // Finds the edition's catalogue model of a device's model code (m_nDeviceModelIndex); with
+    // bKeepDocument 0 it also makes that model the document's. Returns DEVICE_MODEL_FITS when a device
+    // of that code can run the document's model, else DEVICE_MODEL_MISFIT.
     int CheckDeviceModel(int nModelCode, int bKeepDocument);
-    static constexpr int DEVICE_MODEL_FITS = 255;
+    static constexpr int DEVICE_MODEL_FITS = -1;
     static constexpr int DEVICE_MODEL_MISFIT = 1;
+    // A reply character as a number: '1'..'9' and 'A'..'F' their values, every other character 0.
+    static int HexCharToInt(char c);
+    // Before a download to old firmware (the firmware text below 1.8): bit 4 when an R block in
+    // mode 4 is used, bit 2 for Z elements and bit 1 for the newer timer, counter and PWM sources
+    // (both only below 1.7); 0 when nothing is to be told.
+    int CheckFirmwareFeatures();
+    // 1 when no display row from 200 on is used (a comment row counts as used), else 0.
+    int CheckProgramLength();
     // The model code of catalogue index nIndex in the edition's list; 0 beyond it or for an edition
     // without a list.
     static int ModelCodeFromIndex(int nIndex);
@@ -312,6 +320,10 @@ public:
     void OnSimulation();
     // Connects to a device (command 32801).
     void OnConnect();
+    // Shows strText in status pane nPane of the main frame the view's window lives in.
+    void ShowStatusPane(int nPane, const wxString& strText);
+    // The main frame the view's window lives in (or the application's), nullptr without one.
+    wxEvtHandler* MainWindow() const;
     // Ends the link to the device and releases the serial port; the status bar shows it offline.
     void CloseDeviceLink();
     // Shows the link state in the status bar: pane 3 online or offline, pane 1 the firmware ("x.x"
@@ -378,6 +390,8 @@ public:
     void SetViewTimer(int nId, int nMs, bool bOneShot = false);
     void KillViewTimer(int nId);
     bool IsViewTimerSet(int nId) const;
+    // The period timer nId runs at; 0 while it is not set.
+    int ViewTimerPeriod(int nId) const;
     // The one handler of every view timer tick. While the element dialog is open or a tick hold is
     // alive, no tick runs: a one-shot tick is re-armed and comes back, a periodic one waits for its
     // next tick. Ids outside the table are ignored.

@@ -26,7 +26,10 @@ struct ViewLinkBasics {
     float m_fFirmwareVersion = 3.0f;
     int m_bPostUploadFix = 1;
     std::string m_strDeviceBrand;
-    int m_nRtcRule[5] = {1, 1, 1, 1, 1};
+    int m_nRtcRule[5] = {1, 1, 1, 1, 1};  // the user's summer-time rule
+    int m_nSummerTimeMode = 0;            // 0 none, 1 first preset, 2 second preset, 3 the user's rule
+    int m_nSummerPreset1[5] = {2, 0, 1, 9, 0};
+    int m_nSummerPreset2[5] = {2, 2, 2, 10, 1};
     int m_bRestartAfterWrite = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
 #include "editor/find_result_dlg.h"
+#include "link/serial_port.h"
 #include "model/undo_ring.h"
 #include "panel/display/lcd_builtin_glyphs.h"
 #include "platform/mono_clock.h"
@@ -78,6 +79,9 @@ CRH5LADDERView::CRH5LADDERView() {
 
 CRH5LADDERView::~CRH5LADDERView() {
     m_timers.KillAll();  // no tick may reach a view that is going
+    // The link is the view's: it ends with it.
+    if (g_pLinkView == this && m_bOnline)
+        g_serialPort.CloseLocked();
     // No poll cycle may touch the store once members start to go; the device link ends monitoring
     // and joins its worker here when it is built.
     ReleasePanels();

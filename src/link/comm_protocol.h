@@ -72,10 +72,20 @@ public:
     // For a caller that reads the reply's fields: TRANSACT_ACCEPTED (the device is there, but no
     // reply was checked) sends the request once more, and only a checked reply counts. Returns
     // TRANSACT_GOOD, or TRANSACT_FAILED after the user was told (TRANSACT_SKIPPED passes through).
-    static int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply);
+    // bTellUser false leaves the last telling out, for the idle poll, which simply tries again.
+    static int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply,
+                                bool bTellUser = true);
     // Asks the device for its station ("IR"); true when a good reply is in reply (station in bytes
     // 7-8). reply must hold 200 bytes.
     static bool ReadStationId(std::span<uint8_t> reply);
+    // The clock exchanges (clock_exchange.cpp). ReadClock reads the relay's clock into g_simClock
+    // (bTellUser as for TransactForReply);
+    // WriteClock writes g_simClock to the relay at the station it reports, and its summer-time rule
+    // too above firmware 2.5 unless monitoring; ReadSystemN reads the summer-time mode and the
+    // user's rule into the host. A failed exchange ends them without a message of their own.
+    static void ReadClock(bool bTellUser = true);
+    static void WriteClock();
+    static void ReadSystemN();
     // Exchanges that run on the calling thread now (a modal window of one may be up).
     static int ExchangesOnThisThread();
 

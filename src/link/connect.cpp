@@ -2,7 +2,6 @@
 // link-block words, and closing the link.
 // The port dialog and the connect command join this file with the device link.
 #include "core/main_frame.h"
-#include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "link/serial_port.h"
@@ -25,12 +24,18 @@ void CRH5LADDERView::CloseDeviceLink() {
     ShowLinkState();
 }
 
+void CRH5LADDERView::ShowStatusPane(int nPane, const wxString& strText) {
+    if (CMainFrame* pFrame = FindMainFrame())
+        pFrame->SetStatusPane(nPane, strText);
+}
+
+wxEvtHandler* CRH5LADDERView::MainWindow() const {
+    return FindMainFrame();
+}
+
 void CRH5LADDERView::ShowLinkState() {
-    CMainFrame* pFrame = wxTheApp ? wxGetApp().GetMainFrame() : nullptr;
-    if (!pFrame)
-        return;
-    pFrame->SetStatusPane(PANE_LINK, LoadResString(m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
-    pFrame->SetStatusPane(PANE_FIRMWARE, m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString("x.x"));
+    ShowStatusPane(PANE_LINK, LoadResString(m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
+    ShowStatusPane(PANE_FIRMWARE, m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString("x.x"));
 }
 
 // A sending link block's first word names its slot in the link table, which follows the station.

@@ -2,41 +2,17 @@
 // status bar see it, and whether a device can run the program's model.
 #include <wx/app.h>
 
-#include <algorithm>
-
 #include "core/main_frame.h"
 #include "core/model_catalogue.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
+#include "link/device_model_map.h"
 #include "platform/kind_of.h"
+#include "platform/res_archive.h"
+#include "res/string_ids.h"
 
 namespace {
-
-// Capability bits of a model code. The display bit 0x02 is not compared: a device without display
-// and keys runs the program all the same.
-constexpr int mfPwm = 0x04;
-constexpr int mfNoAnalog = 0x08;
-constexpr int mfLargePanel = 0x10;
-constexpr int mfLink = 0x20;
-constexpr int mfReduced = 0x01;  // like mfNoAnalog, a bit that takes something away
-
-// A device cannot run a program when it lacks a feature the program's model has, or has a bit that
-// takes away what the program's model keeps.
-struct FitRule {
-    int nBit;
-    bool bDeviceTakesAway;  // the device must not have the bit unless the program's model has it
-};
-constexpr FitRule FIT_RULES[] = {
-    {mfReduced, true}, {mfPwm, false}, {mfNoAnalog, true}, {mfLargePanel, false}, {mfLink, false},
-};
-
-bool DeviceFits(int nDeviceCode, int nProgramCode) {
-    return std::none_of(std::begin(FIT_RULES), std::end(FIT_RULES), [&](const FitRule& rule) {
-        const bool bDevice = nDeviceCode & rule.nBit, bProgram = nProgramCode & rule.nBit;
-        return rule.bDeviceTakesAway ? bDevice && !bProgram : bProgram && !bDevice;
-    });
-}
 
 // The catalogue name of a model, empty when the catalogue does not hold it.
 wxString CatalogueName(const CRH5LADDERDoc& doc, int nIndex) {
@@ -55,17 +31,18 @@ CRH5LADDERDoc* CRH5LADDERView::GetProgramDoc() const {
     return AsKind<CRH5LADDERDoc>(GetDocument());
 }
 
+int CRH5LADDERView::HexCharToInt(char c) {
+    if (c >= '1' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 0;
+}
+
 int CRH5LADDERView::CheckDeviceModel(int nModelCode, int bKeepDocument) {
     CRH5LADDERDoc* pDoc = GetProgramDoc();
     const int nProgramCode = pDoc ? pDoc->m_nModelCode : m_byModelCode;
-
-    if (const EditionModels* pEdition = CurrentEditionModels()) {
-        const auto it = std::find(pEdition->codes.begin(), pEdition->codes.end(), nModelCode);
-        if (it != pEdition->codes.end())
-            m_nDeviceModelIndex = int(it - pEdition->codes.begin());
-        else if (!pEdition->bKeepIndexForUnknownCode)
-            m_nDeviceModelIndex = 0;
-    }
+    m_nDeviceModelIndex = DeviceModelIndex(LoadResString(res::IDS_BRAND_CODE), nModelCode, m_nDeviceModelIndex);
 
     // The program follows the device whether or not the device can run what the program was for.
     if (!bKeepDocument && pDoc) {
@@ -78,7 +55,7 @@ int CRH5LADDERView::CheckDeviceModel(int nModelCode, int bKeepDocument) {
         if (wxWindow* pFrame = GetFrame())
             pFrame->Refresh();
     }
-    return DeviceFits(nModelCode, nProgramCode) ? DEVICE_MODEL_FITS : DEVICE_MODEL_MISFIT;
+    return DeviceRunsModel(nModelCode, nProgramCode) ? DEVICE_MODEL_FITS : DEVICE_MODEL_MISFIT;
 }
 
 void CRH5LADDERView::SetDeviceModel(int nModelIndex, int nStationNo) {

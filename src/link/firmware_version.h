@@ -2,30 +2,23 @@
 // protocol changes. Window-free.
 #pragma once
 
-#include <cmath>
-
 // A relay reports its firmware as a major and a minor digit, held as the float major + minor / 10,
-// so 3.1 arrives as 3.0999999. Every comparison therefore first rounds the version to whole tenths,
-// the only values a relay can report, and compares those exactly with the threshold: 3.1 is above
-// 3.099 and not below 3.1, and 2.5 is not above 2.5.
-inline int FirmwareTenths(double fVersion) {
-    return int(std::lround(fVersion * 10.0));
+// so 3.1 arrives as 3.0999999 and 2.6 as 2.5999999. The one rule: a version is above a threshold
+// when it exceeds it by more than half a thousandth, below it when it falls short by more than that,
+// and equal to it otherwise. The float's error is far smaller, and no threshold or version differs
+// from another by less than a hundredth, so 3.1 is above 3.099 and not below 3.1, 2.5 is not above
+// 2.5, and a version text of 1.75 is below 1.8 and not below 1.7.
+constexpr double FIRMWARE_TOLERANCE = 0.0005;
+
+constexpr bool FirmwareAbove(double fVersion, double fThreshold) {
+    return fVersion > fThreshold + FIRMWARE_TOLERANCE;
 }
 
-// The threshold is taken in thousandths (it may be written as 3.099 or 1.65), the version in tenths.
-inline long FirmwareThreshold(double fThreshold) {
-    return std::lround(fThreshold * 1000.0);
-}
-
-inline bool FirmwareAbove(double fVersion, double fThreshold) {
-    return FirmwareTenths(fVersion) * 100L > FirmwareThreshold(fThreshold);
-}
-
-inline bool FirmwareBelow(double fVersion, double fThreshold) {
-    return FirmwareTenths(fVersion) * 100L < FirmwareThreshold(fThreshold);
+constexpr bool FirmwareBelow(double fVersion, double fThreshold) {
+    return fVersion < fThreshold - FIRMWARE_TOLERANCE;
 }
 
 // Above 2.5 the relay speaks the new frame sets for download, upload and monitor reads.
-inline bool HasNewFrameSet(double fVersion) {
+constexpr bool HasNewFrameSet(double fVersion) {
     return FirmwareAbove(fVersion, 2.5);
 }

@@ -9,6 +9,15 @@
 #include <functional>
 #include <optional>
 
+// The relay's summer-time settings as the view holds them: the mode (0 none, 1 first preset, 2 second
+// preset, 3 the user's rule) and the three five-value rules.
+struct SummerTimeSettings {
+    int nMode = 0;
+    int preset1[5] = {2, 0, 1, 9, 0};
+    int preset2[5] = {2, 2, 2, 10, 1};
+    int rule[5] = {1, 1, 1, 1, 1};
+};
+
 class ILinkHost {
 public:
     virtual ~ILinkHost() = default;
@@ -42,6 +51,10 @@ public:
     virtual void HideProgress() = 0;
     // Tells the main window that the device stopped or the link was lost; posted, never waited for.
     virtual void PostDeviceStopped() = 0;
+
+    // The summer-time settings that the clock write sends, and the mode and user rule read back.
+    virtual SummerTimeSettings SummerTime() const { return {}; }
+    virtual void SetSummerTime(int /*nMode*/, const int (&/*rule*/)[5]) {}
 };
 
 class ILinkUser {

@@ -211,19 +211,22 @@ int SearchAfterSilence(ILinkHost& host) {
     host.SetOnline(false);
     host.SetPostUploadFix();
     EndTransfers(host);
-    LinkUser().SearchStation(host.SearchFirst(), host.SearchLast(), [&host](std::optional<int> found) {
+    // From the worker the search runs later on the user-interface thread, so what follows it holds
+    // the host by pointer, not by this frame's reference.
+    auto afterSearch = [pHost = &host](std::optional<int> found) {
         if (found) {
-            host.SetDocumentStation(*found);
+            pHost->SetDocumentStation(*found);
             g_nStationNo = *found;
-            host.SetOnline(true);
-            host.SetViewTimer(TIMER_DEVICE_POLL, 400);
+            pHost->SetOnline(true);
+            pHost->SetViewTimer(TIMER_DEVICE_POLL, 400);
             return;
         }
         if (g_serialPort.IsOpen())
             g_serialPort.CloseLocked();
-        LoseLinkWhileMonitoring(host);
+        LoseLinkWhileMonitoring(*pHost);
         g_bLinkLostNotice = 1;
-    });
+    };
+    LinkUser().SearchStation(host.SearchFirst(), host.SearchLast(), afterSearch);
     return TRANSACT_FAILED;
 }
 
@@ -261,9 +264,11 @@ int RecoverStation(ILinkHost& host) {
 
 Attempt TransactAt(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply, bool bNested) {
     CExchangeScope scope;
-    ReloadDeviceErrors();
     ILinkHost& host = LinkHost();
     std::unique_lock lock(g_serialPort.PortLock());
+    // The texts are shared by the user interface's exchanges and the worker's: they change only
+    // under the port lock.
+    ReloadDeviceErrors();
 
     const int nRequestLen = std::min<int>(RequestLength(nIndex), int(request.size()));
     Attempt attempt{TRANSACT_FAILED, 0};
@@ -355,7 +360,8 @@ int CCommProtocol::Transact(std::span<const uint8_t> request, int nIndex, std::s
     return TransactAt(request, nIndex, reply, false).nResult;
 }
 
-int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) {
+int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply,
+                                    bool bTellUser) {
     const int nResult = Transact(request, nIndex, reply);
     if (nResult != TRANSACT_ACCEPTED)
         return nResult;
@@ -365,14 +371,14 @@ int CCommProtocol::TransactForReply(std::span<const uint8_t> request, int nIndex
         case TRANSACT_FAILED:
             return TRANSACT_FAILED;  // told already
         default:
-            LinkUser().ShowMessage(res::IDS_REPLY_UNREADABLE);
+            if (bTellUser)
+                LinkUser().ShowMessage(res::IDS_REPLY_UNREADABLE);
             return TRANSACT_FAILED;
     }
 }
 
 bool CCommProtocol::ReadStationId(std::span<uint8_t> reply) {
     CExchangeScope scope;
-    ReloadDeviceErrors();
     ILinkHost& host = LinkHost();
     std::fill(reply.begin(), reply.end(), 0);
     if (reply.size() < size_t(ReplyLength(CMD_IR)))
@@ -381,6 +387,7 @@ bool CCommProtocol::ReadStationId(std::span<uint8_t> reply) {
     const int nRequestLen = BuildReadId(request);
     const int nReplyLen = ReplyLength(CMD_IR);
     std::lock_guard lock(g_serialPort.PortLock());
+    ReloadDeviceErrors();
     for (int nTry = 0; nTry < ATTEMPTS; ++nTry) {
         reply[0] = reply[1] = 0;  // an attempt that receives nothing must not see the last one's reply
         g_serialPort.Purge(SERIAL_PURGE_RX);

@@ -5,6 +5,9 @@
 #include <wx/app.h>
 #include <wx/thread.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/main_frame.h"
 #include "core/message_dlg.h"
 #include "core/progress_bar_dlg.h"
@@ -83,8 +86,7 @@ void CViewLinkHost::SetDocumentStation(int nStation) {
         pDoc->m_nStationNo = nStation;
     OnUiThread([pView = &m_view, nStation] {
         pView->RenumberLinkBlocks();
-        if (CMainFrame* pFrame = wxGetApp().GetMainFrame())
-            pFrame->SetStatusPane(PANE_STATION, wxString::Format("%.2d", nStation));
+        pView->ShowStatusPane(PANE_STATION, wxString::Format("%.2d", nStation));
     });
 }
 
@@ -111,9 +113,26 @@ void CViewLinkHost::HideProgress() {
     });
 }
 
+// Posted in either case: the exchange never waits for the main window's handler.
 void CViewLinkHost::PostDeviceStopped() {
-    if (CMainFrame* pFrame = wxGetApp().GetMainFrame())
-        wxQueueEvent(pFrame, new wxThreadEvent(WM_DEVICE_STOPPED));
+    OnUiThread([pView = &m_view] {
+        if (wxEvtHandler* pMain = pView->MainWindow())
+            wxQueueEvent(pMain, new wxThreadEvent(WM_DEVICE_STOPPED));
+    });
+}
+
+SummerTimeSettings CViewLinkHost::SummerTime() const {
+    SummerTimeSettings settings;
+    settings.nMode = m_view.m_nSummerTimeMode;
+    std::copy(std::begin(m_view.m_nSummerPreset1), std::end(m_view.m_nSummerPreset1), settings.preset1);
+    std::copy(std::begin(m_view.m_nSummerPreset2), std::end(m_view.m_nSummerPreset2), settings.preset2);
+    std::copy(std::begin(m_view.m_nRtcRule), std::end(m_view.m_nRtcRule), settings.rule);
+    return settings;
+}
+
+void CViewLinkHost::SetSummerTime(int nMode, const int (&rule)[5]) {
+    m_view.m_nSummerTimeMode = nMode;
+    std::copy(std::begin(rule), std::end(rule), m_view.m_nRtcRule);
 }
 
 void CViewLinkHost::ShowError(const wxString& strText) {

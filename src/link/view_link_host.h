@@ -29,6 +29,8 @@ public:
     void KillViewTimer(int nId) override;
     void HideProgress() override;
     void PostDeviceStopped() override;
+    SummerTimeSettings SummerTime() const override;
+    void SetSummerTime(int nMode, const int (&rule)[5]) override;
 
     void ShowError(const wxString& strText) override;
     void ShowMessage(unsigned nStringId) override;

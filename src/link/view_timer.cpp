@@ -1,9 +1,14 @@
 // Device link: the view's timer handler, which every periodic or deferred activity of the
 // simulation, the device link and the simulated front panel passes through, and the view's timers.
 #include <algorithm>
+#include <array>
 #include <iterator>
 
+#include "core/main_frame.h"
+#include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
+#include "link/device_clock.h"
+#include "link/device_frame.h"
 #include "link/firmware_version.h"
 #include "link/view_timer_ids.h"
 
@@ -50,6 +55,11 @@ void CRH5LADDERView::KillViewTimer(int nId) {
 
 bool CRH5LADDERView::IsViewTimerSet(int nId) const {
     return m_timers.IsSet(nId);
+}
+
+int CRH5LADDERView::ViewTimerPeriod(int nId) const {
+    const CViewTimer* pTimer = m_timers.Find(nId);
+    return pTimer && pTimer->IsRunning() ? pTimer->m_nPeriodMs : 0;
 }
 
 CRH5LADDERView::CTickHold::CTickHold(CRH5LADDERView& view) : m_view(view) {
@@ -279,10 +289,43 @@ int CRH5LADDERView::CountActiveTextScreens() {
     return m_nTextScreen;
 }
 
-// TODO(device link): the idle status read (clock and mode) joins here with the exchanges.
+// The idle poll while connected: the device's clock, then its mode, firmware and model. Only an
+// exchange that took the link offline closes the port, and whenever it is closed the flags and the
+// status bar say so; a relay that merely refused (an error reply) keeps the link.
 bool CRH5LADDERView::ReadDeviceStatus() {
+    // A reply that stays unreadable is not told on every tick: the next tick asks again.
+    CCommProtocol::ReadClock(false);
+    if (!m_bOnline) {
+        CloseDeviceLink();
+        return false;
+    }
+    std::array<uint8_t, 16> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    const int nLen = BuildReadMode(request);
+    if (TransactForReply(std::span(request).first(size_t(nLen)), CMD_MR, reply, false) != TRANSACT_GOOD) {
+        if (!m_bOnline)
+            CloseDeviceLink();
+        return false;
+    }
+    const int nMajor = reply[8] - '0', nMinor = reply[9] - '0';
+    m_strFirmware = wxString::Format("%d.%d", nMajor, nMinor).utf8_string();
+    m_fFirmwareVersion = float(nMajor) + float(nMinor) * 0.1f;
+    m_strDeviceBrand = reply[4] == '2' ? "YOR" : "";
+    ShowLinkState();
+    const int nModelCode = HexCharToInt(char(reply[10])) * 16 + HexCharToInt(char(reply[11]));
+    CheckDeviceModel(nModelCode, 1);
+    const CRH5LADDERDoc* pDoc = GetProgramDoc();
+    SetDeviceModel(m_nDeviceModelIndex, pDoc ? pDoc->m_nStationNo : g_nStationNo);
+    if (CMainFrame* pMain = FindMainFrame())
+        pMain->GetDockManager().Update();
+    RenumberLinkBlocks();
     return true;
 }
 
-// TODO(device link): the "RU" exchange that starts the device joins here with the exchanges.
-void CRH5LADDERView::RunAfterUpload() {}
+// The result is not used: a relay that does not start has told the user through the exchange.
+void CRH5LADDERView::RunAfterUpload() {
+    std::array<uint8_t, 16> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    const int nLen = BuildRun(request);
+    Transact(std::span(request).first(size_t(nLen)), CMD_RU, reply);
+}

@@ -205,12 +205,10 @@ constexpr uint8_t MODELS_VQ[] = {0x08, 0x00, 0x04, 0x18, 0x10, 0x14, 0x30, 0x34}
 constexpr uint8_t MODELS_MOLTRAY[] = {0x08, 0x0A, 0x0B, 0x00, 0x02, 0x03, 0x04, 0x06, 0x07, 0x40, 0x18, 0x1A,
                                       0x1B, 0x10, 0x12, 0x13, 0x14, 0x16, 0x17, 0x30, 0x34, 0x70, 0x48};
 
-// Some editions keep the device's model index when a device reports a code their list lacks, so
-// the program's model stays as it was; the others fall back to the first model.
 constexpr EditionModels EDITIONS[] = {
-    {"UZA", MODELS_UZA, false},      {"RUBA", MODELS_RUBA, true},       {"YOR", MODELS_YOR_BENRIK, true},
-    {"VASK", MODELS_VASK_HUV, true}, {"HUV", MODELS_VASK_HUV, true},    {"BENRIK", MODELS_YOR_BENRIK, false},
-    {"VQ", MODELS_VQ, false},        {"Moltray", MODELS_MOLTRAY, true},
+    {"UZA", MODELS_UZA},       {"RUBA", MODELS_RUBA},       {"YOR", MODELS_YOR_BENRIK},
+    {"VASK", MODELS_VASK_HUV}, {"HUV", MODELS_VASK_HUV},    {"BENRIK", MODELS_YOR_BENRIK},
+    {"VQ", MODELS_VQ},         {"Moltray", MODELS_MOLTRAY},
 };
 
 }  // namespace

@@ -45,12 +45,11 @@ std::vector<CModelInfo> ParseModelTypes(const wxString& strText, size_t nModels)
 // many models as both files describe. False, with catalogue empty, when a file is missing.
 bool ReadModelCatalogueFiles(const wxString& strDir, int nSeries, ModelCatalogue& catalogue);
 
-// The model codes of an edition by catalogue index, and what a device code outside the list does
-// to the device's model index.
+// The model codes of an edition by catalogue index. Which model a connected device is follows a
+// table of the device link's own (link/device_model_map.h).
 struct EditionModels {
     const char* pszBrand;
     std::span<const uint8_t> codes;
-    bool bKeepIndexForUnknownCode;  // else the index falls back to 0
 };
 
 // The edition of a brand code (compared exactly), or null when the brand has no model list.

@@ -6,10 +6,12 @@
 #include <thread>
 
 #include "model/link_test_env.h"
+#include "model/model_test_env.h"
 
 namespace {
 
 TEST_F(CLinkTest, TwoThreadsExchangingAtOnceEachGetTheirOwnWholeReplies) {
+    ASSERT_TRUE(LoadTestStrings());  // each exchange then refreshes the shared error texts
     constexpr int EXCHANGES = 40;
     std::atomic<int> nBad{0};
     auto run = [&](const char* szLetters, int nIndex) {

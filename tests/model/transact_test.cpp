@@ -279,6 +279,14 @@ TEST_F(CLinkTest, AReaderOfReplyDataAsksAgainAfterARecoveryAndUsesOnlyACheckedRe
     EXPECT_EQ(m_link.shown, std::vector<std::string>{"#" + std::to_string(res::IDS_REPLY_UNREADABLE)});
 }
 
+TEST_F(CLinkTest, AReplyCutShortIsNeverCompletedByTheLastReplysBytes) {
+    ASSERT_EQ(Exchange("MR", "", CMD_MR), TRANSACT_GOOD);  // the whole reply is now in the buffer
+    for (int i = 0; i < 3; ++i)
+        m_relay.QueueFault({RelayFault::Truncated, '1', 4});
+    const std::vector<uint8_t> request = Request("MR", "", CMD_MR);
+    EXPECT_EQ(CCommProtocol::Transact(request, CMD_MR, m_reply), TRANSACT_ACCEPTED);
+}
+
 TEST_F(CLinkTest, TheStationReadFindsTheRelaysStation) {
     m_relay.Update([](RelayState& s) { s.nStation = 42; });
     EXPECT_TRUE(CCommProtocol::ReadStationId(m_reply));

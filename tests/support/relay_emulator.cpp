@@ -350,6 +350,11 @@ void CRelayEmulator::Send(const std::string& strReply, const RelayFaultSpec& spe
         case RelayFault::Overflow:
             WritePaced(std::string(170, '0'), tStart);
             return;
+        case RelayFault::Truncated:
+            WritePaced(
+                strReply.substr(0, strReply.size() - std::min<size_t>(strReply.size(), size_t(spec.nPieces))),
+                tStart);
+            return;
         case RelayFault::Pieces: {
             const size_t nPieces = size_t(std::max(spec.nPieces, 1));
             const size_t nStep = (strReply.size() + nPieces - 1) / nPieces;

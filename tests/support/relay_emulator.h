@@ -1,7 +1,8 @@
 // Test support: a relay of our own on the master end of a pseudo-terminal. It speaks the relay's side
 // of the protocol (frames, checksum, the replies of the commands the tests use) and, on request,
-// fails the way a real line does: silence, a wrong checksum, an error reply, a reply in pieces, an
-// overflowing burst, a cut line. The system's own serial port opens SlavePath(). Window-free.
+// fails the way a real line does: silence, a wrong checksum, an error reply, a reply in pieces, a
+// reply cut short, an overflowing burst, a cut line. The system's own serial port opens SlavePath().
+// Window-free.
 #pragma once
 
 #include <atomic>
@@ -23,6 +24,7 @@ enum class RelayFault {
     ErrorReply,   // '%' with the code of the fault
     Pieces,       // the reply in a few pieces with gaps between them
     Overflow,     // 170 bytes without ETX
+    Truncated,    // the reply without its last nPieces bytes
     Cut,          // the line is cut: the master end closes
 };
 
