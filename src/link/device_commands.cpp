@@ -14,13 +14,15 @@ namespace {
 
 // The device commands whose work is built; the others stay disabled, as the main frame leaves
 // every command that no one answers.
-constexpr int VIEW_LINK_COMMANDS[] = {res::ID_DEVICE_PASSWORD};
+constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_DEVICE_PASSWORD};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
 }  // namespace
 
 void CRH5LADDERView::BindLinkCommands() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnConnect(); }, res::ID_CONNECT);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnDevicePassword(); }, res::ID_DEVICE_PASSWORD);
     for (int nCommand : VIEW_LINK_COMMANDS)
@@ -62,7 +64,8 @@ void CRH5LADDERView::OnDevicePassword() {
     std::array<uint8_t, 20> request{};
     std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
     const int nLen = BuildReadMode(request);
-    if (Transact(std::span(request).first(size_t(nLen)), CMD_MR, reply) == TRANSACT_FAILED)
+    // The password flag is read from the reply, so only a checked one counts.
+    if (TransactForReply(std::span(request).first(size_t(nLen)), CMD_MR, reply) == TRANSACT_FAILED)
         return;
     if (pDoc)
         pDoc->Modify(true);

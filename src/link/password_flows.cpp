@@ -50,7 +50,9 @@ std::optional<bool> ReadDevicePasswordFlag() {
             g_nStationNo = *nStation;
     reply.fill(0);
     nLen = CCommProtocol::BuildReadMode(request);
-    if (CCommProtocol::Transact(std::span(request).first(size_t(nLen)), CMD_MR, reply) == TRANSACT_FAILED)
+    // The flag is read from the reply, so only a checked one counts.
+    if (CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), CMD_MR, reply) ==
+        TRANSACT_FAILED)
         return std::nullopt;
     return reply[12] == '1';
 }
