@@ -81,6 +81,8 @@ void CCommPortDlg::OnInitDialog() {
     const PortSettings settings = ReadPortSettings(m_settingsPath);
     m_nPort = settings.nPort;
     m_ports = ListPorts(m_devDir, m_sysDir);
+    m_nListedPorts = m_ports.size();
+    const int nListed = int(m_nListedPorts);
     const int nChosen = ChoosePort(m_ports, settings);
     wxComboBox* pList = PortList();
     pList->Clear();
@@ -90,7 +92,8 @@ void CCommPortDlg::OnInitDialog() {
     if (nChosen >= 0) {
         pList->SetSelection(nChosen);
         m_strDevice = wxString::FromUTF8(m_ports[size_t(nChosen)].strDevice);
-        if (m_ports[size_t(nChosen)].bPresent)
+        // An entry beyond the serial devices present has no index of its own.
+        if (nChosen < nListed)
             m_nPort = nChosen;
     }
     TransferDataToWindow();
@@ -140,17 +143,17 @@ void CCommPortDlg::TakePortChoice() {
     if (nSelection != wxNOT_FOUND && size_t(nSelection) < m_ports.size() &&
         strValue == PortLabel(size_t(nSelection))) {
         m_strDevice = wxString::FromUTF8(m_ports[size_t(nSelection)].strDevice);
-        if (m_ports[size_t(nSelection)].bPresent)
+        if (size_t(nSelection) < m_nListedPorts)
             m_nPort = nSelection;
         return;
     }
     // A typed path: it is the port index of the device it names when that is present.
     m_strDevice = wxString(strValue).Trim(true).Trim(false);
     const std::string strDevice = m_strDevice.utf8_string();
-    const auto it = std::find_if(m_ports.begin(), m_ports.end(), [&](const PortEntry& entry) {
-        return entry.bPresent && entry.strDevice == strDevice;
-    });
-    if (it != m_ports.end())
+    const auto itEnd = m_ports.begin() + std::ptrdiff_t(m_nListedPorts);
+    const auto it = std::find_if(m_ports.begin(), itEnd,
+                                 [&](const PortEntry& entry) { return entry.strDevice == strDevice; });
+    if (it != itEnd)
         m_nPort = int(it - m_ports.begin());
 }
 

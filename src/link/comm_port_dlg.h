@@ -55,6 +55,7 @@ public:
     std::filesystem::path m_devDir = "/dev";
     std::filesystem::path m_sysDir = "/sys/class/tty";
     std::vector<PortEntry> m_ports;  // what the port list shows, in its order
+    size_t m_nListedPorts = 0;       // how many of them are the serial devices present
 
 private:
     CRH5LADDERView* View() const;

@@ -1,6 +1,7 @@
 // Device link: the device commands of the menus and tool bars: their enable and check rules, the
 // device-password command and the placement of the device dialogs over the view.
 #include <wx/dialog.h>
+#include <wx/textctrl.h>
 
 #include <array>
 
@@ -71,6 +72,7 @@ void CRH5LADDERView::OnDevicePassword() {
         pDoc->Modify(true);
 
     wxDialog* pWindow = nullptr;
+    wxWindow* pFirstEdit = nullptr;
     if (reply[MODE_PASSWORD_AT] == '1') {
         m_dlgPasswordChange.m_pView = this;
         if (!m_dlgPasswordChange.Create(GetFrame()))
@@ -79,6 +81,8 @@ void CRH5LADDERView::OnDevicePassword() {
         m_dlgPasswordChange.m_strOldPassword.clear();
         m_dlgPasswordChange.UpdateData(false);
         pWindow = m_dlgPasswordChange.GetWindow();
+        wxTextCtrl* pOld = m_dlgPasswordChange.OldEdit();
+        pFirstEdit = pOld && pOld->IsEnabled() ? pOld : m_dlgPasswordChange.NewEdit();
     } else {
         m_dlgPasswordSet.m_pView = this;
         m_dlgPasswordSet.m_pDocument = pDoc;
@@ -87,8 +91,13 @@ void CRH5LADDERView::OnDevicePassword() {
         m_dlgPasswordSet.m_strPassword.clear();
         m_dlgPasswordSet.UpdateData(false);
         pWindow = m_dlgPasswordSet.GetWindow();
+        pFirstEdit = m_dlgPasswordSet.PasswordEdit();
     }
     pWindow->Fit();
     pWindow->Move(DeviceDialogPlace(pWindow->GetSize()));
     pWindow->Show();
+    // The password is typed at once.
+    pWindow->Raise();
+    if (pFirstEdit)
+        pFirstEdit->SetFocus();
 }

@@ -92,7 +92,11 @@ int ChoosePort(std::vector<PortEntry>& entries, const PortSettings& settings) {
         });
         if (it != entries.end())
             return int(it - entries.begin());
-        entries.push_back({settings.strDevice, std::string(), false});
+        // A path typed earlier (a pseudo-terminal, a device the list does not know) is offered as it is
+        // while it is there; only one that has gone is shown missing.
+        std::error_code ec;
+        entries.push_back(
+            {settings.strDevice, std::string(), std::filesystem::exists(settings.strDevice, ec)});
         return int(entries.size()) - 1;
     }
     if (settings.nPort < int(entries.size()))

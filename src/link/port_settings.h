@@ -41,8 +41,8 @@ std::vector<PortEntry> ListPorts(const std::filesystem::path& devDir = "/dev",
                                  const std::filesystem::path& sysDir = "/sys/class/tty");
 
 // The entry to preselect for what the file remembered. A remembered device that is present is chosen
-// wherever it now stands; one that has gone is appended as a missing entry and chosen, so the user
-// sees it gone rather than finding another device in its place. A one-line file chooses by index;
+// wherever it now stands; one outside the list is appended and chosen, marked missing when it has
+// gone, so the user sees it gone rather than finding another device in its place. A one-line file chooses by index;
 // an index beyond the list is appended as a missing entry too. -1 only when there is nothing to show.
 int ChoosePort(std::vector<PortEntry>& entries, const PortSettings& settings);
 

@@ -55,6 +55,7 @@ TEST_F(CommPortDlgTest, APseudoTerminalPathTypedAndOkOpensThePortAndIsRemembered
     Open(again);
     ASSERT_EQ(again.PortList()->GetCount(), 1u);
     EXPECT_EQ(again.m_strDevice.utf8_string(), m_relay.SlavePath());
+    EXPECT_EQ(again.PortList()->GetValue().utf8_string(), m_relay.SlavePath()) << "there, so not missing";
 }
 
 TEST_F(CommPortDlgTest, ARememberedDeviceThatHasGoneIsShownMissingAndOkSaysWhy) {

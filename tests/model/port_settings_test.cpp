@@ -112,7 +112,7 @@ struct ChoiceCase {
     const char* szSentence;
     PortSettings remembered;
     int nChosen;
-    bool bMissingAdded;
+    bool bMissingAdded;  // an entry beyond the list, marked missing
 };
 
 const ChoiceCase CHOICE_CASES[] = {
@@ -123,6 +123,7 @@ const ChoiceCase CHOICE_CASES[] = {
      true},
     {"a one-line file chooses by index", {1, ""}, 1, false},
     {"an index beyond the devices present is shown missing", {5, ""}, 3, true},
+    {"a path typed earlier that is still there is offered as it is", {0, "/"}, 3, false},
 };
 
 TEST(PortChoice, TheRememberedPortIsChosenOrShownMissing) {
@@ -131,9 +132,9 @@ TEST(PortChoice, TheRememberedPortIsChosenOrShownMissing) {
         std::vector<PortEntry> entries = {
             {"/dev/ttyS0", "", true}, {"/dev/ttyUSB0", "FTDI FT232R", true}, {"/dev/ttyUSB1", "", true}};
         EXPECT_EQ(ChoosePort(entries, row.remembered), row.nChosen);
-        ASSERT_EQ(entries.size(), row.bMissingAdded ? 4u : 3u);
-        if (row.bMissingAdded) {
-            EXPECT_FALSE(entries.back().bPresent);
+        EXPECT_EQ(entries.size(), row.nChosen == 3 ? 4u : 3u);
+        if (row.nChosen == 3) {
+            EXPECT_EQ(entries.back().bPresent, !row.bMissingAdded);
             EXPECT_EQ(entries.back().strDevice, row.remembered.strDevice);
         }
     }
