@@ -80,6 +80,15 @@ TEST_F(ConnectRunTest, AStoppedRelayAtTheProgramsStationIsConnectedAndPolled) {
     EXPECT_EQ(g_bStationSearch, 0);
 }
 
+TEST_F(ConnectRunTest, AModeReplyLostOnTheLineIsAskedForAgainBeforeItsFieldsAreTaken) {
+    m_relay.QueueFaults(RelayFault::None, 2);  // the first mode read and the settings read
+    m_relay.QueueFaults(RelayFault::Silence, 3);
+    EXPECT_EQ(RunConnect({}, m_host), ConnectResult::Connected);
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"MR", "SR", "MR", "MR", "MR", "IR", "MR"}));
+    ASSERT_FALSE(m_host.calls.empty());
+    EXPECT_EQ(m_host.calls.front(), "identity 320A") << "never the fields of a reply that did not come";
+}
+
 TEST_F(ConnectRunTest, ARunningRelayIsMonitoredAtOnceWithoutTheIdlePoll) {
     m_relay.Update([](RelayState& s) { s.bRunning = true; });
     EXPECT_EQ(RunConnect({}, m_host), ConnectResult::Connected);
