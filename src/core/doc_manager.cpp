@@ -15,10 +15,9 @@ CDocManager::CDocManager() {
     Bind(wxEVT_MENU, &CDocManager::OnNewConnect, this, res::ID_NEW_CONNECT);
     Bind(wxEVT_MENU, &CDocManager::OnHelpFile, this, res::ID_HELP_FILE);
     Bind(wxEVT_MENU, &CDocManager::OnAbout, this, wxID_ABOUT);
-    for (int nCommand : {int(wxID_NEW), int(wxID_OPEN), int(res::ID_HELP_FILE), int(wxID_ABOUT)})
+    for (int nCommand :
+         {int(wxID_NEW), int(wxID_OPEN), int(res::ID_NEW_CONNECT), int(res::ID_HELP_FILE), int(wxID_ABOUT)})
         Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateAlways, this, nCommand);
-    // New and Connect has no work until the device link connects; it stays disabled until then.
-    Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateNever, this, res::ID_NEW_CONNECT);
     Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateRecent, this, wxID_FILE1, wxID_FILE8);
     Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateWithDocument, this, wxID_SAVE);
     Bind(wxEVT_UPDATE_UI, &CDocManager::OnUpdateWithDocument, this, wxID_SAVEAS);
@@ -59,10 +58,6 @@ void CDocManager::OnSaveAs(wxCommandEvent&) {
 
 void CDocManager::OnUpdateAlways(wxUpdateUIEvent& event) {
     event.Enable(true);
-}
-
-void CDocManager::OnUpdateNever(wxUpdateUIEvent& event) {
-    event.Enable(false);
 }
 
 void CDocManager::OnUpdateRecent(wxUpdateUIEvent& event) {

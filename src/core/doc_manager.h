@@ -23,7 +23,6 @@ private:
     void OnHelpFile(wxCommandEvent&);
     void OnAbout(wxCommandEvent&);
     void OnUpdateAlways(wxUpdateUIEvent& event);
-    void OnUpdateNever(wxUpdateUIEvent& event);
     void OnUpdateRecent(wxUpdateUIEvent& event);
     void OnUpdateWithDocument(wxUpdateUIEvent& event);
 };

@@ -23,20 +23,16 @@
 #include "core/rh5ladder_view.h"
 #include "platform/desktop_registration.h"
 #include "platform/res_library.h"
+#include "platform/user_config.h"
 #include "res/string_ids.h"
 
 namespace {
 constexpr const char* CONFIG_FRAMEWORK_LIST = "/Recent File List";
 constexpr const char* HANDOVER_FILE_NAME = "curfile.ini";
 
-// The settings file of an edition: $XDG_CONFIG_HOME (or ~/.config) / brand / settings.ini.
+// The settings file of an edition: settings.ini in its configuration folder.
 wxString UserConfigFile(const wxString& strBrand) {
-    wxString strBase;
-    if (!wxGetEnv("XDG_CONFIG_HOME", &strBase) || !wxIsAbsolutePath(strBase))
-        strBase = wxFileName(wxGetHomeDir(), ".config").GetFullPath();
-    const wxFileName file(wxFileName(strBase, strBrand).GetFullPath(), "settings.ini");
-    wxFileName::Mkdir(file.GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    return file.GetFullPath();
+    return wxFileName(UserConfigDir(strBrand), "settings.ini").GetFullPath();
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,6 @@ struct LadderCellRef;
 #include "link/password_change_dlg.h"
 #include "link/password_set_dlg.h"
 #include "link/sim_clock_dlg.h"
-#include "link/station_search_dlg.h"
 
 // The display lock: guards the copy of polled states into the view and the I/O panel's forced write.
 extern CAutoResetEvent g_evtStateLock;
@@ -371,6 +371,14 @@ public:
     // Gives every sending link block the first word of this station's slot, (station mod 8) x 8 + 1
     // as two BCD digits, when the program's model has link blocks.
     void RenumberLinkBlocks();
+    // The device-password command (32816): asks the relay whether it has a password and shows the
+    // change or the set dialog over the view.
+    void OnDevicePassword();
+    // The firmware text and version and the brand of the relay, from its mode reply ("MR").
+    void TakeDeviceIdentity(std::span<const uint8_t> modeReply);
+    // Where a device dialog of size sizeDialog goes over the view's window (screen coordinates):
+    // centred across, a third of its height above the middle.
+    wxPoint DeviceDialogPlace(wxSize sizeDialog) const;
     // The view as the exchanges' host and user interface while it is g_pLinkView.
     CViewLinkHost m_linkHost{*this};
     // Makes this view the one the exchanges act on and report to.
@@ -563,7 +571,6 @@ public:
     CProgressBarDlg* m_pProgress = nullptr;
     CPasswordSetDlg m_dlgPasswordSet;
     CPasswordChangeDlg m_dlgPasswordChange;
-    CStationSearchDlg m_dlgStationSearch;
 
     // The internal clipboard of display rows.
     ClipboardImage m_clip{};
@@ -650,4 +657,6 @@ private:
     void BindToggleCommands();
     // Binds the print commands (print_commands.cpp).
     void BindPrintCommands();
+    // Binds the device commands and their enable and check rules (device_commands.cpp).
+    void BindLinkCommands();
 };

@@ -70,6 +70,7 @@ CRH5LADDERView::CRH5LADDERView() {
     BindToggleCommands();
     BindEditCommands();
     BindSimCommands();
+    BindLinkCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();

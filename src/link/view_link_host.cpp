@@ -16,6 +16,7 @@
 #include "core/rh5ladder_view.h"
 #include "core/text_msg_dlg.h"
 #include "link/comm_protocol.h"
+#include "link/station_search_dlg.h"
 #include "platform/res_archive.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -155,8 +156,16 @@ bool CViewLinkHost::AskAdoptStation(int nStation) {
     return dlg.DoModal(m_view.GetFrame()) == res::IDC_MSG_OK;
 }
 
-// TODO(connect): the station search dialog walks the range here when it joins with the port
-// dialog; until then search mode cannot be chosen, and nothing is found.
-void CViewLinkHost::SearchStation(int, int, std::function<void(std::optional<int>)> done) {
-    OnUiThread([done] { done(std::nullopt); });
+// The search dialog is modal and makes exchanges of its own, so it runs on the user-interface thread:
+// at once there, or handed over from the monitor's worker. An exchange started it, so it shows no
+// message of its own when nothing answers.
+void CViewLinkHost::SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) {
+    OnUiThread([pView = &m_view, nFirst, nLast, done] {
+        CStationSearchDlg dlg;
+        dlg.m_nFirst = nFirst;
+        dlg.m_nLast = nLast;
+        dlg.m_bFromExchange = 1;
+        const bool bFound = dlg.DoModal(pView->GetFrame()) == wxID_OK && dlg.m_bFound;
+        done(bFound ? std::optional<int>(dlg.m_nFoundStation) : std::nullopt);
+    });
 }

@@ -307,10 +307,7 @@ bool CRH5LADDERView::ReadDeviceStatus() {
             CloseDeviceLink();
         return false;
     }
-    const int nMajor = reply[8] - '0', nMinor = reply[9] - '0';
-    m_strFirmware = wxString::Format("%d.%d", nMajor, nMinor).utf8_string();
-    m_fFirmwareVersion = float(nMajor) + float(nMinor) * 0.1f;
-    m_strDeviceBrand = reply[4] == '2' ? "YOR" : "";
+    TakeDeviceIdentity(reply);
     ShowLinkState();
     const int nModelCode = HexCharToInt(char(reply[10])) * 16 + HexCharToInt(char(reply[11]));
     CheckDeviceModel(nModelCode, 1);

@@ -259,4 +259,25 @@ constexpr int IDC_CONTACT_INVERTED = 1005;  // the inverted box (the falling edg
 constexpr int IDC_CONTACT_KIND = 1006;      // the tab's letter, or a space
 constexpr int IDC_CONTACT_RANGE = 1007;     // the numbers the list offers
 
+// The port dialog and the station search.
+constexpr unsigned IDD_COMM_PORT = 522;
+constexpr int IDC_PORT_LIST = 1011;          // the serial devices present; a path may be typed
+constexpr int IDC_PORT_USE_STATION = 1332;   // find the relay at the program's station
+constexpr int IDC_PORT_SEARCH_RANGE = 1333;  // search the range
+constexpr int IDC_PORT_FIRST_STATION = 1003;
+constexpr int IDC_PORT_LAST_STATION = 1007;
+constexpr int IDC_PORT_DISCONNECT = 1141;
+constexpr unsigned IDD_STATION_SEARCH = 789;
+constexpr int IDC_SEARCH_PROGRESS = 1327;
+
+// The device password dialogs.
+constexpr unsigned IDD_DEVICE_PASSWORD = 750;  // asks for the password of a protected relay
+constexpr int IDC_DEVICE_PASSWORD_SKIP = 1273;
+constexpr int IDC_DEVICE_PASSWORD_EDIT = 1274;
+constexpr unsigned IDD_PASSWORD_CHANGE = 751;
+constexpr int IDC_PASSWORD_OLD = 1170;
+constexpr int IDC_PASSWORD_NEW = 1171;
+constexpr unsigned IDD_PASSWORD_SET = 779;
+constexpr int IDC_PASSWORD_SET_EDIT = 1324;
+
 }  // namespace res

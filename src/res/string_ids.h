@@ -163,6 +163,10 @@ constexpr unsigned IDS_FAST_INPUT_RESET_SAME = 61717;  // a fast counter reset b
 constexpr unsigned IDS_STATION_DIFFERS = 61585;  // %.2d twice: the station that answered
 constexpr unsigned IDS_DEVICE_NO_ANSWER = 61586;
 constexpr unsigned IDS_PORT_IN_USE = 61588;
+constexpr unsigned IDS_PASSWORD_REFUSED = 61592;    // the relay did not accept the password
+constexpr unsigned IDS_CONNECTED = 61705;           // the relay is connected
+constexpr unsigned IDS_PORT_MISSING = 62040;        // %s: a remembered device that is not there now
+constexpr unsigned IDS_PORT_INDEX_MISSING = 62041;  // %d: a remembered port index that names no device
 constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
 
 // The clock, comparator and text display pages (reslib/strings/params.txt): labels and the refusals

@@ -19,6 +19,7 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
+#include "link/comm_port_dlg.h"
 #include "platform/file_chooser.h"
 #include "platform/res_library.h"
 #include "res/command_ids.h"
@@ -193,20 +194,20 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryReplacingCommand) {
     }());
 }
 
-TEST_F(FileCommandsTest, NewAndConnectReplacesTheOpenProgramAndStaysDisabled) {
+TEST_F(FileCommandsTest, NewAndConnectReplacesTheOpenProgramThenOffersThePort) {
     SaveAs("first.prg");
     Doc()->Modify(true);
     CRH5LADDERDoc* pFirst = Doc();
     wxTEST_DIALOG(App().OnNewConnect(), AnswerSave(wxID_CANCEL));
     EXPECT_EQ(Doc(), pFirst);
-    wxTEST_DIALOG(App().OnNewConnect(), AnswerSave(wxID_NO));
+    wxTEST_DIALOG(App().OnNewConnect(), AnswerSave(wxID_NO),
+                  CExpectWindow<CCommPortDlg>(wxID_CANCEL, [](CCommPortDlg&) {}));
     EXPECT_NE(Doc(), pFirst);
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u) << "one program at a time";
 
-    // Until connecting is built, the command offers nothing to do.
     CMainFrame* pFrame = App().GetMainFrame();
     pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-    EXPECT_FALSE(pFrame->GetMenuBar()->IsEnabled(res::ID_NEW_CONNECT));
+    EXPECT_TRUE(pFrame->GetMenuBar()->IsEnabled(res::ID_NEW_CONNECT));
 }
 
 TEST_F(FileCommandsTest, FileNewStartsTheOperandStripAfresh) {

@@ -181,6 +181,12 @@ TEST_F(FindReplaceDlgTest, ARealClickOnTheShownListMovesTheCursor) {
     dlg.ElementEdit()->SetValue("X01");
     Press(dlg, res::IDC_FIND_ALL);
     ASSERT_EQ(dlg.m_list->GetItemCount(), 2);
+    // The window manager may take a while to map the window on a loaded machine (or under the
+    // sanitizers); the click only means something once the list is on the screen where it is drawn.
+    for (int i = 0; i < 300 && !dlg.m_list->IsShownOnScreen(); ++i) {
+        wxYield();
+        wxMilliSleep(10);
+    }
     for (int i = 0; i < 20; ++i) {
         wxYield();
         wxMilliSleep(10);
@@ -188,7 +194,7 @@ TEST_F(FindReplaceDlgTest, ARealClickOnTheShownListMovesTheCursor) {
     wxUIActionSimulator sim;
     sim.MouseMove(dlg.ClientToScreen(ItemPoint(dlg, *dlg.m_list, 1)));
     sim.MouseClick();
-    for (int i = 0; i < 100 && Cursor() != std::make_pair(0, 4); ++i) {
+    for (int i = 0; i < 500 && Cursor() != std::make_pair(0, 4); ++i) {
         wxYield();
         wxMilliSleep(10);
     }

@@ -72,4 +72,30 @@ TEST(LinkProbe, AMissingPortIsToldAndNothingIsSent) {
     EXPECT_NE(run.strErr.find("/dev/no-such-port"), std::string::npos) << run.strErr;
 }
 
+TEST(LinkProbe, ConnectsAtTheGivenStationOrBySearchingAndPrintsWhatItFound) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nStation = 13;
+        s.nFirmwareMajor = 3;
+        s.nFirmwareMinor = 2;
+        s.nModelCode = 0x0A;
+    });
+    const ProbeRun direct = RunProbe("--port " + relay.SlavePath() + " --budget 60 connect --station 13");
+    EXPECT_EQ(direct.nExit, 0) << direct.strErr;
+    EXPECT_NE(direct.strOut.find("firmware 3.2 model 0A station 13"), std::string::npos) << direct.strOut;
+
+    const ProbeRun searched = RunProbe("--port " + relay.SlavePath() + " --budget 60 connect --search 15 12");
+    EXPECT_EQ(searched.nExit, 0) << searched.strErr;
+    EXPECT_NE(searched.strOut.find("firmware 3.2 model 0A station 13"), std::string::npos) << searched.strOut;
+}
+
+TEST(LinkProbe, AConnectToASilentRelayFailsWithTheEditorsMessage) {
+    CRelayEmulator relay;
+    relay.QueueFaults(RelayFault::Silence, 6);
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " --budget 60 connect");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_EQ(run.strOut.find("firmware"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strErr.find("message: The relay does not answer."), std::string::npos) << run.strErr;
+}
+
 }  // namespace

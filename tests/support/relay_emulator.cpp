@@ -43,6 +43,32 @@ bool StartsWith(const std::string& str, const std::string& strPrefix) {
     return str.compare(0, strPrefix.size(), strPrefix) == 0;
 }
 
+// Upper-case hex digits, as the system sends them; -1 for anything else.
+int HexValue(const std::string& str, size_t nAt, size_t nCount) {
+    int nValue = 0;
+    for (size_t i = nAt; i < nAt + nCount; ++i) {
+        if (i >= str.size())
+            return -1;
+        const char c = str[i];
+        const int nDigit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (nDigit < 0)
+            return -1;
+        nValue = nValue * 16 + nDigit;
+    }
+    return nValue;
+}
+
+// What a presented password does to the relay (its reply was made from the state before).
+void PresentPassword(RelayState& s, int nValue) {
+    if (!s.bPasswordSet || s.bPasswordAccepted) {
+        s.nPassword = nValue;
+        s.bPasswordSet = nValue != 0;
+        s.bPasswordAccepted = false;
+    } else if (nValue == s.nPassword) {
+        s.bPasswordAccepted = true;
+    }
+}
+
 }  // namespace
 
 CRelayEmulator::CRelayEmulator() {
@@ -173,6 +199,11 @@ std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetter
         std::snprintf(sz, sizeof sz, "%X", s.nLanguage & 15);
         return Close(strGood + sz + "00000");
     }
+    if (strLetters == "PA") {
+        const int nValue = HexValue(strParams, 0, 4);
+        const bool bAccepted = !s.bPasswordSet || (!s.bPasswordAccepted && nValue == s.nPassword);
+        return Close(strGood + (bAccepted ? "0" : "1"));
+    }
     if (strCommand == "SRN")
         return Close(strGood + "N" + s.strSummerTime);
     if (StartsWith(strCommand, "SWN"))
@@ -278,6 +309,8 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
                 m_state.bRunning = false;
             else if (request.strLetters == "IW" && DigitsValue(p, 0, 2) >= 0)
                 m_state.nStation = DigitsValue(p, 0, 2);
+            else if (request.strLetters == "PA" && HexValue(p, 0, 4) >= 0)
+                PresentPassword(m_state, HexValue(p, 0, 4));
             else if (request.strLetters == "SW" && StartsWith(p, "N") && p.size() >= 26)
                 m_state.strSummerTime = p.substr(1, 25);
             else if (request.strLetters == "BW" && StartsWith(p, "R010") && p.size() >= 17) {

@@ -53,6 +53,11 @@ struct RelayState {
     int nModelCode = 0x08;
     bool bRunning = false;
     bool bPasswordSet = false;
+    // The program password ("PA"): while none is set a presented one becomes it (0: none); while one
+    // is set, the right one is accepted ('0', else '1') and the next "PA" replaces it, confirmed
+    // with '1'.
+    int nPassword = 0;
+    bool bPasswordAccepted = false;
     bool bClockPresent = true;
     // The clock as the relay keeps it: year (two digits), month, day, weekday, hour, minute, second.
     int clock[7] = {10, 5, 19, 3, 8, 30, 15};

@@ -83,6 +83,14 @@ void DrawFocusFrame(wxDC& dc, const wxRect& rc, const wxColour& colour) {
     }
 }
 
+// True when a window above pWindow is in its destruction.
+bool AncestorBeingDeleted(const wxWindow* pWindow) {
+    for (const wxWindow* pAbove = pWindow->GetParent(); pAbove; pAbove = pAbove->GetParent())
+        if (pAbove->IsBeingDeleted())
+            return true;
+    return false;
+}
+
 }  // namespace
 
 CHoverButton::CHoverButton() {
@@ -90,7 +98,9 @@ CHoverButton::CHoverButton() {
 }
 
 CHoverButton::~CHoverButton() {
-    if (m_pTopLevel) {
+    // A window that is being destroyed takes its handlers and default item with it, and its
+    // top-level part may be gone already: only a button that goes before its window undoes them.
+    if (m_pTopLevel && !AncestorBeingDeleted(this)) {
         m_pTopLevel->Unbind(wxEVT_ACTIVATE, &CHoverButton::OnActivate, this);
         m_pTopLevel->Unbind(wxEVT_CHAR_HOOK, &CHoverButton::OnDialogEnter, this);
         if (m_pTopLevel->GetDefaultItem() == this)

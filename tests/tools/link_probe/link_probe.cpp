@@ -1,8 +1,13 @@
 // Test utility: talks to a relay through the editor's own serial port and exchange, with no display.
 //   link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] EXCHANGE...
+//   link_probe (--port PATH | --index N) [--budget MS] connect [--station N | --search FIRST LAST]
 // EXCHANGE is one of IR, MR, SR, SRN, RU, ST, "BR R01" (or BR R01 as two words). Each exchange
 // prints its result code and the reply frame on stdout; the texts the exchange would show go to
 // stderr; the last line gives the wall time and the bytes sent and received.
+// connect runs the editor's connect on the open port, at the program's station or searching the
+// range as the port dialog's two choices do, and prints what it found ("firmware 3.2 model 0A
+// station 13"); when it fails, the message the editor would show goes to stderr and the exit
+// status is 1.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -12,9 +17,11 @@
 #include <vector>
 
 #include "link/comm_protocol.h"
+#include "link/connect_run.h"
 #include "link/device_frame.h"
 #include "link/link_host.h"
 #include "link/serial_port.h"
+#include "link/station_search.h"
 #include "platform/res_archive.h"
 
 namespace {
@@ -96,6 +103,40 @@ public:
     float m_fFirmware = 3.0f;
 };
 
+// The connect run without a window: the search runs its steps back to back, the program takes
+// whatever model the relay has, and what the window would show goes to stdout and stderr.
+class CProbeConnect : public IConnectHost {
+public:
+    explicit CProbeConnect(CProbeLink& link) : m_link(link) {}
+
+    void SetSearchRange(int, int) override {}
+    std::optional<int> SearchStation(int nFirst, int nLast) override {
+        CStationSearch search;
+        search.m_nFirst = nFirst;
+        search.m_nLast = nLast;
+        search.RunToEnd();
+        return search.m_bFound ? std::optional<int>(search.m_nFoundStation) : std::nullopt;
+    }
+    void TakeDeviceIdentity(std::span<const uint8_t> reply) override {
+        m_link.m_fFirmware = float(reply[8] - '0') + float(reply[9] - '0') * 0.1f;
+        m_strFirmware = std::to_string(reply[8] - '0') + "." + std::to_string(reply[9] - '0');
+        m_strModel = {char(reply[10]), char(reply[11])};
+    }
+    bool AdoptDeviceModel(std::span<const uint8_t>) override { return true; }
+    void StoreDeviceModel(int) override {}
+    void ShowConnected(bool) override {
+        std::printf("firmware %s model %s station %.2d\n", m_strFirmware.c_str(), m_strModel.c_str(),
+                    m_link.m_nStation);
+    }
+    void StartMonitoring() override { std::printf("the relay's program runs: monitoring would start\n"); }
+    void RefreshAfterConnect(bool) override {}
+
+private:
+    CProbeLink& m_link;
+    std::string m_strFirmware;
+    std::string m_strModel;
+};
+
 std::string Printable(const uint8_t* p, int n) {
     std::string str;
     for (int i = 0; i < n; ++i) {
@@ -125,7 +166,9 @@ int ReplyLengthIn(const std::array<uint8_t, REPLY_BUFFER_BYTES>& reply) {
 int Usage() {
     std::fprintf(stderr,
                  "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
-                 "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n");
+                 "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
+                 "       link_probe (--port PATH | --index N) [--budget MS] connect "
+                 "[--station N | --search FIRST LAST]\n");
     return 2;
 }
 
@@ -134,6 +177,8 @@ int Usage() {
 int main(int argc, char** argv) {
     std::string strPort;
     int nIndex = -1, nStation = 1, nRepeat = 1, nBudget = -1;
+    bool bConnect = false;
+    ConnectChoice choice;
     std::vector<const NamedExchange*> exchanges;
     for (int i = 1; i < argc; ++i) {
         const std::string strArg = argv[i];
@@ -148,7 +193,13 @@ int main(int argc, char** argv) {
             nRepeat = std::max(1, std::atoi(argv[++i]));
         else if (strArg == "--budget" && bHasValue)
             nBudget = std::atoi(argv[++i]);
-        else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
+        else if (strArg == "connect")
+            bConnect = true;
+        else if (strArg == "--search" && i + 2 < argc) {
+            choice.nSearchMode = 1;
+            choice.nFirstStation = std::atoi(argv[++i]);
+            choice.nLastStation = std::atoi(argv[++i]);
+        } else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
             exchanges.push_back(FindExchange(strArg));
@@ -157,7 +208,9 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if ((strPort.empty() && nIndex < 0) || exchanges.empty() || nStation < 0 || nStation > 99)
+    if ((strPort.empty() && nIndex < 0) || exchanges.empty() == !bConnect || nStation < 0 || nStation > 99 ||
+        choice.nFirstStation < 0 || choice.nFirstStation > 99 || choice.nLastStation < 0 ||
+        choice.nLastStation > 99)
         return Usage();
     if (strPort.empty()) {
         strPort = SerialDeviceForIndex(nIndex);
@@ -184,6 +237,17 @@ int main(int argc, char** argv) {
     if (nBudget >= 0)
         g_serialPort.SetReadTimeoutConstant(nBudget);
     link.m_bOnline = true;
+
+    if (bConnect) {
+        // The editor connects from offline.
+        link.m_bOnline = false;
+        CProbeConnect host(link);
+        const bool bConnected = RunConnect(choice, host) == ConnectResult::Connected;
+        g_serialPort.CloseLocked();
+        SetLinkHost(nullptr);
+        SetLinkUser(nullptr);
+        return bConnected ? 0 : 1;
+    }
 
     const auto tStart = std::chrono::steady_clock::now();
     int nFailures = 0;

@@ -1,0 +1,116 @@
+// Device link: the connect command's exchanges and decisions.
+#include "link/connect_run.h"
+
+#include <algorithm>
+#include <array>
+
+#include "link/comm_protocol.h"
+#include "link/device_frame.h"
+#include "link/link_host.h"
+#include "link/serial_port.h"
+#include "link/view_timer_ids.h"
+
+namespace {
+
+constexpr int MODE_RUNNING_AT = 7;  // '1': the relay's program runs
+
+// The request and reply of one run, cleared at its start: a failed first exchange is judged by
+// what its reply buffer holds.
+struct RunBuffers {
+    std::array<uint8_t, 20> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+};
+
+// The first mode read only has to find the relay; a read whose fields are taken asks again when the
+// relay was found by the station read alone, since then no checked reply is in the buffer.
+int ReadMode(RunBuffers& buffers, bool bFieldsTaken) {
+    const int nLen = CCommProtocol::BuildReadMode(buffers.request);
+    const std::span<const uint8_t> request = std::span(buffers.request).first(size_t(nLen));
+    return bFieldsTaken ? CCommProtocol::TransactForReply(request, CMD_MR, buffers.reply)
+                        : CCommProtocol::Transact(request, CMD_MR, buffers.reply);
+}
+
+// Its reply is not read: the relay only has to answer it.
+int ReadSystem() {
+    std::array<uint8_t, 20> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    const int nLen = CCommProtocol::BuildReadSystem(request);
+    return CCommProtocol::Transact(std::span(request).first(size_t(nLen)), CMD_SR, reply);
+}
+
+bool HoldsErrorReply(const RunBuffers& buffers) {
+    return buffers.reply[0] == FRAME_STX && buffers.reply[1] == FRAME_ERROR_MARK;
+}
+
+ConnectResult Fail() {
+    g_serialPort.CloseLocked();
+    return ConnectResult::Failed;
+}
+
+void StartIdlePoll() {
+    LinkHost().KillViewTimer(TIMER_DEVICE_POLL);
+    LinkHost().SetViewTimer(TIMER_DEVICE_POLL, CONNECT_IDLE_POLL_MS);
+}
+
+}  // namespace
+
+ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
+    RunBuffers buffers;
+    g_bStationSearch = choice.nSearchMode == 1 ? 1 : 0;
+    g_nStationNo = LinkHost().DocumentStation();
+
+    if (ReadMode(buffers, false) == TRANSACT_FAILED) {
+        // A relay that refuses the request is there: another station would not help.
+        if (HoldsErrorReply(buffers) || g_bStationSearch != 1)
+            return Fail();
+        const int nFirst = std::min(choice.nFirstStation, choice.nLastStation);
+        const int nLast = std::max(choice.nFirstStation, choice.nLastStation);
+        host.SetSearchRange(nFirst, nLast);
+        const std::optional<int> found = host.SearchStation(nFirst, nLast);
+        if (!found)
+            return Fail();
+        g_nStationNo = *found;
+        LinkHost().SetDocumentStation(*found);
+    }
+    if (ReadSystem() == TRANSACT_FAILED)
+        return Fail();
+    buffers.reply.fill(0);
+    if (ReadMode(buffers, true) == TRANSACT_FAILED)
+        return Fail();
+
+    host.TakeDeviceIdentity(buffers.reply);
+    if (!host.AdoptDeviceModel(buffers.reply)) {
+        host.StoreDeviceModel(g_nStationNo);
+        return ConnectResult::ModelAdopted;
+    }
+    LinkHost().SetDocumentStation(g_nStationNo);
+    LinkHost().SetOnline(true);
+    host.ShowConnected(false);
+    if (buffers.reply[MODE_RUNNING_AT] == '1')
+        host.StartMonitoring();
+    else
+        StartIdlePoll();
+    host.RefreshAfterConnect(false);
+    return ConnectResult::Connected;
+}
+
+bool RunReconnect(IConnectHost& host) {
+    RunBuffers buffers;
+    g_nStationNo = LinkHost().DocumentStation();
+    if (ReadMode(buffers, true) == TRANSACT_FAILED) {
+        Fail();
+        return false;
+    }
+    host.TakeDeviceIdentity(buffers.reply);
+    LinkHost().SetOnline(true);
+    host.ShowConnected(true);
+    if (buffers.reply[MODE_RUNNING_AT] == '1') {
+        host.StartMonitoring();
+    } else {
+        if (ReadSystem() == TRANSACT_FAILED)
+            return false;
+        StartIdlePoll();
+    }
+    host.RefreshAfterConnect(true);
+    return true;
+}

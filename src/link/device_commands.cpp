@@ -1,0 +1,103 @@
+// Device link: the device commands of the menus and tool bars: their enable and check rules, the
+// device-password command and the placement of the device dialogs over the view.
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+
+#include <array>
+
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "link/device_command_rules.h"
+#include "link/device_frame.h"
+#include "res/command_ids.h"
+
+namespace {
+
+// The device commands whose work is built; the others stay disabled, as the main frame leaves
+// every command that no one answers.
+constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_DEVICE_PASSWORD};
+
+constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
+
+}  // namespace
+
+void CRH5LADDERView::BindLinkCommands() {
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnConnect(); }, res::ID_CONNECT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnDevicePassword(); }, res::ID_DEVICE_PASSWORD);
+    for (int nCommand : VIEW_LINK_COMMANDS)
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) {
+                const LinkModeFlags flags{m_bOnline != 0, m_bMonitoring != 0, m_bUploading != 0,
+                                          m_bDownloading != 0, m_bSimulating != 0};
+                const CommandState state = DeviceCommandState(event.GetId(), flags);
+                event.Enable(state.bEnabled);
+                if (event.IsCheckable())
+                    event.Check(state.bChecked);
+            },
+            nCommand);
+}
+
+void CRH5LADDERView::TakeDeviceIdentity(std::span<const uint8_t> modeReply) {
+    if (modeReply.size() < 10)
+        return;
+    const int nMajor = modeReply[8] - '0', nMinor = modeReply[9] - '0';
+    m_strFirmware = wxString::Format("%d.%d", nMajor, nMinor).utf8_string();
+    m_fFirmwareVersion = float(nMajor) + float(nMinor) * 0.1f;
+    m_strDeviceBrand = modeReply[4] == '2' ? "YOR" : "";
+}
+
+wxPoint CRH5LADDERView::DeviceDialogPlace(wxSize sizeDialog) const {
+    const wxWindow* pWindow = m_pCanvas ? static_cast<const wxWindow*>(m_pCanvas.get()) : GetFrame();
+    if (!pWindow)
+        return wxDefaultPosition;
+    const wxSize sizeView = pWindow->GetClientSize();
+    return pWindow->ClientToScreen(
+        wxPoint(sizeView.x / 2 - sizeDialog.x / 2, sizeView.y / 2 - sizeDialog.y / 3));
+}
+
+void CRH5LADDERView::OnDevicePassword() {
+    CRH5LADDERDoc* pDoc = GetProgramDoc();
+    if (pDoc)
+        g_nStationNo = pDoc->m_nStationNo;
+    std::array<uint8_t, 20> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    const int nLen = BuildReadMode(request);
+    // The password flag is read from the reply, so only a checked one counts.
+    if (TransactForReply(std::span(request).first(size_t(nLen)), CMD_MR, reply) == TRANSACT_FAILED)
+        return;
+    if (pDoc)
+        pDoc->Modify(true);
+
+    wxDialog* pWindow = nullptr;
+    wxWindow* pFirstEdit = nullptr;
+    if (reply[MODE_PASSWORD_AT] == '1') {
+        m_dlgPasswordChange.m_pView = this;
+        if (!m_dlgPasswordChange.Create(GetFrame()))
+            return;
+        m_dlgPasswordChange.m_strNewPassword.clear();
+        m_dlgPasswordChange.m_strOldPassword.clear();
+        m_dlgPasswordChange.UpdateData(false);
+        pWindow = m_dlgPasswordChange.GetWindow();
+        wxTextCtrl* pOld = m_dlgPasswordChange.OldEdit();
+        pFirstEdit = pOld && pOld->IsEnabled() ? pOld : m_dlgPasswordChange.NewEdit();
+    } else {
+        m_dlgPasswordSet.m_pView = this;
+        m_dlgPasswordSet.m_pDocument = pDoc;
+        if (!m_dlgPasswordSet.Create(GetFrame()))
+            return;
+        m_dlgPasswordSet.m_strPassword.clear();
+        m_dlgPasswordSet.UpdateData(false);
+        pWindow = m_dlgPasswordSet.GetWindow();
+        pFirstEdit = m_dlgPasswordSet.PasswordEdit();
+    }
+    pWindow->Fit();
+    pWindow->Move(DeviceDialogPlace(pWindow->GetSize()));
+    pWindow->Show();
+    // The password is typed at once.
+    pWindow->Raise();
+    if (pFirstEdit)
+        pFirstEdit->SetFocus();
+}

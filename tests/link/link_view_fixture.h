@@ -1,0 +1,89 @@
+// Test support of the link's window tests: the main frame with one program, whose view is the
+// exchanges' host, and the relay emulator on a pseudo-terminal. The port stays closed until a test
+// opens it (the port dialog does) or asks for it open.
+#pragma once
+
+#include <wx/app.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "link/comm_protocol.h"
+#include "link/serial_port.h"
+#include "link/view_timer_ids.h"
+#include "support/frame_fixture.h"
+#include "support/relay_emulator.h"
+#include "support/test_env.h"
+
+// Short read budget, so a silent relay costs little.
+constexpr int LINK_VIEW_TEST_BUDGET_MS = 60;
+
+class CLinkViewTest : public CFrameTest {
+protected:
+    void SetUp() override {
+        CFrameTest::SetUp();
+        ASSERT_TRUE(m_relay.IsOpen());
+        // The port settings file goes to a scratch configuration folder.
+        const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
+        m_strOldConfig = pszConfig ? pszConfig : "";
+        m_bHadConfig = pszConfig != nullptr;
+        ::setenv("XDG_CONFIG_HOME", m_config.Path().c_str(), 1);
+        g_bStationSearch = 0;
+        g_bLinkLost = 0;
+        g_bLinkLostNotice = 0;
+        OpenProgram();
+    }
+    void TearDown() override {
+        if (m_pView) {
+            m_pView->KillViewTimer(TIMER_DEVICE_POLL);
+            m_pView->m_bOnline = 0;
+            m_pView->m_bMonitoring = 0;
+        }
+        g_serialPort.CloseLocked();
+        g_serialPort.SetReadTimeoutConstant(1000);
+        g_bStationSearch = 0;
+        if (m_bHadConfig)
+            ::setenv("XDG_CONFIG_HOME", m_strOldConfig.c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        CFrameTest::TearDown();
+    }
+
+    // The port open on the relay, as after the port dialog's OK.
+    void OpenPort() {
+        ASSERT_EQ(g_serialPort.OpenLocked(m_relay.SlavePath()), SERIAL_OPEN_OK);
+        g_serialPort.SetReadTimeoutConstant(LINK_VIEW_TEST_BUDGET_MS);
+    }
+    // Online on the relay, as after a connect.
+    void GoOnline() {
+        OpenPort();
+        m_pView->m_bOnline = 1;
+    }
+    bool Enabled(int nId) {
+        wxUpdateUIEvent event(nId);
+        event.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(event);
+        return event.GetEnabled();
+    }
+    // The text of status pane nPane (its label, then its value).
+    std::string Pane(int nPane) const { return m_pFrame->GetStatusPane(nPane).utf8_string(); }
+    // True when pane nPane shows strValue after its label.
+    bool PaneShows(int nPane, const std::string& strValue) const {
+        const std::string strText = Pane(nPane);
+        return strText.size() >= strValue.size() &&
+               strText.compare(strText.size() - strValue.size(), strValue.size(), strValue) == 0;
+    }
+
+    std::filesystem::path SettingsFile() const {
+        return m_config.Path() / wxTheApp->GetAppName().utf8_string() / "rh5comfile.ini";
+    }
+
+    CRelayEmulator m_relay;
+    CScratchDir m_config;
+    CScratchDir m_devices;  // an empty /dev unless a test puts devices there
+
+private:
+    std::string m_strOldConfig;
+    bool m_bHadConfig = false;
+};
