@@ -21,9 +21,10 @@ export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0
 cmake --build "$dir" --parallel "$(nproc)"
 
-# The end-to-end session drives the real editor by what its window shows within set times; under the
-# sanitizers the editor is several times slower than those times allow, and the session's code is
-# exercised here through the other tests, so the normal run alone takes it.
-export GTEST_FILTER=-EditorSessionTest.*
+# The end-to-end session drives the real editor by what its window shows within set times, and the
+# real click on the find list moves the screen's one pointer; under the sanitizers the programs are
+# several times slower, the test programs share one screen, and another's window can take the click.
+# Their code is exercised here through the other tests, so the normal run alone takes them.
+export GTEST_FILTER=-EditorSessionTest.*:FindReplaceDlgTest.ARealClickOnTheShownListMovesTheCursor
 export GDK_BACKEND=x11
 exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"

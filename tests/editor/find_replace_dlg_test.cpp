@@ -191,6 +191,8 @@ TEST_F(FindReplaceDlgTest, ARealClickOnTheShownListMovesTheCursor) {
         wxYield();
         wxMilliSleep(10);
     }
+    dlg.Raise();  // the test programs share one screen: another's window must not take the click
+    wxYield();
     wxUIActionSimulator sim;
     sim.MouseMove(dlg.ClientToScreen(ItemPoint(dlg, *dlg.m_list, 1)));
     sim.MouseClick();
