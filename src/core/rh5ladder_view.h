@@ -141,6 +141,8 @@ public:
     // Printing (ladder_print.cpp, print_glyph.cpp, print_commands.cpp). OnPrint draws one page of the
     // printout as the preparation left it; it reads the program and changes nothing.
     void OnPrint(wxDC& dc, const PrintPageRequest& page);
+    // The framework's own page hook stays reachable beside ours; our printout calls ours.
+    using wxView::OnPrint;
     // One LCD glyph with its top-left corner at (x, y) device units: kind 0 the glyph picture nGlyph,
     // 1216 built-in 16x16 glyph nGlyph, 1210 user glyph nGlyph; fScale device units per glyph pixel.
     void PrintGlyph(wxDC& dc, int x, int y, int nKind, int nGlyph, float fScale) const;
