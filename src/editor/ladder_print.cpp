@@ -219,7 +219,7 @@ void PrintLadderPage(const CRH5LADDERView& v, CPrintKit& kit, PrintPageRows rows
     }
 }
 
-void PrintScreenPage(const CRH5LADDERView& v, CPrintKit& kit, int nPart) {
+void PrintScreenPage(const CRH5LADDERView& v, CPrintKit& kit, int nSheet) {
     const PrintGeometry& g = kit.Geometry();
     kit.UseFont(PrintFontKind::Bold);
     for (double y : SCREEN_ROW_LINES)
@@ -231,7 +231,7 @@ void PrintScreenPage(const CRH5LADDERView& v, CPrintKit& kit, int nPart) {
     kit.UseFont(PrintFontKind::Screen);
     const float fScale = float(SCREEN_GLYPH_SCALE * g.pxY);
     for (int q = 0; q < SCREENS_PER_PAGE; ++q) {
-        const int s = (nPart - 1) * SCREENS_PER_PAGE + q + 1;
+        const int s = (nSheet - 1) * SCREENS_PER_PAGE + q + 1;
         const int cc = q % 2;
         const int rr = q / 2;
         kit.Text(wxString::Format("H%.2X:", s), g.X(SCREEN_NAME_X + SCREEN_CELL_PITCH * cc),

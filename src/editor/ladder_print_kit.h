@@ -59,5 +59,5 @@ private:
 };
 
 class CRH5LADDERView;
-// The block-parameter pages (print_blocks.cpp): nPart 1 the T, C and R blocks, 2 the G and H blocks.
-void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nPart);
+// The block-parameter pages (print_blocks.cpp): nSheet 1 the T, C and R blocks, 2 the G and H blocks.
+void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nSheet);

@@ -77,7 +77,7 @@ void PrintSection(const CRH5LADDERView& v, CPrintKit& kit, const BlockSection& s
 
 }  // namespace
 
-void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nPart) {
+void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nSheet) {
     const PrintGeometry& g = kit.Geometry();
     for (double y : {20.0, 26.0, 260.0})
         kit.HLine(g.X(PRINT_FRAME_LEFT_MM), g.X(PRINT_FRAME_RIGHT_MM), g.A(y));
@@ -89,7 +89,7 @@ void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nPart) {
     for (const ColumnTitle& title : BLOCK_COLUMN_TITLES)
         kit.Text(LoadResString(title.nLabel), g.X(title.x), g.A(21));
 
-    if (nPart == 1) {
+    if (nSheet == 1) {
         for (double y : PAGE1_LINES)
             kit.HLine(g.X(PRINT_FRAME_LEFT_MM), g.X(PRINT_FRAME_RIGHT_MM), g.A(y));
         const wxDateTime now = wxDateTime::Now();

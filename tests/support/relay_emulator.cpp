@@ -108,9 +108,9 @@ void CRelayEmulator::Update(const std::function<void(RelayState&)>& change) {
     change(m_state);
 }
 
-void CRelayEmulator::QueueFault(const RelayFaultSpec& spec) {
+void CRelayEmulator::QueueFault(const RelayFaultPlan& plan) {
     std::lock_guard lock(m_mutex);
-    m_faults.push_back(spec);
+    m_faults.push_back(plan);
 }
 
 void CRelayEmulator::QueueFaults(RelayFault fault, int nCount) {
@@ -279,7 +279,7 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
         request.bChecksumOk = Close(strFrame.substr(0, strFrame.size() - 3)) == strFrame;
     }
     std::optional<std::string> reply;
-    RelayFaultSpec spec;
+    RelayFaultPlan plan;
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(request);
@@ -289,7 +289,7 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
         if (request.nStation != m_state.nStation && request.strLetters != "IR")
             return;
         if (!m_faults.empty()) {
-            spec = m_faults.front();
+            plan = m_faults.front();
             m_faults.pop_front();
         }
         if (!request.bChecksumOk || strFrame[1] != '?')
@@ -298,10 +298,10 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
             reply = ReplyFor(request.strLetters, request.strParams);
         if (!reply)
             reply = Close(Head('%') + "1");
-        if (spec.fault == RelayFault::ErrorReply)
-            reply = Close(Head('%') + spec.cErrorCode);
+        if (plan.fault == RelayFault::ErrorReply)
+            reply = Close(Head('%') + plan.cErrorCode);
         // What a good request changes in the relay, after its reply is made.
-        if (request.bChecksumOk && spec.fault == RelayFault::None) {
+        if (request.bChecksumOk && plan.fault == RelayFault::None) {
             const std::string& p = request.strParams;
             if (request.strLetters == "RU")
                 m_state.bRunning = true;
@@ -326,11 +326,11 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
     if (nBaud > 0)
         tStart = tFirstByte + std::chrono::microseconds(int64_t(bytes.size()) * 10'000'000 / nBaud);
     tStart += std::chrono::milliseconds(m_nTurnaroundMs.load());
-    Send(*reply, spec, tStart);
+    Send(*reply, plan, tStart);
 }
 
-void CRelayEmulator::Send(const std::string& strReply, const RelayFaultSpec& spec, Clock::time_point tStart) {
-    switch (spec.fault) {
+void CRelayEmulator::Send(const std::string& strReply, const RelayFaultPlan& plan, Clock::time_point tStart) {
+    switch (plan.fault) {
         case RelayFault::Silence:
             return;
         case RelayFault::Cut: {
@@ -352,15 +352,15 @@ void CRelayEmulator::Send(const std::string& strReply, const RelayFaultSpec& spe
             return;
         case RelayFault::Truncated:
             WritePaced(
-                strReply.substr(0, strReply.size() - std::min<size_t>(strReply.size(), size_t(spec.nPieces))),
+                strReply.substr(0, strReply.size() - std::min<size_t>(strReply.size(), size_t(plan.nPieces))),
                 tStart);
             return;
         case RelayFault::Pieces: {
-            const size_t nPieces = size_t(std::max(spec.nPieces, 1));
+            const size_t nPieces = size_t(std::max(plan.nPieces, 1));
             const size_t nStep = (strReply.size() + nPieces - 1) / nPieces;
             for (size_t i = 0; i < strReply.size(); i += nStep) {
                 WritePaced(strReply.substr(i, nStep), tStart);
-                tStart = std::max(tStart, Clock::now()) + std::chrono::milliseconds(spec.nPieceGapMs);
+                tStart = std::max(tStart, Clock::now()) + std::chrono::milliseconds(plan.nPieceGapMs);
             }
             return;
         }

@@ -28,7 +28,7 @@ enum class RelayFault {
     Cut,          // the line is cut: the master end closes
 };
 
-struct RelayFaultSpec {
+struct RelayFaultPlan {
     RelayFault fault = RelayFault::None;
     char cErrorCode = '1';
     int nPieces = 3;
@@ -85,7 +85,7 @@ public:
     void Update(const std::function<void(RelayState&)>& change);
 
     // Faults for the next requests that reach this relay's station, one each, in order.
-    void QueueFault(const RelayFaultSpec& spec);
+    void QueueFault(const RelayFaultPlan& plan);
     void QueueFaults(RelayFault fault, int nCount);
     // A whole reply of our own (without checksum and ETX, which are added) for every request whose
     // letters and parameters start with strMatch ("FRP", "BRC01"); empty data removes it.
@@ -116,7 +116,7 @@ public:
 private:
     void Run();
     void Handle(const std::vector<uint8_t>& request, std::chrono::steady_clock::time_point tFirstByte);
-    void Send(const std::string& strReply, const RelayFaultSpec& spec,
+    void Send(const std::string& strReply, const RelayFaultPlan& plan,
               std::chrono::steady_clock::time_point tStart);
     void WritePaced(const std::string& strBytes, std::chrono::steady_clock::time_point& tNext);
     std::string Head(char cMark) const;
@@ -131,7 +131,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cvRequest;
     RelayState m_state;
-    std::deque<RelayFaultSpec> m_faults;
+    std::deque<RelayFaultPlan> m_faults;
     std::map<std::string, std::string> m_replies;
     std::vector<RelayRequest> m_requests;
     std::thread m_thread;
