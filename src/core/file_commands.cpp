@@ -16,10 +16,10 @@
 #include "core/rh5ladder_view.h"
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
-#include "platform/desktop_registration.h"
-#include "platform/file_chooser.h"
+#include "platform/ui/desktop_registration.h"
+#include "platform/ui/file_chooser.h"
 #include "platform/kind_of.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 
 CMessageDlg g_dlgMessage;

@@ -7,7 +7,7 @@
 #include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
 bool ReadModelCatalogue(const wxString& strDir, int nSeries, ModelCatalogue& catalogue,

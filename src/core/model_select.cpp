@@ -10,7 +10,7 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
 int CRH5LADDERView::ModelCodeFromIndex(int nIndex) {

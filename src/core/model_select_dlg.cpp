@@ -18,7 +18,7 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 

@@ -21,8 +21,8 @@
 #include "core/main_frame.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "platform/desktop_registration.h"
-#include "platform/res_library.h"
+#include "platform/ui/desktop_registration.h"
+#include "platform/ui/res_library.h"
 #include "platform/user_config.h"
 #include "res/string_ids.h"
 

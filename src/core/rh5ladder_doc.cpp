@@ -10,10 +10,10 @@
 #include "core/rh5ladder_view.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
-#include "platform/file_chooser.h"
+#include "platform/ui/file_chooser.h"
 #include "platform/file_mode.h"
 #include "platform/kind_of.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRH5LADDERDoc, wxDocument);

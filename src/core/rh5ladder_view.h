@@ -17,14 +17,14 @@
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
 #include "model/block_info.h"
-#include "link/view_link_host.h"
+#include "link/ui/view_link_host.h"
 #include "link/view_timer_ids.h"
-#include "link/view_timers.h"
+#include "link/ui/view_timers.h"
 #include "model/ladder_edit.h"
 #include "model/param_ref.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
-#include "panel/display/panel_layout.h"
+#include "panel/ui/panel_layout.h"
 #include "platform/auto_reset_event.h"
 #include "sim/sim_engine.h"
 
@@ -52,9 +52,9 @@ class CMainFrame;
 struct LadderCellRef;
 
 #include "core/message_dlg.h"
-#include "link/password_change_dlg.h"
-#include "link/password_set_dlg.h"
-#include "link/sim_clock_dlg.h"
+#include "link/ui/password_change_dlg.h"
+#include "link/ui/password_set_dlg.h"
+#include "link/ui/sim_clock_dlg.h"
 
 // The display lock: guards the copy of polled states into the view and the I/O panel's forced write.
 extern CAutoResetEvent g_evtStateLock;
@@ -155,7 +155,7 @@ public:
     void PreviewProgram();
     // Print, preview and the title block are enabled except while simulating or monitoring.
     void OnUpdatePrintCommand(wxUpdateUIEvent& event);
-    // Renders the text screens into m_screenGlyphs (panel/display/text_screens.cpp).
+    // Renders the text screens into m_screenGlyphs (panel/ui/text_screens.cpp).
     void DrawTextScreens();
 
     // Canvas input, in client coordinates; mouse flags are MouseFlags. In the front-panel mode these

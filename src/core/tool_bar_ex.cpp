@@ -1,7 +1,7 @@
 // Application core: building a tool bar from its table of commands and pictures.
 #include "core/tool_bar_ex.h"
 
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/toolbar_ids.h"
 

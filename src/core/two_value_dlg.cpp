@@ -8,7 +8,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 

@@ -14,11 +14,11 @@
 #include "core/tool_bar_ex.h"
 #include "core/two_value_dlg.h"
 #include "editor/print_layout.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
-#include "sim/analog_sim_dlg.h"
-#include "sim/io_panel_dlg.h"
+#include "sim/ui/analog_sim_dlg.h"
+#include "sim/ui/io_panel_dlg.h"
 
 namespace {
 

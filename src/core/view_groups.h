@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "model/program_data.h"
-#include "panel/display/panel_layout.h"
+#include "panel/ui/panel_layout.h"
 
 constexpr int VIEW_PANEL_BITMAPS = 13;
 constexpr int VIEW_KEY_REGIONS = 8;

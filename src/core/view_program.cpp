@@ -6,7 +6,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "model/program_check.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
 bool CRH5LADDERView::CheckProgram() {

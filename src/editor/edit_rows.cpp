@@ -7,7 +7,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_geometry.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
 int CRH5LADDERView::ProgramModelCode() const {

@@ -8,7 +8,7 @@
 #include "core/message_dlg.h"
 #include "core/rh5ladder_view.h"
 #include "editor/result_list_ctrl.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 

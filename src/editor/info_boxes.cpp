@@ -9,7 +9,7 @@
 #include "editor/ladder_geometry.h"
 #include "editor/ladder_paint_kit.h"
 #include "model/sim_clock.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
 namespace {

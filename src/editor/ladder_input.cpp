@@ -13,7 +13,7 @@
 #include "editor/ladder_geometry.h"
 #include "editor/ladder_keys.h"
 #include "editor/tool_cursors.h"
-#include "panel/keys/panel_keys.h"
+#include "panel/ui/panel_keys.h"
 #include "res/command_ids.h"
 #include "res/view_input_ids.h"
 

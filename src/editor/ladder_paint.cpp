@@ -12,7 +12,7 @@
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_geometry.h"
 #include "editor/ladder_paint_kit.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 

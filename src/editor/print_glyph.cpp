@@ -10,8 +10,8 @@
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_print_kit.h"
 #include "editor/print_geometry.h"
-#include "panel/display/lcd_builtin_glyphs.h"
-#include "platform/res_library.h"
+#include "panel/ui/lcd_builtin_glyphs.h"
+#include "platform/ui/res_library.h"
 
 namespace {
 

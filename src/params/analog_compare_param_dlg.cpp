@@ -9,7 +9,7 @@
 #include "core/rh5ladder_view.h"
 #include "model/shared_codes.h"
 #include "params/controls/decimal_mask_edit.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "res/string_ids.h"
 

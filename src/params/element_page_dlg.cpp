@@ -14,7 +14,7 @@
 #include "model/hex_number_field.h"
 #include "params/controls/mode_picture.h"
 #include "platform/res_archive.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 

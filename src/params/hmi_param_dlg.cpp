@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "model/hmi_page_model.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "res/string_ids.h"
 

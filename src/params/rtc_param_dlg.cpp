@@ -11,7 +11,7 @@
 #include "core/rh5ladder_view.h"
 #include "model/sim_clock.h"
 #include "params/controls/mask_edit.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "res/string_ids.h"
 

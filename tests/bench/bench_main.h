@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "core/rh5ladder_app.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 
 namespace bench {
 

@@ -19,7 +19,7 @@
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_geometry.h"
 #include "model/elem_note.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 
 namespace {
 

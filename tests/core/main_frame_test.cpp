@@ -25,7 +25,7 @@
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
 #include "platform/kind_of.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"

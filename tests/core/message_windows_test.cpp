@@ -20,7 +20,7 @@
 #include "core/rh5ladder_view.h"
 #include "core/text_msg_dlg.h"
 #include "core/two_value_dlg.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 #include "support/expect_window.h"

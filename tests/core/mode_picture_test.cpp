@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "support/test_env.h"
 

@@ -15,7 +15,7 @@
 #include "core/message_dlg.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 #include "support/catalogue_keys.h"
 #include "support/test_env.h"

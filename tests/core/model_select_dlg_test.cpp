@@ -19,7 +19,7 @@
 #include "model/program_store.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "support/catalogue_keys.h"
 #include "support/dialog_answers.h"

@@ -10,9 +10,9 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
 #include "model/elem_note.h"
-#include "panel/display/lcd_builtin_glyphs.h"
-#include "platform/res_library.h"
-#include "sim/io_panel_dlg.h"
+#include "panel/ui/lcd_builtin_glyphs.h"
+#include "platform/ui/res_library.h"
+#include "sim/ui/io_panel_dlg.h"
 #include "support/test_env.h"
 #include "support/view_fixture.h"
 

@@ -1,5 +1,5 @@
 // Tests of the resource library: strings, pictures and XRC resources by id, and bad archives.
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>

@@ -15,7 +15,7 @@
 #include "core/main_frame.h"
 #include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 #include "support/expect_window.h"
 #include "support/test_env.h"

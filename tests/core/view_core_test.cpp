@@ -21,7 +21,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 #include "support/dialog_answers.h"

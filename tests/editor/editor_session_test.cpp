@@ -28,7 +28,7 @@
 #include "editor/ladder_geometry.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "support/frame_fixture.h"
 

@@ -21,7 +21,7 @@
 #include "editor/result_list_ctrl.h"
 #include "ladder_fixture.h"
 #include "model/undo_ring.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"

@@ -18,7 +18,7 @@
 #include "model/undo_ring.h"
 #include "params/contact_dlg.h"
 #include "params/function_block_dlg.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 #include "support/expect_window.h"

@@ -10,7 +10,7 @@
 
 #include "core/rh5ladder_view.h"
 #include "model/elem_note.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "support/test_env.h"
 #include "support/view_fixture.h"
 

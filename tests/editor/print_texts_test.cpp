@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "support/test_env.h"
 
 namespace {

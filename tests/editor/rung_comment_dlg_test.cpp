@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "support/test_env.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "params/controls/decimal_mask_edit.h"
 #include "params/controls/mask_edit.h"
 #include "params/function_block_dlg.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 #include "support/expect_window.h"

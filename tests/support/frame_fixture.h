@@ -13,7 +13,7 @@
 #include "core/main_frame.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "support/frame_commands.h"
 #include "support/test_env.h"
 

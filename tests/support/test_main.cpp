@@ -6,7 +6,7 @@
 #include <wx/log.h>
 
 #include "core/rh5ladder_app.h"
-#include "platform/desktop_registration.h"
+#include "platform/ui/desktop_registration.h"
 #include "support/test_env.h"
 
 namespace {

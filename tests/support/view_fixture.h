@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/rh5ladder_view.h"
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 #include "support/test_env.h"
 
 class CViewTest : public ::testing::Test {

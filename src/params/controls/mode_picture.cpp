@@ -10,7 +10,7 @@
 #include <numeric>
 #include <vector>
 
-#include "platform/res_library.h"
+#include "platform/ui/res_library.h"
 
 namespace {
 

@@ -1,0 +1,149 @@
+// Device link: connecting to a device through the port dialog, the link state the status bar shows,
+// the station-dependent link-block words, and closing the link.
+#include "core/main_frame.h"
+#include "core/message_dlg.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "link/ui/comm_port_dlg.h"
+#include "link/connect_run.h"
+#include "link/serial_port.h"
+#include "link/ui/station_search_dlg.h"
+#include "link/view_timer_ids.h"
+#include "platform/res_archive.h"
+#include "res/string_ids.h"
+
+namespace {
+constexpr int mfLink = 0x20;
+constexpr int LINK_BLOCKS = 8;
+constexpr int LINK_MODE_SEND = 1;
+
+// The view as the host of the connect runs: the search dialog, the model adoption and what the
+// status bar, the message window and the monitor make of a relay found.
+class CViewConnectHost : public IConnectHost {
+public:
+    explicit CViewConnectHost(CRH5LADDERView& view) : m_view(view) {}
+
+    void SetSearchRange(int nFirst, int nLast) override {
+        m_view.m_nSearchFirst = nFirst;
+        m_view.m_nSearchLast = nLast;
+    }
+    std::optional<int> SearchStation(int nFirst, int nLast) override {
+        CStationSearchDlg dlg;
+        dlg.m_nFirst = nFirst;
+        dlg.m_nLast = nLast;
+        dlg.m_bFromExchange = 0;
+        if (dlg.DoModal(m_view.GetFrame()) != wxID_OK || !dlg.m_bFound)
+            return std::nullopt;
+        return dlg.m_nFoundStation;
+    }
+    void TakeDeviceIdentity(std::span<const uint8_t> modeReply) override {
+        m_view.TakeDeviceIdentity(modeReply);
+    }
+    bool AdoptDeviceModel(std::span<const uint8_t> modeReply) override {
+        const int nModelCode = CRH5LADDERView::HexCharToInt(char(modeReply[10])) * 16 +
+                               CRH5LADDERView::HexCharToInt(char(modeReply[11]));
+        return m_view.CheckDeviceModel(nModelCode, 0) == CRH5LADDERView::DEVICE_MODEL_FITS;
+    }
+    void StoreDeviceModel(int nStation) override {
+        m_view.SetDeviceModel(m_view.m_nDeviceModelIndex, nStation);
+    }
+    void ShowConnected(bool bReconnected) override {
+        const CRH5LADDERDoc* pDoc = m_view.GetProgramDoc();
+        m_view.RenumberLinkBlocks();
+        if (!bReconnected)
+            ShowConnectedMessage();
+        m_view.ShowStatusPane(PANE_FIRMWARE, wxString::FromUTF8(m_view.m_strFirmware));
+        if (bReconnected && pDoc)
+            m_view.ShowStatusPane(PANE_MODEL, pDoc->m_pModelInfo->m_strName);
+        else
+            m_view.ShowStatusPane(PANE_STATION, wxString::Format("%.2d", g_nStationNo));
+        m_view.ShowStatusPane(PANE_LINK, LoadResString(res::IDS_LINK_ONLINE));
+        if (CMainFrame* pMain = dynamic_cast<CMainFrame*>(m_view.MainWindow()))
+            pMain->GetDockManager().Update();
+        if (bReconnected)
+            ShowConnectedMessage();
+    }
+    void StartMonitoring() override { m_view.OnMonitor(); }
+    void RefreshAfterConnect(bool bReconnected) override {
+        if (bReconnected) {
+            if (m_view.m_pCanvas)
+                m_view.m_pCanvas->Refresh();
+            return;
+        }
+        // TODO(front panel): in the front-panel display, unless item 1 or a menu is up
+        // (m_nLcdItem 1, m_lcdMenu[0] or [3] set), DrawLcdHomeScreen joins here with the display.
+    }
+
+private:
+    void ShowConnectedMessage() {
+        m_view.m_dlgMessage.m_strText = LoadResString(res::IDS_CONNECTED);
+        m_view.m_dlgMessage.DoModal(m_view.GetFrame());
+    }
+
+    CRH5LADDERView& m_view;
+};
+
+}  // namespace
+
+// Connect (32801). Offline it runs the port dialog and finds the relay; online the port dialog only
+// disconnects. A relay of another model makes the program take that model, and the link is made
+// once more on the open port, so what the status bar shows is the adopted model's.
+void CRH5LADDERView::OnConnect() {
+    if (m_bSimulating) {
+        if (!AskYesNo(GetFrame(), res::IDS_END_SIMULATION))
+            return;
+        OnSimulation();
+    }
+    if (m_nDisplayMode != 0 && (m_nLcdPage == 1 || m_nLcdPage == 2))
+        OnPanelEsc();
+
+    CCommPortDlg dlgPort;
+    dlgPort.m_pView = this;
+    dlgPort.DoModal(GetFrame());
+    if (!dlgPort.m_bPortOpen || m_bOnline)
+        return;
+    BecomeLinkView();
+    CViewConnectHost host(*this);
+    const ConnectChoice choice{dlgPort.m_nSearchMode, dlgPort.m_nFirstStation, dlgPort.m_nLastStation};
+    if (RunConnect(choice, host) != ConnectResult::ModelAdopted)
+        return;
+
+    if (m_nDisplayMode != 0 && (m_nLcdPage == 1 || m_nLcdPage == 2))
+        OnPanelEsc();
+    BecomeLinkView();
+    RunReconnect(host);
+}
+
+void CRH5LADDERView::CloseDeviceLink() {
+    KillViewTimer(TIMER_DEVICE_POLL);
+    g_serialPort.CloseLocked();
+    m_bOnline = 0;
+    ShowLinkState();
+}
+
+void CRH5LADDERView::ShowStatusPane(int nPane, const wxString& strText) {
+    if (CMainFrame* pFrame = FindMainFrame())
+        pFrame->SetStatusPane(nPane, strText);
+}
+
+wxEvtHandler* CRH5LADDERView::MainWindow() const {
+    return FindMainFrame();
+}
+
+void CRH5LADDERView::ShowLinkState() {
+    ShowStatusPane(PANE_LINK, LoadResString(m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
+    ShowStatusPane(PANE_FIRMWARE, m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString("x.x"));
+}
+
+// A sending link block's first word names its slot in the link table, which follows the station.
+void CRH5LADDERView::RenumberLinkBlocks() {
+    const CRH5LADDERDoc* pDoc = GetProgramDoc();
+    if (!pDoc || !(pDoc->m_nModelCode & mfLink))
+        return;
+    const int nWord = pDoc->m_nStationNo % 8 * 8 + 1;
+    for (int n = 1; n <= LINK_BLOCKS; ++n) {
+        uint8_t* pRecord = m_blockTables.Record(BlockTable::L, n);
+        if (pRecord && (pRecord[1] & 0x0F) == LINK_MODE_SEND)
+            pRecord[4] = uint8_t((nWord / 10) << 4 | nWord % 10);
+    }
+}

@@ -1,0 +1,171 @@
+// Device link: the view's side of an exchange: its link flags, station, timers, status panes and
+// progress window, and the messages and questions of the exchange's failure handling.
+#include "link/ui/view_link_host.h"
+
+#include <wx/app.h>
+#include <wx/thread.h>
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/main_frame.h"
+#include "core/message_dlg.h"
+#include "core/progress_bar_dlg.h"
+#include "core/rh5ladder_app.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "core/text_msg_dlg.h"
+#include "link/comm_protocol.h"
+#include "link/ui/station_search_dlg.h"
+#include "platform/res_archive.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+
+namespace {
+
+// Runs fn now on the user-interface thread, or hands it over from another thread.
+template <typename Fn>
+void OnUiThread(Fn fn) {
+    if (wxThread::IsMain())
+        fn();
+    else if (wxTheApp)
+        wxTheApp->CallAfter(fn);
+}
+
+}  // namespace
+
+bool CViewLinkHost::IsMonitoring() const {
+    return m_view.m_bMonitoring != 0;
+}
+
+bool CViewLinkHost::IsOnline() const {
+    return m_view.m_bOnline != 0;
+}
+
+bool CViewLinkHost::IsUploading() const {
+    return m_view.m_bUploading != 0;
+}
+
+bool CViewLinkHost::IsDownloading() const {
+    return m_view.m_bDownloading != 0;
+}
+
+void CViewLinkHost::SetOnline(bool bOnline) {
+    m_view.m_bOnline = bOnline ? 1 : 0;
+    OnUiThread([pView = &m_view] { pView->ShowLinkState(); });
+}
+
+void CViewLinkHost::SetUploading(bool bUploading) {
+    m_view.m_bUploading = bUploading ? 1 : 0;
+}
+
+void CViewLinkHost::SetDownloading(bool bDownloading) {
+    m_view.m_bDownloading = bDownloading ? 1 : 0;
+}
+
+void CViewLinkHost::SetLinkDown() {
+    m_view.m_bLinkDown = 1;
+}
+
+void CViewLinkHost::SetPostUploadFix() {
+    m_view.m_bPostUploadFix = 1;
+}
+
+float CViewLinkHost::FirmwareVersion() const {
+    const CRH5LADDERView* pPoll = g_pPollView ? g_pPollView : &m_view;
+    return pPoll->m_fFirmwareVersion;
+}
+
+int CViewLinkHost::DocumentStation() const {
+    const CRH5LADDERDoc* pDoc = m_view.GetProgramDoc();
+    return pDoc ? pDoc->m_nStationNo : g_nStationNo;
+}
+
+void CViewLinkHost::SetDocumentStation(int nStation) {
+    if (CRH5LADDERDoc* pDoc = m_view.GetProgramDoc())
+        pDoc->m_nStationNo = nStation;
+    OnUiThread([pView = &m_view, nStation] {
+        pView->RenumberLinkBlocks();
+        pView->ShowStatusPane(PANE_STATION, wxString::Format("%.2d", nStation));
+    });
+}
+
+int CViewLinkHost::SearchFirst() const {
+    return m_view.m_nSearchFirst;
+}
+
+int CViewLinkHost::SearchLast() const {
+    return m_view.m_nSearchLast;
+}
+
+void CViewLinkHost::SetViewTimer(int nId, int nMs) {
+    OnUiThread([pView = &m_view, nId, nMs] { pView->SetViewTimer(nId, nMs); });
+}
+
+void CViewLinkHost::KillViewTimer(int nId) {
+    OnUiThread([pView = &m_view, nId] { pView->KillViewTimer(nId); });
+}
+
+void CViewLinkHost::HideProgress() {
+    OnUiThread([pView = &m_view] {
+        if (pView->m_pProgress && pView->m_pProgress->IsShown())
+            pView->m_pProgress->Hide();
+    });
+}
+
+// Posted in either case: the exchange never waits for the main window's handler.
+void CViewLinkHost::PostDeviceStopped() {
+    OnUiThread([pView = &m_view] {
+        if (wxEvtHandler* pMain = pView->MainWindow())
+            wxQueueEvent(pMain, new wxThreadEvent(WM_DEVICE_STOPPED));
+    });
+}
+
+SummerTimeSettings CViewLinkHost::SummerTime() const {
+    SummerTimeSettings settings;
+    settings.nMode = m_view.m_nSummerTimeMode;
+    std::copy(std::begin(m_view.m_nSummerPreset1), std::end(m_view.m_nSummerPreset1), settings.preset1);
+    std::copy(std::begin(m_view.m_nSummerPreset2), std::end(m_view.m_nSummerPreset2), settings.preset2);
+    std::copy(std::begin(m_view.m_nRtcRule), std::end(m_view.m_nRtcRule), settings.rule);
+    return settings;
+}
+
+void CViewLinkHost::SetSummerTime(int nMode, const int (&rule)[5]) {
+    m_view.m_nSummerTimeMode = nMode;
+    std::copy(std::begin(rule), std::end(rule), m_view.m_nRtcRule);
+}
+
+void CViewLinkHost::ShowError(const wxString& strText) {
+    OnUiThread([pView = &m_view, strText] {
+        pView->m_dlgMessage.m_strText = strText;
+        pView->m_dlgMessage.DoModal(pView->GetFrame());
+    });
+}
+
+void CViewLinkHost::ShowMessage(unsigned nStringId) {
+    ShowError(LoadResString(nStringId));
+}
+
+// The question is never asked while monitoring, so it never comes from the worker; were it to, the
+// answer is no, which takes the link offline rather than guessing a station.
+bool CViewLinkHost::AskAdoptStation(int nStation) {
+    if (!wxThread::IsMain())
+        return false;
+    CTextMsgDlg dlg;
+    dlg.m_strText = wxString::Format(LoadResString(res::IDS_STATION_DIFFERS), nStation, nStation);
+    return dlg.DoModal(m_view.GetFrame()) == res::IDC_MSG_OK;
+}
+
+// The search dialog is modal and makes exchanges of its own, so it runs on the user-interface thread:
+// at once there, or handed over from the monitor's worker. An exchange started it, so it shows no
+// message of its own when nothing answers.
+void CViewLinkHost::SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) {
+    OnUiThread([pView = &m_view, nFirst, nLast, done] {
+        CStationSearchDlg dlg;
+        dlg.m_nFirst = nFirst;
+        dlg.m_nLast = nLast;
+        dlg.m_bFromExchange = 1;
+        const bool bFound = dlg.DoModal(pView->GetFrame()) == wxID_OK && dlg.m_bFound;
+        done(bFound ? std::optional<int>(dlg.m_nFoundStation) : std::nullopt);
+    });
+}

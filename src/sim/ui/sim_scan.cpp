@@ -1,0 +1,107 @@
+// Simulation: the view's side of the scan and of the block timers: the engine's steps with the
+// text-screen follow of the LCD, the panels, the input-event rules and the repaint around them.
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "model/sim_clock.h"
+#include "sim/ui/io_panel_dlg.h"
+#include "sim/sim_input_states.h"
+
+// ---- the engine's hooks ---------------------------------------------------------------------------
+
+void CRH5LADDERView::CViewSimHooks::StartClockTimer(SimClock clock) {
+    if (clock == SimClock::Counter)
+        m_view.SetViewTimer(TIMER_SIM_COUNTER_CLOCK, SIM_COUNTER_CLOCK_MS);
+    else
+        m_view.SetViewTimer(TIMER_SIM_PWM_CLOCK, SIM_PWM_CLOCK_MS);
+}
+
+void CRH5LADDERView::CViewSimHooks::StopClockTimer(SimClock clock) {
+    m_view.KillViewTimer(clock == SimClock::Counter ? TIMER_SIM_COUNTER_CLOCK : TIMER_SIM_PWM_CLOCK);
+}
+
+bool CRH5LADDERView::CViewSimHooks::DeviceOnline() {
+    return m_view.m_bOnline != 0;
+}
+
+SimClockTime CRH5LADDERView::CViewSimHooks::DeviceClock() {
+    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR],  g_simClock[SIM_CLOCK_MINUTE],
+            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
+            g_simClock[SIM_CLOCK_DAY]};
+}
+
+int CRH5LADDERView::CViewSimHooks::StationNo() {
+    const CRH5LADDERDoc* pDoc = m_view.GetProgramDoc();
+    return pDoc ? pDoc->m_nStationNo : ProgramIdentity().m_nStationNo;
+}
+
+CSimInputStates* CRH5LADDERView::CViewSimHooks::LinkTable() {
+    return m_view.m_pSimInputs;
+}
+
+void CRH5LADDERView::CViewSimHooks::OnLinkInputsReceived() {
+    if (m_view.m_pIOPanel)
+        m_view.m_pIOPanel->UpdateFromView(&m_view);
+}
+
+// ---- the ticks ------------------------------------------------------------------------------------
+
+void CRH5LADDERView::UpdateCellStates(int) {
+    m_sim.UpdateCellStates();
+    InvalidateView();
+}
+
+void CRH5LADDERView::SimScanTick() {
+    // The LCD follows the text screens that the H coils switch on.
+    if (m_nDisplayMode == 1 && m_nLcdLevel == 1 && m_lcdMenu[9] == 0) {
+        const int nSavedScreen = m_nTextScreen;
+        const int nSavedCount = m_lcdMenu[3];
+        const int nHighest = CountActiveTextScreens();
+        if (m_lcdMenu[3] == nSavedCount) {
+            m_nTextScreen = nSavedScreen;
+            StepTextMessage(nSavedScreen, 1);
+        } else if (nHighest > 0) {
+            StepTextMessage(nHighest, 1);
+        } else if (m_lcdMenu[0]) {
+            StepTextMessage(0, 1);
+        } else {
+            DrawLcdHomeScreen();
+        }
+        if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
+            m_nLcdCursorGlyph = m_lcd[m_nLcdCursor];
+        InvalidateView();
+    }
+
+    int32_t outputsBefore[ELEM_OUTPUT_RUN];
+    m_sim.RunScan(outputsBefore);
+
+    // TODO(input switch panel): CInputSwitchPanelDlg::UpdateSwitchTexts once that panel is built.
+    if (m_pIOPanel)
+        m_pIOPanel->UpdateFromView(this);
+    if (m_nDisplayMode == 1 && m_nLcdItem == 1 && m_nLcdLevel == 2 && m_nLcdPage == 0)
+        ShowEnergisedLines();
+    if (!m_simEvents.empty())
+        CheckSimEventRules(outputsBefore);
+    InvalidateView(true);
+}
+
+void CRH5LADDERView::SimTimersTick() {
+    m_sim.AdvanceTimers();
+    InvalidateView();
+}
+
+void CRH5LADDERView::SimCounterClockTick() {
+    m_sim.AdvanceCounterClock();
+    InvalidateView();
+}
+
+void CRH5LADDERView::SimPwmClockTick() {
+    m_sim.AdvancePwmClock();
+    InvalidateView();
+}
+
+// TODO(input-event rules): the rules start their timers here and set their inputs when they fire.
+void CRH5LADDERView::CheckSimEventRules(const int32_t (&)[ELEM_OUTPUT_RUN]) {}
+
+void CRH5LADDERView::FireSimEventRule(int n) {
+    KillViewTimer(TIMER_SIM_RULE_BASE + n);
+}
