@@ -469,7 +469,8 @@ public:
     // The "RU" exchange that starts the device after an upload.
     void RunAfterUpload();
 
-    // What the timers drive in the other parts of the system; each is defined by its own part.
+    // What the view's timers drive in the simulation, the device link and the front panel; each lives
+    // in the folder of what it drives.
     void SimScanTick();
     void SimTimersTick();
     void SimCounterClockTick();

@@ -1,5 +1,5 @@
-// Device link: the request/reply exchange with the relay, the one way every part of the system talks
-// to it, and the station read that recovers a silent link.
+// Device link: the request/reply exchange with the relay, the one way the editor talks to it, and
+// the station read that recovers a silent link.
 #include <algorithm>
 #include <array>
 #include <chrono>

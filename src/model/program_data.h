@@ -86,8 +86,8 @@ struct ProgramIdentity {
 };
 
 // One program. A new one is empty: blank lines, default block records, blank text screens, the
-// current header and the line limit of its series. It is never copied: the part names below refer
-// into m_program, and a copy would refer into the original.
+// current header and the line limit of its series. It is never copied: the names of its pieces below
+// refer into m_program, and a copy would refer into the original.
 struct ProgramData : ProgramHeader, ProgramSettings, ProgramUsage {
     ProgramData();
     ProgramData(const ProgramData&) = delete;
@@ -118,7 +118,8 @@ struct ProgramData : ProgramHeader, ProgramSettings, ProgramUsage {
     // holds no element and no link.
     bool IsLineEmpty(int nRow) const;
 
-    // The user program; the names below are the ones every subsystem uses for its parts.
+    // The user program; the names below are the ones the whole system uses for its
+    // records.
     ProgramImage m_program{};
     uint8_t (&m_lines)[PROG_LINES_BYTES] = m_program.m_lines;
     uint8_t (&m_links)[PROG_LINES_BYTES] = m_program.m_links;

@@ -1,4 +1,4 @@
-// Platform layer: the window-free part of the resource library: the archive "zubdll.xrs" read into
+// Platform layer: the window-free half of the resource library: the archive "zubdll.xrs" read into
 // named entries, and its string tables. Programs without a display load the strings from here alone.
 #pragma once
 

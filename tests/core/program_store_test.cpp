@@ -49,7 +49,7 @@ TEST_F(ProgramStoreTest, NewViewHoldsAnEmptyProgram) {
     EXPECT_EQ(m_pView->m_panelLayout.m_knobDigits[1], CRH5LADDERView::CharToGlyph('.'));
 }
 
-// The program's own reset is the model's (its tests cover every part); the view adds its groups.
+// The program's own reset is the model's (its own tests cover each group); the view adds its groups.
 TEST_F(ProgramStoreTest, ResetReturnsANewProgramAndKeepsTheSeriesChoice) {
     CRH5LADDERView& view = *m_pView;
     view.m_pElemNote->AddTable(6)->SetNote(0, "pump");

@@ -1,5 +1,5 @@
 // Device link: the transfers, the monitor's value reads and its poll worker as the timer handler
-// calls them; each does nothing until its part of the device link joins.
+// calls them. None of them exchanges anything with the relay yet, so each returns at once.
 #include "core/rh5ladder_view.h"
 
 void CRH5LADDERView::ReceiveProgram() {}

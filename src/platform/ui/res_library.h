@@ -1,6 +1,6 @@
 // Platform layer: the edition's resource library, the archive "zubdll.xrs" in the program directory.
 // It holds the string tables, the XRC resources (object names are the numeric ids) and the pictures;
-// this is its window part, built on the window-free archive reader of res_archive.h.
+// this is its window half, built on the window-free archive reader of res_archive.h.
 #pragma once
 
 #include <wx/bitmap.h>
