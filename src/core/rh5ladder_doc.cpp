@@ -65,6 +65,7 @@ bool CRH5LADDERDoc::OnNewDocument() {
         SetModelInfo(pModel->Clone());
     SetPane(PANE_MODEL, app.m_strLastModelName);
     SetPane(PANE_FILE, LoadResString(res::IDS_NEW_PROGRAM));
+    SetPane(PANE_STATION, wxString::Format("%.2d", m_nStationNo));
     if (pView) {
         pView->m_byModelCode = uint8_t(m_nModelCode);
         pView->InitBlockTables();  // the comparator defaults follow the chosen model

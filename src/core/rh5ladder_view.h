@@ -644,6 +644,13 @@ private:
     void KeepRowVisible(int nRow, int nOffset);
     void KeepCursorInRows();
     void DropMarksOfEmptyRows();
+    // Undo and Redo (undo_ring.cpp): after a snapshot comes back, each pinned box stands again beside
+    // its block wherever the block's row now is, and a box whose block the step took away returns when
+    // a later step brings the block back.
+    void RepinBlocksAfterStep(std::vector<std::string> pinned);
+    std::vector<std::string> PinnedBlocks() const;
+    // The blocks whose pinned box an Undo or Redo took away with the block; a new edit forgets them.
+    std::vector<std::string> m_pinnedAway;
     // Binds the edit commands (edit_commands.cpp).
     void BindEditCommands();
 

@@ -116,10 +116,9 @@ void CRH5LADDERView::PlaceElement(int x, int y) {
                 PlaceWire(*this, hit.nLine, k);
                 InvalidateRows(hit.nRow, hit.nRow + 1);
                 int nCol = 0, nRow = 0;
-                if (FindCursorCell(nCol, nRow)) {
+                if (FindCursorCell(nCol, nRow))
                     SetCursorCell(nCol + 2, nRow);
-                    SaveUndoState();
-                }
+                SaveUndoState();
             }
             break;
         case ekVLink:
@@ -216,15 +215,16 @@ void CRH5LADDERView::ApplyCoilChoice(int nCell, const CoilChoice& choice) {
     const int nRow = LadderRowOfLine(LadderRowFlags(m_rowFlags), nLine, RowsInUse());
     InvalidateRows(nRow, nRow + 1);
     int nCol = 0, nCursorRow = 0;
-    if (!FindCursorCell(nCol, nCursorRow))
-        return;
-    // The cursor goes on to the next row's first cell, so the next line can be drawn at once.
-    if (nCol != LADDER_COIL_COL || nCursorRow != RowsInUse() - 1)
-        SetCursorCell(0, nCursorRow + 1);
-    ScrollToLine(nCursorRow + 1);
-    SaveUndoState();
+    if (FindCursorCell(nCol, nCursorRow)) {
+        // The cursor goes on to the next row's first cell, so the next line can be drawn at once.
+        if (nCol != LADDER_COIL_COL || nCursorRow != RowsInUse() - 1)
+            SetCursorCell(0, nCursorRow + 1);
+        ScrollToLine(nCursorRow + 1);
+    }
+    // The coil and the block's parameters changed even without a cursor: Undo must find this step.
     UpdateOperandUsage();
     RemoveStaleScreenFields();
+    SaveUndoState();
 }
 
 void CRH5LADDERView::EditContact(int nCell) {
@@ -251,10 +251,9 @@ void CRH5LADDERView::ApplyContactCell(int nCell, const ProgramLine::Contact& cel
     const int nRow = LadderRowOfLine(LadderRowFlags(m_rowFlags), nLine, RowsInUse());
     InvalidateRows(nRow, nRow + 1);
     int nCol = 0, nCursorRow = 0;
-    if (FindCursorCell(nCol, nCursorRow)) {
+    if (FindCursorCell(nCol, nCursorRow))
         SetCursorCell(nCol + 2, nCursorRow);
-        SaveUndoState();
-    }
+    SaveUndoState();
 }
 
 bool CRH5LADDERView::EditRungComment(std::array<wxString, PROG_COMMENT_LINES>& lines) {
@@ -271,6 +270,9 @@ bool CRH5LADDERView::EditRungComment(std::array<wxString, PROG_COMMENT_LINES>& l
 
 void CRH5LADDERView::OnCommentRowEdited(int nRow) {
     MarkModified();
+    // The row's text is part of every snapshot: without a step of its own, the next Undo would bring
+    // back the text from before this edit along with whatever that Undo is meant to take back.
+    SaveUndoState();
     InvalidateRows(nRow, nRow + 1);
 }
 

@@ -196,6 +196,8 @@ void CRH5LADDERView::OnTrimProgram() {
     if (bCursor && !FindCursorCell(nCol, nRow))
         SetCursorCell(nCol, ClampRowTo(nLineRow, RowsInUse()));
     MarkModified();
+    // The comment rows are part of every snapshot, so their removal is a step Undo takes back.
+    SaveUndoState();
     RefreshLayout();
     if (m_pCanvas)
         m_pCanvas->Refresh();

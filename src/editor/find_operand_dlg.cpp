@@ -150,9 +150,15 @@ bool CFindOperandDlg::PrepareTexts(std::string& strSearch, std::string& strRepla
 }
 
 void CFindOperandDlg::ShowNotFound() {
+    // Up and Down search from the cursor one way and leave out the cursor's own cell, so the message
+    // names the range searched: an occurrence under the cursor or on the other side is not denied.
+    unsigned nAfter = res::IDS_NOT_FOUND_AFTER;
+    if (m_nDirection == int(FindDirection::Down))
+        nAfter = res::IDS_NOT_FOUND_BELOW;
+    else if (m_nDirection == int(FindDirection::Up))
+        nAfter = res::IDS_NOT_FOUND_ABOVE;
     CMessageDlg message;
-    message.m_strText =
-        LoadResString(res::IDS_NOT_FOUND_BEFORE) + m_strSearch + LoadResString(res::IDS_NOT_FOUND_AFTER);
+    message.m_strText = LoadResString(res::IDS_NOT_FOUND_BEFORE) + m_strSearch + LoadResString(nAfter);
     message.m_strCaption = LoadResString(res::IDS_FIND_CAPTION);
     message.DoModal(this);
 }

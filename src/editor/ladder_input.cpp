@@ -156,10 +156,11 @@ void EditCommentRow(CRH5LADDERView& view, int nRow) {
         const size_t nLength = std::min(bytes.length(), size_t(PROG_COMMENT_BYTES - 1));
         std::memcpy(view.m_rowComments[nRow][k], bytes.data(), nLength);
     }
-    view.OnCommentRowEdited(nRow);
     int nCol = 0, nCursorRow = 0;
     if (view.FindCursorCell(nCol, nCursorRow))
         view.SetCursorCell(nCol, nCursorRow + 1);
+    // The step keeps the cursor where the edit left it, as every other step does.
+    view.OnCommentRowEdited(nRow);
     view.RefreshLayout();
 }
 

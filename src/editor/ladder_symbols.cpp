@@ -201,11 +201,19 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
         }
 
         const auto& conducts = m_runState.m_cellConducts[nLine];
+        const auto& power = m_runState.m_cellPower[nLine];
+        // A wire has no state of its own: while simulating it carries what the node at its left
+        // carries, as the scan's power flow has it (a wire always conducts, powered or not).
+        auto cellLive = [&](int nCell, uint8_t byLetter) {
+            if (m_bSimulating && !m_bMonitoring && CellSymbolOf(byLetter) == CellSymbol::Wire)
+                return power[nCell].m_nCurrent == 1;
+            return conducts[nCell] == 1;
+        };
         for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)
             DrawContact(dc, row, k, line.m_contacts[k].m_byLetter,
-                        conducts[k] == 1 ? liveStroke : PAINT_IDLE_STROKE);
-        const bool bCoilLive =
-            ColoursByPower(line) ? m_runState.m_cellPower[nLine][3].m_nCurrent == 1 : conducts[3] == 1;
+                        cellLive(k, line.m_contacts[k].m_byLetter) ? liveStroke : PAINT_IDLE_STROKE);
+        const bool bCoilLive = ColoursByPower(line) ? power[LINE_COIL_CELL].m_nCurrent == 1
+                                                    : cellLive(LINE_COIL_CELL, line.m_byCoilLetter);
         DrawCoil(dc, row, line, bCoilLive ? liveStroke : PAINT_IDLE_STROKE);
 
         for (int k = 0; k < LADDER_CONTACT_CELLS; ++k)

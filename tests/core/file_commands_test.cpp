@@ -232,6 +232,22 @@ TEST_F(FileCommandsTest, TheNewOrOpenedProgramTakesTheKeyboard) {
     EXPECT_EQ(wxWindow::FindFocus(), View()->m_pCanvas) << "after File Open";
 }
 
+TEST_F(FileCommandsTest, TheStationPaneShowsTheStationOfTheProgramShown) {
+    const auto pane = [] { return App().GetMainFrame()->GetStatusPane(PANE_STATION); };
+    const wxString strLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ": ";
+    EXPECT_EQ(pane(), strLabel + wxString::Format("%.2d", Doc()->m_nStationNo)) << "the first File New";
+    Doc()->m_nStationNo = 1;
+    const wxString strPath = SaveAs("station1.prg");
+    Doc()->m_nStationNo = 7;
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    EXPECT_EQ(pane(), strLabel + "07") << "File New keeps the program's station";
+    Choose(strPath);
+    App().OnFileOpen();
+    ASSERT_EQ(Doc()->GetFilename(), strPath);
+    EXPECT_EQ(Doc()->m_nStationNo, 1);
+    EXPECT_EQ(pane(), strLabel + "01") << "the station the file holds";
+}
+
 TEST_F(FileCommandsTest, TheWindowsAreTitledWithTheProgramsName) {
     const wxString strEditor = LoadResString(res::IDS_FRAME_TITLE);
     const wxString strNew = LoadResString(res::IDS_NEW_PROGRAM);

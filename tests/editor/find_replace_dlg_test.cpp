@@ -18,7 +18,9 @@
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
 #include "editor/find_result_dlg.h"
+#include "editor/ladder_geometry.h"
 #include "editor/result_list_ctrl.h"
+#include "editor/rung_comment_dlg.h"
 #include "ladder_fixture.h"
 #include "model/undo_ring.h"
 #include "platform/ui/res_library.h"
@@ -102,6 +104,7 @@ protected:
         EXPECT_TRUE(View().FindCursorCell(nCol, nRow));
         return {nCol, nRow};
     }
+    std::string Comment(int nRow) { return reinterpret_cast<const char*>(View().m_rowComments[nRow][0]); }
     std::string CellBytes(int nLine, int nCell) {
         return std::string(reinterpret_cast<const char*>(View().m_lines + LadderCellIndex(nLine, nCell)), 4);
     }
@@ -229,6 +232,37 @@ TEST_F(FindReplaceDlgTest, ReplaceAsksThenReplacesAsAnEditThatUndoTakesBack) {
     EXPECT_EQ(CellBytes(3, 1).substr(0, 3), "T05");
 }
 
+TEST_F(FindReplaceDlgTest, UndoAfterACommentEditAndAReplaceTakesBackTheReplaceOnly) {
+    RowComment(2, 0, "OLD TEXT");
+    View().SaveUndoState();  // the program as opened
+    ASSERT_TRUE(View().SetCursorCell(0, 2));
+    const int x = LadderOriginX(View().m_rcClient) + LADDER_HIT_LEFT + LADDER_COL_WIDTH + 10;
+    wxTEST_DIALOG(
+        View().EditCellAt({x, LadderRowTop(2) + 10}),
+        CExpectWindow<CRungCommentDlg>(wxID_OK, [](CRungCommentDlg& dlg) { dlg.m_strLine1 = "NEW"; }));
+    ASSERT_EQ(Comment(2), "NEW");
+    EXPECT_TRUE(m_pDoc->IsModified());
+
+    CFindOperandDlg& dlg = ReplaceDlg();
+    dlg.SearchEdit()->SetValue("T05");
+    dlg.ReplacementEdit()->SetValue("T06");
+    wxTEST_DIALOG(
+        Press(dlg, wxID_OK),
+        AnswerQuestion(res::IDC_MSG_OK, wxString::Format(LoadResString(res::IDS_REPLACE_ASK), "T05", "T06")));
+    ASSERT_EQ(CellBytes(2, 3), "\x07T06");
+
+    View().OnEditUndo();
+    EXPECT_EQ(CellBytes(2, 3), "\x07T05") << "the replace is taken back";
+    EXPECT_EQ(Comment(2), "NEW") << "and nothing before it";
+    ASSERT_TRUE(CanUndo(View().m_undo));
+    View().OnEditUndo();
+    EXPECT_EQ(Comment(2), "OLD TEXT") << "the comment edit is a step of its own";
+    View().OnEditRedo();
+    View().OnEditRedo();
+    EXPECT_EQ(Comment(2), "NEW");
+    EXPECT_EQ(CellBytes(2, 3), "\x07T06");
+}
+
 TEST_F(FindReplaceDlgTest, AnOperandThatIsNotValidOrNotOnTheModelIsToldAndNothingIsSought) {
     CFindOperandDlg& dlg = ReplaceDlg();
     dlg.SearchEdit()->SetValue("t0a");
@@ -270,6 +304,37 @@ TEST_F(FindReplaceDlgTest, ReplaceAllByNothingClearsEveryContactAndKeepsTheWires
         AnswerQuestion(res::IDC_MSG_OK,
                        wxString::Format(LoadResString(res::IDS_REPLACE_REFUSED), "T05", "I02")));
     EXPECT_EQ(CellBytes(2, 3), "\x07T05");
+}
+
+TEST_F(FindReplaceDlgTest, ReplaceAllOneWaySaysItFoundNothingOnThatSideOfTheCursor) {
+    // The only I01 stands under the cursor, which a search one way from it leaves out.
+    struct Case {
+        int nRadio;
+        unsigned nMessageEnd;
+    };
+    const Case cases[] = {
+        {res::IDC_REPLACE_DOWN, res::IDS_NOT_FOUND_BELOW},
+        {res::IDC_REPLACE_UP, res::IDS_NOT_FOUND_ABOVE},
+    };
+    CFindOperandDlg& dlg = ReplaceDlg();
+    dlg.SearchEdit()->SetValue("I01");
+    dlg.ReplacementEdit()->SetValue("I02");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nRadio);
+        ASSERT_TRUE(View().SetCursorCell(0, 0));
+        Choose(dlg, c.nRadio);
+        const wxString strText =
+            LoadResString(res::IDS_NOT_FOUND_BEFORE) + "I01" + LoadResString(c.nMessageEnd);
+        wxTEST_DIALOG(Press(dlg, res::IDC_REPLACE_ALL), ExpectMessage(strText));
+        wxTEST_DIALOG(Press(dlg, wxID_OK), ExpectMessage(strText));
+        EXPECT_EQ(CellBytes(0, 0).substr(0, 3), "I01");
+    }
+    // The whole program is searched from its top, the cursor's cell with it.
+    Choose(dlg, res::IDC_REPLACE_DOWN_WRAP);
+    wxTEST_DIALOG(
+        Press(dlg, res::IDC_REPLACE_ALL),
+        AnswerQuestion(res::IDC_MSG_OK, wxString::Format(LoadResString(res::IDS_REPLACE_ASK), "I01", "I02")));
+    EXPECT_EQ(CellBytes(0, 0).substr(0, 3), "I02");
 }
 
 TEST_F(FindReplaceDlgTest, TheCompareListShowsEachDifferenceAndAClickMarksItsCell) {

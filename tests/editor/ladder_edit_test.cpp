@@ -357,7 +357,7 @@ TEST_F(LadderEditTest, ACommentRowComesInWithItsTextOrIsRefusedWhenNoRowIsFree) 
                   CExpectWindow<CRungCommentDlg>(wxID_CANCEL, [](CRungCommentDlg&) {}));
     EXPECT_EQ(View().m_nRows, 301);
 
-    // Editing the row's text in place stores no undo step, but the program file carries the text.
+    // Editing the row's text in place is a change of the program, which Undo takes back alone.
     m_pDoc->Modify(false);
     View().m_nTool = ekNone;
     const int nUndoCount = View().m_nUndoCount;
@@ -368,7 +368,7 @@ TEST_F(LadderEditTest, ACommentRowComesInWithItsTextOrIsRefusedWhenNoRowIsFree) 
     wxTEST_DIALOG(View().EditCellAt(At(1, 3)), retype);
     EXPECT_EQ(Comment(3, 0), "STOP PUMP");
     EXPECT_TRUE(Modified());
-    EXPECT_EQ(View().m_nUndoCount, nUndoCount);
+    EXPECT_EQ(View().m_nUndoCount, std::min(nUndoCount + 1, 3)) << "the new text is a step of its own";
 
     View().m_nRows = PROG_MAX_ROWS;
     const auto refusal = CExpectWindow<wxMessageDialog>(wxID_OK, [](wxMessageDialog& dlg) {
@@ -382,6 +382,7 @@ TEST_F(LadderEditTest, TrimRemovesEveryCommentRowAndTheCursorFollowsItsLine) {
     EXPECT_FALSE(Enabled(res::ID_TRIM_PROGRAM)) << "no comment rows";
     Rows("PCPC");
     RowComment(1, 0, "GONE");
+    View().SaveUndoState();
     ASSERT_TRUE(View().SetCursorCell(6, 2));
     ASSERT_TRUE(Enabled(res::ID_TRIM_PROGRAM));
     Command(res::ID_TRIM_PROGRAM);
@@ -389,6 +390,37 @@ TEST_F(LadderEditTest, TrimRemovesEveryCommentRowAndTheCursorFollowsItsLine) {
     EXPECT_EQ(View().m_rowComments[1][0][0], 0);
     EXPECT_EQ(Cursor(), std::make_pair(6, 1));
     EXPECT_TRUE(Modified());
+
+    // The removal is a step of its own: an edit after it is taken back without the rows returning.
+    ASSERT_TRUE(View().SetCursorCell(0, 5));
+    Use(ekLine, 0, 5);
+    Command(wxID_UNDO);
+    EXPECT_EQ(CellText(5, 0), "   ");
+    EXPECT_EQ(View().m_nRows, 300);
+    Command(wxID_UNDO);
+    EXPECT_EQ(View().m_nRows, 302);
+    EXPECT_EQ(Comment(1), "GONE");
+}
+
+TEST_F(LadderEditTest, APinnedBoxFollowsItsBlockThroughUndoAndRedo) {
+    Coil(2, 7, "T01");
+    View().SaveUndoState();  // the block placed
+    View().m_pinMark[2] = 1;
+    Command(wxID_UNDO);
+    EXPECT_EQ(View().m_pinMark[2], 0) << "no block, no box";
+    Command(wxID_REDO);
+    EXPECT_EQ(View().m_pinMark[2], 1) << "the box comes back with its block";
+
+    // Rows that move under the box: the box stays with the block, not with the row.
+    Use(ekInsertLine, 0, 0);
+    ASSERT_EQ(View().m_lines[LadderCoilLetterIndex(3)], 'T');
+    EXPECT_EQ(View().m_pinMark[3], 1);
+    Command(wxID_UNDO);
+    EXPECT_EQ(View().m_pinMark[2], 1);
+    EXPECT_EQ(View().m_pinMark[3], 0);
+    Command(wxID_REDO);
+    EXPECT_EQ(View().m_pinMark[2], 0);
+    EXPECT_EQ(View().m_pinMark[3], 1);
 }
 
 // ---- the line clipboard ------------------------------------------------------------------------

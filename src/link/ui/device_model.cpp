@@ -66,4 +66,6 @@ void CRH5LADDERView::SetDeviceModel(int nModelIndex, int nStationNo) {
     pDoc->m_nModelCode = ModelCodeFromIndex(nModelIndex);
     pDoc->m_nStationNo = nStationNo;
     ShowModelPane(CatalogueName(*pDoc, nModelIndex));
+    // While online the requests go to the link's station; otherwise the program's is the one to show.
+    ShowStatusPane(PANE_STATION, wxString::Format("%.2d", m_bOnline ? g_nStationNo : nStationNo));
 }

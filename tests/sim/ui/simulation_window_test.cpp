@@ -26,6 +26,7 @@ std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 }
 constexpr Rgb BLUE = {0, 0, 255};
 constexpr Rgb GREEN = {0, 255, 0};
+constexpr Rgb WHITE = {255, 255, 255};
 
 class SimulationWindowTest : public CFrameTest {
 protected:
@@ -100,6 +101,8 @@ TEST_F(SimulationWindowTest, AClickedInputDrivesTheCoilAndItsWireTurnsLive) {
     const int x0 = LadderOriginX(m_pView->m_rcClient);
     wxImage before = PaintLadder();
     EXPECT_EQ(At(before, x0, 51), BLUE) << "I01 open: its contact idle";
+    EXPECT_EQ(At(before, x0 + 160, 51), BLUE) << "the wires after it carry no power";
+    EXPECT_EQ(At(before, x0 + 160, 50), WHITE) << "and are drawn thin";
     EXPECT_EQ(At(before, x0 + 340, 51), BLUE) << "Q01 off";
 
     Click(Button(res::IDC_IO_FIRST_I));
@@ -110,6 +113,7 @@ TEST_F(SimulationWindowTest, AClickedInputDrivesTheCoilAndItsWireTurnsLive) {
     wxImage after = PaintLadder();
     EXPECT_EQ(At(after, x0, 51), GREEN) << "I01 closed: live";
     EXPECT_EQ(At(after, x0, 50), GREEN) << "a live wire is two pixels wide";
+    EXPECT_EQ(At(after, x0 + 160, 51), GREEN) << "the wires after it carry the power";
     EXPECT_EQ(At(after, x0 + 340, 51), GREEN) << "Q01 on: live";
 
     Click(Button(res::IDC_IO_FIRST_I));
