@@ -27,8 +27,12 @@
 
 class CRH5LADDERView;
 class wxOwnerDrawnComboBox;
+class wxStaticText;
 class wxKeyEvent;
 class wxTextCtrl;
+
+// Sent upwards by a page whose texts need more room than it has; the element dialog grows to fit.
+wxDECLARE_EVENT(EVT_PAGE_GROWN, wxCommandEvent);
 
 class CElementPageDlg : public wxPanel {
 public:
@@ -70,6 +74,11 @@ protected:
     void DisableWhileRunning(std::initializer_list<int> controls);
     // Label 1211: the kind's description, in every edition but one whose brand code is "HUV".
     void ShowKindText(unsigned nStringId);
+    // Puts strText into the description label nId (the kind's 1211, a mode's 1020), wrapped to the
+    // label's width, and asks for more room when the wrapped text is taller or wider than the label.
+    void ShowDescription(int nId, const wxString& strText);
+    // The width a description label wraps at: its template width, or one that grows with the font.
+    static int DescriptionWidth(const wxStaticText& label);
     // Draws the picture that nBitmapId names at each paint into frame 1218 (filling it), and redraws it.
     void BindModePicture(std::function<int()> nBitmapId);
     void RefreshModePicture();
