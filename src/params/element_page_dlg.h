@@ -15,6 +15,8 @@
 //   page (m_nIndex, the table, the coil pages' mode) when OK is pressed. Enter and Escape anywhere in a
 //   page are the dialog's OK and Cancel; a page never closes itself.
 // - Hex typing into the number list (two keys for a two-digit number) is the base's.
+// - The kind's description (1211) and a mode's (1020) go through ShowKindText and ShowDescription,
+//   which wrap them to the label and let the dialog grow when the text needs more room.
 #pragma once
 
 #include <wx/panel.h>
