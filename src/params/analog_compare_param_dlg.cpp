@@ -113,10 +113,8 @@ void CAnalogCompareParamDlg::LoadBlock(int nIndex) {
     const int nMode = CompareMode(record);
     select(res::IDC_PAGE_MODE, nMode);
     select(res::IDC_COMPARE_OPTION, CompareOption(record));
-    if (auto* pText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_PAGE_MODE_TEXT))) {
-        const unsigned nText = CompareModeTextId(nMode);
-        pText->SetLabel(nText ? LoadResString(nText) : wxString());
-    }
+    const unsigned nModeText = CompareModeTextId(nMode);
+    ShowDescription(res::IDC_PAGE_MODE_TEXT, nModeText ? LoadResString(nModeText) : wxString());
     for (const FieldControls& controls : FIELDS) {
         const int nEntry = CompareKindEntry(record, controls.field);
         const bool bConstant = nEntry == 0;

@@ -10,6 +10,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "core/rh5ladder_view.h"
 #include "platform/res_archive.h"
@@ -38,6 +39,18 @@ bool CContactDlg::Create(wxWindow* pParent) {
     // A typed number needs nothing further: the list's selection is read on OK.
     m_typing.Attach(pList, {});
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
+    // While the view runs the dialog only shows the contact it was opened on. The tab control may
+    // show the other tab chosen even after the veto, so the shown one is chosen again afterwards.
+    m_pTabCtrl->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& event) {
+        if (event.GetEventObject() != m_pTabCtrl || !IsViewRunning())
+            return;
+        event.Veto();
+        const int nShown = event.GetOldSelection();
+        CallAfter([this, nShown] {
+            if (nShown != wxNOT_FOUND && m_pTabCtrl->GetSelection() != nShown)
+                m_pTabCtrl->ChangeSelection(size_t(nShown));
+        });
+    });
     m_pTabCtrl->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
         if (event.GetEventObject() == m_pTabCtrl)
             OnSelChangeTab(event.GetSelection());
@@ -53,6 +66,10 @@ int CContactDlg::DoModal(wxWindow* pParent) {
     if (!Create(pParent))
         return wxID_CANCEL;
     return ShowModal() == wxID_OK ? wxID_OK : wxID_CANCEL;
+}
+
+bool CContactDlg::IsViewRunning() const {
+    return m_pView && (m_pView->m_bMonitoring || m_pView->m_bSimulating);
 }
 
 wxOwnerDrawnComboBox* CContactDlg::NumberList() const {
@@ -136,6 +153,11 @@ void CContactDlg::ShowFields(const ContactFields& fields) {
     InvertedBox()->SetValue(!fields.bNormallyOpen);
     NormallyOpenBox()->Enable(fields.bPolarityEnabled);
     InvertedBox()->Enable(fields.bPolarityEnabled);
+    if (IsViewRunning())
+        for (wxWindow* pControl :
+             std::initializer_list<wxWindow*>{pList, pRange, NormallyOpenBox(), InvertedBox()})
+            if (pControl)
+                pControl->Disable();
     if (m_pFields)
         m_pFields->Layout();
 }
@@ -152,7 +174,7 @@ ContactFields CContactDlg::ReadFields() const {
 }
 
 void CContactDlg::OnSelChangeTab(int nTab) {
-    if (nTab < 0 || size_t(nTab) >= m_tabs.size())
+    if (nTab < 0 || size_t(nTab) >= m_tabs.size() || IsViewRunning())
         return;
     MoveFieldsToTab(nTab);
     ShowFields(ContactFieldsOfTab(m_tabs[size_t(nTab)]));
@@ -164,6 +186,13 @@ void CContactDlg::OnPolarityBox(bool bNormallyOpen) {
 }
 
 void CContactDlg::OnOK() {
+    // What the dialog showed while the view runs was for looking only: OK changes nothing then.
+    if (IsViewRunning()) {
+        SetReturnCode(wxID_CANCEL);
+        if (IsModal())
+            EndModal(wxID_CANCEL);
+        return;
+    }
     const ContactFields fields = ReadFields();
     m_bNormallyOpen = fields.bNormallyOpen ? 1 : 0;
     m_cell = ContactCellFromFields(fields);

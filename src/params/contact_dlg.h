@@ -54,6 +54,9 @@ private:
     // Shows fields in the controls, with the number list of their tab.
     void ShowFields(const ContactFields& fields);
     ContactFields ReadFields() const;
+    // True while the view monitors or simulates: the dialog only shows the contact then, no tab
+    // can be chosen and OK closes it as Cancel.
+    bool IsViewRunning() const;
     // Moves the shared controls onto the page of tab nTab, where the tab control shows them.
     void MoveFieldsToTab(int nTab);
     // One box clicked: the two boxes are checked one at a time.

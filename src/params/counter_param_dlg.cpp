@@ -62,8 +62,6 @@ constexpr int MODE_NONE_DISABLED_IDS[] = {res::IDC_COUNTER_PRESET_CONST,  res::I
                                           res::IDC_COUNTER_FIRST_NUMBER,  res::IDC_COUNTER_SECOND_INPUT,
                                           res::IDC_COUNTER_SECOND_NUMBER};
 
-const char* const BRAND_WITHOUT_DESCRIPTIONS = "HUV";
-
 void SetChoice(wxChoice* pList, int nEntry) {
     if (pList)
         pList->SetSelection(nEntry >= 0 && unsigned(nEntry) < pList->GetCount() ? nEntry : wxNOT_FOUND);
@@ -146,7 +144,7 @@ void CCounterParamDlg::LoadBlock(int nIndex) {
     m_nMode = view.nMode;
     SetChoice(dynamic_cast<wxChoice*>(FindWindow(res::IDC_COUNTER_MODE)), view.nMode);
     SetWndText(FindWindow(res::IDC_COUNTER_MODE_RANGE), "(0~8)");
-    SetWndText(FindWindow(res::IDC_COUNTER_MODE_TEXT), LoadResString(view.nModeTextId));
+    ShowDescription(res::IDC_COUNTER_MODE_TEXT, LoadResString(view.nModeTextId));
     ShowRateRows(view.bRateRows);
     if (wxWindow* pKindC = FindWindow(res::IDC_COUNTER_C_KIND))
         pKindC->Enable(view.bValueCKindEnabled);
@@ -165,12 +163,7 @@ void CCounterParamDlg::LoadBlock(int nIndex) {
     }
     if (view.nFirstLabelId)
         SetWndText(FindWindow(res::IDC_COUNTER_FIRST_LABEL), LoadResString(view.nFirstLabelId));
-    if (auto* pKindText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_KIND_TEXT));
-        pKindText && LoadResString(res::IDS_BRAND_CODE) != BRAND_WITHOUT_DESCRIPTIONS) {
-        const int nWidth = pKindText->GetSize().GetWidth();
-        pKindText->SetLabel(LoadResString(res::IDS_COUNTER_DESCRIPTION));
-        pKindText->Wrap(nWidth);
-    }
+    ShowKindText(res::IDS_COUNTER_DESCRIPTION);
 
     SetEditText(res::IDC_COUNTER_CURRENT, view.strCurrent);
     SetEditText(res::IDC_COUNTER_ELAPSED, view.strElapsed);

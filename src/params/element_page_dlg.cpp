@@ -18,6 +18,16 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
+wxDEFINE_EVENT(EVT_PAGE_GROWN, wxCommandEvent);
+
+namespace {
+
+// The wrapping width of a description without a width of its own, in dialog units (about 520 pixels
+// at the default font), so that a larger text scale widens the label rather than adding lines only.
+constexpr int DESCRIPTION_WIDTH_DLU = 300;
+
+}  // namespace
+
 bool CElementPageDlg::CreatePage(wxWindow* pParent) {
     if (HasWindow())
         return true;
@@ -89,8 +99,32 @@ void CElementPageDlg::BindNumberList() {
 void CElementPageDlg::ShowKindText(unsigned nStringId) {
     if (LoadResString(res::IDS_BRAND_CODE) == "HUV")
         return;
-    if (auto* pLabel = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_KIND_TEXT)))
-        pLabel->SetLabel(LoadResString(nStringId));
+    ShowDescription(res::IDC_KIND_TEXT, LoadResString(nStringId));
+}
+
+int CElementPageDlg::DescriptionWidth(const wxStaticText& label) {
+    const int nTemplateWidth = label.GetMinSize().GetWidth();
+    return nTemplateWidth > 0 ? nTemplateWidth
+                              : label.ConvertDialogToPixels(wxSize(DESCRIPTION_WIDTH_DLU, 0)).GetWidth();
+}
+
+void CElementPageDlg::ShowDescription(int nId, const wxString& strText) {
+    auto* pLabel = dynamic_cast<wxStaticText*>(FindWindow(nId));
+    if (!pLabel)
+        return;
+    pLabel->SetLabel(strText);
+    pLabel->Wrap(DescriptionWidth(*pLabel));
+    pLabel->InvalidateBestSize();
+    const wxSize needed = pLabel->GetBestSize();
+    const wxSize has = pLabel->GetSize();
+    if (needed.GetWidth() <= has.GetWidth() && needed.GetHeight() <= has.GetHeight())
+        return;
+    // The label's template gave it one line; the wrapped text may need more, so the page measures
+    // itself again and the dialog around it grows.
+    Layout();
+    wxCommandEvent event(EVT_PAGE_GROWN);
+    event.SetEventObject(this);
+    ProcessWindowEvent(event);
 }
 
 void CElementPageDlg::BindModePicture(std::function<int()> nBitmapId) {

@@ -15,6 +15,8 @@
 //   page (m_nIndex, the table, the coil pages' mode) when OK is pressed. Enter and Escape anywhere in a
 //   page are the dialog's OK and Cancel; a page never closes itself.
 // - Hex typing into the number list (two keys for a two-digit number) is the base's.
+// - The kind's description (1211) and a mode's (1020) go through ShowKindText and ShowDescription,
+//   which wrap them to the label and let the dialog grow when the text needs more room.
 #pragma once
 
 #include <wx/panel.h>
@@ -27,8 +29,12 @@
 
 class CRH5LADDERView;
 class wxOwnerDrawnComboBox;
+class wxStaticText;
 class wxKeyEvent;
 class wxTextCtrl;
+
+// Sent upwards by a page whose texts need more room than it has; the element dialog grows to fit.
+wxDECLARE_EVENT(EVT_PAGE_GROWN, wxCommandEvent);
 
 class CElementPageDlg : public wxPanel {
 public:
@@ -70,6 +76,11 @@ protected:
     void DisableWhileRunning(std::initializer_list<int> controls);
     // Label 1211: the kind's description, in every edition but one whose brand code is "HUV".
     void ShowKindText(unsigned nStringId);
+    // Puts strText into the description label nId (the kind's 1211, a mode's 1020), wrapped to the
+    // label's width, and asks for more room when the wrapped text is taller or wider than the label.
+    void ShowDescription(int nId, const wxString& strText);
+    // The width a description label wraps at: its template width, or one that grows with the font.
+    static int DescriptionWidth(const wxStaticText& label);
     // Draws the picture that nBitmapId names at each paint into frame 1218 (filling it), and redraws it.
     void BindModePicture(std::function<int()> nBitmapId);
     void RefreshModePicture();

@@ -3,9 +3,10 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
-#include <wx/notebook.h>
 #include <wx/odcombo.h>
+#include <wx/simplebook.h>
 #include <wx/sizer.h>
+#include <wx/tglbtn.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -26,6 +27,15 @@ constexpr int TIMER_PAIRED_INDEX = 3;
 
 bool IsCoilPageKind(int nKind) {
     return nKind == ekOutput || nKind == ekExpOutput || nKind == ekMarker || nKind == ekNMarker;
+}
+
+// A short list of tabs stays on one row; a long one (up to 20 on a 300-line model with P and link
+// blocks) takes two, so the dialog keeps about the width of its pages and no tab is out of view.
+constexpr int TAB_ROW_MAX = 12;
+constexpr int TAB_STRIP_BORDER = 8;
+
+int TabColumns(int nTabs) {
+    return nTabs <= TAB_ROW_MAX ? std::max(nTabs, 1) : (nTabs + 1) / 2;
 }
 
 }  // namespace
@@ -54,17 +64,15 @@ CElementPageDlg* CFunctionBlockDlg::PageOfKind(int nKind) {
 bool CFunctionBlockDlg::Create(wxWindow* pParent) {
     if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", res::IDD_FUNCTION_BLOCK)))
         return false;
-    m_pTabCtrl = dynamic_cast<wxNotebook*>(FindWindow(res::IDC_ELEM_TABS));
+    m_pTabCtrl = dynamic_cast<wxBookCtrlBase*>(FindWindow(res::IDC_ELEM_TABS));
     if (!m_pTabCtrl)
         return false;
+    m_pTabStrip = new wxPanel(this);
+    if (wxSizer* pSizer = m_pTabCtrl->GetContainingSizer())
+        pSizer->Insert(0, m_pTabStrip, 0, wxLEFT | wxRIGHT | wxTOP | wxEXPAND, TAB_STRIP_BORDER);
     Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
-    m_pTabCtrl->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, [this](wxBookCtrlEvent& event) {
-        if (event.GetEventObject() != m_pTabCtrl)
-            return;
-        OnSelChangeTab(event.GetSelection());
-        // A click on a tab gives the tabs the focus after this notice, so the page takes it back then.
-        CallAfter([this] { FocusPageNumber(); });
-    });
+    // A page whose texts grew asks for room.
+    Bind(EVT_PAGE_GROWN, [this](wxCommandEvent&) { FitToPage(); });
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(
@@ -82,6 +90,23 @@ void CFunctionBlockDlg::Close(int nResult) {
     SetReturnCode(nResult);
     if (IsModal())
         EndModal(nResult);
+}
+
+bool CFunctionBlockDlg::IsViewRunning() const {
+    return m_pView && (m_pView->m_bMonitoring || m_pView->m_bSimulating);
+}
+
+wxToggleButton* CFunctionBlockDlg::TabButton(int nTab) const {
+    return nTab >= 0 && size_t(nTab) < m_tabButtons.size() ? m_tabButtons[size_t(nTab)] : nullptr;
+}
+
+void CFunctionBlockDlg::ShowTabChosen(int nTab) {
+    if (nTab < 0 || size_t(nTab) >= m_tabHosts.size())
+        return;
+    if (m_pTabCtrl->GetSelection() != nTab)
+        m_pTabCtrl->ChangeSelection(size_t(nTab));
+    for (size_t i = 0; i < m_tabButtons.size(); ++i)
+        m_tabButtons[i]->SetValue(int(i) == nTab);
 }
 
 int CFunctionBlockDlg::TabOfKind(int nKind) const {
@@ -105,21 +130,29 @@ void CFunctionBlockDlg::OnInitDialog() {
     const int nModelCode = m_pView ? m_pView->ProgramModelCode() : 0;
     const bool bLimit200 = m_pView && m_pView->m_bLimit200;
     m_tabKinds = ElementTabs(nModelCode, bLimit200);
+    auto* pTabGrid = new wxGridSizer(TabColumns(int(m_tabKinds.size())), 2, 2);
     for (int nKind : m_tabKinds) {
         auto* pHost = new wxPanel(m_pTabCtrl);
         pHost->SetSizer(new wxBoxSizer(wxVERTICAL));
         m_pTabCtrl->AddPage(pHost, ElementTabLabel(nKind));
         m_tabHosts.push_back(pHost);
         m_nTabCount = int(m_tabHosts.size()) - 1;
+        auto* pButton = new wxToggleButton(m_pTabStrip, wxID_ANY, ElementTabLabel(nKind), wxDefaultPosition,
+                                           wxDefaultSize, wxBU_EXACTFIT);
+        const int nTab = m_nTabCount;
+        pButton->Bind(wxEVT_TOGGLEBUTTON, [this, nTab](wxCommandEvent&) { OnTabButton(nTab); });
+        pTabGrid->Add(pButton, 0, wxEXPAND);
+        m_tabButtons.push_back(pButton);
     }
+    m_pTabStrip->SetSizer(pTabGrid);
     m_nCoilModeIndex = CoilModeIndexFromPrefix(m_nCoilPrefix);
     CElementPageDlg* pPage = PageOfKind(m_nKind);
     if (pPage) {
         // A number the page does not list (a damaged cell) opens the page on its first block.
         m_nNumber = PageOpeningNumber(m_nKind, m_nNumber, bLimit200);
         ShowPage(*pPage, m_nNumber - 1, m_nCoilModeIndex);
-    } else if (const int nBlank = TabOfKind(ekBlankCoil); nBlank >= 0) {
-        m_pTabCtrl->ChangeSelection(size_t(nBlank));
+    } else {
+        ShowTabChosen(TabOfKind(ekBlankCoil));
     }
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
@@ -133,19 +166,8 @@ void CFunctionBlockDlg::ShowPage(CElementPageDlg& page, int nIndex, int nModeInd
         if (!page.CreatePage(pHost))
             return;
         pHost->GetSizer()->Add(&page, 1, wxEXPAND | wxALL, 4);
-        pHost->Layout();
-        // The template's size of the tabs is their least; a page that needs more makes them grow.
-        pHost->InvalidateBestSize();
-        m_pTabCtrl->InvalidateBestSize();
-        wxSize minSize = m_pTabCtrl->GetMinSize();
-        minSize.IncTo(m_pTabCtrl->GetBestSize());
-        m_pTabCtrl->SetMinSize(minSize);
-        if (GetSizer())
-            GetSizer()->SetSizeHints(this);
     }
-    const int nTab = int(std::ranges::find(m_tabHosts, pHost) - m_tabHosts.begin());
-    if (m_pTabCtrl->GetSelection() != nTab)
-        m_pTabCtrl->ChangeSelection(size_t(nTab));
+    ShowTabChosen(int(std::ranges::find(m_tabHosts, pHost) - m_tabHosts.begin()));
     page.Show();
     page.m_nIndex = nIndex;
     if (auto* pCoil = dynamic_cast<CMCoilParamDlg*>(&page))
@@ -154,8 +176,22 @@ void CFunctionBlockDlg::ShowPage(CElementPageDlg& page, int nIndex, int nModeInd
         if (const BlockImageArea* pArea = BlockImageAreaOf(pBlock->Table()))
             pBlock->TakeTable(m_blockImage.Area(pArea->table));
     page.LoadBlock(nIndex);
-    pHost->Layout();
+    // The page's texts are known only now, so its room is measured after the load.
+    FitToPage();
     FocusNumberListOf(page);
+}
+
+void CFunctionBlockDlg::FitToPage() {
+    // The template's size of the book is its least; a page that needs more makes it grow.
+    m_pTabCtrl->InvalidateBestSize();
+    wxSize minSize = m_pTabCtrl->GetMinSize();
+    minSize.IncTo(m_pTabCtrl->GetBestSize());
+    m_pTabCtrl->SetMinSize(minSize);
+    if (GetSizer())
+        GetSizer()->SetSizeHints(this);
+    Layout();
+    if (wxWindow* pHost = m_pTabCtrl->GetCurrentPage())
+        pHost->Layout();
 }
 
 void CFunctionBlockDlg::FocusNumberListOf(CElementPageDlg& page) {
@@ -163,9 +199,23 @@ void CFunctionBlockDlg::FocusNumberListOf(CElementPageDlg& page) {
         pControl->SetFocus();
 }
 
-void CFunctionBlockDlg::OnSelChangeTab(int nTab) {
-    if (nTab < 0 || size_t(nTab) >= m_tabKinds.size())
+void CFunctionBlockDlg::OnTabButton(int nTab) {
+    const int nChosen = m_pTabCtrl->GetSelection();
+    // A button toggles itself on a click, so the chosen one is pressed again whatever happens.
+    if (nTab == nChosen || IsViewRunning()) {
+        ShowTabChosen(nChosen);
         return;
+    }
+    OnSelChangeTab(nTab);
+    // The click leaves the focus on the button after this notice, so the page takes it back then.
+    CallAfter([this] { FocusPageNumber(); });
+}
+
+void CFunctionBlockDlg::OnSelChangeTab(int nTab) {
+    // While the view runs, the dialog only shows the values of the coil it was opened on.
+    if (nTab < 0 || size_t(nTab) >= m_tabKinds.size() || IsViewRunning())
+        return;
+    ShowTabChosen(nTab);
     m_nKind = m_tabKinds[size_t(nTab)];
     for (CElementPageDlg* pPage : Pages())
         if (pPage->HasWindow())
@@ -191,6 +241,10 @@ void CFunctionBlockDlg::WriteTable(CBlockParamPageDlg& page) {
 }
 
 void CFunctionBlockDlg::OnOK() {
+    if (IsViewRunning()) {
+        Close(wxID_CANCEL);
+        return;
+    }
     CElementPageDlg* pPage = PageOfKind(m_nKind);
     if (pPage)
         m_nNumber = pPage->m_nIndex + 1;

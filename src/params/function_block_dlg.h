@@ -33,8 +33,9 @@
 #include "params/timer_param_dlg.h"
 #include "params/y_coil_param_dlg.h"
 
-class wxNotebook;
+class wxBookCtrlBase;
 class wxPanel;
+class wxToggleButton;
 class CRH5LADDERView;
 class CRH5LADDERDoc;
 
@@ -55,8 +56,13 @@ public:
 
     // The dialog's handlers, called by its events and by tests.
     void OnInitDialog();
-    // The tab nTab was chosen: its kind's page shows block 1 of a fresh copy of its table.
+    // The tab nTab was chosen: its kind's page shows block 1 of a fresh copy of its table. While the
+    // view monitors or simulates the kind cannot change, and nothing happens.
     void OnSelChangeTab(int nTab);
+    // A click on the button of tab nTab: it becomes the chosen tab, unless the view is running.
+    void OnTabButton(int nTab);
+    // OK while the view monitors or simulates closes the dialog as Cancel: the dialog only showed
+    // values, so nothing is checked and nothing is written.
     void OnOK();
     // Puts the focus on the number list of the page of m_nKind (nothing for MU and the blank coil).
     void FocusPageNumber();
@@ -65,7 +71,10 @@ public:
     CElementPageDlg* PageOfKind(int nKind);
     // The kinds of the tabs, in their order, as built at opening.
     const std::vector<int>& TabKinds() const { return m_tabKinds; }
-    wxNotebook* TabCtrl() const { return m_pTabCtrl; }
+    // The pages' book under the tabs, one host panel per tab.
+    wxBookCtrlBase* TabCtrl() const { return m_pTabCtrl; }
+    // The button that stands for tab nTab; null beyond the tabs.
+    wxToggleButton* TabButton(int nTab) const;
 
     // The 19 pages, in the order they are built.
     CASParamDlg m_pageAS;
@@ -113,8 +122,15 @@ private:
     void WriteTable(CBlockParamPageDlg& page);
     void FocusNumberListOf(CElementPageDlg& page);
     void Close(int nResult);
+    bool IsViewRunning() const;
+    // Shows tab nTab as the chosen one, without any notice.
+    void ShowTabChosen(int nTab);
+    // Lets the book and the dialog grow to what the shown page needs.
+    void FitToPage();
 
-    wxNotebook* m_pTabCtrl = nullptr;
+    wxBookCtrlBase* m_pTabCtrl = nullptr;
+    wxPanel* m_pTabStrip = nullptr;  // the tab buttons, in as many rows as keep them all in view
+    std::vector<wxToggleButton*> m_tabButtons;
     std::vector<int> m_tabKinds;
     std::vector<wxPanel*> m_tabHosts;
     bool m_bInitialised = false;

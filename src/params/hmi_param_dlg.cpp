@@ -25,10 +25,8 @@ void CHmiParamDlg::LoadBlock(int nIndex) {
         pMode->SetSelection(HmiModeEntry(record));
     if (auto* pRange = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_PAGE_MODE_RANGE)))
         pRange->SetLabel("(1~2)");
-    if (auto* pText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_PAGE_MODE_TEXT))) {
-        const unsigned nText = HmiModeTextId(HmiMode(record));
-        pText->SetLabel(nText ? LoadResString(nText) : wxString());
-    }
+    const unsigned nModeText = HmiModeTextId(HmiMode(record));
+    ShowDescription(res::IDC_PAGE_MODE_TEXT, nModeText ? LoadResString(nModeText) : wxString());
     ShowKindText(res::IDS_HMI_KIND);
     DisableWhileRunning({res::IDC_PAGE_MODE});
     Layout();

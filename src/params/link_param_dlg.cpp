@@ -60,10 +60,10 @@ void CLinkParamDlg::LoadBlock(int nIndex) {
     const int nCount = record[LINK_COUNT_MODE] >> 4;
     pMode->SetSelection(m_nMode == LINK_MODE_SEND || m_nMode == LINK_MODE_RECEIVE ? m_nMode - 1
                                                                                   : wxNOT_FOUND);
-    SetWndText(FindWindow(res::IDC_LINK_MODE_TEXT),
-               m_nMode == LINK_MODE_SEND      ? LoadResString(res::IDS_LINK_SEND)
-               : m_nMode == LINK_MODE_RECEIVE ? LoadResString(res::IDS_LINK_RECEIVE)
-                                              : wxString());
+    ShowDescription(res::IDC_LINK_MODE_TEXT, m_nMode == LINK_MODE_SEND ? LoadResString(res::IDS_LINK_SEND)
+                                             : m_nMode == LINK_MODE_RECEIVE
+                                                 ? LoadResString(res::IDS_LINK_RECEIVE)
+                                                 : wxString());
     if (m_nMode == LINK_MODE_SEND) {
         FillBitLists(pListA);
         const int k = LinkStationArea(StationNo());

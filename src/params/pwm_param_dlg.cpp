@@ -137,7 +137,7 @@ void CPwmParamDlg::LoadBlock(int nIndex) {
     if (bMode1) {
         for (int nId : {res::IDC_PWM_UNIT1A, res::IDC_PWM_UNIT1B, res::IDC_PWM_UNIT2A, res::IDC_PWM_UNIT2B})
             Label(nId, "ms");
-        Label(res::IDC_PWM_MODE_TEXT, LoadResString(res::IDS_PWM_MODE1));
+        ShowDescription(res::IDC_PWM_MODE_TEXT, LoadResString(res::IDS_PWM_MODE1));
         const int nStepNo = PwmStep(record);
         pStep->SetSelection(nStepNo >= 1 && nStepNo <= PWM_STEP_COUNT ? nStepNo - 1 : wxNOT_FOUND);
         Label(res::IDC_PWM_NAME1, "T");
@@ -148,7 +148,7 @@ void CPwmParamDlg::LoadBlock(int nIndex) {
         Label(res::IDC_PWM_UNIT1B, "Hz");
         Label(res::IDC_PWM_UNIT2A, " ");
         Label(res::IDC_PWM_UNIT2B, " ");
-        Label(res::IDC_PWM_MODE_TEXT, LoadResString(res::IDS_PWM_MODE2));
+        ShowDescription(res::IDC_PWM_MODE_TEXT, LoadResString(res::IDS_PWM_MODE2));
         Label(res::IDC_PWM_NAME1, "PF");
         Label(res::IDC_PWM_NAME2, "PN");
     }

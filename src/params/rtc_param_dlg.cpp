@@ -116,7 +116,8 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
         show(nId, false);
     if (auto* pMode = dynamic_cast<wxChoice*>(window(res::IDC_PAGE_MODE)))
         pMode->SetSelection(m_nMode < int(pMode->GetCount()) ? m_nMode : wxNOT_FOUND);
-    label(res::IDC_PAGE_MODE_TEXT, m_nMode <= 4 ? LoadResString(res::IDS_RTC_MODE_FIRST + unsigned(m_nMode)) : "");
+    ShowDescription(res::IDC_PAGE_MODE_TEXT,
+                    m_nMode <= 4 ? LoadResString(res::IDS_RTC_MODE_FIRST + unsigned(m_nMode)) : "");
     label(res::IDC_RTC_NOW_LABEL, LoadResString(m_nMode == 3 ? res::IDS_RTC_NOW_DATE : res::IDS_RTC_NOW_TIME));
     for (int nId : {res::IDC_RTC_ON_HOUR, res::IDC_RTC_ON_MINUTE}) {
         show(nId, true);

@@ -35,9 +35,6 @@ constexpr int EDIT_CONTROLS[] = {
     res::IDC_TIMER_PRESET_KIND,  res::IDC_TIMER2_PRESET_KIND, res::IDC_TIMER_PRESET_REF,
     res::IDC_TIMER2_PRESET_REF};
 
-// The edition whose pages keep their template's description of the kind.
-constexpr const char* BRAND_OWN_KIND_TEXT = "HUV";
-
 std::string ToStd(const wxString& str) {
     return str.ToStdString();
 }
@@ -69,9 +66,7 @@ void CTimerParamDlg::OnInitDialog() {
     }
     if (wxWindow* pHidden = FindWindow(res::IDC_TIMER_HIDDEN))
         pHidden->Hide();
-    if (auto* pKindText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_KIND_TEXT));
-        pKindText && LoadResString(res::IDS_BRAND_CODE) != BRAND_OWN_KIND_TEXT)
-        pKindText->SetLabel(LoadResString(res::IDS_TIMER_KIND_TEXT));
+    ShowKindText(res::IDS_TIMER_KIND_TEXT);
     BindControls();
 }
 
@@ -147,8 +142,8 @@ void CTimerParamDlg::ShowTimer(const TimerPageFields& f) {
         pMode->SetSelection(f.nModeEntry);
         pMode->Enable(f.bModeListEnabled);
     }
-    if (auto* pText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_TIMER_MODE_TEXT)))
-        pText->SetLabel(f.nDescriptionId ? LoadResString(f.nDescriptionId) : wxString());
+    ShowDescription(res::IDC_TIMER_MODE_TEXT,
+                    f.nDescriptionId ? LoadResString(f.nDescriptionId) : wxString());
 
     auto* pSingle = dynamic_cast<wxRadioButton*>(FindWindow(res::IDC_TIMER_SINGLE));
     auto* pPaired = dynamic_cast<wxRadioButton*>(FindWindow(res::IDC_TIMER_PAIRED));
