@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/odcombo.h>
 #include <wx/testing.h>
+#include <wx/textentry.h>
 
 #include <string>
 #include <vector>
@@ -194,6 +195,30 @@ TEST_F(PageKeyboardTest, EnterInAnOpenNumberListIsTheLists) {
         pList->Dismiss();
     });
     EXPECT_EQ(CoilCell(), "\x07T01");
+}
+
+TEST_F(PageKeyboardTest, DisplayOnlyFieldsAreNeitherInTheTabOrderNorEditBoxes) {
+    struct Case {
+        uint8_t byPrefix;
+        const char* pszCell;
+        int nControl;
+    };
+    const Case cases[] = {
+        {7, "T01", res::IDC_TIMER_VALUE},     {7, "T01", res::IDC_TIMER2_VALUE},
+        {7, "P01", res::IDC_PWM_LIVE_STEP},   {7, "P01", res::IDC_PWM_CLOCK},
+        {7, "P01", res::IDC_PWM_CLOCK2},      {7, "C01", res::IDC_COUNTER_CURRENT},
+        {7, "C01", res::IDC_COUNTER_ELAPSED}, {7, "R01", res::IDC_RTC_NOW},
+        {7, "G01", res::IDC_COMPARE_LIVE1},   {7, "G01", res::IDC_COMPARE_LIVE2},
+    };
+    for (const Case& c : cases) {
+        EditCoil(c.byPrefix, c.pszCell, [&](CFunctionBlockDlg& dlg) {
+            const wxWindow* pField = dlg.PageOfKind(dlg.m_nKind)->FindWindow(c.nControl);
+            ASSERT_NE(pField, nullptr) << c.pszCell << " " << c.nControl;
+            EXPECT_FALSE(pField->AcceptsFocusFromKeyboard()) << c.pszCell << " " << c.nControl;
+            EXPECT_EQ(dynamic_cast<const wxTextEntry*>(pField), nullptr)
+                << c.pszCell << " " << c.nControl << " looks like a field to type into";
+        });
+    }
 }
 
 }  // namespace
