@@ -91,6 +91,8 @@ void CAnalogCompareParamDlg::LoadBlock(int nIndex) {
     auto text = [this](int nId, const wxString& str) {
         if (auto* p = dynamic_cast<wxTextCtrl*>(FindWindow(nId)))
             p->ChangeValue(str);
+        else if (wxWindow* pLive = FindWindow(nId))
+            pLive->SetLabel(str);  // a live value, shown as plain text
     };
     auto select = [this](int nId, int nEntry) {
         if (auto* p = dynamic_cast<wxChoice*>(FindWindow(nId)))

@@ -219,8 +219,13 @@ void CCounterParamDlg::ShowRateRows(bool bShow) {
 }
 
 void CCounterParamDlg::SetEditText(int nId, const std::string& strText) {
-    if (auto* pEdit = dynamic_cast<wxTextCtrl*>(FindWindow(nId)); pEdit && pEdit->GetValue() != strText)
+    wxWindow* pWindow = FindWindow(nId);
+    if (!pWindow || GetWndText(pWindow) == strText)
+        return;
+    if (auto* pEdit = dynamic_cast<wxTextCtrl*>(pWindow))
         pEdit->ChangeValue(strText);
+    else
+        pWindow->SetLabel(strText);  // a live value, shown as plain text
 }
 
 // ---- the user's edits -------------------------------------------------------------------------------

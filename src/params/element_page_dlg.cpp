@@ -34,8 +34,26 @@ bool CElementPageDlg::CreatePage(wxWindow* pParent) {
     if (!wxXmlResource::Get()->LoadPanel(this, pParent, wxString::Format("%u", m_nTemplate)))
         return false;
     BindNumberList();
+    Bind(wxEVT_CHAR_HOOK, &CElementPageDlg::OnCharHook, this);
     OnInitDialog();
     return true;
+}
+
+// Enter confirms the whole dialog from every control of the page, a list with the focus included
+// (left alone, a focused list would open on Enter). An open number list takes its Enter itself: it
+// chooses the entry and closes.
+void CElementPageDlg::OnCharHook(wxKeyEvent& event) {
+    const int nKey = event.GetKeyCode();
+    const wxOwnerDrawnComboBox* pList = NumberList();
+    wxWindow* pDialog = wxGetTopLevelParent(this);
+    if ((nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER) || (pList && pList->IsPopupShown()) || !pDialog) {
+        event.Skip();
+        return;
+    }
+    BeforeConfirm(dynamic_cast<wxWindow*>(event.GetEventObject()));
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(this);
+    pDialog->GetEventHandler()->ProcessEvent(ok);
 }
 
 wxOwnerDrawnComboBox* CElementPageDlg::NumberList() const {

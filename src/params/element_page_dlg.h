@@ -72,6 +72,9 @@ protected:
     // After the window was built: the base fills the number list unless the template does.
     virtual void OnInitDialog();
     virtual bool FillsNumberList() const { return true; }
+    // Enter is about to confirm the dialog while pFocus has the focus: a page that stores a field only
+    // when the field loses the focus stores it now, as leaving the field would have.
+    virtual void BeforeConfirm(wxWindow* /*pFocus*/) {}
     // Disables the number list and the given controls while the view is running.
     void DisableWhileRunning(std::initializer_list<int> controls);
     // Label 1211: the kind's description, in every edition but one whose brand code is "HUV".
@@ -91,6 +94,7 @@ protected:
 
 private:
     void BindNumberList();
+    void OnCharHook(wxKeyEvent& event);
 
     int m_nKind;
     unsigned m_nTemplate;

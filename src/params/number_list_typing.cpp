@@ -22,7 +22,9 @@ void CNumberListTyping::Attach(wxOwnerDrawnComboBox* pList, std::function<void()
 }
 
 void CNumberListTyping::OnKeyDown(wxKeyEvent& event) {
-    if (event.HasAnyModifiers() || !OnKey(event.GetKeyCode()))
+    // A key names its hex digit whatever the Shift state (Shift+F is F); with any other modifier it is
+    // a shortcut and goes on to the list.
+    if ((event.GetModifiers() & ~wxMOD_SHIFT) != 0 || !OnKey(event.GetKeyCode()))
         event.Skip();
 }
 

@@ -1,7 +1,7 @@
 // Element dialogs: hex typing into a number list, shared by the element parameter pages and the
 // contact dialog. While the list has the focus, or its popup is open, a hex key chooses a number with
-// one or two keys as HexTypeKey decides; every other key, and every key of a disabled list, goes on to
-// the list.
+// one or two keys as HexTypeKey decides, with or without Shift; every other key, a key with Ctrl or
+// Alt, and every key of a disabled list, goes on to the list.
 #pragma once
 
 #include <functional>

@@ -273,6 +273,13 @@ void CPwmParamDlg::OnConstantKillFocus(int nValue) {
     CallAfter([this] { LoadBlock(m_nIndex); });
 }
 
+// A constant is stored when its edit loses the focus, which Enter's confirmation does not wait for.
+void CPwmParamDlg::BeforeConfirm(wxWindow* pFocus) {
+    for (int i = 0; i < 2; ++i)
+        if (pFocus && pFocus == FindWindow(CONSTANT_EDITS[i]))
+            OnConstantKillFocus(i);
+}
+
 void CPwmParamDlg::OnSelChangeSelectInput(int nInput) {
     wxChoice* pList = List(SELECT_LISTS[nInput]);
     if (!pList || pList->GetSelection() == wxNOT_FOUND || Record(m_nIndex).empty())

@@ -35,6 +35,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void BeforeConfirm(wxWindow* pFocus) override;
 
 private:
     void ShowValue(int nValue);

@@ -176,8 +176,8 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
                             res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
                 enable(nId, false);
     }
-    if (auto* pNow = dynamic_cast<wxTextCtrl*>(window(res::IDC_RTC_NOW)))
-        pNow->ChangeValue(RtcClockText(m_nMode, ClockNow()));
+    if (wxWindow* pNow = window(res::IDC_RTC_NOW))
+        pNow->SetLabel(RtcClockText(m_nMode, ClockNow()));
     ShowKindText(res::IDS_RTC_KIND);
     DisableWhileRunning({res::IDC_PAGE_MODE, res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2, res::IDC_RTC_OFF_YEAR,
                          res::IDC_RTC_ON_YEAR, res::IDC_RTC_ON_HOUR, res::IDC_RTC_ON_MINUTE, res::IDC_RTC_OFF_HOUR,

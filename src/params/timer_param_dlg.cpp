@@ -221,16 +221,13 @@ void CTimerParamDlg::ShowLiveValues() {
     wxWindow* pValue = FindWindow(res::IDC_TIMER_VALUE);
     wxWindow* pValue2 = FindWindow(res::IDC_TIMER2_VALUE);
     for (wxWindow* p : {pValue, pValue2})
-        if (auto* pText = dynamic_cast<wxTextCtrl*>(p))
-            pText->ChangeValue(wxString());
+        SetWndText(p, wxString());
     if (!IsViewRunning() || m_nIndex < 0 || m_nIndex >= RUN_BLOCKS)
         return;
     const RunState& run = m_pView->m_runState;
-    if (auto* pText = dynamic_cast<wxTextCtrl*>(pValue))
-        pText->ChangeValue(TimerValueText(run.m_timerRun[m_nIndex].m_nValue, m_nTimeBase));
-    if (auto* pText = dynamic_cast<wxTextCtrl*>(pValue2);
-        pText && m_nModeIndex == TIMER_MODE_INDEX_PAIRED && m_nIndex + 1 < RUN_BLOCKS)
-        pText->ChangeValue(TimerValueText(run.m_timerRun[m_nIndex + 1].m_nValue, m_nPartnerTimeBase));
+    SetWndText(pValue, TimerValueText(run.m_timerRun[m_nIndex].m_nValue, m_nTimeBase));
+    if (m_nModeIndex == TIMER_MODE_INDEX_PAIRED && m_nIndex + 1 < RUN_BLOCKS)
+        SetWndText(pValue2, TimerValueText(run.m_timerRun[m_nIndex + 1].m_nValue, m_nPartnerTimeBase));
 }
 
 // A unit label shows the selected time base's unit: its entry's text without the value in front.

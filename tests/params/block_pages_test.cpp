@@ -157,6 +157,30 @@ TEST_F(BlockPagesTest, APwmBlockSwitchedToMode2StoresItsPfConstantAndRefusesTooL
     EXPECT_EQ(Table(BlockTable::P)[1 + 56], 1);
 }
 
+TEST_F(BlockPagesTest, EachPwmValueShowsOneUnitAfterItsConstant) {
+    // The unit texts the user sees after a value's constant: its two unit labels, where shown.
+    const auto units = [](CPwmParamDlg& page, int nFirst, int nSecond) {
+        std::vector<wxString> shown;
+        for (int nId : {nFirst, nSecond})
+            if (const wxWindow* pLabel = page.FindWindow(nId);
+                pLabel && pLabel->IsShown() && !pLabel->GetLabel().Trim().empty())
+                shown.push_back(pLabel->GetLabel());
+        return shown;
+    };
+    EditCoil(7, "P01", [&](CFunctionBlockDlg& dlg) {
+        CPwmParamDlg& page = dlg.m_pageP;
+        EXPECT_EQ(units(page, res::IDC_PWM_UNIT1A, res::IDC_PWM_UNIT1B), (std::vector<wxString>{"ms"}))
+            << "T";
+        EXPECT_EQ(units(page, res::IDC_PWM_UNIT2A, res::IDC_PWM_UNIT2B), (std::vector<wxString>{"ms"}))
+            << "t";
+        Choose(page.List(res::IDC_PWM_MODE), 1);
+        page.OnSelChangeMode();
+        EXPECT_EQ(units(page, res::IDC_PWM_UNIT1A, res::IDC_PWM_UNIT1B), (std::vector<wxString>{"Hz"}))
+            << "PF";
+        EXPECT_EQ(units(page, res::IDC_PWM_UNIT2A, res::IDC_PWM_UNIT2B), (std::vector<wxString>{})) << "PN";
+    });
+}
+
 TEST_F(BlockPagesTest, P02IsKeptToMode1AndItsSelectInputsAreChosenByLetter) {
     uint8_t* p02 = Table(BlockTable::P) + 101;
     p02[1] = 0x23;  // mode 2, step 3

@@ -58,8 +58,8 @@ protected:
             pEdit->TypeChar(*p);
     }
     static wxString Text(CElementPageDlg& page, int nId) {
-        const auto* pEdit = dynamic_cast<const wxTextCtrl*>(page.FindWindow(nId));
-        return pEdit ? pEdit->GetValue() : wxString("<none>");
+        const wxWindow* pWindow = page.FindWindow(nId);
+        return pWindow ? GetWndText(pWindow) : wxString("<none>");
     }
 };
 

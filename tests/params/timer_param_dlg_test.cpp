@@ -169,7 +169,7 @@ TEST_F(TimerParamDlgTest, WhileSimulatingThePageShowsTheLiveValueAndChangesNothi
         DoubleClickCoil(0), CExpectWindow<CFunctionBlockDlg>(wxID_CANCEL, [&](CFunctionBlockDlg& dlg) {
             dlg.InitDialog();
             CTimerParamDlg& page = dlg.m_pageT;
-            EXPECT_EQ(Ctl<wxTextCtrl>(page, res::IDC_TIMER_VALUE).GetValue(), "12.34");
+            EXPECT_EQ(GetWndText(page.FindWindow(res::IDC_TIMER_VALUE)), "12.34");
             for (int nId : {res::IDC_PAGE_NUMBER, res::IDC_TIMER_MODE, res::IDC_TIMER_BASE,
                             res::IDC_TIMER_PRESET, res::IDC_TIMER_PRESET_KIND, res::IDC_TIMER_PAIRED})
                 EXPECT_FALSE(page.FindWindow(nId)->IsEnabled()) << nId;
