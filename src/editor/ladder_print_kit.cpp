@@ -62,6 +62,12 @@ void CPrintKit::Ellipse(int x1, int y1, int x2, int y2) {
     m_dc.SetPen(pen);
     m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
     m_dc.DrawEllipse(x1, y1, x2 - x1, y2 - y1);
+    // A GTK printer's context remembers the colour it last gave cairo and does not give the same colour
+    // twice, but it draws an ellipse inside a saved cairo state and restores that state afterwards:
+    // cairo is back at the transparent brush while the context believes its pen's black is set, and
+    // every black wire and name after the coil would print invisible. Selecting the transparent brush
+    // again puts both at the same colour, so the next black is given to cairo.
+    m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
 }
 
 void CPrintKit::UseFont(PrintFontKind kind) {

@@ -53,8 +53,9 @@ constexpr BlockSection PAGE2_SECTIONS[] = {
 };
 constexpr double PAGE2_LINES[] = {99, 175};
 
-wxString Ascii(const std::string& str) {
-    return wxString::From8BitData(str.data(), str.size());
+// The texts are the string table's words in UTF-8 with record bytes kept to printable ASCII.
+wxString Utf8(const std::string& str) {
+    return wxString::FromUTF8(str.data(), str.size());
 }
 
 void PrintSection(const CRH5LADDERView& v, CPrintKit& kit, const BlockSection& section) {
@@ -67,9 +68,9 @@ void PrintSection(const CRH5LADDERView& v, CPrintKit& kit, const BlockSection& s
         const uint8_t* pRecord = v.m_blockTables.Record(section.table, n);
         if (!pRecord)
             continue;
-        kit.Text(Ascii(PrintModeText(section.cLetter, pRecord[1] >> 4)), g.X(BLOCK_MODE_X), y);
+        kit.Text(Utf8(PrintModeText(section.cLetter, pRecord[1] >> 4)), g.X(BLOCK_MODE_X), y);
         if (section.bParams)
-            kit.Text(Ascii(PrintParamText(v, section.cLetter, n)), g.X(BLOCK_PARAM_X), y);
+            kit.Text(Utf8(PrintParamText(v, section.cLetter, n)), g.X(BLOCK_PARAM_X), y);
         const bool bUsed = size_t(n + 1) < strUsage.size() && strUsage[size_t(n + 1)] == '*';
         kit.Text(LoadResString(bUsed ? res::IDS_PRINT_USED : res::IDS_PRINT_NOT_USED), g.X(BLOCK_USE_X), y);
     }
@@ -94,7 +95,7 @@ void PrintBlockPage(const CRH5LADDERView& v, CPrintKit& kit, int nSheet) {
             kit.HLine(g.X(PRINT_FRAME_LEFT_MM), g.X(PRINT_FRAME_RIGHT_MM), g.A(y));
         const wxDateTime now = wxDateTime::Now();
         kit.Text(LoadResString(res::IDS_PRINT_DATE_ROW), g.X(17), g.A(27));
-        kit.Text(Ascii(PrintWeekdayName(int(now.GetWeekDay()))), g.X(120), g.A(27));
+        kit.Text(Utf8(PrintWeekdayName(int(now.GetWeekDay()))), g.X(120), g.A(27));
         kit.Text(now.Format("%H:%M"), g.X(130), g.A(27));
         kit.Text(now.Format("%y.%m.%d"), g.X(145), g.A(27));
         for (const BlockSection& section : PAGE1_SECTIONS)

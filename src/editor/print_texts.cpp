@@ -47,11 +47,18 @@ std::string Ref(const uint8_t* rec, int a, int b, int c, int nDigits) {
     return RefOf(rec[a], rec[b], rec[c], nDigits);
 }
 
-// inp(a, b): a contact input, "Low" or its letter and number.
+// A record byte that stands for a letter, as a character: printable ASCII as it stands, anything else
+// a blank, so a damaged record never prints a control byte or ends a text early.
+char Letter(uint8_t by) {
+    return by >= 0x20 && by < 0x7F ? char(by) : ' ';
+}
+
+// inp(a, b): a contact input, "Low" or its letter and number. The number byte is binary (7 for I07),
+// so it is always printed as two hex digits, as the information box shows it.
 std::string Input(const uint8_t* rec, int a, int b) {
     if (rec[a] == CONTACT_LOW)
         return "Low";
-    return Format("%c%.2X", char(rec[a]), unsigned(rec[b]));
+    return Format("%c%.2X", Letter(rec[a]), unsigned(rec[b]));
 }
 
 // input(k, n) of a comparator: a block operand's kind and number, or two hex bytes.
@@ -86,12 +93,9 @@ std::string CounterText(const uint8_t* rec, int nMode, uint8_t byExtra) {
         return str + " " + Ref(rec, 2, 3, 6, 6) + " " + Ref(rec, 4, 5, 7, 6) + ",I:" + FastInput(rec);
     }
     const std::string strPreset = Ref(rec, 2, 3, 8, 6) + " ";
-    if (nMode == 7) {
-        const std::string strReset =
-            rec[6] == CONTACT_LOW ? std::string("Low") : Format("%c%c", char(rec[6]), char(rec[7]));
-        return strPreset + Label(res::IDS_PRINT_RESET_INPUT) + strReset + "," +
+    if (nMode == 7)
+        return strPreset + Label(res::IDS_PRINT_RESET_INPUT) + Input(rec, 6, 7) + "," +
                Label(res::IDS_PRINT_FAST_INPUT) + FastInput(rec);
-    }
     return strPreset + Label(res::IDS_PRINT_DIRECTION_INPUT) + Input(rec, 4, 5) + "," +
            Label(res::IDS_PRINT_RESET_INPUT) + Input(rec, 6, 7);
 }

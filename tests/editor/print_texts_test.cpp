@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 #include "platform/ui/res_library.h"
@@ -49,11 +51,36 @@ TEST_F(PrintTextsTest, ParameterTextsByKindAndMode) {
          {0x10, 0x01, 0x23, 'X', 0x01, 'L', 'o', 0x45},
          0,
          "012345 Dir:X01,Reset:Low"},
-        {"mode 7 names the fast input by the low nibble",
+        {"mode 7 names the fast input by the low nibble and its reset input by letter and number",
          'C',
-         {0x72, 0x00, 0x01, 'L', 'o', 'M', '3', 0x00},
+         {0x72, 0x00, 0x01, ' ', ' ', 'M', 0x03, 0x00},
          0,
-         "000100 Reset:M3,Fast:I02"},
+         "000100 Reset:M03,Fast:I02"},
+        {"a mode 7 counter's reset input I02 prints as the information box shows it",
+         'C',
+         {0x71, 0x00, 0x01, ' ', ' ', 'I', 0x02, 0x00},
+         0,
+         "000100 Reset:I02,Fast:I01"},
+        {"mode 7 without a reset input",
+         'C',
+         {0x71, 0x00, 0x01, ' ', ' ', 'L', 'o', 0x00},
+         0,
+         "000100 Reset:Low,Fast:I01"},
+        {"the paired timer names its partner by number",
+         'T',
+         {0x71, 0x01, 0x00, 'T', 0x03, 0},
+         0,
+         "01.00 sec Reset:T03"},
+        {"inputs numbered 0C and 1F print in hex",
+         'C',
+         {0x30, 0x00, 0x05, 'x', 0x0C, 'c', 0x1F, 0x00},
+         0,
+         "000500 Dir:x0C,Reset:c1F"},
+        {"a damaged input letter prints a blank, not a control byte",
+         'T',
+         {0x21, 0x01, 0x00, 0x07, 0x05, 0},
+         0,
+         "01.00 sec Reset: 05"},
         {"mode 8: the pointed frequency value, two limits and the fast input",
          'C',
          {0x81, 0x00, 0x10, 0x00, 0x20, 0x00, 0x00, 0x12, 0x34},
@@ -99,6 +126,36 @@ TEST_F(PrintTextsTest, ParameterTextsByKindAndMode) {
         for (int by : c.bytes)
             rec[i++] = uint8_t(by);
         EXPECT_EQ(BlockParamText(c.cKind, rec, uint8_t(c.nExtra)), c.pszText) << c.pszWhat;
+    }
+}
+
+// Every byte of a record, whatever the page or a damaged file left there, prints as a visible
+// character: a binary number byte shown as a character draws a missing-glyph box and shifts the row.
+TEST_F(PrintTextsTest, NoKindOrModePrintsARecordByteAsAControlCharacter) {
+    const uint8_t fills[] = {0x00, 0x02, 0x07, 0x0C, 0x1F, 0x7F, 0x80, 0xA5, 0xFF, 'L', 'I'};
+    for (char cKind : {'T', 'C', 'R', 'G', 'H'}) {
+        for (int nMode = 0; nMode < 16; ++nMode) {
+            for (uint8_t byFill : fills) {
+                for (uint8_t byLetter : {uint8_t('I'), uint8_t('L'), byFill}) {
+                    // The input letters are bytes 4 and 6; every other byte holds the fill.
+                    uint8_t rec[10];
+                    std::fill(std::begin(rec), std::end(rec), byFill);
+                    rec[0] = 1;
+                    rec[1] = uint8_t(nMode << 4 | (byFill & 0x0F));
+                    rec[4] = byLetter;
+                    rec[6] = byLetter;
+                    const std::string str = BlockParamText(cKind, rec, byFill);
+                    for (char ch : str)
+                        ASSERT_TRUE(ch >= 0x20 && ch < 0x7F)
+                            << cKind << " mode " << nMode << ", bytes 0x" << std::hex << int(byFill)
+                            << ", letters 0x" << int(byLetter) << ": \"" << str << "\" holds byte 0x"
+                            << int(static_cast<unsigned char>(ch));
+                    if (cKind != 'H') {
+                        ASSERT_FALSE(str.empty()) << cKind << " mode " << nMode;
+                    }
+                }
+            }
+        }
     }
 }
 
