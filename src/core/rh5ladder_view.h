@@ -613,6 +613,8 @@ public:
     int32_t& m_nUndoSlot = m_undo.m_nUndoSlot;
 
 private:
+    // The handlers of the view's timer ids, which OnTimer looks up by id.
+    friend struct ViewTimerHandlers;
     // The view's timers; m_nTickHolds counts the live tick holds.
     CViewTimers m_timers{*this};
     int m_nTickHolds = 0;

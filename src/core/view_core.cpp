@@ -14,6 +14,7 @@
 #include "core/tool_bar_ex.h"
 #include "core/two_value_dlg.h"
 #include "editor/print_layout.h"
+#include "link/view_timer_ids.h"
 #include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -275,8 +276,11 @@ void CRH5LADDERView::OnPanelMode() {
     if (m_nDisplayMode == 1 || !CheckProgram())
         return;
     m_rtcEdit[0] = 0;
-    // TODO(timers): while monitoring, stop TIMER_DEVICE_POLL and start TIMER_MONITOR_START (1000 ms)
-    // when the view's timers join.
+    if (m_bMonitoring) {
+        // The poll pauses for the switch and comes back through the start timer at the monitoring pace.
+        KillViewTimer(TIMER_DEVICE_POLL);
+        SetViewTimer(TIMER_MONITOR_START, ViewTimerPeriodMs(TIMER_MONITOR_START));
+    }
     m_nDisplayMode = 1;
     if (m_bSimulating && HasWindow(m_pIOPanel))
         m_pIOPanel->Hide();
@@ -312,10 +316,12 @@ void CRH5LADDERView::OnLadderMode() {
     if (wxDocument* pDoc = GetDocument())
         pDoc->Modify(true);
     m_lcdMenu[9] = 0;
-    // TODO(timers): stop TIMER_LCD_BLINK and TIMER_DEVICE_POLL here when the view's timers join.
+    KillViewTimer(TIMER_LCD_BLINK);
+    KillViewTimer(TIMER_DEVICE_POLL);
     if (m_nLcdPage == 1 || m_nLcdPage == 2)
         OnPanelEsc();
-    // TODO(timers): start TIMER_DEVICE_POLL at 400 ms here, the idle poll of the ladder mode.
+    // The ladder mode polls at the idle pace, whatever pace the panel left behind.
+    SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
     if (m_bSimulating && HasWindow(m_pAnalogPanel)) {
         // TODO(simulation): load the four lamp states and m_fAnalogIn into the panel through
         // CAnalogSimDlg::UpdateLevelLamp and CAnalogSimDlg::ShowChannelValue when the panel joins.

@@ -56,6 +56,8 @@ constexpr ViewTimerInfo VIEW_TIMER_TABLE[] = {
 
 // A rule timer fires once, after the rule's delay.
 constexpr ViewTimerInfo VIEW_RULE_TIMER = {TIMER_SIM_RULE_BASE, 100, true};
+// While the relay is monitored the device poll runs faster, so the worker's cycles follow each other.
+constexpr ViewTimerInfo VIEW_MONITOR_POLL_TIMER = {TIMER_DEVICE_POLL, 100, false};
 
 // The entry of a timer id: the fixed timers from the table, every id from TIMER_SIM_RULE_BASE on a
 // rule timer; nullptr for an id the dispatcher ignores.
@@ -65,4 +67,10 @@ constexpr const ViewTimerInfo* FindViewTimer(int nId) {
     const auto* it = std::find_if(std::begin(VIEW_TIMER_TABLE), std::end(VIEW_TIMER_TABLE),
                                   [nId](const ViewTimerInfo& info) { return info.nId == nId; });
     return it == std::end(VIEW_TIMER_TABLE) ? nullptr : it;
+}
+
+// The usual period of a fixed timer id; 0 for an id outside the table.
+constexpr int ViewTimerPeriodMs(int nId) {
+    const ViewTimerInfo* pInfo = nId < TIMER_SIM_RULE_BASE ? FindViewTimer(nId) : nullptr;
+    return pInfo ? pInfo->nPeriodMs : 0;
 }

@@ -84,10 +84,6 @@ void EncodeValueRef(std::span<uint8_t> record, int nEntry, int nNumber) {
     record[8] = b2;
 }
 
-bool IsHex(char c) {
-    return HexDigitValue(c) >= 0;
-}
-
 }  // namespace
 
 int CompareMode(std::span<const uint8_t> record) {
@@ -219,63 +215,6 @@ void StoreCompareConstant(std::span<uint8_t> record, CompareField field, const s
     }
 }
 
-int RefNumberLimit(int nKindEntry, bool bLimit200) {
-    switch (nKindEntry) {
-        case 1:  // V
-        case 2:  // A
-            return 0x08;
-        case 3:  // T
-        case 4:  // C
-        case 8:  // AS
-        case 9:  // MD
-            return bLimit200 ? 0x0F : 0x1F;
-        case 5:  // AT
-        case 6:  // AQ
-            return 0x04;
-        case 7:  // DR
-            return 0xF0;
-        case 10:  // PI
-        case 11:  // MX
-        case 12:  // AR
-            return 0x0F;
-        default:
-            return 0;
-    }
-}
-
-RefNumberEntry CheckRefNumber(const std::string& strText, int nCaret, int nKindEntry, bool bLimit200) {
-    RefNumberEntry entry;
-    entry.strText = strText;
-    entry.nCaret = nCaret;
-    if (strText.empty() || strText == "0") {
-        entry.bAccepted = true;
-        entry.nNumber = 1;
-        return entry;
-    }
-    if (strText.size() == 3) {
-        // Overtyping: the character right of the caret goes, or the first one at the end.
-        const size_t nGone = nCaret >= 0 && nCaret < 3 ? size_t(nCaret) : 0;
-        entry.strText.erase(nGone, 1);
-    }
-    if (entry.strText.size() > 2 || entry.strText == "00")
-        return {};
-    const std::string strDigits = entry.strText.size() == 1 ? "0" + entry.strText : entry.strText;
-    if (!IsHex(strDigits[0]) || !IsHex(strDigits[1]))
-        return {};
-    int nValue = HexNumberValue(strDigits[0], strDigits[1]);
-    const int nLimit = RefNumberLimit(nKindEntry, bLimit200);
-    if (nKindEntry == 7 && nValue > nLimit) {
-        nValue = nLimit;
-        entry.strText = "F0";
-    }
-    if (nValue < 1 || nValue > nLimit)
-        return {};
-    entry.bAccepted = true;
-    entry.nNumber = nValue;
-    // The caret: after the end when one character is left, back to the start after the second.
-    if (entry.strText.size() == 1)
-        entry.nCaret = 1;
-    else if (nCaret >= 2)
-        entry.nCaret = 0;
-    return entry;
+HexFieldResult CheckRefNumber(const std::string& strText, int nCaret, int nKindEntry, bool bLimit200) {
+    return CheckTypedNumber(strText, nCaret, ElementKindOfOperandEntry(nKindEntry), bLimit200);
 }

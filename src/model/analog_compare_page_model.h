@@ -1,5 +1,5 @@
-// Program model: the analog comparator record G01..G1F as its page reads and writes it, and the rule
-// of a typed reference number that the block pages share. All values are hundredths of a volt.
+// Program model: the analog comparator record G01..G1F as its page reads and writes it. All values are
+// hundredths of a volt.
 //   byte 1     high nibble the mode 0..7, low nibble the entry of the page's option list
 //   bytes 2, 3 the compare value's ValueSource b0, b1; byte 8 its b2
 //   bytes 6, 4 input 1: kind code 0xF1 + list entry and the element number, or a constant's whole
@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+
+#include "model/hex_number_field.h"
 
 // The three values of the page.
 enum class CompareField { Input1, Input2, Value };
@@ -45,19 +47,6 @@ void StoreCompareConstant(std::span<uint8_t> record, CompareField field, const s
 
 // ---- a typed reference number ------------------------------------------------------------------
 
-// The highest number of a kind list entry 1..12 (V, A 08; T, C, AS, MD 1F or 0F on a 200-line program;
-// AT, AQ 04; DR F0; PI, MX, AR 0F); 0 for any other entry.
-int RefNumberLimit(int nKindEntry, bool bLimit200);
-
-struct RefNumberEntry {
-    bool bAccepted = false;
-    std::string strText;  // what the field shows when accepted
-    int nCaret = 0;       // where the caret goes when accepted
-    int nNumber = 0;      // the number for the record: an empty field or "0" counts as 01
-};
-
-// A number edit changed to strText with the caret at nCaret. "0" is taken as it
-// stands and "00" refused; a third character replaces the one right of the caret (the first when
-// there is none) so the field keeps two; the digits must be hex and within the kind's range, and a
-// DR number above F0 becomes F0. A refused text is put back by the caller.
-RefNumberEntry CheckRefNumber(const std::string& strText, int nCaret, int nKindEntry, bool bLimit200);
+// A number edit changed to strText with the caret at nCaret, checked by CheckTypedNumber against the
+// kind of entry nKindEntry of the field's kind list. A refused text is put back by the caller.
+HexFieldResult CheckRefNumber(const std::string& strText, int nCaret, int nKindEntry, bool bLimit200);

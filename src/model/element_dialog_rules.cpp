@@ -40,34 +40,32 @@ namespace {
 struct KindPage {
     int nKind;
     const char* pszLabel;
-    int nNumbers;     // numbers on a 300-line program
-    int nNumbers200;  // on a 200-line program
-    int nTable;       // a BlockTable, or -1 for the coils without a table
+    int nTable;  // a BlockTable, or -1 for the coils without a table
 };
 
 constexpr int NO_TABLE = -1;
 
 constexpr KindPage KIND_PAGES[] = {
-    {ekOutput, "Q", 0x08, 0x08, NO_TABLE},
-    {ekExpOutput, "Y", 0x0C, 0x0C, NO_TABLE},
-    {ekMarker, "M", 0x3F, 0x0F, NO_TABLE},
-    {ekNMarker, "N", 0x3F, 0x0F, NO_TABLE},
-    {ekTimer, "T", 0x1F, 0x0F, int(BlockTable::T)},
-    {ekCounter, "C", 0x1F, 0x0F, int(BlockTable::C)},
-    {ekRtc, "R", 0x1F, 0x0F, int(BlockTable::R)},
-    {ekAnalogCompare, "G", 0x1F, 0x0F, int(BlockTable::G)},
-    {ekTextScreen, "H", 0x1F, 0x0F, int(BlockTable::H)},
-    {ekPwm, "P", 0x02, 0x02, int(BlockTable::P)},
-    {ekLink, "L", 0x08, 0x08, int(BlockTable::L)},
-    {ekMU, "MU", 0x0F, 0x0F, int(BlockTable::MU)},
-    {ekAS, "AS", 0x1F, 0x1F, int(BlockTable::AS)},
-    {ekMD, "MD", 0x1F, 0x1F, int(BlockTable::MD)},
-    {ekPI, "PI", 0x0F, 0x0F, int(BlockTable::PI)},
-    {ekMX, "MX", 0x0F, 0x0F, int(BlockTable::MX)},
-    {ekAR, "AR", 0x0F, 0x0F, int(BlockTable::AR)},
-    {ekDR, "DR", 0xF0, 0xF0, int(BlockTable::DR)},
-    {ekShift, "SHIFT", 0x01, 0x01, int(BlockTable::SHIFT)},
-    {ekBlankCoil, "' '", 0, 0, NO_TABLE},
+    {ekOutput, "Q", NO_TABLE},
+    {ekExpOutput, "Y", NO_TABLE},
+    {ekMarker, "M", NO_TABLE},
+    {ekNMarker, "N", NO_TABLE},
+    {ekTimer, "T", int(BlockTable::T)},
+    {ekCounter, "C", int(BlockTable::C)},
+    {ekRtc, "R", int(BlockTable::R)},
+    {ekAnalogCompare, "G", int(BlockTable::G)},
+    {ekTextScreen, "H", int(BlockTable::H)},
+    {ekPwm, "P", int(BlockTable::P)},
+    {ekLink, "L", int(BlockTable::L)},
+    {ekMU, "MU", int(BlockTable::MU)},
+    {ekAS, "AS", int(BlockTable::AS)},
+    {ekMD, "MD", int(BlockTable::MD)},
+    {ekPI, "PI", int(BlockTable::PI)},
+    {ekMX, "MX", int(BlockTable::MX)},
+    {ekAR, "AR", int(BlockTable::AR)},
+    {ekDR, "DR", int(BlockTable::DR)},
+    {ekShift, "SHIFT", int(BlockTable::SHIFT)},
+    {ekBlankCoil, "' '", NO_TABLE},
 };
 
 const KindPage* KindPageOf(int nKind) {
@@ -130,8 +128,10 @@ std::string ElementTabLabel(int nKind) {
 }
 
 int PageNumberCount(int nKind, bool bLimit200) {
-    const KindPage* pPage = KindPageOf(nKind);
-    return pPage ? (bLimit200 ? pPage->nNumbers200 : pPage->nNumbers) : 0;
+    if (!KindPageOf(nKind))
+        return 0;
+    // The shift page edits the one shift record.
+    return nKind == ekShift ? 1 : TypedNumberLimit(nKind, bLimit200);
 }
 
 int PageOpeningNumber(int nKind, int nNumber, bool bLimit200) {
@@ -199,96 +199,6 @@ HexTypingStep HexTypeKey(int& nFirstKey, bool bListOpen, int nEntries, int nKey)
     else
         step.nSelect = entry(nValue == 0 ? 0 : nValue - 1);
     return step;
-}
-
-// ---- typed element numbers ------------------------------------------------------------------------
-
-namespace {
-
-struct LetterKind {
-    char cLetter;
-    int nKind;
-};
-
-constexpr LetterKind CONTACT_LETTER_KINDS[] = {
-    {'I', ekInput},     {'X', ekExpInput}, {'Z', ekZInput},        {'Q', ekOutput},
-    {'Y', ekExpOutput}, {'M', ekMarker},   {'N', ekNMarker},       {'T', ekTimer},
-    {'C', ekCounter},   {'R', ekRtc},      {'G', ekAnalogCompare},
-};
-
-// In the order of g_strOperandKinds.
-constexpr int OPERAND_ENTRY_KINDS[] = {ekNone, ekV,  ekA,  ekTimer, ekCounter, ekAT, ekAQ,
-                                       ekDR,   ekAS, ekMD, ekPI,    ekMX,      ekAR};
-static_assert(std::size(OPERAND_ENTRY_KINDS) == g_strOperandKinds.size());
-
-// The kinds that only blocks name, which have no page of their own.
-struct KindLimit {
-    int nKind;
-    int nLimit;
-};
-constexpr KindLimit SOURCE_LIMITS[] = {
-    {ekInput, 0x0C}, {ekExpInput, 0x0C}, {ekZInput, 0x04}, {ekV, 0x08},
-    {ekA, 0x08},     {ekAT, 0x04},       {ekAQ, 0x04},
-};
-
-constexpr int TYPED_DIGITS = 2;
-
-}  // namespace
-
-int ElementKindOfContactLetter(char cLetter) {
-    const char cUpper = (cLetter >= 'a' && cLetter <= 'z') ? char(cLetter - 'a' + 'A') : cLetter;
-    const auto* pEntry = std::ranges::find(CONTACT_LETTER_KINDS, cUpper, &LetterKind::cLetter);
-    return pEntry == std::end(CONTACT_LETTER_KINDS) ? ekNone : pEntry->nKind;
-}
-
-int ElementKindOfOperandEntry(int nEntry) {
-    return nEntry >= 0 && nEntry < int(std::size(OPERAND_ENTRY_KINDS)) ? OPERAND_ENTRY_KINDS[nEntry] : ekNone;
-}
-
-int TypedNumberLimit(int nKind, bool bLimit200) {
-    if (const auto* pEntry = std::ranges::find(SOURCE_LIMITS, nKind, &KindLimit::nKind);
-        pEntry != std::end(SOURCE_LIMITS))
-        return pEntry->nLimit;
-    if (nKind == ekBlankCoil || nKind == ekShift || nKind == ekMU)
-        return 0;
-    return PageNumberCount(nKind, bLimit200);
-}
-
-TypedNumber CheckTypedNumber(const std::string& strNew, int nCaret, int nKind, bool bLimit200) {
-    TypedNumber verdict;
-    std::string strText = strNew;
-    nCaret = std::clamp(nCaret, 0, int(strText.size()));
-    if (strText.size() == TYPED_DIGITS + 1) {
-        // The field holds two digits: the typed one takes the place of its neighbour on the right, or
-        // at the end of the first, so typing on never makes the field longer.
-        const int nTyped = nCaret - 1;
-        strText.erase(nTyped >= 0 && nTyped < TYPED_DIGITS ? size_t(nTyped + 1) : 0, 1);
-        nCaret = std::min(nCaret, TYPED_DIGITS);
-    }
-    if (strText.size() > TYPED_DIGITS)
-        return verdict;
-    if (strText.empty() || strText == "0") {
-        verdict = {true, strText, int(strText.size()), 1};
-        return verdict;
-    }
-    const std::string strDigits = strText.size() == 1 ? "0" + strText : strText;
-    const int nValue = HexNumberValue(strDigits[0], strDigits[1]);
-    const int nLimit = TypedNumberLimit(nKind, bLimit200);
-    if (nValue < 0 || nValue == 0 || nLimit == 0)
-        return verdict;
-    int nNumber = nValue;
-    if (nValue > nLimit) {
-        if (nKind != ekDR)
-            return verdict;
-        // The last data register stands for every number past it.
-        nNumber = nLimit;
-        strText = {HexDigit(uint8_t(nLimit >> 4)), HexDigit(uint8_t(nLimit & 0x0F))};
-    }
-    verdict.bAccepted = true;
-    verdict.strText = strText;
-    verdict.nNumber = nNumber;
-    verdict.nCaret = strText.size() == 1 ? 1 : nCaret == TYPED_DIGITS ? 0 : nCaret;
-    return verdict;
 }
 
 // ---- the checks -------------------------------------------------------------------------------------

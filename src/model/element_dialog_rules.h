@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/hex_number_field.h"
 #include "model/program_store.h"
 
 // ---- the pages' copy of the block tables ---------------------------------------------------------
@@ -84,8 +85,8 @@ std::vector<int> ElementTabs(int nModelCode, bool bLimit200);
 // The tab label of a kind ("Q", "SHIFT", "' '" for the blank coil); empty for a kind without a tab.
 std::string ElementTabLabel(int nKind);
 
-// How many numbers the page of a kind lists: entry i is number i + 1 ("%.2X"). On a 200-line program
-// the lists of M, N, T, C, R, G and H end at 0F. 0 for a kind without a page.
+// How many numbers the page of a kind lists: entry i is number i + 1 ("%.2X"), up to the highest number
+// the kind's elements may take (TypedNumberLimit), one for the shift block. 0 for a kind without a page.
 int PageNumberCount(int nKind, bool bLimit200);
 
 // The number a page opens on: nNumber when its page lists it, else 1, so a bad number in a cell never
@@ -121,33 +122,6 @@ struct HexTypingStep {
 // the two keys as one hex number when the list holds it, else the second key alone (0 the first entry)
 // and closes. An entry beyond the list keeps the selection.
 HexTypingStep HexTypeKey(int& nFirstKey, bool bListOpen, int nEntries, int nKey);
-
-// ---- typed element numbers ------------------------------------------------------------------------------
-
-// The element kind of a contact letter of the block pages' input lists (either case); 0 for others.
-int ElementKindOfContactLetter(char cLetter);
-// The element kind of entry nEntry of an operand-source list (g_strOperandKinds); 0 for the constant.
-int ElementKindOfOperandEntry(int nEntry);
-// The highest number a typed two-digit reference may name for an element kind: I, X, Y 0C; Z 04;
-// Q 08; M, N 3F; T, C, R, G, AS, MD 1F; V, A 08; AT, AQ 04; DR F0; PI, MX, AR 0F; on a 200-line
-// program M, N, T, C, R and G stop at 0F. 0 for a kind that no block names.
-int TypedNumberLimit(int nKind, bool bLimit200);
-
-// The verdict on a number edit's new text.
-struct TypedNumber {
-    bool bAccepted = false;  // false: the edit goes back to its previous text
-    std::string strText;     // the text to show
-    int nCaret = 0;          // where the caret goes
-    int nNumber = 1;         // the number the record takes
-};
-
-// A reference or input number typed into a two-digit edit: strNew the edit's text after the key,
-// nCaret the caret after it, for an element of kind nKind. Empty and "0" stand for 01 and stay as
-// they are; "00" is refused; one character c is read as 0c; a third character replaces the one after
-// it (at the end: the first), so two remain. Both characters must be hex digits and the number in
-// the kind's range, save that a DR number beyond F0 is taken as F0. The caret goes after a single
-// character, back to the start from after the second, and else stays.
-TypedNumber CheckTypedNumber(const std::string& strNew, int nCaret, int nKind, bool bLimit200);
 
 // ---- the checks of OK -------------------------------------------------------------------------------------
 

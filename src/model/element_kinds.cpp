@@ -2,6 +2,8 @@
 // contact letter. The 200-line program has no N contacts, so its lists are two entries shorter.
 #include "model/element_kinds.h"
 
+#include "model/hex_number_field.h"
+
 namespace {
 
 // Coil letters and their kinds. A letter listed twice names a two-letter block with the first prefix
@@ -52,19 +54,7 @@ int ContactIndexFromLetter(uint8_t byLetter, bool bLimit200) {
 }
 
 int ContactNumberLimit(uint8_t byLetter, bool bLimit200) {
-    struct LetterLimit {
-        char cLetter;
-        int nLimit;
-        int nLimit200;
-    };
-    constexpr LetterLimit LIMITS[] = {{'I', 0x0C, 0x0C}, {'X', 0x0C, 0x0C}, {'Y', 0x0C, 0x0C}, {'Z', 0x04, 0x04},
-                                      {'Q', 0x08, 0x08}, {'M', 0x3F, 0x0F}, {'N', 0x3F, 0x0F}, {'T', 0x1F, 0x0F},
-                                      {'C', 0x1F, 0x0F}, {'R', 0x1F, 0x0F}, {'G', 0x1F, 0x0F}};
-    const char cUpper = byLetter >= 'a' && byLetter <= 'z' ? char(byLetter - 'a' + 'A') : char(byLetter);
-    for (const LetterLimit& entry : LIMITS)
-        if (entry.cLetter == cUpper)
-            return bLimit200 ? entry.nLimit200 : entry.nLimit;
-    return 0;
+    return TypedNumberLimit(ElementKindOfContactLetter(char(byLetter)), bLimit200);
 }
 
 ContactRef ContactRefFromEntry(int nEntry, bool bLimit200) {

@@ -91,11 +91,6 @@ void RepairComparatorInputs(BlockParamTables& tables, int nModelCode) {
     }
 }
 
-// Field markers of a text-screen row: a row field (0xF0, 0xF1) or an inline field (0xF2, 0xF3).
-bool IsFieldMarker(uint8_t by) {
-    return by >= 0xF0 && by <= 0xF3;
-}
-
 // Editors before this one left a stray character behind a timer field that opens a row: the row's
 // sixth cell. Files this editor wrote have none, and a byte that opens or names the next field is
 // that field's own (a converted old row holds its analog field right behind the timer), so those
@@ -105,7 +100,8 @@ void RepairTextScreens(TextScreen* pScreens, int nVersion) {
         return;
     for (int n = 1; n <= PROG_FILE_FIX_LAST_SCREEN; ++n)
         for (uint8_t* pRow : pScreens[n].m_text)
-            if (pRow[0] == 0xF2 && pRow[1] == 'T' && !IsFieldMarker(pRow[4]) && !IsFieldMarker(pRow[5]))
+            if (pRow[0] == kScreenInlineField && pRow[1] == 'T' && !IsScreenFieldMarker(pRow[4]) &&
+                !IsScreenFieldMarker(pRow[5]))
                 pRow[5] = ' ';
 }
 

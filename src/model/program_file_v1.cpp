@@ -107,9 +107,6 @@ constexpr uint8_t CONTACT_REF_LOW = 'L';
 constexpr uint8_t CONTACT_REF_NONE = 'o';
 
 // Text-screen fields: the row markers widen the number at the row's start, the inline marker by letter.
-constexpr uint8_t SCREEN_ROW_FIELD_A = 0xF0;
-constexpr uint8_t SCREEN_ROW_FIELD_B = 0xF1;
-constexpr uint8_t SCREEN_INLINE_FIELD = 0xF2;
 constexpr int SCREEN_ROW_NUMBER = 2;  // the number of a row field starts here
 constexpr uint8_t SCREEN_ANALOG_MARK = '#';
 
@@ -359,12 +356,12 @@ void WidenInlineField(uint8_t* pRow, int i, FieldWidening widening) {
 // Every write stays inside the row's 16 bytes: the last marker looked at is byte 11, its widest
 // field writes byte 11 + 4.
 void ConvertScreenRow(uint8_t* pRow) {
-    if (pRow[0] == SCREEN_ROW_FIELD_A || pRow[0] == SCREEN_ROW_FIELD_B) {
+    if (pRow[0] == kScreenSetValueRow || pRow[0] == kScreenLiveValueRow) {
         InsertTensDigit(pRow, SCREEN_ROW_NUMBER);
         return;
     }
     for (int i = 0; i < OLD_SCREEN_CHARS; ++i) {
-        if (pRow[i] != SCREEN_INLINE_FIELD)
+        if (pRow[i] != kScreenInlineField)
             continue;
         const auto* pRule = std::find_if(OLD_INLINE_FIELDS.begin(), OLD_INLINE_FIELDS.end(),
                                          [&](const InlineFieldRule& r) { return r.byLetter == pRow[i + 1]; });

@@ -235,6 +235,39 @@ struct TextScreen {
 static_assert(sizeof(TextScreen) == 70);
 constexpr int TEXT_SCREEN_COUNT = 32;  // record 0 holds no screen; H01..H1F use 1..31
 
+// The field markers of a screen row. A row field (set value or live value) and the phone row fill the
+// whole row from its byte 0; an inline field stands anywhere in a plain row.
+constexpr uint8_t kScreenSetValueRow = 0xF0;
+constexpr uint8_t kScreenLiveValueRow = 0xF1;
+constexpr uint8_t kScreenInlineField = 0xF2;
+constexpr uint8_t kScreenPhoneRow = 0xF3;
+constexpr bool IsScreenFieldMarker(uint8_t by) {
+    return by >= kScreenSetValueRow && by <= kScreenPhoneRow;
+}
+
+// An inline field is the marker, the kind letter and the element number as two hex digits, then the
+// bytes that fill it out to its width.
+constexpr int SCREEN_INLINE_HEADER_BYTES = 4;
+
+struct InlineFieldKind {
+    char cKind;
+    int nWidth;  // the cells the field takes on the display, from its marker
+};
+inline constexpr InlineFieldKind INLINE_FIELD_KINDS[] = {
+    {'T', 5}, {'C', 6}, {'D', 6}, {'O', 6}, {'A', 5}, {'W', 7},
+    {'I', 4}, {'X', 4}, {'Z', 4}, {'M', 4}, {'N', 4},
+};
+
+// The cells an inline field of kind byKind takes. A marker before any other letter (the clock switch
+// and the comparator have no inline field) takes only its own cell, and the bytes after it are plain
+// characters.
+constexpr int InlineFieldWidth(uint8_t byKind) {
+    for (const InlineFieldKind& kind : INLINE_FIELD_KINDS)
+        if (uint8_t(kind.cKind) == byKind)
+            return kind.nWidth;
+    return 1;
+}
+
 // Four comment lines of every display row.
 using RowComments = uint8_t[PROG_MAX_ROWS][PROG_COMMENT_LINES][PROG_COMMENT_BYTES];
 static_assert(sizeof(RowComments) == 166400);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/element_kinds.h"
+#include "model/hex_number_field.h"
 #include "model/shared_codes.h"
 
 namespace {
@@ -136,9 +137,10 @@ void WritePwmValueNumber(uint8_t* pValue, int nKind, int nNumber) {
 }
 
 int PwmRefNumberLimit(int nKind) {
-    constexpr int LIMITS[KIND_LAST + 1] = {0xFF, 0x08, 0x08, 0x1F, 0x1F, 0x04, 0x04,
-                                           0xF0, 0x1F, 0x1F, 0x0F, 0x0F, 0x0F};
-    return nKind >= 0 && nKind <= KIND_LAST ? LIMITS[nKind] : 0;
+    // A constant has no element number: any two digits pass. The references take the 300-line ranges.
+    if (nKind == 0)
+        return 0xFF;
+    return nKind > 0 && nKind <= KIND_LAST ? TypedNumberLimit(ElementKindOfOperandEntry(nKind), false) : 0;
 }
 
 bool PwmConstantAccepted(std::string_view strText) {

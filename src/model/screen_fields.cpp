@@ -13,20 +13,14 @@ constexpr int SCREEN_ROWS = 4;
 
 // A row field fills its row from byte 0: the marker, the block's letter, its number as two digits, then
 // in byte 5 which of the block's values the row shows. An inline field starts anywhere in a row.
-constexpr uint8_t FIELD_ROW = 0xF0;
-constexpr uint8_t FIELD_ROW_SET = 0xF1;
-constexpr uint8_t FIELD_INLINE = 0xF2;
 constexpr int FIELD_VALUE_INDEX = 5;
 // The values a row field can ask for beyond the first ones: a counter's from '2' on exist only in mode
 // 8, a comparator's '2' only below mode 4.
 constexpr uint8_t FIELD_SECOND_VALUE = '2';
 constexpr int COUNTER_MODE_WITH_VALUES = 8;
 constexpr int COMPARATOR_FIRST_MODE_WITHOUT = 4;
-// An inline T or G field takes five bytes, a C field six; its last two show the counter's own digits,
-// which mode 8 does not have and modes 1..7 show as '#'.
-constexpr int INLINE_TIMER_BYTES = 5;
-constexpr int INLINE_COUNTER_BYTES = 6;
-constexpr int INLINE_SCAN_STEP = 5;
+// The last two bytes of an inline C field show the counter's own digits, which mode 8 does not have and
+// modes 1..7 show as '#'.
 constexpr int COUNTER_MODE_HASHED_LAST = 7;
 
 struct FieldBlock {
@@ -80,9 +74,9 @@ void RemoveStaleRowField(const ProgramData& program, TextScreen& screen, int nRo
     const std::optional<int> mode = LiveMode(program, *pBlock, FieldNumber(pRow, 2));
     if (!mode) {
         // A clock switch's value rows belong together: when one goes, all of them go.
-        if (pRow[0] == FIELD_ROW && pRow[1] == 'R') {
+        if (pRow[0] == kScreenSetValueRow && pRow[1] == 'R') {
             for (auto& row : screen.m_text)
-                if (row[0] == FIELD_ROW && row[1] == 'R')
+                if (row[0] == kScreenSetValueRow && row[1] == 'R')
                     Blank(row, 0, SCREEN_ROW_BYTES);
         } else {
             Blank(pRow, 0, SCREEN_ROW_BYTES);
@@ -98,23 +92,22 @@ void RemoveStaleRowField(const ProgramData& program, TextScreen& screen, int nRo
 void RemoveStaleInlineFields(const ProgramData& program, uint8_t* pRow) {
     for (int i = 0; i < SCREEN_ROW_BYTES;) {
         const uint8_t byLetter = At(pRow, i + 1);
-        const FieldBlock* pBlock = pRow[i] == FIELD_INLINE ? FieldBlockOf(byLetter) : nullptr;
+        const FieldBlock* pBlock = pRow[i] == kScreenInlineField ? FieldBlockOf(byLetter) : nullptr;
         if (!pBlock || byLetter == 'R') {
             ++i;
             continue;
         }
         const std::optional<int> mode = LiveMode(program, *pBlock, FieldNumber(pRow, i + 2));
-        if (byLetter != 'C') {
-            if (!mode)
-                Blank(pRow, i, INLINE_TIMER_BYTES);
-        } else if (!mode) {
-            Blank(pRow, i, INLINE_COUNTER_BYTES);
-        } else if (*mode <= COUNTER_MODE_HASHED_LAST) {
+        // A stale field goes with its cells, and at least with its own marker, letter and number: a
+        // comparator's inline field is no field on the display, so the plain cells after it stay.
+        const int nWidth = InlineFieldWidth(byLetter);
+        if (!mode)
+            Blank(pRow, i, std::max(nWidth, SCREEN_INLINE_HEADER_BYTES));
+        else if (byLetter == 'C' && *mode <= COUNTER_MODE_HASHED_LAST)
             Blank(pRow, i + 4, 2, '#');
-        } else if (*mode == COUNTER_MODE_WITH_VALUES) {
+        else if (byLetter == 'C' && *mode == COUNTER_MODE_WITH_VALUES)
             Blank(pRow, i + 4, 2);
-        }
-        i += INLINE_SCAN_STEP;
+        i += std::max(nWidth, SCREEN_INLINE_HEADER_BYTES);
     }
 }
 
@@ -126,7 +119,7 @@ void RemoveStaleScreenFields(ProgramData& program) {
         TextScreen& screen = program.m_textScreens[n];
         for (int nRow = 0; nRow < SCREEN_ROWS; ++nRow) {
             const uint8_t byFirst = screen.m_text[nRow][0];
-            if (byFirst == FIELD_ROW || byFirst == FIELD_ROW_SET)
+            if (byFirst == kScreenSetValueRow || byFirst == kScreenLiveValueRow)
                 RemoveStaleRowField(program, screen, nRow);
             else
                 RemoveStaleInlineFields(program, screen.m_text[nRow]);

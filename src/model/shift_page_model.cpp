@@ -6,14 +6,13 @@
 #include "model/element_kinds.h"
 
 int ShiftOutputLimit(uint8_t byKind) {
+    // The shift block exists on 300-line programs only.
     switch (byKind) {
         case 'Q':
-            return 0x08;
         case 'Y':
-            return 0x0C;
         case 'M':
         case 'N':
-            return 0x3F;
+            return ContactNumberLimit(byKind, false);
         default:
             return 0;
     }

@@ -46,22 +46,6 @@ void SetMode(std::span<uint8_t> record, int nMode) {
     record[TIMER_BYTE_MODE] = uint8_t((nMode << 4) | (record[TIMER_BYTE_MODE] & 0x0F));
 }
 
-// The highest number a reference of a preset kind may name; 0 for the constant.
-int PresetKindLimit(int nKindEntry, bool bLimit200) {
-    switch (PRESET_KIND_ELEMENTS[size_t(nKindEntry)]) {
-        case ekNone:
-            return 0;
-        case ekV:
-        case ekA:
-            return 0x08;
-        case ekAT:
-        case ekAQ:
-            return 0x04;
-        default:
-            return PageNumberCount(PRESET_KIND_ELEMENTS[size_t(nKindEntry)], bLimit200);
-    }
-}
-
 // Writes a reference of kind entry 1..12 with number n by the ValueSource layout: one-letter kinds in
 // b0 (b1 0, b2 untouched), two-letter kinds as 0xA0, their sub-code and b2 = n.
 void WriteReference(std::span<uint8_t> record, int nKindEntry, int nNumber) {
@@ -73,10 +57,6 @@ void WriteReference(std::span<uint8_t> record, int nKindEntry, int nNumber) {
     record[TIMER_BYTE_PRESET_B1] = uint8_t(nCode >> 8);
     if (record[TIMER_BYTE_PRESET_B0] == VS_TWO_LETTER)
         record[TIMER_BYTE_PRESET_B2] = uint8_t(nCode);
-}
-
-bool IsHex(char c) {
-    return HexDigitValue(c) >= 0;
 }
 
 }  // namespace
@@ -287,61 +267,29 @@ void SetTimerPresetConstant(std::span<uint8_t> table, int nIndex, TimerSide side
     r[TIMER_BYTE_PRESET_B1] = uint8_t(digit(2) << 4 | digit(3));
 }
 
-NumberEntry ReadNumberEntry(const std::string& strText, int nCaret, int nLimit, bool bClampAbove) {
-    NumberEntry entry;
-    std::string str = strText;
-    if (str.size() == 3) {
-        // The new character replaces the one after the caret; typed at the end, the first one goes.
-        str.erase(nCaret >= 0 && nCaret < 3 ? size_t(nCaret) : 0, 1);
-        entry.strShown = str;
-    } else {
-        entry.strShown = strText;
-    }
-    if (str.size() > 2)
-        return {};
-    if (str.empty() || str == "0") {
-        entry.bAccepted = nLimit >= 1;
-        entry.nValue = 1;
-        return entry;
-    }
-    if (str.size() == 1)
-        str.insert(0, 1, '0');
-    if (!IsHex(str[0]) || !IsHex(str[1]))
-        return {};
-    int nValue = HexNumberValue(str[0], str[1]);
-    if (nValue > nLimit && bClampAbove)
-        nValue = nLimit;
-    if (nValue < 1 || nValue > nLimit)
-        return {};
-    entry.bAccepted = true;
-    entry.nValue = nValue;
-    return entry;
-}
-
-NumberEntry SetTimerPresetNumber(std::span<uint8_t> table, int nIndex, TimerSide side, int nKindEntry,
-                                 const std::string& strText, int nCaret, bool bLimit200) {
+HexFieldResult SetTimerPresetNumber(std::span<uint8_t> table, int nIndex, TimerSide side, int nKindEntry,
+                                    const std::string& strText, int nCaret, bool bLimit200) {
     const std::span<uint8_t> r = SideRecord(table, nIndex, side);
     if (r.empty() || nKindEntry < 1 || nKindEntry >= int(PRESET_KIND_ELEMENTS.size()))
         return {};
-    // DR numbers beyond the last register are taken as the last one.
-    const bool bClamp = PRESET_KIND_ELEMENTS[size_t(nKindEntry)] == ekDR;
-    const NumberEntry entry =
-        ReadNumberEntry(strText, nCaret, PresetKindLimit(nKindEntry, bLimit200), bClamp);
+    const HexFieldResult entry =
+        CheckTypedNumber(strText, nCaret, PRESET_KIND_ELEMENTS[size_t(nKindEntry)], bLimit200);
     if (entry.bAccepted)
-        WriteReference(r, nKindEntry, entry.nValue);
+        WriteReference(r, nKindEntry, entry.nNumber);
     return entry;
 }
 
-NumberEntry SetTimerInputNumber(std::span<uint8_t> table, int nIndex, const std::string& strText, int nCaret,
-                                bool bLimit200) {
+HexFieldResult SetTimerInputNumber(std::span<uint8_t> table, int nIndex, const std::string& strText,
+                                   int nCaret, bool bLimit200) {
     const std::span<uint8_t> r = RecordOf(table, nIndex);
     if (r.empty())
         return {};
     const uint8_t byLetter = r[TIMER_BYTE_INPUT_LETTER];
     if (byLetter == CONTACT_REF_NONE.m_byLetter)
-        return {true, 0, strText};  // no input: any text, nothing to store
-    const NumberEntry entry = ReadNumberEntry(strText, nCaret, ContactNumberLimit(byLetter, bLimit200));
+        return {true, strText, 0, nCaret};  // no input: any text, nothing to store
+    const HexFieldResult entry =
+        CheckTypedNumber(strText, nCaret, ElementKindOfContactLetter(char(byLetter)), bLimit200);
     if (entry.bAccepted)
-        r[TIMER_BYTE_INPUT_NUMBER] = uint8_t(entry.nValue);
+        r[TIMER_BYTE_INPUT_NUMBER] = uint8_t(entry.nNumber);
     return entry;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "model/hex_number_field.h"
+
 constexpr int TIMER_RECORD_BYTES = 10;
 constexpr int TIMER_BYTE_MODE = 1;  // mode and time base
 constexpr int TIMER_BYTE_PRESET_B0 = 2;
@@ -117,24 +119,12 @@ void SetTimerInputKind(std::span<uint8_t> table, int nIndex, int nEntry, bool bL
 void SetTimerPresetConstant(std::span<uint8_t> table, int nIndex, TimerSide side, const std::string& strText,
                             const std::string& strMask);
 
-// What a number field makes of a changed text.
-struct NumberEntry {
-    bool bAccepted = false;  // false: the field returns to its previous text, nothing is written
-    int nValue = 0;          // the number to store
-    std::string strShown;    // the text the field keeps (the typed one, or its last two characters)
-};
-
-// A two-hex-digit number field after a change of text to strText with the caret at nCaret. The empty
-// text and "0" stand for 01, one character c for 0c; a third character typed into a full field
-// replaces the one after the caret (at the end: the last two remain). The number must be 1..nLimit;
-// bClampAbove takes numbers above nLimit as nLimit instead of refusing them.
-NumberEntry ReadNumberEntry(const std::string& strText, int nCaret, int nLimit, bool bClampAbove = false);
-
 // The preset's reference number field (edit 1003 or 1007) changed: checked against the kind shown
-// and written by the ValueSource layout. A refused text writes nothing.
-NumberEntry SetTimerPresetNumber(std::span<uint8_t> table, int nIndex, TimerSide side, int nKindEntry,
-                                 const std::string& strText, int nCaret, bool bLimit200);
+// and written by the ValueSource layout (CheckTypedNumber: a DR number past F0 is F0). A refused text
+// writes nothing.
+HexFieldResult SetTimerPresetNumber(std::span<uint8_t> table, int nIndex, TimerSide side, int nKindEntry,
+                                    const std::string& strText, int nCaret, bool bLimit200);
 // The input number field changed: checked against the input's letter and written into byte 5, unless
 // the input is Low, which takes any text and writes nothing.
-NumberEntry SetTimerInputNumber(std::span<uint8_t> table, int nIndex, const std::string& strText, int nCaret,
-                                bool bLimit200);
+HexFieldResult SetTimerInputNumber(std::span<uint8_t> table, int nIndex, const std::string& strText,
+                                   int nCaret, bool bLimit200);

@@ -208,8 +208,8 @@ void CAnalogCompareParamDlg::OnNumberChanged(CompareField field) {
     if (m_bLoading || !pEdit || Shown().empty())
         return;
     const int nEntry = CompareKindEntry(Shown(), field);
-    const RefNumberEntry entry =
-        CheckRefNumber(pEdit->GetValue().utf8_string(), int(pEdit->GetInsertionPoint()), nEntry, IsLimit200());
+    const HexFieldResult entry = CheckRefNumber(pEdit->GetValue().utf8_string(),
+                                                int(pEdit->GetInsertionPoint()), nEntry, IsLimit200());
     wxString& strPrevious = m_strNumbers[size_t(field)];
     m_bLoading = true;
     if (!entry.bAccepted) {

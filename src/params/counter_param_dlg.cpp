@@ -252,23 +252,18 @@ void CCounterParamDlg::OnSelChangeKind(CounterValue field) {
 bool CCounterParamDlg::CheckRefNumber(wxString& strText, const wxChoice* pKindList, wxTextCtrl* pEdit,
                                       int& nNumber) {
     const int nKind = ElementKindOfOperandEntry(pKindList ? pKindList->GetSelection() : 0);
-    const TypedNumber verdict =
-        CheckTypedNumber(strText.ToStdString(), int(pEdit->GetInsertionPoint()), nKind, IsLimit200());
-    if (!verdict.bAccepted)
-        return false;
-    strText = verdict.strText;
-    nNumber = verdict.nNumber;
-    if (pEdit->GetValue() != strText)
-        pEdit->ChangeValue(strText);
-    pEdit->SetInsertionPoint(verdict.nCaret);
-    return true;
+    return TakeTypedNumber(strText, nKind, pEdit, nNumber);
 }
 
 bool CCounterParamDlg::CheckInputNumber(wxString& strText, const wxChoice* pInputList, wxTextCtrl* pEdit,
                                         int& nNumber) {
     const int nEntry = pInputList ? pInputList->GetSelection() : 0;
     const int nKind = ElementKindOfContactLetter(ContactLetterFromIndex(nEntry, IsLimit200()));
-    const TypedNumber verdict =
+    return TakeTypedNumber(strText, nKind, pEdit, nNumber);
+}
+
+bool CCounterParamDlg::TakeTypedNumber(wxString& strText, int nKind, wxTextCtrl* pEdit, int& nNumber) {
+    const HexFieldResult verdict =
         CheckTypedNumber(strText.ToStdString(), int(pEdit->GetInsertionPoint()), nKind, IsLimit200());
     if (!verdict.bAccepted)
         return false;

@@ -34,6 +34,8 @@ public:
     bool CheckRefNumber(wxString& strText, const wxChoice* pKindList, wxTextCtrl* pEdit, int& nNumber);
     // The same for an input number, with the ranges of the letter chosen in pInputList.
     bool CheckInputNumber(wxString& strText, const wxChoice* pInputList, wxTextCtrl* pEdit, int& nNumber);
+    // Both through CheckTypedNumber for an element of kind nKind; an accepted text goes into the edit.
+    bool TakeTypedNumber(wxString& strText, int nKind, wxTextCtrl* pEdit, int& nNumber);
 
     // The mode shown (0..8).
     int m_nMode = 0;

@@ -175,5 +175,5 @@ int CElementPageDlg::CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int 
     if (pEdit->GetValue() != strPrevious)
         pEdit->ChangeValue(strPrevious);
     pEdit->SetInsertionPoint(result.nCaret);
-    return result.nValue;
+    return result.nNumber;
 }

@@ -305,33 +305,32 @@ void CTimerParamDlg::OnChangeReference(TimerSide side) {
         dynamic_cast<wxChoice*>(FindWindow(bThis ? res::IDC_TIMER_PRESET_KIND : res::IDC_TIMER2_PRESET_KIND));
     if (!pEdit || !pKind)
         return;
-    const NumberEntry entry =
+    const HexFieldResult entry =
         SetTimerPresetNumber(m_table, m_nIndex, side, pKind->GetSelection(), ToStd(pEdit->GetValue()),
                              int(pEdit->GetInsertionPoint()), IsLimit200());
-    TakeNumberText(pEdit, entry.bAccepted, entry.strShown);
+    TakeNumberText(pEdit, entry);
 }
 
 void CTimerParamDlg::OnChangeInputNumber() {
     auto* pEdit = dynamic_cast<wxTextCtrl*>(FindWindow(res::IDC_TIMER_INPUT_NUMBER));
     if (!pEdit)
         return;
-    const NumberEntry entry = SetTimerInputNumber(m_table, m_nIndex, ToStd(pEdit->GetValue()),
-                                                  int(pEdit->GetInsertionPoint()), IsLimit200());
-    TakeNumberText(pEdit, entry.bAccepted, entry.strShown);
+    const HexFieldResult entry = SetTimerInputNumber(m_table, m_nIndex, ToStd(pEdit->GetValue()),
+                                                     int(pEdit->GetInsertionPoint()), IsLimit200());
+    TakeNumberText(pEdit, entry);
 }
 
-void CTimerParamDlg::TakeNumberText(wxTextCtrl* pEdit, bool bAccepted, const std::string& strShown) {
+void CTimerParamDlg::TakeNumberText(wxTextCtrl* pEdit, const HexFieldResult& entry) {
     wxString& strPrevious = m_previousText[pEdit->GetId()];
-    if (!bAccepted) {
+    if (!entry.bAccepted) {
         const long nCaret = pEdit->GetInsertionPoint();
         pEdit->ChangeValue(strPrevious);
         pEdit->SetInsertionPoint(std::clamp<long>(nCaret - 1, 0, pEdit->GetLastPosition()));
         return;
     }
-    if (pEdit->GetValue() != wxString(strShown)) {
-        pEdit->ChangeValue(strShown);
-        pEdit->SetInsertionPointEnd();
-    }
+    if (pEdit->GetValue() != wxString(entry.strText))
+        pEdit->ChangeValue(entry.strText);
+    pEdit->SetInsertionPoint(std::min<long>(entry.nCaret, pEdit->GetLastPosition()));
     strPrevious = pEdit->GetValue();
 }
 

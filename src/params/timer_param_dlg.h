@@ -57,7 +57,7 @@ private:
     void ShowLiveValues();
     void ShowUnits(int nTimeBaseList, int nUnit1, int nUnit2);
     // A number field whose new text the model refused returns to its previous text.
-    void TakeNumberText(wxTextCtrl* pEdit, bool bAccepted, const std::string& strShown);
+    void TakeNumberText(wxTextCtrl* pEdit, const HexFieldResult& entry);
     void OnPaintPicture(wxPaintEvent& event);
     void FocusControl(int nId);
 

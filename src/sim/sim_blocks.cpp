@@ -71,6 +71,167 @@ int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
 
 // ---- timers ---------------------------------------------------------------------------------------
 
+// What a timer's mode reads and changes in one scan: the coil's level and edges, the reset input, the
+// elapsed time and the preset in the time base's units, and the element state, which the mode returns.
+struct SimTimerStep {
+    TimerRun& run;
+    bool bOn;
+    bool bRise;
+    bool bFall;
+    bool bReset;
+    int nBase;
+    int nValue;
+    int p;
+    int nResult;
+
+    void Restart() {
+        run.m_fElapsed = 0.0f;
+        nValue = 0;
+        run.m_nValue = 0;
+    }
+};
+
+namespace {
+
+int OnDelay(SimTimerStep& s) {
+    TimerRun& run = s.run;
+    run.m_nValue = s.nValue;
+    if (!s.bOn) {
+        s.Restart();
+        return 0;
+    }
+    if (s.p > s.nValue) {
+        run.m_bRunning = 1;
+        return 0;
+    }
+    run.m_bRunning = 0;
+    CompleteTimer(run, s.nBase);
+    return 1;
+}
+
+int AccumulatingOnDelay(SimTimerStep& s) {
+    TimerRun& run = s.run;
+    s.nValue = std::min(s.nValue, s.p);
+    run.m_nValue = s.nValue;
+    if (s.bReset) {
+        s.Restart();
+        run.m_bRunning = 0;
+        return 0;
+    }
+    run.m_bRunning = s.bOn;
+    if (s.nValue < s.p)
+        return 0;
+    if (!s.bOn)
+        return s.nResult;
+    run.m_bRunning = 0;
+    CompleteTimer(run, s.nBase);
+    return 1;
+}
+
+int OffDelay(SimTimerStep& s) {
+    TimerRun& run = s.run;
+    if (s.bFall && !s.bReset) {
+        run.m_bRunning = 1;
+        s.nResult = 1;
+    }
+    if (s.bRise && !s.bReset)
+        run.m_bRunning = 0;
+    if (s.bOn) {
+        s.nResult = 1;
+        if (s.bRise)
+            s.Restart();
+    }
+    if (s.bReset) {
+        s.Restart();
+        run.m_bRunning = 0;
+        run.m_nCoil = 0;
+        run.m_nCoilPrev = 0;
+        s.nResult = 0;
+    }
+    run.m_nValue = s.nValue;
+    if (s.nValue < s.p)
+        return run.m_bRunning ? 1 : s.nResult;
+    if (s.bOn || s.bReset)
+        return s.nResult;
+    run.m_bRunning = 0;
+    s.Restart();
+    return 0;
+}
+
+// One pulse after the coil falls.
+int PulseAfterFall(SimTimerStep& s) {
+    TimerRun& run = s.run;
+    if (s.bFall && !s.bReset)
+        run.m_bRunning = 1;
+    if (s.bRise && !s.bReset)
+        run.m_bRunning = 0;
+    if (s.bOn || s.bReset) {
+        s.Restart();
+        run.m_bRunning = 0;
+        return 0;
+    }
+    run.m_nValue = s.nValue;
+    if (s.nValue < s.p)
+        return run.m_bRunning;
+    if (run.m_bRunning) {
+        run.m_bRunning = 0;
+        s.Restart();
+        return 0;
+    }
+    return s.nResult;
+}
+
+int FlasherWhileOn(SimTimerStep& s) {
+    TimerRun& run = s.run;
+    run.m_nValue = s.nValue;
+    if (s.bRise) {
+        run.m_bRunning = 1;
+        s.nResult = 1;
+    }
+    if (s.bFall) {
+        run.m_bRunning = 0;
+        s.Restart();
+        s.nResult = 0;
+    }
+    if (s.nValue >= s.p && run.m_bRunning) {
+        s.Restart();
+        s.nResult = s.nResult ? 0 : 1;
+    }
+    return s.nResult;
+}
+
+int FlasherUntilReset(SimTimerStep& s) {
+    TimerRun& run = s.run;
+    if (s.bOn && !run.m_bRunning) {
+        run.m_bRunning = 1;
+        s.nResult = 1;
+    }
+    if (s.bReset) {
+        run.m_bRunning = 0;
+        s.Restart();
+        s.nResult = 0;
+    }
+    run.m_nValue = s.nValue;
+    if (s.nValue >= s.p && !s.bReset && run.m_bRunning) {
+        s.Restart();
+        s.nResult = s.nResult ? 0 : 1;
+    }
+    return s.nResult;
+}
+
+// Modes 1..6 by their number; mode 7 pairs two timers and is the engine's own.
+using TimerMode = int (*)(SimTimerStep&);
+constexpr TimerMode TIMER_MODES[] = {nullptr,        OnDelay,        AccumulatingOnDelay, OffDelay,
+                                     PulseAfterFall, FlasherWhileOn, FlasherUntilReset};
+constexpr int TIMER_MODE_PAIR = 7;
+
+// The modes whose reset input clears the timer.
+constexpr bool TimerModeHasReset(int nMode) {
+    return nMode == 2 || nMode == 3 || nMode == 4 || nMode == 6;
+}
+
+}  // namespace
+
 int CSimEngine::SimulateTimer(int i) {
     const uint8_t* r = RecordOf(BlockTable::T, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS)
@@ -81,183 +242,124 @@ int CSimEngine::SimulateTimer(int i) {
     const bool bFall = !bOn && run.m_nCoilPrev;
     const int nMode = r[1] >> 4;
     const int nBase = r[1] & 0x0F;
-    int nResult = m_elem.m_t[i];
     if (nMode == 0)
         return bOn ? 1 : 0;
-    if (nMode >= 8)
-        return nResult;
+    if (nMode > TIMER_MODE_PAIR)
+        return m_elem.m_t[i];
 
     ResolveBlockOperands(ekTimer, i);
     const TimerUnits units = TimerUnitsOf(run, nBase);
-    int nValue = units.nValue;
-    const int p = units.nPreset;
-    const bool bReset = (nMode == 2 || nMode == 3 || nMode == 4 || nMode == 6) && TimerInput(r, 4);
-    auto restart = [&run, &nValue] {
-        run.m_fElapsed = 0.0f;
-        nValue = 0;
-        run.m_nValue = 0;
+    SimTimerStep step{
+        run,   bOn,          bRise,         bFall,        TimerModeHasReset(nMode) && TimerInput(r, 4),
+        nBase, units.nValue, units.nPreset, m_elem.m_t[i]};
+    return nMode == TIMER_MODE_PAIR ? SimulateTimerPair(i, step) : TIMER_MODES[nMode](step);
+}
+
+int CSimEngine::SimulateTimerPair(int i, SimTimerStep& s) {
+    TimerRun& run = s.run;
+    const uint8_t* rNext = RecordOf(BlockTable::T, i + 2);
+    if (!rNext || i + 1 >= RUN_BLOCKS) {
+        run.m_bRunning = 0;
+        return 0;
+    }
+    TimerRun& next = m_run.m_timerRun[i + 1];
+    s.nValue = std::min(s.nValue, s.p);
+    run.m_nValue = s.nValue;
+    ResolveBlockOperands(ekTimer, i + 1);
+    const TimerUnits nextUnits = TimerUnitsOf(next, rNext[1] & 0x0F);
+    next.m_nValue = std::min(nextUnits.nValue, nextUnits.nPreset);
+    auto restartBoth = [&s, &next] {
+        s.Restart();
+        next.m_fElapsed = 0.0f;
+        next.m_nValue = 0;
     };
-
-    switch (nMode) {
-        case 1:  // on delay
-            run.m_nValue = nValue;
-            if (!bOn) {
-                restart();
-                return 0;
-            }
-            if (p > nValue) {
-                run.m_bRunning = 1;
-                return 0;
-            }
-            run.m_bRunning = 0;
-            CompleteTimer(run, nBase);
-            return 1;
-
-        case 2:  // accumulating on delay with reset
-            nValue = std::min(nValue, p);
-            run.m_nValue = nValue;
-            if (bReset) {
-                restart();
-                run.m_bRunning = 0;
-                return 0;
-            }
-            run.m_bRunning = bOn;
-            if (nValue < p)
-                return 0;
-            if (!bOn)
-                return nResult;
-            run.m_bRunning = 0;
-            CompleteTimer(run, nBase);
-            return 1;
-
-        case 3:  // off delay
-            if (bFall && !bReset) {
-                run.m_bRunning = 1;
-                nResult = 1;
-            }
-            if (bRise && !bReset)
-                run.m_bRunning = 0;
-            if (bOn) {
-                nResult = 1;
-                if (bRise)
-                    restart();
-            }
-            if (bReset) {
-                restart();
-                run.m_bRunning = 0;
-                run.m_nCoil = 0;
-                run.m_nCoilPrev = 0;
-                nResult = 0;
-            }
-            run.m_nValue = nValue;
-            if (nValue < p)
-                return run.m_bRunning ? 1 : nResult;
-            if (bOn || bReset)
-                return nResult;
-            run.m_bRunning = 0;
-            restart();
-            return 0;
-
-        case 4:  // one pulse after the coil falls
-            if (bFall && !bReset)
-                run.m_bRunning = 1;
-            if (bRise && !bReset)
-                run.m_bRunning = 0;
-            if (bOn || bReset) {
-                restart();
-                run.m_bRunning = 0;
-                return 0;
-            }
-            run.m_nValue = nValue;
-            if (nValue < p)
-                return run.m_bRunning;
-            if (run.m_bRunning) {
-                run.m_bRunning = 0;
-                restart();
-                return 0;
-            }
-            return nResult;
-
-        case 5:  // flasher while the coil is on
-            run.m_nValue = nValue;
-            if (bRise) {
-                run.m_bRunning = 1;
-                nResult = 1;
-            }
-            if (bFall) {
-                run.m_bRunning = 0;
-                restart();
-                nResult = 0;
-            }
-            if (nValue >= p && run.m_bRunning) {
-                restart();
-                nResult = nResult ? 0 : 1;
-            }
-            return nResult;
-
-        case 6:  // flasher until reset
-            if (bOn && !run.m_bRunning) {
-                run.m_bRunning = 1;
-                nResult = 1;
-            }
-            if (bReset) {
-                run.m_bRunning = 0;
-                restart();
-                nResult = 0;
-            }
-            run.m_nValue = nValue;
-            if (nValue >= p && !bReset && run.m_bRunning) {
-                restart();
-                nResult = nResult ? 0 : 1;
-            }
-            return nResult;
-
-        case 7: {  // pulse pair: the next timer's record times the second phase
-            const uint8_t* rNext = RecordOf(BlockTable::T, i + 2);
-            if (!rNext || i + 1 >= RUN_BLOCKS) {
-                run.m_bRunning = 0;
-                return 0;
-            }
-            TimerRun& next = m_run.m_timerRun[i + 1];
-            nValue = std::min(nValue, p);
-            run.m_nValue = nValue;
-            ResolveBlockOperands(ekTimer, i + 1);
-            const TimerUnits nextUnits = TimerUnitsOf(next, rNext[1] & 0x0F);
-            next.m_nValue = std::min(nextUnits.nValue, nextUnits.nPreset);
-            if (!bOn) {
-                run.m_bRunning = 0;
-                next.m_bRunning = 0;
-                restart();
-                next.m_fElapsed = 0.0f;
-                next.m_nValue = 0;
-                return 0;
-            }
-            if (!next.m_bRunning) {
-                if (nValue < p) {
-                    run.m_bRunning = 1;
-                    return 1;
-                }
-                run.m_bRunning = 0;
-                run.m_nValue = run.m_nPreset;
-                next.m_bRunning = 1;
-                return 0;
-            }
-            if (nextUnits.nValue < nextUnits.nPreset) {
-                run.m_bRunning = 0;
-                return 0;
-            }
+    if (!s.bOn) {
+        run.m_bRunning = 0;
+        next.m_bRunning = 0;
+        restartBoth();
+        return 0;
+    }
+    if (!next.m_bRunning) {
+        if (s.nValue < s.p) {
             run.m_bRunning = 1;
-            next.m_bRunning = 0;
-            restart();
-            next.m_fElapsed = 0.0f;
-            next.m_nValue = 0;
             return 1;
         }
-        default: return nResult;
+        run.m_bRunning = 0;
+        run.m_nValue = run.m_nPreset;
+        next.m_bRunning = 1;
+        return 0;
     }
+    if (nextUnits.nValue < nextUnits.nPreset) {
+        run.m_bRunning = 0;
+        return 0;
+    }
+    run.m_bRunning = 1;
+    next.m_bRunning = 0;
+    restartBoth();
+    return 1;
 }
 
 // ---- counters -------------------------------------------------------------------------------------
+
+namespace {
+
+// What a pulse counter's mode (1..6) reads in one scan: the rising coil, the direction and reset
+// inputs, the count before the scan and the preset; it sets the new count and returns the state.
+struct CounterStep {
+    bool bEdge;
+    bool bDown;
+    bool bReset;
+    int nOld;
+    int nPreset;
+    int nResult;
+    int nCount;
+};
+
+// Modes 1 and 3: counting stops once the output is on.
+int CountUntilReached(CounterStep& s) {
+    if (s.bEdge && s.nResult == 0)
+        s.nCount += s.bDown ? -1 : 1;
+    if (s.nOld >= s.nPreset && !s.bDown) {
+        s.nCount = s.nPreset;
+        return 1;
+    }
+    if (s.nOld <= 0 && s.bDown) {
+        s.nCount = 0;
+        return 1;
+    }
+    return 0;
+}
+
+// Modes 2 and 4: counting up goes on past the preset.
+int CountOnPastPreset(CounterStep& s) {
+    if (s.bEdge && !s.bDown)
+        s.nCount += 1;
+    else if (s.bEdge && s.bDown && s.nResult == 0)
+        s.nCount -= 1;
+    if (s.nOld >= s.nPreset && !s.bDown)
+        return 1;
+    if (s.nOld <= 0 && s.bDown) {
+        s.nCount = 0;
+        return 1;
+    }
+    return 0;
+}
+
+// Modes 5 and 6: every edge counts, and the reset input holds the output off.
+int CountEveryEdge(CounterStep& s) {
+    if (s.bEdge)
+        s.nCount += s.bDown ? -1 : 1;
+    return s.nOld >= s.nPreset && !s.bReset ? 1 : 0;
+}
+
+using CounterMode = int (*)(CounterStep&);
+constexpr CounterMode COUNTER_MODES[] = {nullptr,           CountUntilReached, CountOnPastPreset,
+                                         CountUntilReached, CountOnPastPreset, CountEveryEdge,
+                                         CountEveryEdge};
+constexpr int COUNTER_MODE_FAST = 7;
+constexpr int COUNTER_MODE_RATE = 8;
+
+}  // namespace
 
 int CSimEngine::SimulateCounter(int i) {
     const uint8_t* r = RecordOf(BlockTable::C, i + 1);
@@ -266,120 +368,93 @@ int CSimEngine::SimulateCounter(int i) {
     CounterRun& run = m_run.m_counterRun[i];
     const bool bOn = run.m_nCoil != 0;
     const int nMode = r[1] >> 4;
-    int nResult = m_elem.m_c[i];
+    const int nResult = m_elem.m_c[i];
     if (nMode == 0)
         return bOn ? 1 : 0;
-    if (nMode >= 9)
+    if (nMode > COUNTER_MODE_RATE)
         return nResult;
 
     ResolveBlockOperands(ekCounter, i);
-    const int nPreset = run.m_nPreset;
-
-    if (nMode == 7) {  // fast counter
-        int k = 0;
-        const bool bFast = FastInputNumber(r, k) && m_elem.m_i[k - 1] != 0;
-        const int nPulses = k == 1 || k == 2 ? m_values.nFastPulses[k - 1] : 0;
-        const bool bReset = TimerInput(r, 6) != 0;
-        // In this mode the coil's previous-state field holds the fast input's previous state.
-        if (bOn && bFast && !run.m_nCoilPrev && !bReset)
-            run.m_nCount = HoldCount(int(std::min<long long>(COUNT_CAP, (long long)run.m_nCount + nPulses)));
-        if (run.m_nCount >= nPreset) {
-            if (bReset) {
-                nResult = 0;
-                run.m_nCount = 0;
-            } else if (bOn) {
-                nResult = 1;
-                run.m_nCount = nPreset;
-            }
-        } else if (bReset) {
-            nResult = 0;
-            run.m_nCount = 0;
-        }
-        run.m_nCoilPrev = bFast ? 1 : 0;
-        return nResult;
-    }
-
-    if (nMode == 8) {  // frequency window
-        int k = 0;
-        const bool bFast = FastInputNumber(r, k) && m_elem.m_i[k - 1] != 0;
-        const int nPulses = k == 1 || k == 2 ? m_values.nFastPulses[k - 1] : 0;
-        const bool bFastRise = bFast && !run.m_nFastPrev;
-        run.m_nFastPrev = bFast ? 1 : 0;
-        if (!bOn) {
-            if (run.m_nCoilPrev)
-                m_hooks.StopClockTimer(SimClock::Counter);
-            m_values.fSimClock5 = 0.0f;
-            run.m_nCount = 0;
-            run.m_nWindowClock = 0;
-            return 0;
-        }
-        if (!run.m_nCoilPrev)
-            m_hooks.StartClockTimer(SimClock::Counter);
-        if (bFastRise)
-            run.m_nCount = int(std::min<long long>(COUNT_CAP, (long long)run.m_nCount + nPulses));
-        if (double(m_values.fSimClock5) >= double(nPreset) * 0.01) {
-            const int a = run.m_nOnThreshold;
-            const int b = run.m_nOffThreshold;
-            if (a <= b)
-                nResult = run.m_nCount > b ? 1 : 0;
-            else if (run.m_nCount >= a)
-                nResult = 1;
-            else if (run.m_nCount <= b)
-                nResult = 0;
-            m_values.fSimClock5 = 0.0f;
-            run.m_nCount = 0;
-        }
-        run.m_nWindowClock = TruncClamp(double(m_values.fSimClock5) * 100.0 + 0.1);
-        return nResult;
-    }
+    if (nMode == COUNTER_MODE_FAST)
+        return SimulateFastCounter(r, run, nResult);
+    if (nMode == COUNTER_MODE_RATE)
+        return SimulateRateCounter(r, run, nResult);
 
     // Modes 1..6: an edge is the coil coming on; the direction input counts down.
-    const bool bDown = TimerInput(r, 4) != 0;
+    CounterStep step{bOn && !run.m_nCoilPrev,
+                     TimerInput(r, 4) != 0,
+                     TimerInput(r, 6) != 0,
+                     run.m_nCount,
+                     run.m_nPreset,
+                     nResult,
+                     run.m_nCount};
+    int nState = COUNTER_MODES[nMode](step);
+    if (step.bReset) {
+        step.nCount = nMode <= 4 && step.bDown ? step.nPreset : 0;
+        nState = 0;
+    }
+    run.m_nCount = HoldCount(step.nCount);
+    return nState;
+}
+
+int CSimEngine::SimulateFastCounter(const uint8_t* r, CounterRun& run, int nResult) {
+    const bool bOn = run.m_nCoil != 0;
+    const int nPreset = run.m_nPreset;
+    int k = 0;
+    const bool bFast = FastInputNumber(r, k) && m_elem.m_i[k - 1] != 0;
+    const int nPulses = k == 1 || k == 2 ? m_values.nFastPulses[k - 1] : 0;
     const bool bReset = TimerInput(r, 6) != 0;
-    const bool bEdge = bOn && !run.m_nCoilPrev;
-    const int nOld = run.m_nCount;
-    int nCount = nOld;
-    switch (nMode) {
-        case 1:
-        case 3:
-            if (bEdge && nResult == 0)
-                nCount += bDown ? -1 : 1;
-            if (nOld >= nPreset && !bDown) {
-                nResult = 1;
-                nCount = nPreset;
-            } else if (nOld <= 0 && bDown) {
-                nResult = 1;
-                nCount = 0;
-            } else {
-                nResult = 0;
-            }
-            break;
-        case 2:
-        case 4:
-            if (bEdge && !bDown)
-                nCount += 1;
-            else if (bEdge && bDown && nResult == 0)
-                nCount -= 1;
-            if (nOld >= nPreset && !bDown) {
-                nResult = 1;
-            } else if (nOld <= 0 && bDown) {
-                nResult = 1;
-                nCount = 0;
-            } else {
-                nResult = 0;
-            }
-            break;
-        default:  // 5 and 6
-            if (bEdge)
-                nCount += bDown ? -1 : 1;
-            nResult = nOld >= nPreset && !bReset ? 1 : 0;
-            break;
-    }
-    if (bReset) {
-        nCount = nMode <= 4 && bDown ? nPreset : 0;
+    // In this mode the coil's previous-state field holds the fast input's previous state.
+    if (bOn && bFast && !run.m_nCoilPrev && !bReset)
+        run.m_nCount = HoldCount(int(std::min<long long>(COUNT_CAP, (long long)run.m_nCount + nPulses)));
+    if (run.m_nCount >= nPreset) {
+        if (bReset) {
+            nResult = 0;
+            run.m_nCount = 0;
+        } else if (bOn) {
+            nResult = 1;
+            run.m_nCount = nPreset;
+        }
+    } else if (bReset) {
         nResult = 0;
+        run.m_nCount = 0;
     }
-    run.m_nCount = HoldCount(nCount);
+    run.m_nCoilPrev = bFast ? 1 : 0;
+    return nResult;
+}
+
+int CSimEngine::SimulateRateCounter(const uint8_t* r, CounterRun& run, int nResult) {
+    const bool bOn = run.m_nCoil != 0;
+    int k = 0;
+    const bool bFast = FastInputNumber(r, k) && m_elem.m_i[k - 1] != 0;
+    const int nPulses = k == 1 || k == 2 ? m_values.nFastPulses[k - 1] : 0;
+    const bool bFastRise = bFast && !run.m_nFastPrev;
+    run.m_nFastPrev = bFast ? 1 : 0;
+    if (!bOn) {
+        if (run.m_nCoilPrev)
+            m_hooks.StopClockTimer(SimClock::Counter);
+        m_values.fSimClock5 = 0.0f;
+        run.m_nCount = 0;
+        run.m_nWindowClock = 0;
+        return 0;
+    }
+    if (!run.m_nCoilPrev)
+        m_hooks.StartClockTimer(SimClock::Counter);
+    if (bFastRise)
+        run.m_nCount = int(std::min<long long>(COUNT_CAP, (long long)run.m_nCount + nPulses));
+    if (double(m_values.fSimClock5) >= double(run.m_nPreset) * 0.01) {
+        const int a = run.m_nOnThreshold;
+        const int b = run.m_nOffThreshold;
+        if (a <= b)
+            nResult = run.m_nCount > b ? 1 : 0;
+        else if (run.m_nCount >= a)
+            nResult = 1;
+        else if (run.m_nCount <= b)
+            nResult = 0;
+        m_values.fSimClock5 = 0.0f;
+        run.m_nCount = 0;
+    }
+    run.m_nWindowClock = TruncClamp(double(m_values.fSimClock5) * 100.0 + 0.1);
     return nResult;
 }
 

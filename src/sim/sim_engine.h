@@ -91,6 +91,8 @@ struct SimRefFault {
     int nNumber;
 };
 
+struct SimTimerStep;
+
 class CSimEngine {
 public:
     CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks);
@@ -203,7 +205,13 @@ private:
     void DriveCoil(const CoilCode& coil, int nLine);
 
     int SimulateTimer(int nIndex);
+    // Mode 7 of timer nIndex: the pulse pair that the next timer's record times the second phase of.
+    int SimulateTimerPair(int nIndex, SimTimerStep& step);
     int SimulateCounter(int nIndex);
+    // Modes 7 and 8 of counter nIndex with record pRecord: a fast input's pulses counted, or their
+    // rate compared with two limits; nResult the element's state before the scan.
+    int SimulateFastCounter(const uint8_t* pRecord, CounterRun& run, int nResult);
+    int SimulateRateCounter(const uint8_t* pRecord, CounterRun& run, int nResult);
     int SimulateCompare(int nIndex);
     int SimulateRtc(int nIndex);
     int SimulatePwm(int nIndex);

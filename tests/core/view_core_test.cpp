@@ -21,6 +21,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
+#include "link/view_timer_ids.h"
 #include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -360,6 +361,31 @@ TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
     EXPECT_EQ(m_pFrame->m_bBarsShown, 1);
     EXPECT_TRUE(BottomBarsShown());
     EXPECT_EQ(m_pCanvas->GetVirtualSize(), LadderSize(20));
+}
+
+// The device poll across the mode switches: the panel restarts a monitor's poll through its start
+// timer, and the ladder mode stops the panel's blink and polls at the idle pace again.
+TEST_F(ViewCoreFrameTest, TheModeSwitchesSetTheDevicePollAndTheBlink) {
+    m_pView->m_bMonitoring = 1;
+    m_pView->SetViewTimer(TIMER_DEVICE_POLL, 100);
+    m_pView->OnPanelMode();
+    ASSERT_EQ(m_pView->m_nDisplayMode, 1);
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
+    EXPECT_EQ(m_pView->ViewTimerPeriod(TIMER_MONITOR_START), 1000);
+
+    m_pView->m_bMonitoring = 0;
+    m_pView->KillViewTimer(TIMER_MONITOR_START);
+    m_pView->SetViewTimer(TIMER_LCD_BLINK, 400);
+    m_pView->SetViewTimer(TIMER_DEVICE_POLL, 100);
+    Command(res::ID_LADDER_MODE);
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_LCD_BLINK));
+    EXPECT_EQ(m_pView->ViewTimerPeriod(TIMER_DEVICE_POLL), 400);
+
+    // Without monitoring the panel leaves the poll alone.
+    m_pView->OnPanelMode();
+    EXPECT_EQ(m_pView->ViewTimerPeriod(TIMER_DEVICE_POLL), 400);
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_MONITOR_START));
+    m_pView->KillViewTimer(TIMER_DEVICE_POLL);
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(RefNumber, TypedNumbersAreCheckedAgainstTheKindsRange) {
         {"a third character overtypes the one right of the caret", "132", 2, 3, false, true, "13", 0x13},
     };
     for (const Case& c : cases) {
-        const RefNumberEntry entry = CheckRefNumber(c.pszText, c.nCaret, c.nKind, c.bLimit200);
+        const HexFieldResult entry = CheckRefNumber(c.pszText, c.nCaret, c.nKind, c.bLimit200);
         EXPECT_EQ(entry.bAccepted, c.bAccepted) << c.pszWhat;
         if (entry.bAccepted) {
             EXPECT_EQ(entry.strText, c.pszShown) << c.pszWhat;
@@ -139,7 +139,7 @@ TEST(RefNumber, TypedNumbersAreCheckedAgainstTheKindsRange) {
         }
     }
     EXPECT_FALSE(CheckRefNumber("312", 1, 3, false).bAccepted) << "32 is beyond T1F";
-    const RefNumberEntry overtyped = CheckRefNumber("112", 1, 3, false);
+    const HexFieldResult overtyped = CheckRefNumber("112", 1, 3, false);
     EXPECT_TRUE(overtyped.bAccepted);
     EXPECT_EQ(overtyped.strText, "12");
     EXPECT_EQ(CheckRefNumber("5", 1, 3, false).nCaret, 1) << "after the end of one character";

@@ -339,7 +339,7 @@ TEST(TypedNumber, AcceptsWhatTheKindsRangeHoldsAndRefusesTheRest) {
         {"1234", 2, ekTimer, false, false, "", 0, 0},
     };
     for (const Case& c : cases) {
-        const TypedNumber verdict = CheckTypedNumber(c.pszText, c.nCaret, c.nKind, c.bLimit200);
+        const HexFieldResult verdict = CheckTypedNumber(c.pszText, c.nCaret, c.nKind, c.bLimit200);
         EXPECT_EQ(verdict.bAccepted, c.bAccepted) << c.pszText << " kind " << c.nKind;
         if (!c.bAccepted || !verdict.bAccepted)
             continue;

@@ -122,6 +122,11 @@ const Case CASES[] = {
       Row("\xF2"
           "C0399"),
       BLANK}},
+    {"an inline field of an unused comparator loses its marker, letter and number; what follows stays",
+     {},
+     {},
+     {Row("AB\xF2G05XY"), BLANK, BLANK, BLANK},
+     {Row("AB    XY"), BLANK, BLANK, BLANK}},
     {"inline fields of other blocks and row fields of other kinds are left alone",
      {},
      {},
@@ -185,6 +190,19 @@ TEST(ScreenFields, FollowTheBlockUsageOfTheCoils) {
     RemoveStaleScreenFields(*pProgram);
     EXPECT_EQ(pProgram->m_blockUsed.m_T[6], 1) << "the block usage is rebuilt first";
     EXPECT_EQ(pProgram->m_textScreens[1].m_text[0][0], 0xF0);
+}
+
+// The cells of an inline field on the display, by its kind letter.
+TEST(InlineFieldWidth, IsTheKindsWidthAndOneCellForALetterWithoutAField) {
+    struct {
+        char cKind;
+        int nWidth;
+    } rows[] = {
+        {'T', 5}, {'C', 6}, {'D', 6}, {'O', 6}, {'A', 5}, {'W', 7}, {'I', 4}, {'X', 4},
+        {'Z', 4}, {'M', 4}, {'N', 4}, {'G', 1}, {'R', 1}, {'H', 1}, {'t', 1}, {' ', 1},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(InlineFieldWidth(uint8_t(row.cKind)), row.nWidth) << row.cKind;
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(TimerPresetNumber, AcceptsTheKindsRangeAndRefusesTheRest) {
         {"A0a lies beyond A08", 2, "0a", 2, false, false, {0x00, 0, 0x55}, ""},
         {"AT04 in b2", 5, "04", 2, false, true, {0xA0, 1, 0x04}, "04"},
         {"AT05 lies beyond", 5, "05", 2, false, false, {0x00, 0, 0x55}, ""},
-        {"DRF5 is taken as DRF0", 7, "F5", 2, false, true, {0xA0, 3, 0xF0}, "F5"},
+        {"DRF5 is taken as DRF0", 7, "F5", 2, false, true, {0xA0, 3, 0xF0}, "F0"},
         {"PI10 lies beyond", 10, "10", 2, false, false, {0x00, 0, 0x55}, ""},
         {"no hex digit", 3, "1G", 2, false, false, {0x00, 0, 0x55}, ""},
         {"a third digit at the end keeps the last two", 3, "015", 3, false, true, {0xE5, 0, 0x55}, "15"},
@@ -154,14 +154,14 @@ TEST(TimerPresetNumber, AcceptsTheKindsRangeAndRefusesTheRest) {
     for (const Case& c : cases) {
         auto table = NewTimerTable();
         Rec(table, 3)[6] = 0x55;
-        const NumberEntry entry =
+        const HexFieldResult entry =
             SetTimerPresetNumber(table, 2, TimerSide::This, c.nKindEntry, c.pszText, c.nCaret, c.bLimit200);
         EXPECT_EQ(entry.bAccepted, c.bAccepted) << c.pszWhat;
         EXPECT_EQ(Rec(table, 3)[2], c.bytes[0]) << c.pszWhat;
         EXPECT_EQ(Rec(table, 3)[3], c.bytes[1]) << c.pszWhat;
         EXPECT_EQ(Rec(table, 3)[6], c.bytes[2]) << c.pszWhat;
         if (c.bAccepted) {
-            EXPECT_EQ(entry.strShown, c.pszShown) << c.pszWhat;
+            EXPECT_EQ(entry.strText, c.pszShown) << c.pszWhat;
         }
     }
 }

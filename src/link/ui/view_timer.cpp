@@ -90,6 +90,164 @@ void CRH5LADDERView::DeferTick(int nId, const ViewTimerInfo& info) {
     m_timers.Set(nId, nPeriod, true);
 }
 
+// What each fixed timer's tick does, one handler per id of VIEW_TIMER_TABLE and in its order. A
+// one-shot kills its own timer first, so a handler that arms it again is not undone.
+struct ViewTimerHandlers {
+    using Handler = void (*)(CRH5LADDERView& view, int nId);
+    struct Entry {
+        int nId;
+        Handler pHandler;
+    };
+
+    static void SimScan(CRH5LADDERView& view, int) { view.SimScanTick(); }
+    static void SimTimers(CRH5LADDERView& view, int) { view.SimTimersTick(); }
+    static void SimCounterClock(CRH5LADDERView& view, int) { view.SimCounterClockTick(); }
+    static void SimPwmClock(CRH5LADDERView& view, int) { view.SimPwmClockTick(); }
+    static void DevicePoll(CRH5LADDERView& view, int) { view.OnDevicePollTick(); }
+
+    static void LcdTextScreen(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        view.m_lcdMenu[0] = 1;
+        view.StepTextMessage(1, 1);
+        view.SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
+        view.m_nLcdPage = 0;
+        view.InvalidateView();
+    }
+
+    static void LcdNotice(CRH5LADDERView& view, int nId) {
+        if (++view.m_nNoticeTicks < 1)
+            return;
+        view.KillViewTimer(nId);
+        view.m_nLcdPage = 0;
+        view.m_bLcdMessage = 0;
+        view.m_nNoticeTicks = 0;
+        view.DrawLcdMainMenu();
+    }
+
+    static void LcdBlink(CRH5LADDERView& view, int) {
+        view.m_bLcdBlink = !view.m_bLcdBlink;
+        view.InvalidateView(true);
+    }
+
+    static void Upload(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        if (HasNewFrameSet(view.m_fFirmwareVersion))
+            view.ReceiveProgram();
+        else
+            view.ReceiveProgramOld();
+        view.m_bUploading = 0;
+        view.InvalidateView();
+    }
+
+    static void Download(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        if (HasNewFrameSet(view.m_fFirmwareVersion))
+            view.SendProgram();
+        else
+            view.SendProgramOld();
+        view.m_bDownloading = 0;
+        view.InvalidateView();
+    }
+
+    static void RunAfterUpload(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        view.RunAfterUpload();
+    }
+
+    static void MonitorStart(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        view.SetViewTimer(TIMER_DEVICE_POLL, VIEW_MONITOR_POLL_TIMER.nPeriodMs);
+        view.SetViewTimer(TIMER_MONITOR_VALUES, ViewTimerPeriodMs(TIMER_MONITOR_VALUES));
+        view.SetViewTimer(TIMER_MONITOR_BLOCKS, ViewTimerPeriodMs(TIMER_MONITOR_BLOCKS));
+    }
+
+    static void LcdRestore(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        if (view.m_nLcdCursor >= 0 && view.m_nLcdCursor < VIEW_LCD_CELLS)
+            view.m_lcd[view.m_nLcdCursor] = view.m_nLcdCursorGlyph;
+        std::copy(std::begin(view.m_lcdCopy), std::end(view.m_lcdCopy), std::begin(view.m_lcd));
+        view.m_nLcdPage = 0;
+        view.m_nLcdCursor = 0;
+        view.m_nLcdCursorGlyph = view.m_lcd[0];
+        view.InvalidateView();
+    }
+
+    static void LcdReopenLadder(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        view.DrawLcdLadder(2);
+        const int nFirst = view.m_nLcdCursor / 4 * 4;
+        for (int i = 0; i < 4 && nFirst >= 0 && nFirst + i < VIEW_LCD_CELLS; ++i)
+            view.m_lcd[nFirst + i] = view.m_lcdEdit[3 + i];
+        view.ReloadLcdCursorGlyph();
+        view.InvalidateView();
+    }
+
+    static void LcdRestoreBlink(CRH5LADDERView& view, int nId) {
+        view.KillViewTimer(nId);
+        view.m_bLcdEditLock = 0;
+        std::copy(std::begin(view.m_lcdCopy), std::end(view.m_lcdCopy), std::begin(view.m_lcd));
+        view.ReloadLcdCursorGlyph();
+        view.KillViewTimer(TIMER_LCD_BLINK);
+        view.m_bLcdBlink = 0;
+        view.SetViewTimer(TIMER_LCD_BLINK, ViewTimerPeriodMs(TIMER_LCD_BLINK));
+        view.InvalidateView();
+    }
+
+    // The last tick after monitoring ended still reads once, so the values shown are the device's
+    // last ones.
+    static void MonitorValues(CRH5LADDERView& view, int nId) {
+        if (!view.m_bMonitoring)
+            view.KillViewTimer(nId);
+        HasNewFrameSet(view.m_fFirmwareVersion) ? view.PollAnalogValues() : view.PollAnalogValuesOld();
+        view.InvalidateView();
+    }
+
+    static void MonitorBlocks(CRH5LADDERView& view, int nId) {
+        if (!view.m_bMonitoring)
+            view.KillViewTimer(nId);
+        HasNewFrameSet(view.m_fFirmwareVersion) ? view.PollBlockValues() : view.PollBlockValuesOld();
+        view.InvalidateView();
+    }
+
+    static constexpr Entry TABLE[] = {
+        {TIMER_SIM_SCAN, SimScan},
+        {TIMER_SIM_TIMERS, SimTimers},
+        {TIMER_SIM_COUNTER_CLOCK, SimCounterClock},
+        {TIMER_DEVICE_POLL, DevicePoll},
+        {TIMER_LCD_TEXT_SCREEN, LcdTextScreen},
+        {TIMER_LCD_NOTICE, LcdNotice},
+        {TIMER_LCD_BLINK, LcdBlink},
+        {TIMER_UPLOAD, Upload},
+        {TIMER_DOWNLOAD, Download},
+        {TIMER_RUN_AFTER_UPLOAD, RunAfterUpload},
+        {TIMER_SIM_PWM_CLOCK, SimPwmClock},
+        {TIMER_MONITOR_START, MonitorStart},
+        {TIMER_LCD_RESTORE, LcdRestore},
+        {TIMER_LCD_REOPEN_LADDER, LcdReopenLadder},
+        {TIMER_LCD_RESTORE_BLINK, LcdRestoreBlink},
+        {TIMER_MONITOR_VALUES, MonitorValues},
+        {TIMER_MONITOR_BLOCKS, MonitorBlocks},
+    };
+
+    // Every id of the timer table has its handler, in the table's order, so the entry found for an
+    // id also names its handler.
+    static constexpr bool MatchesTimerTable() {
+        if (std::size(TABLE) != std::size(VIEW_TIMER_TABLE))
+            return false;
+        for (size_t i = 0; i < std::size(TABLE); ++i)
+            if (TABLE[i].nId != VIEW_TIMER_TABLE[i].nId)
+                return false;
+        return true;
+    }
+
+    static Handler Of(const ViewTimerInfo& info) {
+        if (&info == &VIEW_RULE_TIMER)
+            return [](CRH5LADDERView& view, int nId) { view.FireSimEventRule(nId - TIMER_SIM_RULE_BASE); };
+        return TABLE[size_t(&info - VIEW_TIMER_TABLE)].pHandler;
+    }
+};
+static_assert(ViewTimerHandlers::MatchesTimerTable());
+
 void CRH5LADDERView::OnTimer(int nId) {
     const ViewTimerInfo* pInfo = FindViewTimer(nId);
     if (!pInfo)
@@ -101,122 +259,7 @@ void CRH5LADDERView::OnTimer(int nId) {
         return;
     }
     CTickHold hold(*this);
-    if (nId >= TIMER_SIM_RULE_BASE) {
-        FireSimEventRule(nId - TIMER_SIM_RULE_BASE);
-        return;
-    }
-    switch (nId) {
-        case TIMER_SIM_SCAN:
-            SimScanTick();
-            break;
-        case TIMER_SIM_TIMERS:
-            SimTimersTick();
-            break;
-        case TIMER_SIM_COUNTER_CLOCK:
-            SimCounterClockTick();
-            break;
-        case TIMER_SIM_PWM_CLOCK:
-            SimPwmClockTick();
-            break;
-        case TIMER_DEVICE_POLL:
-            OnDevicePollTick();
-            break;
-        case TIMER_LCD_TEXT_SCREEN:
-            KillViewTimer(TIMER_LCD_TEXT_SCREEN);
-            m_lcdMenu[0] = 1;
-            StepTextMessage(1, 1);
-            SetViewTimer(TIMER_DEVICE_POLL, 400);
-            m_nLcdPage = 0;
-            InvalidateView();
-            break;
-        case TIMER_LCD_NOTICE:
-            if (++m_nNoticeTicks >= 1) {
-                KillViewTimer(TIMER_LCD_NOTICE);
-                m_nLcdPage = 0;
-                m_bLcdMessage = 0;
-                m_nNoticeTicks = 0;
-                DrawLcdMainMenu();
-            }
-            break;
-        case TIMER_LCD_BLINK:
-            m_bLcdBlink = !m_bLcdBlink;
-            InvalidateView(true);
-            break;
-        case TIMER_UPLOAD:
-            KillViewTimer(TIMER_UPLOAD);
-            if (HasNewFrameSet(m_fFirmwareVersion))
-                ReceiveProgram();
-            else
-                ReceiveProgramOld();
-            m_bUploading = 0;
-            InvalidateView();
-            break;
-        case TIMER_DOWNLOAD:
-            KillViewTimer(TIMER_DOWNLOAD);
-            if (HasNewFrameSet(m_fFirmwareVersion))
-                SendProgram();
-            else
-                SendProgramOld();
-            m_bDownloading = 0;
-            InvalidateView();
-            break;
-        case TIMER_RUN_AFTER_UPLOAD:
-            KillViewTimer(TIMER_RUN_AFTER_UPLOAD);
-            RunAfterUpload();
-            break;
-        case TIMER_MONITOR_START:
-            KillViewTimer(TIMER_MONITOR_START);
-            SetViewTimer(TIMER_DEVICE_POLL, 100);
-            SetViewTimer(TIMER_MONITOR_VALUES, 800);
-            SetViewTimer(TIMER_MONITOR_BLOCKS, 800);
-            break;
-        case TIMER_LCD_RESTORE:
-            KillViewTimer(TIMER_LCD_RESTORE);
-            if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
-                m_lcd[m_nLcdCursor] = m_nLcdCursorGlyph;
-            std::copy(std::begin(m_lcdCopy), std::end(m_lcdCopy), std::begin(m_lcd));
-            m_nLcdPage = 0;
-            m_nLcdCursor = 0;
-            m_nLcdCursorGlyph = m_lcd[0];
-            InvalidateView();
-            break;
-        case TIMER_LCD_REOPEN_LADDER: {
-            KillViewTimer(TIMER_LCD_REOPEN_LADDER);
-            DrawLcdLadder(2);
-            const int nFirst = m_nLcdCursor / 4 * 4;
-            for (int i = 0; i < 4 && nFirst >= 0 && nFirst + i < VIEW_LCD_CELLS; ++i)
-                m_lcd[nFirst + i] = m_lcdEdit[3 + i];
-            ReloadLcdCursorGlyph();
-            InvalidateView();
-            break;
-        }
-        case TIMER_LCD_RESTORE_BLINK:
-            KillViewTimer(TIMER_LCD_RESTORE_BLINK);
-            m_bLcdEditLock = 0;
-            std::copy(std::begin(m_lcdCopy), std::end(m_lcdCopy), std::begin(m_lcd));
-            ReloadLcdCursorGlyph();
-            KillViewTimer(TIMER_LCD_BLINK);
-            m_bLcdBlink = 0;
-            SetViewTimer(TIMER_LCD_BLINK, 400);
-            InvalidateView();
-            break;
-        case TIMER_MONITOR_VALUES:
-        case TIMER_MONITOR_BLOCKS: {
-            // The last tick after monitoring ended still reads once, so the values shown are the
-            // device's last ones.
-            if (!m_bMonitoring)
-                KillViewTimer(nId);
-            const bool bNew = HasNewFrameSet(m_fFirmwareVersion);
-            if (nId == TIMER_MONITOR_VALUES)
-                bNew ? PollAnalogValues() : PollAnalogValuesOld();
-            else
-                bNew ? PollBlockValues() : PollBlockValuesOld();
-            InvalidateView();
-            break;
-        }
-        default:
-            break;
-    }
+    ViewTimerHandlers::Of (*pInfo)(*this, nId);
 }
 
 void CRH5LADDERView::ReloadLcdCursorGlyph() {

@@ -8,31 +8,9 @@
 
 namespace {
 
-constexpr uint8_t SCREEN_ROW_SET_FIELD = 0xF0;
-constexpr uint8_t SCREEN_ROW_LIVE_FIELD = 0xF1;
-constexpr uint8_t SCREEN_INLINE_FIELD = 0xF2;
-constexpr uint8_t SCREEN_PHONE_ROW = 0xF3;
 constexpr uint8_t SCREEN_USER_GLYPH = 0xFE;
 constexpr uint8_t SCREEN_BUILTIN_GLYPH = 0xFF;
 constexpr int SCREEN_USER_GLYPH_BIAS = 5;
-
-// The cells an inline field takes, by its kind letter; the field's bytes are the marker, the letter
-// and the two digits of the block number.
-struct InlineFieldWidth {
-    char cKind;
-    int nWidth;
-};
-constexpr InlineFieldWidth INLINE_FIELD_WIDTHS[] = {
-    {'A', 5}, {'T', 5}, {'C', 6}, {'D', 6}, {'O', 6}, {'W', 7},
-    {'I', 4}, {'M', 4}, {'N', 4}, {'X', 4}, {'Z', 4},
-};
-
-int InlineFieldWidth(uint8_t byKind) {
-    for (const auto& entry : INLINE_FIELD_WIDTHS)
-        if (uint8_t(entry.cKind) == byKind)
-            return entry.nWidth;
-    return 4;
-}
 
 }  // namespace
 
@@ -46,21 +24,26 @@ void CRH5LADDERView::DrawTextScreens() {
         for (int r = 0; r < 4; ++r) {
             const uint8_t* row = m_textScreens[s].m_text[r];
             LcdGlyph* out = cells + 16 * r;
-            if (row[0] == SCREEN_ROW_SET_FIELD || row[0] == SCREEN_ROW_LIVE_FIELD) {
+            if (row[0] == kScreenSetValueRow || row[0] == kScreenLiveValueRow) {
                 // The field's block name: its kind letter and number.
                 for (int j = 1; j <= 3; ++j)
                     out[j - 1] = m_charToGlyph[row[j]];
                 continue;
             }
-            if (r == 0 && row[0] == SCREEN_PHONE_ROW) {
+            if (r == 0 && row[0] == kScreenPhoneRow) {
                 for (int j = 1; j < 16; ++j)
                     out[j] = m_charToGlyph[row[j]];
                 continue;
             }
             for (int j = 0; j < 16;) {
                 const uint8_t by = row[j];
-                if (by == SCREEN_INLINE_FIELD) {
-                    const int nWidth = InlineFieldWidth(j + 1 < 16 ? row[j + 1] : 0);
+                const int nWidth =
+                    by == kScreenInlineField ? InlineFieldWidth(j + 1 < 16 ? row[j + 1] : 0) : 0;
+                if (nWidth == 1) {
+                    // No field: the marker's cell stays empty and the letters after it are plain.
+                    out[j] = m_charToGlyph[' '];
+                    ++j;
+                } else if (nWidth > 1) {
                     for (int i = 1; i <= 3 && j + i < 16; ++i)
                         out[j + i - 1] = m_charToGlyph[row[j + i]];
                     j += nWidth;
