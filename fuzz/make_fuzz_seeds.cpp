@@ -17,6 +17,7 @@
 #include "platform/archive.h"
 #include "platform/res_archive.h"
 #include "support/old_program_file.h"
+#include "transact_script.h"
 
 namespace fs = std::filesystem;
 
@@ -133,5 +134,7 @@ int main(int argc, char** argv) {
     WriteArchiveReads(out / "archive");
     WriteCatalogue(out / "model_catalogue", argv[2]);
     WriteSeed(out / "res_archive", "zubdll.xrs", ReadFile(programDir / CResArchive::RES_ARCHIVE_NAME));
+    for (const auto& [strName, bytes] : TransactSeeds())
+        WriteSeed(out / "transact", strName, bytes);
     return 0;
 }

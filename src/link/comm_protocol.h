@@ -8,6 +8,10 @@
 
 #include "link/command_table.h"
 
+class ILinkHost;
+class ILinkUser;
+class ISerialLine;
+
 // The station written into every request, 0..99. Every device command copies the document's station
 // here before its first exchange.
 extern int g_nStationNo;
@@ -62,7 +66,19 @@ public:
     static int BuildWriteX(std::span<uint8_t> frame, int a, int b);
     static int BuildReadE(std::span<uint8_t> frame);
 
-    // One exchange with the relay over g_serialPort: sends request (the RequestLength of shape
+    // The host, the user interface and the line every exchange uses; never null. While none is set
+    // a quiet pair stands in for the first two (offline, nothing to tell, no one to ask) and
+    // g_serialPort for the line; setting nullptr brings them back. The line is closed only under the
+    // port lock (CloseLine).
+    static ILinkHost& LinkHost();
+    static ILinkUser& LinkUser();
+    static ISerialLine& Line();
+    static void SetLinkHost(ILinkHost* pHost);
+    static void SetLinkUser(ILinkUser* pUser);
+    static void SetLine(ISerialLine* pLine);
+    static int CloseLine();
+
+    // One exchange with the relay over Line(): sends request (the RequestLength of shape
     // nIndex bytes), collects and checks the reply in reply (at most 160 bytes and never past its
     // end; callers give 200), with three attempts, and on a lasting failure tells the user, ends a
     // transfer in progress, recovers or searches the station and, when the device is gone, takes the
@@ -92,4 +108,11 @@ public:
     // Writes bytes 0-6 of a request (STX, '?', station, '1', the two letters). Senders that build
     // their own parameters start with it and close with AddChecksum. frame must hold 7 bytes.
     static void WriteRequestHead(std::span<uint8_t> frame, const char (&szLetters)[3]);
+
+private:
+    class CQuietLink;
+    static CQuietLink s_quietLink;
+    static std::atomic<ILinkHost*> s_pLinkHost;
+    static std::atomic<ILinkUser*> s_pLinkUser;
+    static std::atomic<ISerialLine*> s_pLine;
 };

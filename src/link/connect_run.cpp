@@ -7,7 +7,6 @@
 #include "link/comm_protocol.h"
 #include "link/device_frame.h"
 #include "link/link_host.h"
-#include "link/serial_port.h"
 #include "link/view_timer_ids.h"
 
 namespace {
@@ -43,13 +42,13 @@ bool HoldsErrorReply(const RunBuffers& buffers) {
 }
 
 ConnectResult Fail() {
-    g_serialPort.CloseLocked();
+    CCommProtocol::CloseLine();
     return ConnectResult::Failed;
 }
 
 void StartIdlePoll() {
-    LinkHost().KillViewTimer(TIMER_DEVICE_POLL);
-    LinkHost().SetViewTimer(TIMER_DEVICE_POLL, CONNECT_IDLE_POLL_MS);
+    CCommProtocol::LinkHost().KillViewTimer(TIMER_DEVICE_POLL);
+    CCommProtocol::LinkHost().SetViewTimer(TIMER_DEVICE_POLL, CONNECT_IDLE_POLL_MS);
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void StartIdlePoll() {
 ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
     RunBuffers buffers;
     g_bStationSearch = choice.nSearchMode == 1 ? 1 : 0;
-    g_nStationNo = LinkHost().DocumentStation();
+    g_nStationNo = CCommProtocol::LinkHost().DocumentStation();
 
     if (ReadMode(buffers, false) == TRANSACT_FAILED) {
         // A relay that refuses the request is there: another station would not help.
@@ -70,7 +69,7 @@ ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
         if (!found)
             return Fail();
         g_nStationNo = *found;
-        LinkHost().SetDocumentStation(*found);
+        CCommProtocol::LinkHost().SetDocumentStation(*found);
     }
     if (ReadSystem() == TRANSACT_FAILED)
         return Fail();
@@ -83,8 +82,8 @@ ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
         host.StoreDeviceModel(g_nStationNo);
         return ConnectResult::ModelAdopted;
     }
-    LinkHost().SetDocumentStation(g_nStationNo);
-    LinkHost().SetOnline(true);
+    CCommProtocol::LinkHost().SetDocumentStation(g_nStationNo);
+    CCommProtocol::LinkHost().SetOnline(true);
     host.ShowConnected(false);
     if (buffers.reply[MODE_RUNNING_AT] == '1')
         host.StartMonitoring();
@@ -96,13 +95,13 @@ ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
 
 bool RunReconnect(IConnectHost& host) {
     RunBuffers buffers;
-    g_nStationNo = LinkHost().DocumentStation();
+    g_nStationNo = CCommProtocol::LinkHost().DocumentStation();
     if (ReadMode(buffers, true) == TRANSACT_FAILED) {
         Fail();
         return false;
     }
     host.TakeDeviceIdentity(buffers.reply);
-    LinkHost().SetOnline(true);
+    CCommProtocol::LinkHost().SetOnline(true);
     host.ShowConnected(true);
     if (buffers.reply[MODE_RUNNING_AT] == '1') {
         host.StartMonitoring();

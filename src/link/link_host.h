@@ -1,7 +1,7 @@
 // Device link: what an exchange needs of the program around it. The host is the view whose link
 // flags, timers, panes and progress window an exchange acts on; the user interface tells the user
 // and asks them. The view implements both; the tests and the command-line probe bring their own,
-// so an exchange runs without a window. Window-free.
+// so an exchange runs without a window. CCommProtocol holds the pair in use. Window-free.
 #pragma once
 
 #include <wx/string.h>
@@ -71,10 +71,3 @@ public:
     // nothing; it may run at once or, from a worker thread, later on the user-interface thread.
     virtual void SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) = 0;
 };
-
-// The host and the user interface the exchanges use; never null (a quiet pair stands in until one
-// is set). Setting nullptr brings the quiet pair back.
-ILinkHost& LinkHost();
-ILinkUser& LinkUser();
-void SetLinkHost(ILinkHost* pHost);
-void SetLinkUser(ILinkUser* pUser);

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 CSerialPort g_serialPort;
 
@@ -238,7 +239,7 @@ int CSerial::WaitingBytes() const {
     return nCount;
 }
 
-CSerial::Wait CSerial::WaitForData(int nMs) const {
+ISerialLine::Wait CSerial::WaitForData(int nMs) {
     if (m_fd < 0)
         return Wait::Closed;
     pollfd pfd{m_fd, POLLIN, 0};
@@ -247,6 +248,10 @@ CSerial::Wait CSerial::WaitForData(int nMs) const {
     if (pfd.revents & POLLIN)
         return Wait::Data;
     return Wait::Closed;  // POLLHUP or POLLERR without data: a pseudo-terminal's master went away
+}
+
+void CSerial::Pause(int nMs) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max(nMs, 0)));
 }
 
 int CSerial::ReadTimeoutConstant() const {

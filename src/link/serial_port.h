@@ -1,6 +1,6 @@
-// Device link: the serial port. CSerial is the system's own small serial library over POSIX termios;
-// CSerialPort adds the port lock that serialises every exchange and the guarded receive.
-// Window-free.
+// Device link: the serial port. CSerial is the system's own small serial library over POSIX termios,
+// the real line behind ISerialLine; CSerialPort adds the port lock that serialises every exchange
+// and the guarded receive. Window-free.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "link/serial_line.h"
+
 // Results of CSerial::Open.
 constexpr int SERIAL_OPEN_OK = 0;
 constexpr int SERIAL_OPEN_FAILED = 1;  // missing device, no permission, not a terminal
 constexpr int SERIAL_OPEN_IN_USE = 5;  // another program holds the device
-
-// Purge flags, as the exchange names them.
-constexpr int SERIAL_PURGE_TX = 4;
-constexpr int SERIAL_PURGE_RX = 8;
 
 // The serial devices present, in a stable order: /dev/ttyS* (only those with a UART behind them),
 // then /dev/ttyUSB*, then /dev/ttyACM*, each family by its number. devDir and sysDir stand for /dev
@@ -27,10 +25,10 @@ std::vector<std::string> ListSerialDevices(const std::filesystem::path& devDir =
 // The device that port index n names: the n-th of ListSerialDevices; empty when there is none.
 std::string SerialDeviceForIndex(int nIndex);
 
-class CSerial {
+class CSerial : public ISerialLine {
 public:
     CSerial() = default;
-    virtual ~CSerial();
+    ~CSerial() override;
     CSerial(const CSerial&) = delete;
     CSerial& operator=(const CSerial&) = delete;
 
@@ -38,7 +36,8 @@ public:
     // carrier, takes it for this program alone, and sets it raw at nBaud, 8N1. The queue sizes are
     // accepted for the callers' sake; the kernel sizes its own queues. Returns SERIAL_OPEN_OK, or
     // SERIAL_OPEN_IN_USE / SERIAL_OPEN_FAILED with LastErrorText() saying why. Never blocks.
-    int Open(const std::string& strDevice, int nBaud = 19200, int nInQueue = 2048, int nOutQueue = 2048);
+    int Open(const std::string& strDevice, int nBaud = 19200, int nInQueue = 2048,
+             int nOutQueue = 2048) override;
     // Line parameters: parity 0 none, 1 odd, 2 even; stop bits 0 one, 2 two. Returns 0, or -1 when the
     // port is closed or refuses them.
     int Setup(int nBaud, int nDataBits, int nParity, int nStopBits);
@@ -47,29 +46,30 @@ public:
     // bytes of a frame). Returns 0, or -1 when the port is closed.
     int SetupHandshaking(int nMode);
     // Writes all n bytes within nTimeoutMs; 0 when they were written, else non-zero.
-    virtual int Write(const uint8_t* pData, int n, int nTimeoutMs);
+    int Write(const uint8_t* pData, int n, int nTimeoutMs) override;
     // Reads up to n bytes that are waiting, waiting at most nTimeoutMs for the first (-1: no limit);
     // returns the count read, 0 at the time-out, -1 on a closed or broken port.
-    virtual int Read(uint8_t* pData, int n, int nTimeoutMs);
+    int Read(uint8_t* pData, int n, int nTimeoutMs) override;
     // Discards what waits in the receive (SERIAL_PURGE_RX) and transmit (SERIAL_PURGE_TX) queues.
-    void Purge(int nFlags);
+    void Purge(int nFlags) override;
     // The count of received bytes waiting to be read; -1 when the port is closed or the query fails.
-    int WaitingBytes() const;
+    int WaitingBytes() const override;
     // Waits up to nMs for a received byte: Data as soon as one waits, Closed when the port is closed
     // or the line's other end has gone, else Timeout.
-    enum class Wait { Data, Timeout, Closed };
-    Wait WaitForData(int nMs) const;
+    Wait WaitForData(int nMs) override;
+    // Sleeps nMs.
+    void Pause(int nMs) override;
     // The longest time one exchange waits for its reply, in milliseconds; -1 while closed. The
     // exchange takes it as its read budget.
-    int ReadTimeoutConstant() const;
+    int ReadTimeoutConstant() const override;
     void SetReadTimeoutConstant(int nMs) { m_nReadTimeoutMs = nMs; }
     // 0 when closed (or already closed).
-    int Close();
-    bool IsOpen() const { return m_fd >= 0; }
+    int Close() override;
+    bool IsOpen() const override { return m_fd >= 0; }
     const std::string& LastErrorText() const { return m_strLastError; }
     const std::string& DeviceName() const { return m_strDevice; }
     int LastError() const { return m_nLastError; }
-    void SetLastError(int nError) { m_nLastError = nError; }
+    void SetLastError(int nError) override { m_nLastError = nError; }
 
     // Bytes that went out and came in since the port was opened (the probe reports them).
     uint64_t BytesSent() const { return m_nBytesSent; }

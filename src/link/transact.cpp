@@ -2,10 +2,8 @@
 // the station read that recovers a silent link.
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <mutex>
-#include <thread>
 
 #include "link/comm_protocol.h"
 #include "link/device_errors.h"
@@ -14,16 +12,15 @@
 #include "link/link_host.h"
 #include "link/serial_port.h"
 #include "link/view_timer_ids.h"
+#include "platform/mono_clock.h"
 #include "res/string_ids.h"
 
 std::atomic<int> g_bStationSearch{0};
 std::atomic<int> g_bLinkLost{0};
 std::atomic<int> g_bLinkLostNotice{0};
 
-namespace {
-
 // Stands in while no view is there: offline, nothing to tell, no one to ask.
-class CQuietLink : public ILinkHost, public ILinkUser {
+class CCommProtocol::CQuietLink : public ILinkHost, public ILinkUser {
 public:
     bool IsMonitoring() const override { return false; }
     bool IsOnline() const override { return false; }
@@ -51,9 +48,12 @@ public:
     }
 };
 
-CQuietLink g_quietLink;
-std::atomic<ILinkHost*> g_pLinkHost{nullptr};
-std::atomic<ILinkUser*> g_pLinkUser{nullptr};
+CCommProtocol::CQuietLink CCommProtocol::s_quietLink;
+std::atomic<ILinkHost*> CCommProtocol::s_pLinkHost{nullptr};
+std::atomic<ILinkUser*> CCommProtocol::s_pLinkUser{nullptr};
+std::atomic<ISerialLine*> CCommProtocol::s_pLine{nullptr};
+
+namespace {
 
 thread_local int t_nExchanges = 0;
 
@@ -72,10 +72,9 @@ constexpr int DEFAULT_READ_BUDGET_MS = 1000;
 constexpr int ATTEMPTS = 3;
 constexpr int RESIZE_ETX_SEARCH = 30;
 
-using Clock = std::chrono::steady_clock;
-
-long long MsUntil(Clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
+// Time-outs run on the system's monotonic clock, which tests drive by hand.
+long long MsUntil(int64_t tEnd) {
+    return tEnd - MonotonicMs();
 }
 
 bool Letters(std::span<const uint8_t> frame, const char* szLetters) {
@@ -88,10 +87,10 @@ uint8_t At(std::span<const uint8_t> frame, size_t i) {
 }
 
 // The read budget of one attempt, in whole 30 ms looks.
-int ReadBudgetMs() {
-    int nBudget = g_serialPort.ReadTimeoutConstant();
+int ReadBudgetMs(ISerialLine& line) {
+    int nBudget = line.ReadTimeoutConstant();
     if (nBudget < 0) {
-        g_serialPort.SetLastError(-1);
+        line.SetLastError(-1);
         nBudget = DEFAULT_READ_BUDGET_MS;
     }
     return nBudget / POLL_STEP_MS * POLL_STEP_MS;
@@ -100,21 +99,21 @@ int ReadBudgetMs() {
 // Collects one reply into reply: looks at the port at most every 30 ms within the budget, but wakes
 // as soon as bytes arrive, so the exchange ends when the reply's ETX is in. More than the cap (160,
 // or less when the buffer is smaller) waiting at once purges the port and ends the attempt.
-int ReceiveReply(std::span<uint8_t> reply) {
+int ReceiveReply(ISerialLine& line, std::span<uint8_t> reply) {
     const int nCap = std::min<int>(SERIAL_RECEIVE_CAP, int(reply.size()));
-    const int nBudget = ReadBudgetMs();
-    const Clock::time_point tEnd = Clock::now() + std::chrono::milliseconds(nBudget);
+    const int nBudget = ReadBudgetMs(line);
+    const int64_t tEnd = MonotonicMs() + nBudget;
     int nReceived = 0;
     if (nBudget <= 0)
         return 0;
     for (;;) {
-        const int nWaiting = g_serialPort.WaitingBytes();
+        const int nWaiting = line.WaitingBytes();
         if (nWaiting > 0) {
             if (nWaiting + nReceived > nCap) {
-                g_serialPort.Purge(SERIAL_PURGE_RX);
+                line.Purge(SERIAL_PURGE_RX);
                 return nReceived;
             }
-            const int nRead = g_serialPort.Read(reply.data() + nReceived, nWaiting, 0);
+            const int nRead = line.Read(reply.data() + nReceived, nWaiting, 0);
             if (nRead < 0)
                 return nReceived;
             nReceived += nRead;
@@ -126,7 +125,7 @@ int ReceiveReply(std::span<uint8_t> reply) {
         const long long nLeft = MsUntil(tEnd);
         if (nLeft <= 0)
             return nReceived;
-        if (g_serialPort.WaitForData(int(std::min<long long>(nLeft, POLL_STEP_MS))) == CSerial::Wait::Closed)
+        if (line.WaitForData(int(std::min<long long>(nLeft, POLL_STEP_MS))) == ISerialLine::Wait::Closed)
             return nReceived;  // the line is cut
     }
 }
@@ -182,7 +181,7 @@ void LoseLinkWhileMonitoring(ILinkHost& host) {
 
 void GoOffline(ILinkHost& host) {
     host.KillViewTimer(TIMER_DEVICE_POLL);
-    g_serialPort.CloseLocked();
+    CCommProtocol::CloseLine();
     host.SetOnline(false);
     host.SetPostUploadFix();
 }
@@ -199,7 +198,7 @@ int HandleErrorReply(ILinkHost& host, std::span<const uint8_t> reply) {
     host.HideProgress();
     const uint8_t byCode = At(reply, REPLY_ERROR_CODE_AT);
     if (byCode >= '1' && byCode <= '9')
-        LinkUser().ShowError(g_strDeviceErrors[byCode - '1']);
+        CCommProtocol::LinkUser().ShowError(g_strDeviceErrors[byCode - '1']);
     return TRANSACT_FAILED;
 }
 
@@ -221,12 +220,12 @@ int SearchAfterSilence(ILinkHost& host) {
             pHost->SetViewTimer(TIMER_DEVICE_POLL, 400);
             return;
         }
-        if (g_serialPort.IsOpen())
-            g_serialPort.CloseLocked();
+        if (CCommProtocol::Line().IsOpen())
+            CCommProtocol::CloseLine();
         LoseLinkWhileMonitoring(*pHost);
         g_bLinkLostNotice = 1;
     };
-    LinkUser().SearchStation(host.SearchFirst(), host.SearchLast(), afterSearch);
+    CCommProtocol::LinkUser().SearchStation(host.SearchFirst(), host.SearchLast(), afterSearch);
     return TRANSACT_FAILED;
 }
 
@@ -238,7 +237,7 @@ int RecoverStation(ILinkHost& host) {
             GoOffline(host);
         LoseLinkWhileMonitoring(host);
         if (!host.IsMonitoring())
-            LinkUser().ShowMessage(res::IDS_DEVICE_NO_ANSWER);
+            CCommProtocol::LinkUser().ShowMessage(res::IDS_DEVICE_NO_ANSWER);
         else
             g_bLinkLostNotice = 1;
         return TRANSACT_FAILED;
@@ -249,7 +248,8 @@ int RecoverStation(ILinkHost& host) {
     const bool bOnline = host.IsOnline();
     if (bOnline)
         host.KillViewTimer(TIMER_DEVICE_POLL);
-    if (nStation >= 0 && nStation < 100 && !host.IsMonitoring() && LinkUser().AskAdoptStation(nStation)) {
+    if (nStation >= 0 && nStation < 100 && !host.IsMonitoring() &&
+        CCommProtocol::LinkUser().AskAdoptStation(nStation)) {
         host.SetDocumentStation(nStation);
         g_nStationNo = nStation;
         if (bOnline)
@@ -264,8 +264,9 @@ int RecoverStation(ILinkHost& host) {
 
 Attempt TransactAt(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply, bool bNested) {
     CExchangeScope scope;
-    ILinkHost& host = LinkHost();
+    ILinkHost& host = CCommProtocol::LinkHost();
     std::unique_lock lock(g_serialPort.PortLock());
+    ISerialLine& line = CCommProtocol::Line();
     // The texts are shared by the user interface's exchanges and the worker's: they change only
     // under the port lock.
     ReloadDeviceErrors();
@@ -276,12 +277,12 @@ Attempt TransactAt(std::span<const uint8_t> request, int nIndex, std::span<uint8
         return attempt;
     for (int nTry = 0; nTry < ATTEMPTS; ++nTry) {
         reply[0] = reply[1] = 0;
-        g_serialPort.Purge(SERIAL_PURGE_RX);
+        line.Purge(SERIAL_PURGE_RX);
         attempt.nReceived = 0;
-        if (nRequestLen <= 0 || g_serialPort.Write(request.data(), nRequestLen, WRITE_TIMEOUT_MS) != 0)
-            g_serialPort.Purge(SERIAL_PURGE_TX);
+        if (nRequestLen <= 0 || line.Write(request.data(), nRequestLen, WRITE_TIMEOUT_MS) != 0)
+            line.Purge(SERIAL_PURGE_TX);
         else
-            attempt.nReceived = ReceiveReply(reply);
+            attempt.nReceived = ReceiveReply(line, reply);
 
         if (reply[0] != 0 && reply[1] == FRAME_GOOD_MARK) {
             const bool bNew = HasNewFrameSet(host.FirmwareVersion());
@@ -334,22 +335,37 @@ Attempt TransactAt(std::span<const uint8_t> request, int nIndex, std::span<uint8
 
 }  // namespace
 
-ILinkHost& LinkHost() {
-    ILinkHost* pHost = g_pLinkHost;
-    return pHost ? *pHost : g_quietLink;
+ILinkHost& CCommProtocol::LinkHost() {
+    ILinkHost* pHost = s_pLinkHost;
+    return pHost ? *pHost : s_quietLink;
 }
 
-ILinkUser& LinkUser() {
-    ILinkUser* pUser = g_pLinkUser;
-    return pUser ? *pUser : g_quietLink;
+ILinkUser& CCommProtocol::LinkUser() {
+    ILinkUser* pUser = s_pLinkUser;
+    return pUser ? *pUser : s_quietLink;
 }
 
-void SetLinkHost(ILinkHost* pHost) {
-    g_pLinkHost = pHost;
+ISerialLine& CCommProtocol::Line() {
+    ISerialLine* pLine = s_pLine;
+    return pLine ? *pLine : g_serialPort;
 }
 
-void SetLinkUser(ILinkUser* pUser) {
-    g_pLinkUser = pUser;
+void CCommProtocol::SetLinkHost(ILinkHost* pHost) {
+    s_pLinkHost = pHost;
+}
+
+void CCommProtocol::SetLinkUser(ILinkUser* pUser) {
+    s_pLinkUser = pUser;
+}
+
+void CCommProtocol::SetLine(ISerialLine* pLine) {
+    std::lock_guard lock(g_serialPort.PortLock());
+    s_pLine = pLine;
+}
+
+int CCommProtocol::CloseLine() {
+    std::lock_guard lock(g_serialPort.PortLock());
+    return Line().Close();
 }
 
 int CCommProtocol::ExchangesOnThisThread() {
@@ -387,30 +403,31 @@ bool CCommProtocol::ReadStationId(std::span<uint8_t> reply) {
     const int nRequestLen = BuildReadId(request);
     const int nReplyLen = ReplyLength(CMD_IR);
     std::lock_guard lock(g_serialPort.PortLock());
+    ISerialLine& line = Line();
     ReloadDeviceErrors();
     for (int nTry = 0; nTry < ATTEMPTS; ++nTry) {
         reply[0] = reply[1] = 0;  // an attempt that receives nothing must not see the last one's reply
-        g_serialPort.Purge(SERIAL_PURGE_RX);
-        if (g_serialPort.Write(request.data(), nRequestLen, WRITE_TIMEOUT_MS) == 0) {
-            const Clock::time_point tEnd = Clock::now() + std::chrono::milliseconds(ReadBudgetMs());
+        line.Purge(SERIAL_PURGE_RX);
+        if (line.Write(request.data(), nRequestLen, WRITE_TIMEOUT_MS) == 0) {
+            const int64_t tEnd = MonotonicMs() + ReadBudgetMs(line);
             // The reply is read when all of it waits; until the first byte the wait is on the port.
-            for (int nWaiting = g_serialPort.WaitingBytes(); nWaiting != nReplyLen && nWaiting >= 0;
-                 nWaiting = g_serialPort.WaitingBytes()) {
+            for (int nWaiting = line.WaitingBytes(); nWaiting != nReplyLen && nWaiting >= 0;
+                 nWaiting = line.WaitingBytes()) {
                 const long long nLeft = MsUntil(tEnd);
                 if (nLeft <= 0)
                     break;
                 if (nWaiting == 0) {
-                    if (g_serialPort.WaitForData(int(std::min<long long>(nLeft, POLL_STEP_MS))) ==
-                        CSerial::Wait::Closed)
+                    if (line.WaitForData(int(std::min<long long>(nLeft, POLL_STEP_MS))) ==
+                        ISerialLine::Wait::Closed)
                         break;
                 } else {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(std::min<long long>(nLeft, 2)));
+                    line.Pause(int(std::min<long long>(nLeft, 2)));
                 }
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            const int nWaiting = std::min<int>(g_serialPort.WaitingBytes(), int(reply.size()));
+            line.Pause(2);
+            const int nWaiting = std::min<int>(line.WaitingBytes(), int(reply.size()));
             if (nWaiting > 0)
-                g_serialPort.Read(reply.data(), nWaiting, 0);
+                line.Read(reply.data(), nWaiting, 0);
         }
         if (reply[1] == FRAME_GOOD_MARK && FrameChecksumMatches(reply, nReplyLen))
             return true;

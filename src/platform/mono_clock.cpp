@@ -26,7 +26,7 @@ void SetMonotonicSource(std::function<int64_t()> source) {
 }
 
 CManualClock::CManualClock(int64_t nStartMs) : m_nNowMs(nStartMs) {
-    SetMonotonicSource([this] { return m_nNowMs; });
+    SetMonotonicSource([this] { return m_nNowMs.load(); });
 }
 
 CManualClock::~CManualClock() {

@@ -2,6 +2,7 @@
 // Timers, scan intervals and time-outs read it; tests replace its source to drive time by hand.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -12,6 +13,7 @@ int64_t MonotonicMs();
 void SetMonotonicSource(std::function<int64_t()> source);
 
 // A hand-driven clock for tests: installs itself while alive and restores the system clock after.
+// Another thread may read it while the test's thread drives it.
 class CManualClock {
 public:
     explicit CManualClock(int64_t nStartMs = 0);
@@ -20,8 +22,8 @@ public:
     CManualClock& operator=(const CManualClock&) = delete;
 
     void Advance(int64_t nMs) { m_nNowMs += nMs; }
-    int64_t Now() const { return m_nNowMs; }
+    int64_t Now() const { return m_nNowMs.load(); }
 
 private:
-    int64_t m_nNowMs;
+    std::atomic<int64_t> m_nNowMs;
 };

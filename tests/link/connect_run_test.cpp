@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "link/link_test_env.h"
 #include "link/station_search.h"
 #include "link/view_timer_ids.h"
-#include "link/link_test_env.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -76,7 +76,7 @@ TEST_F(ConnectRunTest, AStoppedRelayAtTheProgramsStationIsConnectedAndPolled) {
     EXPECT_EQ(m_host.calls, (std::vector<std::string>{"identity 320A", "adopt", "shown", "refresh"}));
     EXPECT_TRUE(m_link.bOnline);
     EXPECT_EQ(m_link.timers.at(TIMER_DEVICE_POLL), CONNECT_IDLE_POLL_MS);
-    EXPECT_TRUE(g_serialPort.IsOpen());
+    EXPECT_TRUE(CCommProtocol::Line().IsOpen());
     EXPECT_EQ(g_bStationSearch, 0);
 }
 
@@ -114,7 +114,7 @@ TEST_F(ConnectRunTest, ASilentPortEndsOfflineWithThePortClosedAndTheRelayNotAnsw
     EXPECT_EQ(RunConnect({}, m_host), ConnectResult::Failed);
     EXPECT_TRUE(m_host.calls.empty());
     EXPECT_FALSE(m_link.bOnline);
-    EXPECT_FALSE(g_serialPort.IsOpen());
+    EXPECT_FALSE(CCommProtocol::Line().IsOpen());
     EXPECT_EQ(m_link.shown, std::vector<std::string>{"#" + std::to_string(res::IDS_DEVICE_NO_ANSWER)});
 }
 
@@ -122,14 +122,14 @@ TEST_F(ConnectRunTest, ARelayThatRefusesTheFirstModeReadIsNotSearchedFor) {
     m_relay.QueueFaults(RelayFault::ErrorReply, 3);
     EXPECT_EQ(RunConnect({1, 0, 99}, m_host), ConnectResult::Failed);
     EXPECT_TRUE(m_host.calls.empty()) << "no search: the relay is there and said no";
-    EXPECT_FALSE(g_serialPort.IsOpen());
+    EXPECT_FALSE(CCommProtocol::Line().IsOpen());
     EXPECT_EQ(m_link.shown.size(), 1u) << "the relay's error text";
 }
 
 TEST_F(ConnectRunTest, ASearchThatFindsNothingClosesThePortAndKeepsTheProgramsStation) {
     m_relay.Update([](RelayState& s) { s.nStation = 40; });
     EXPECT_EQ(RunConnect({1, 10, 11}, m_host), ConnectResult::Failed);
-    EXPECT_FALSE(g_serialPort.IsOpen());
+    EXPECT_FALSE(CCommProtocol::Line().IsOpen());
     EXPECT_EQ(m_link.nStation, 1);
     EXPECT_FALSE(m_link.bOnline);
 }
@@ -139,7 +139,7 @@ TEST_F(ConnectRunTest, ARelayOfAnotherModelIsAdoptedWithOneReconnection) {
     EXPECT_EQ(RunConnect({}, m_host), ConnectResult::ModelAdopted);
     EXPECT_EQ(m_host.calls, (std::vector<std::string>{"identity 320A", "adopt", "store 1"}));
     EXPECT_FALSE(m_link.bOnline) << "not online before the reconnection";
-    EXPECT_TRUE(g_serialPort.IsOpen());
+    EXPECT_TRUE(CCommProtocol::Line().IsOpen());
 
     m_host.calls.clear();
     EXPECT_TRUE(RunReconnect(m_host));
@@ -155,7 +155,7 @@ TEST_F(ConnectRunTest, AReconnectionWhoseSettingsReadFailsStaysOnlineWithoutTheP
         m_relay.QueueFault({RelayFault::ErrorReply, '2'});
     EXPECT_FALSE(RunReconnect(m_host));
     EXPECT_TRUE(m_link.bOnline);
-    EXPECT_TRUE(g_serialPort.IsOpen());
+    EXPECT_TRUE(CCommProtocol::Line().IsOpen());
     EXPECT_EQ(m_link.timers.count(TIMER_DEVICE_POLL), 0u);
     EXPECT_EQ(m_host.calls, (std::vector<std::string>{"identity 320A", "shown again"}));
 }

@@ -139,7 +139,7 @@ TEST_F(ClockExchangeTest, TheSummerTimeReadSetsTheModeAndRuleOfTheView) {
         int nMode = -1;
         int rule[5] = {};
     } host;
-    SetLinkHost(&host);
+    CCommProtocol::SetLinkHost(&host);
     m_relay.Update([](RelayState& s) { s.strSummerTime = "2" + std::string(16, '0') + "03205091"; });
     CCommProtocol::ReadSystemN();
     EXPECT_EQ(host.nMode, 2);

@@ -1,5 +1,5 @@
-// Test support of the window-free link tests: the relay emulator on a pseudo-terminal whose slave
-// end the system's serial port holds, and a host and user interface that record what an exchange
+// Test support of the window-free link tests: the relay emulator at the other end of an in-process
+// line, on the clock the test drives, and a host and user interface that record what an exchange
 // does to the view and shows to the user.
 #pragma once
 
@@ -16,7 +16,9 @@
 #include "link/device_frame.h"
 #include "link/link_host.h"
 #include "link/serial_port.h"
+#include "platform/mono_clock.h"
 #include "support/relay_emulator.h"
+#include "support/relay_line.h"
 
 class CRecordingLink : public ILinkHost, public ILinkUser {
 public:
@@ -61,28 +63,23 @@ public:
     std::optional<int> searchResult;
 };
 
-// The read budget the tests give the port: short, so silence costs little.
-constexpr int LINK_TEST_BUDGET_MS = 60;
-
 class CLinkTest : public ::testing::Test {
 protected:
+    // The exchanges talk over m_line with the relay's normal read budget: a silent attempt moves the
+    // driven clock on by it and costs no real time.
     void SetUp() override {
-        ASSERT_TRUE(m_relay.IsOpen());
-        ASSERT_EQ(g_serialPort.OpenLocked(m_relay.SlavePath()), SERIAL_OPEN_OK)
-            << g_serialPort.LastErrorText();
-        g_serialPort.SetReadTimeoutConstant(LINK_TEST_BUDGET_MS);
-        SetLinkHost(&m_link);
-        SetLinkUser(&m_link);
+        CCommProtocol::SetLine(&m_line);
+        CCommProtocol::SetLinkHost(&m_link);
+        CCommProtocol::SetLinkUser(&m_link);
         g_nStationNo = 1;
         g_bStationSearch = 0;
         g_bLinkLost = 0;
         g_bLinkLostNotice = 0;
     }
     void TearDown() override {
-        g_serialPort.CloseLocked();
-        g_serialPort.SetReadTimeoutConstant(1000);
-        SetLinkHost(nullptr);
-        SetLinkUser(nullptr);
+        CCommProtocol::SetLine(nullptr);
+        CCommProtocol::SetLinkHost(nullptr);
+        CCommProtocol::SetLinkUser(nullptr);
         g_bStationSearch = 0;
         g_bLinkLost = 0;
         g_bLinkLostNotice = 0;
@@ -102,7 +99,9 @@ protected:
         return CCommProtocol::Transact(request, nIndex, m_reply);
     }
 
-    CRelayEmulator m_relay;
+    CRelayEmulator m_relay{RelayWire::InProcess};
+    CManualClock m_clock;
+    CRelayLine m_line{m_relay, m_clock};
     CRecordingLink m_link;
     std::array<uint8_t, REPLY_BUFFER_BYTES> m_reply{};
 };

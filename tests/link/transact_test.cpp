@@ -5,8 +5,8 @@
 #include <string>
 
 #include "link/device_errors.h"
-#include "link/view_timer_ids.h"
 #include "link/link_test_env.h"
+#include "link/view_timer_ids.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -154,7 +154,7 @@ const TransactCase TRANSACT_CASES[] = {
      [](const CRelayEmulator&, const CRecordingLink& link, const std::array<uint8_t, 200>&) {
          EXPECT_FALSE(link.bOnline);
          EXPECT_TRUE(link.bPostUploadFix);
-         EXPECT_FALSE(g_serialPort.IsOpen());
+         EXPECT_FALSE(CCommProtocol::Line().IsOpen());
          EXPECT_EQ(link.nStation, 1);
      }},
     {"a dead relay takes the link offline, closes the port and says it does not answer",
@@ -169,7 +169,7 @@ const TransactCase TRANSACT_CASES[] = {
          EXPECT_FALSE(link.bOnline);
          EXPECT_FALSE(link.bUploading);
          EXPECT_TRUE(link.timers.empty());
-         EXPECT_FALSE(g_serialPort.IsOpen());
+         EXPECT_FALSE(CCommProtocol::Line().IsOpen());
          EXPECT_EQ(link.shown, std::vector<std::string>{"#" + std::to_string(res::IDS_DEVICE_NO_ANSWER)});
      }},
     {"a cut line ends the exchange and leaves the link offline with the port closed",
@@ -177,7 +177,7 @@ const TransactCase TRANSACT_CASES[] = {
      TRANSACT_FAILED, 1,
      [](const CRelayEmulator&, const CRecordingLink& link, const std::array<uint8_t, 200>&) {
          EXPECT_FALSE(link.bOnline);
-         EXPECT_FALSE(g_serialPort.IsOpen());
+         EXPECT_FALSE(CCommProtocol::Line().IsOpen());
      }},
     {"in search mode a silent relay is looked for and found",
      [](CRelayEmulator& relay, CRecordingLink& link) {
@@ -200,7 +200,7 @@ const TransactCase TRANSACT_CASES[] = {
      "MR", "", CMD_MR, TRANSACT_FAILED, 3,
      [](const CRelayEmulator&, const CRecordingLink& link, const std::array<uint8_t, 200>&) {
          EXPECT_FALSE(link.bOnline);
-         EXPECT_FALSE(g_serialPort.IsOpen());
+         EXPECT_FALSE(CCommProtocol::Line().IsOpen());
          EXPECT_TRUE(g_bLinkLostNotice);
      }},
 };
@@ -243,7 +243,7 @@ TEST_F(CLinkTest, TheLinkLostWhileMonitoringIsToldOncePerRun) {
     m_link.bMonitoring = true;
     m_relay.QueueFaults(RelayFault::Silence, 100);
     EXPECT_EQ(Exchange("MR", "", CMD_MR), TRANSACT_FAILED);
-    ASSERT_EQ(g_serialPort.OpenLocked(m_relay.SlavePath()), SERIAL_OPEN_OK);
+    ASSERT_EQ(m_line.Open(""), SERIAL_OPEN_OK);
     m_link.bOnline = true;
     EXPECT_EQ(Exchange("MR", "", CMD_MR), TRANSACT_FAILED);
     EXPECT_EQ(m_link.nDeviceStopped, 1);

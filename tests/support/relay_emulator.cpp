@@ -71,7 +71,9 @@ void PresentPassword(RelayState& s, int nValue) {
 
 }  // namespace
 
-CRelayEmulator::CRelayEmulator() {
+CRelayEmulator::CRelayEmulator(RelayWire wire) {
+    if (wire == RelayWire::InProcess)
+        return;
     m_fdMaster = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (m_fdMaster < 0)
         return;
@@ -268,7 +270,7 @@ void CRelayEmulator::Run() {
     }
 }
 
-void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point tFirstByte) {
+RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
     RelayRequest request;
     request.bytes = bytes;
     const std::string strFrame(bytes.begin(), bytes.end());
@@ -287,7 +289,7 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
         // A relay answers its own station only, except the station read, which finds out what its
         // station is; a broken frame gets the frame error.
         if (request.nStation != m_state.nStation && request.strLetters != "IR")
-            return;
+            return {};
         if (!m_faults.empty()) {
             plan = m_faults.front();
             m_faults.pop_front();
@@ -321,51 +323,61 @@ void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point
             }
         }
     }
+    RelayAnswer answer;
+    const std::string& strReply = *reply;
+    switch (plan.fault) {
+        case RelayFault::Silence:
+            break;
+        case RelayFault::Cut:
+            answer.bCut = true;
+            break;
+        case RelayFault::BadChecksum: {
+            std::string str = strReply;
+            if (str.size() >= 2)
+                str[str.size() - 2] = str[str.size() - 2] == '0' ? '1' : '0';
+            answer.pieces.push_back(str);
+            break;
+        }
+        case RelayFault::Overflow:
+            answer.pieces.push_back(std::string(170, '0'));
+            break;
+        case RelayFault::Truncated:
+            answer.pieces.push_back(strReply.substr(
+                0, strReply.size() - std::min<size_t>(strReply.size(), size_t(plan.nPieces))));
+            break;
+        case RelayFault::Pieces: {
+            const size_t nPieces = size_t(std::max(plan.nPieces, 1));
+            const size_t nStep = (strReply.size() + nPieces - 1) / nPieces;
+            for (size_t i = 0; i < strReply.size(); i += nStep)
+                answer.pieces.push_back(strReply.substr(i, nStep));
+            answer.nGapMs = plan.nPieceGapMs;
+            break;
+        }
+        default:
+            answer.pieces.push_back(strReply);
+    }
+    return answer;
+}
+
+void CRelayEmulator::Handle(const std::vector<uint8_t>& bytes, Clock::time_point tFirstByte) {
+    const RelayAnswer answer = Answer(bytes);
+    if (answer.bCut) {
+        std::lock_guard lock(m_mutex);
+        if (m_fdMaster >= 0)
+            ::close(m_fdMaster);
+        m_fdMaster = -1;
+        return;
+    }
+    if (answer.pieces.empty())
+        return;
     const int nBaud = m_nBaud;
     Clock::time_point tStart = Clock::now();
     if (nBaud > 0)
         tStart = tFirstByte + std::chrono::microseconds(int64_t(bytes.size()) * 10'000'000 / nBaud);
     tStart += std::chrono::milliseconds(m_nTurnaroundMs.load());
-    Send(*reply, plan, tStart);
-}
-
-void CRelayEmulator::Send(const std::string& strReply, const RelayFaultPlan& plan, Clock::time_point tStart) {
-    switch (plan.fault) {
-        case RelayFault::Silence:
-            return;
-        case RelayFault::Cut: {
-            std::lock_guard lock(m_mutex);
-            if (m_fdMaster >= 0)
-                ::close(m_fdMaster);
-            m_fdMaster = -1;
-            return;
-        }
-        case RelayFault::BadChecksum: {
-            std::string str = strReply;
-            if (str.size() >= 2)
-                str[str.size() - 2] = str[str.size() - 2] == '0' ? '1' : '0';
-            WritePaced(str, tStart);
-            return;
-        }
-        case RelayFault::Overflow:
-            WritePaced(std::string(170, '0'), tStart);
-            return;
-        case RelayFault::Truncated:
-            WritePaced(
-                strReply.substr(0, strReply.size() - std::min<size_t>(strReply.size(), size_t(plan.nPieces))),
-                tStart);
-            return;
-        case RelayFault::Pieces: {
-            const size_t nPieces = size_t(std::max(plan.nPieces, 1));
-            const size_t nStep = (strReply.size() + nPieces - 1) / nPieces;
-            for (size_t i = 0; i < strReply.size(); i += nStep) {
-                WritePaced(strReply.substr(i, nStep), tStart);
-                tStart = std::max(tStart, Clock::now()) + std::chrono::milliseconds(plan.nPieceGapMs);
-            }
-            return;
-        }
-        default:
-            WritePaced(strReply, tStart);
+    for (const std::string& strPiece : answer.pieces) {
+        WritePaced(strPiece, tStart);
+        tStart = std::max(tStart, Clock::now()) + std::chrono::milliseconds(answer.nGapMs);
     }
 }
 

@@ -44,6 +44,19 @@ struct RelayRequest {
     bool bChecksumOk = false;
 };
 
+// What the relay puts on the line for one request: its pieces one after the other, nGapMs apart
+// (none: silence), or a cut line.
+struct RelayAnswer {
+    std::vector<std::string> pieces;
+    int nGapMs = 0;
+    bool bCut = false;
+};
+
+// Where the relay sits: on the master end of a pseudo-terminal that the system's serial port opens,
+// or in the test's own process, behind a line of the test's own (CRelayLine) that hands it each
+// request and takes its answer.
+enum class RelayWire { PseudoTerminal, InProcess };
+
 // The relay's own state, which its replies report.
 struct RelayState {
     int nStation = 1;
@@ -68,7 +81,7 @@ struct RelayState {
 
 class CRelayEmulator {
 public:
-    CRelayEmulator();
+    explicit CRelayEmulator(RelayWire wire = RelayWire::PseudoTerminal);
     ~CRelayEmulator();
     CRelayEmulator(const CRelayEmulator&) = delete;
     CRelayEmulator& operator=(const CRelayEmulator&) = delete;
@@ -107,6 +120,10 @@ public:
     // Cuts the line now (the master end closes).
     void Cut();
 
+    // The relay's side of one whole request frame: records the request, takes the next fault, makes
+    // the reply and what the request changes in the relay, and says what goes back on the line.
+    RelayAnswer Answer(const std::vector<uint8_t>& request);
+
     // The reply frame (with checksum and ETX) the relay gives to a request with these letters and
     // parameters, or nothing for a command it does not know.
     std::optional<std::string> ReplyFor(const std::string& strLetters, const std::string& strParams) const;
@@ -116,8 +133,6 @@ public:
 private:
     void Run();
     void Handle(const std::vector<uint8_t>& request, std::chrono::steady_clock::time_point tFirstByte);
-    void Send(const std::string& strReply, const RelayFaultPlan& plan,
-              std::chrono::steady_clock::time_point tStart);
     void WritePaced(const std::string& strBytes, std::chrono::steady_clock::time_point& tNext);
     std::string Head(char cMark) const;
 

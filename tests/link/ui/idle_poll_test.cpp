@@ -1,10 +1,14 @@
 // The device poll while connected, against the relay emulator: the clock and mode every 400 ms,
 // the status bar and the device model from the mode reply, and a silent relay that takes the link
-// offline once, leaving the port, the flags and the status bar in agreement.
+// offline once, leaving the line, the flags and the status bar in agreement. The relay sits behind
+// an in-process line, so the poll's ticks and the exchanges' time-outs all run on the driven clock.
 #include <gtest/gtest.h>
 #include <wx/testing.h>
 
+#include <optional>
+
 #include "core/message_dlg.h"
+#include "link/comm_protocol.h"
 #include "link/device_clock.h"
 #include "link/serial_port.h"
 #include "link/view_timer_ids.h"
@@ -14,6 +18,7 @@
 #include "support/expect_window.h"
 #include "support/frame_fixture.h"
 #include "support/relay_emulator.h"
+#include "support/relay_line.h"
 
 namespace {
 
@@ -22,9 +27,9 @@ protected:
     void SetUp() override {
         CFrameTest::SetUp();
         OpenProgram();
-        ASSERT_TRUE(m_relay.IsOpen());
-        ASSERT_EQ(g_serialPort.OpenLocked(m_relay.SlavePath()), SERIAL_OPEN_OK);
-        g_serialPort.SetReadTimeoutConstant(60);
+        m_clock.emplace();
+        m_line.emplace(m_relay, *m_clock);
+        CCommProtocol::SetLine(&*m_line);
         g_nStationNo = m_pDoc->m_nStationNo;
         m_relay.Update([&](RelayState& s) {
             s.nStation = m_pDoc->m_nStationNo;
@@ -38,14 +43,16 @@ protected:
     void TearDown() override {
         if (m_pView)
             m_pView->KillViewTimer(TIMER_DEVICE_POLL);
-        g_serialPort.CloseLocked();
-        g_serialPort.SetReadTimeoutConstant(1000);
+        CCommProtocol::SetLine(nullptr);
+        m_line.reset();
+        m_clock.reset();
         CFrameTest::TearDown();
     }
 
     // Runs the view's timers by the driven clock for nMs: each set timer ticks whenever its period
     // has passed since its last tick, as the toolkit's timer would.
-    void RunFor(CManualClock& clock, int nMs) {
+    void RunFor(int nMs) {
+        CManualClock& clock = *m_clock;
         const int64_t tEnd = clock.Now() + nMs;
         while (clock.Now() < tEnd) {
             clock.Advance(10);
@@ -64,14 +71,15 @@ protected:
         return n;
     }
 
-    CRelayEmulator m_relay;
+    CRelayEmulator m_relay{RelayWire::InProcess};
+    std::optional<CManualClock> m_clock;
+    std::optional<CRelayLine> m_line;
     int64_t m_tLastTick = 0;
 };
 
 TEST_F(IdlePollTest, WhileOnlineTheClockAndModeAreReadEvery400Ms) {
-    CManualClock clock;
     m_relay.Update([](RelayState& s) { s.clock[SIM_CLOCK_MINUTE] = 41; });
-    RunFor(clock, 2000);
+    RunFor(2000);
     EXPECT_EQ(Count("BR"), 5);
     EXPECT_EQ(Count("MR"), 5);
     ASSERT_GE(m_relay.RequestCount(), 2u);
@@ -83,19 +91,17 @@ TEST_F(IdlePollTest, WhileOnlineTheClockAndModeAreReadEvery400Ms) {
     EXPECT_TRUE(m_pFrame->GetStatusPane(PANE_LINK).Contains(LoadResString(res::IDS_LINK_ONLINE)));
     EXPECT_TRUE(m_pFrame->GetStatusPane(PANE_FIRMWARE).Contains("2.7"));
     EXPECT_TRUE(m_pView->m_bOnline);
-    EXPECT_TRUE(g_serialPort.IsOpen());
+    EXPECT_TRUE(m_line->IsOpen());
 }
 
 TEST_F(IdlePollTest, ASilentRelayTakesTheLinkOfflineOnceAndEverythingAgrees) {
-    CManualClock clock;
-    RunFor(clock, 400);
+    RunFor(400);
     ASSERT_EQ(Count("MR"), 1);
     m_relay.QueueFaults(RelayFault::Silence, 1000);
     m_relay.ClearRequests();
 
     int nMessages = 0;
-    wxTEST_DIALOG(RunFor(clock, 2000),
-                  CExpectWindow<CMessageDlg::CWindow>(wxID_OK, [&](CMessageDlg::CWindow& dlg) {
+    wxTEST_DIALOG(RunFor(2000), CExpectWindow<CMessageDlg::CWindow>(wxID_OK, [&](CMessageDlg::CWindow& dlg) {
                       ++nMessages;
                       EXPECT_EQ(dlg.GetText(), LoadResString(res::IDS_DEVICE_NO_ANSWER));
                   }));
@@ -103,14 +109,13 @@ TEST_F(IdlePollTest, ASilentRelayTakesTheLinkOfflineOnceAndEverythingAgrees) {
     // One tick's clock read: three silent attempts and three station reads; then no more ticks.
     EXPECT_EQ(m_relay.RequestCount(), 6u);
     EXPECT_FALSE(m_pView->m_bOnline);
-    EXPECT_FALSE(g_serialPort.IsOpen());
+    EXPECT_FALSE(m_line->IsOpen());
     EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
     EXPECT_TRUE(m_pFrame->GetStatusPane(PANE_LINK).Contains(LoadResString(res::IDS_LINK_OFFLINE)));
     EXPECT_TRUE(m_pFrame->GetStatusPane(PANE_FIRMWARE).Contains("x.x"));
 }
 
 TEST_F(IdlePollTest, AnErrorReplyKeepsTheLinkAndThePortOpen) {
-    CManualClock clock;
     for (int i = 0; i < 6; ++i)
         m_relay.QueueFault({RelayFault::ErrorReply, '2'});
     int nMessages = 0;
@@ -122,11 +127,11 @@ TEST_F(IdlePollTest, AnErrorReplyKeepsTheLinkAndThePortOpen) {
         m_pView->OnTimer(TIMER_DEVICE_POLL);
         EXPECT_EQ(m_relay.RequestCount(), nBefore);
     };
-    wxTEST_DIALOG(RunFor(clock, 400), CExpectWindow<CMessageDlg::CWindow>(wxID_OK, answer),
+    wxTEST_DIALOG(RunFor(400), CExpectWindow<CMessageDlg::CWindow>(wxID_OK, answer),
                   CExpectWindow<CMessageDlg::CWindow>(wxID_OK, answer));
     EXPECT_EQ(nMessages, 2) << "the clock read and the mode read each tell the relay's refusal";
     EXPECT_TRUE(m_pView->m_bOnline);
-    EXPECT_TRUE(g_serialPort.IsOpen());
+    EXPECT_TRUE(m_line->IsOpen());
     EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
 }
 

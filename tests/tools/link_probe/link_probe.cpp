@@ -228,8 +228,8 @@ int main(int argc, char** argv) {
     CProbeLink link;
     link.m_nStation = nStation;
     g_nStationNo = nStation;
-    SetLinkHost(&link);
-    SetLinkUser(&link);
+    CCommProtocol::SetLinkHost(&link);
+    CCommProtocol::SetLinkUser(&link);
     if (g_serialPort.OpenLocked(strPort) != SERIAL_OPEN_OK) {
         std::fprintf(stderr, "link_probe: %s\n", g_serialPort.LastErrorText().c_str());
         return 1;
@@ -244,8 +244,8 @@ int main(int argc, char** argv) {
         CProbeConnect host(link);
         const bool bConnected = RunConnect(choice, host) == ConnectResult::Connected;
         g_serialPort.CloseLocked();
-        SetLinkHost(nullptr);
-        SetLinkUser(nullptr);
+        CCommProtocol::SetLinkHost(nullptr);
+        CCommProtocol::SetLinkUser(nullptr);
         return bConnected ? 0 : 1;
     }
 
@@ -283,7 +283,7 @@ int main(int argc, char** argv) {
                 static_cast<unsigned long long>(g_serialPort.BytesSent()),
                 static_cast<unsigned long long>(g_serialPort.BytesReceived()));
     g_serialPort.CloseLocked();
-    SetLinkHost(nullptr);
-    SetLinkUser(nullptr);
+    CCommProtocol::SetLinkHost(nullptr);
+    CCommProtocol::SetLinkUser(nullptr);
     return nFailures ? 1 : 0;
 }
