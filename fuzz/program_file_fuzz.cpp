@@ -3,9 +3,9 @@
 // cannot carry.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "fresh_program.h"
 #include "fuzz_env.h"
 #include "model/program_check.h"
 #include "model/program_data.h"
@@ -38,18 +38,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
-    auto pFirst = std::make_unique<ProgramData>();
-    ProgramIdentity first;
-    if (!Load(std::vector<uint8_t>(pData, pData + nSize), *pFirst, first))
+    CFreshProgram<0> firstSlot;
+    ProgramData& first = *firstSlot;
+    ProgramIdentity firstIdentity;
+    if (!Load(std::vector<uint8_t>(pData, pData + nSize), first, firstIdentity))
         return 0;
     // What the editor does with a program that loaded: check it, rebuild its usage, save it.
-    (void)FindProgramFault(*pFirst, first.m_nModelCode);
-    pFirst->UpdateBlockUsage();
-    const std::vector<uint8_t> saved = Save(*pFirst, first);
+    (void)FindProgramFault(first, firstIdentity.m_nModelCode);
+    first.UpdateBlockUsage();
+    const std::vector<uint8_t> saved = Save(first, firstIdentity);
 
-    auto pSecond = std::make_unique<ProgramData>();
-    ProgramIdentity second;
-    FUZZ_REQUIRE(Load(saved, *pSecond, second));
-    FUZZ_REQUIRE(Save(*pSecond, second) == saved);
+    CFreshProgram<1> secondSlot;
+    ProgramData& second = *secondSlot;
+    ProgramIdentity secondIdentity;
+    FUZZ_REQUIRE(Load(saved, second, secondIdentity));
+    FUZZ_REQUIRE(Save(second, secondIdentity) == saved);
     return 0;
 }

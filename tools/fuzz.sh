@@ -26,7 +26,8 @@ rm -rf "$dir/seeds"
 "$dir/fuzz/make_fuzz_seeds" "$dir/seeds" "$top/data"
 
 status=0
-for target in program_file elem_note archive model_catalogue res_archive transact; do
+for target in program_file elem_note archive model_catalogue res_archive device_frame link_codec port_settings \
+        sim_engine transact; do
     corpus="$dir/corpus/$target"
     findings="$dir/findings/$target"
     mkdir -p "$corpus" "$findings"

@@ -4,6 +4,7 @@
 #include "model/program_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -127,6 +128,23 @@ int KeepCommentRows(uint8_t* pRowFlags, int nMax) {
     return nCount;
 }
 
+// The four lines of a comment row as short texts, gathered first and written at once: the 3,200
+// lines of a file would otherwise be most of the archive's writes.
+constexpr size_t PROG_FILE_COMMENT_ROW_BYTES = PROG_COMMENT_LINES * (1 + PROG_COMMENT_BYTES);
+static_assert(PROG_COMMENT_BYTES <= 255, "a comment line's length fits its length byte");
+
+void WriteCommentRow(CArchive& ar, const uint8_t (&row)[PROG_COMMENT_LINES][PROG_COMMENT_BYTES]) {
+    std::array<uint8_t, PROG_FILE_COMMENT_ROW_BYTES> bytes;
+    size_t nAt = 0;
+    for (const uint8_t* pLine : row) {
+        const size_t nLen = strnlen(reinterpret_cast<const char*>(pLine), PROG_COMMENT_BYTES);
+        bytes[nAt++] = uint8_t(nLen);
+        std::memcpy(bytes.data() + nAt, pLine, nLen);
+        nAt += nLen;
+    }
+    ar.WriteBytes(bytes.data(), nAt);
+}
+
 int ParseHex4(const uint8_t* pChars) {
     int nValue = 0;
     for (int i = 0; i < 4; ++i) {
@@ -155,6 +173,27 @@ void PackSystemSettings(const int* pSysSet, uint8_t* pBytes) {
 void UnpackSystemSettings(const uint8_t* pBytes, int* pSysSet) {
     for (size_t i = 0; i < PROG_FILE_SYSSET_ORDER.size(); ++i)
         pSysSet[PROG_FILE_SYSSET_ORDER[i]] = pBytes[i];
+}
+
+// The pairs go through one buffer rather than through 9,600 calls of the archive each way.
+void ReadInterleavedLines(CArchive& ar, uint8_t* pLines, uint8_t* pLinks, size_t nBytes) {
+    std::array<uint8_t, 2 * PROG_LINES_BYTES> pairs;
+    nBytes = std::min<size_t>(nBytes, PROG_LINES_BYTES);
+    ar.ReadBytes(pairs.data(), 2 * nBytes);
+    for (size_t i = 0; i < nBytes; ++i) {
+        pLines[i] = pairs[2 * i];
+        pLinks[i] = pairs[2 * i + 1];
+    }
+}
+
+void WriteInterleavedLines(CArchive& ar, const uint8_t* pLines, const uint8_t* pLinks, size_t nBytes) {
+    std::array<uint8_t, 2 * PROG_LINES_BYTES> pairs;
+    nBytes = std::min<size_t>(nBytes, PROG_LINES_BYTES);
+    for (size_t i = 0; i < nBytes; ++i) {
+        pairs[2 * i] = pLines[i];
+        pairs[2 * i + 1] = pLinks[i];
+    }
+    ar.WriteBytes(pairs.data(), 2 * nBytes);
 }
 
 void ReadShortTextInto(CArchive& ar, uint8_t* pSlot, size_t nSlotBytes) {
@@ -250,10 +289,7 @@ void WriteProgramFile(CArchive& ar, ProgramData& v, const ProgramIdentity& ident
     ar.WriteBytes(szNum, 3);
     ar.WriteBytes(v.m_sysSetBytes, sizeof v.m_sysSetBytes);
 
-    for (int i = 0; i < PROG_MAX_LINES * PROG_LINE_BYTES; ++i) {
-        ar.WriteByte(v.m_lines[i]);
-        ar.WriteByte(v.m_links[i]);
-    }
+    WriteInterleavedLines(ar, v.m_lines, v.m_links, PROG_MAX_LINES * PROG_LINE_BYTES);
     ar.WriteBytes(v.m_rowFlags, sizeof v.m_rowFlags);
 
     BlockParamTables& tables = v.m_blockTables;
@@ -269,9 +305,8 @@ void WriteProgramFile(CArchive& ar, ProgramData& v, const ProgramIdentity& ident
         ar.WriteBytes(v.m_textScreens[n].m_text, PROG_FILE_SCREEN_BYTES);
 
     v.m_pElemNote->Write(ar);
-    for (auto& row : v.m_rowComments)
-        for (const uint8_t* pLine : row)
-            WriteShortTextFrom(ar, pLine, PROG_COMMENT_BYTES);
+    for (const auto& row : v.m_rowComments)
+        WriteCommentRow(ar, row);
     for (int nSlot = 0; nSlot < int(TitleBlock::SLOT_BYTES.size()); ++nSlot)
         WriteShortTextFrom(ar, v.m_titleBlock.Slot(nSlot), size_t(TitleBlock::SLOT_BYTES[size_t(nSlot)]));
     ar.WriteBytes(v.m_userGlyphs, sizeof v.m_userGlyphs);
@@ -309,10 +344,7 @@ bool ReadProgramV2(CArchive& ar, ProgramData& v, ProgramIdentity& identity, int 
     UnpackSystemSettings(v.m_sysSetBytes, v.m_sysSet);
 
     // Lines, links and display rows.
-    for (int i = 0; i < PROG_MAX_LINES * PROG_LINE_BYTES; ++i) {
-        v.m_lines[i] = ar.ReadByte();
-        v.m_links[i] = ar.ReadByte();
-    }
+    ReadInterleavedLines(ar, v.m_lines, v.m_links, PROG_MAX_LINES * PROG_LINE_BYTES);
     ar.ReadBytes(v.m_rowFlags, sizeof v.m_rowFlags);
 
     // Block tables.

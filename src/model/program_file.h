@@ -44,6 +44,11 @@ inline constexpr std::array<int, 7> PROG_FILE_SYSSET_ORDER = {1, 3, 6, 5, 4, 2, 
 void PackSystemSettings(const int* pSysSet, uint8_t* pBytes);
 void UnpackSystemSettings(const uint8_t* pBytes, int* pSysSet);
 
+// The lines and their link records as both layouts store them: line byte i, then link byte i, for
+// nBytes bytes of each (at most PROG_LINES_BYTES). The reading takes all of them at once or throws.
+void ReadInterleavedLines(CArchive& ar, uint8_t* pLines, uint8_t* pLinks, size_t nBytes);
+void WriteInterleavedLines(CArchive& ar, const uint8_t* pLines, const uint8_t* pLinks, size_t nBytes);
+
 // Reads a short text (a length byte and that many bytes) into a zero-terminated slot of nSlotBytes.
 // The slot keeps at most nSlotBytes - 1 characters; the rest of the text is skipped so that the
 // items after it stay in step. Throws when the file ends inside the text.

@@ -167,10 +167,7 @@ void ReadSysSetRun(CArchive& ar, ProgramData& view, const OldSysSetRun& run) {
 
 // The old lines lie in the first 2,400 bytes of m_lines and m_links until they are converted.
 void ReadOldLines(CArchive& ar, ProgramData& view) {
-    for (int i = 0; i < OLD_LINES_BYTES; ++i) {
-        view.m_lines[i] = ar.ReadByte();
-        view.m_links[i] = ar.ReadByte();
-    }
+    ReadInterleavedLines(ar, view.m_lines, view.m_links, OLD_LINES_BYTES);
 }
 
 // A comment flag counts only while it fits: the rows stay within the store, and it lies no further down
