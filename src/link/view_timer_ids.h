@@ -34,30 +34,22 @@ struct ViewTimerInfo {
     bool bOneShot;
 };
 
-constexpr ViewTimerInfo VIEW_TIMER_TABLE[] = {
-    {TIMER_SIM_SCAN, 400, false},
-    {TIMER_SIM_TIMERS, 400, false},
-    {TIMER_SIM_COUNTER_CLOCK, 500, false},
-    {TIMER_DEVICE_POLL, 400, false},
-    {TIMER_LCD_TEXT_SCREEN, 25, true},
-    {TIMER_LCD_NOTICE, 1000, true},
-    {TIMER_LCD_BLINK, 400, false},
-    {TIMER_UPLOAD, 200, true},
-    {TIMER_DOWNLOAD, 400, true},
-    {TIMER_RUN_AFTER_UPLOAD, 400, true},
-    {TIMER_SIM_PWM_CLOCK, 400, false},
-    {TIMER_MONITOR_START, 1000, true},
-    {TIMER_LCD_RESTORE, 1000, true},
-    {TIMER_LCD_REOPEN_LADDER, 1000, true},
-    {TIMER_LCD_RESTORE_BLINK, 1000, true},
-    {TIMER_MONITOR_VALUES, 800, false},
+inline constexpr ViewTimerInfo VIEW_TIMER_TABLE[] = {
+    {TIMER_SIM_SCAN, 400, false},          {TIMER_SIM_TIMERS, 400, false},
+    {TIMER_SIM_COUNTER_CLOCK, 500, false}, {TIMER_DEVICE_POLL, 400, false},
+    {TIMER_LCD_TEXT_SCREEN, 25, true},     {TIMER_LCD_NOTICE, 1000, true},
+    {TIMER_LCD_BLINK, 400, false},         {TIMER_UPLOAD, 200, true},
+    {TIMER_DOWNLOAD, 400, true},           {TIMER_RUN_AFTER_UPLOAD, 400, true},
+    {TIMER_SIM_PWM_CLOCK, 400, false},     {TIMER_MONITOR_START, 1000, true},
+    {TIMER_LCD_RESTORE, 1000, true},       {TIMER_LCD_REOPEN_LADDER, 1000, true},
+    {TIMER_LCD_RESTORE_BLINK, 1000, true}, {TIMER_MONITOR_VALUES, 800, false},
     {TIMER_MONITOR_BLOCKS, 800, false},
 };
 
 // A rule timer fires once, after the rule's delay.
-constexpr ViewTimerInfo VIEW_RULE_TIMER = {TIMER_SIM_RULE_BASE, 100, true};
+inline constexpr ViewTimerInfo VIEW_RULE_TIMER = {TIMER_SIM_RULE_BASE, 100, true};
 // While the relay is monitored the device poll runs faster, so the worker's cycles follow each other.
-constexpr ViewTimerInfo VIEW_MONITOR_POLL_TIMER = {TIMER_DEVICE_POLL, 100, false};
+inline constexpr ViewTimerInfo VIEW_MONITOR_POLL_TIMER = {TIMER_DEVICE_POLL, 100, false};
 
 // The entry of a timer id: the fixed timers from the table, every id from TIMER_SIM_RULE_BASE on a
 // rule timer; nullptr for an id the dispatcher ignores.

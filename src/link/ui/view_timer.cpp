@@ -240,10 +240,16 @@ struct ViewTimerHandlers {
         return true;
     }
 
-    static Handler Of(const ViewTimerInfo& info) {
-        if (&info == &VIEW_RULE_TIMER)
-            return [](CRH5LADDERView& view, int nId) { view.FireSimEventRule(nId - TIMER_SIM_RULE_BASE); };
-        return TABLE[size_t(&info - VIEW_TIMER_TABLE)].pHandler;
+    // The handler of a timer id that FindViewTimer knows. It is found by id, not by the entry's
+    // address, so it does not depend on which copy of the timer table the entry came from.
+    static Handler Of(int nId) {
+        if (nId >= TIMER_SIM_RULE_BASE)
+            return [](CRH5LADDERView& view, int nRuleId) {
+                view.FireSimEventRule(nRuleId - TIMER_SIM_RULE_BASE);
+            };
+        const auto* it = std::find_if(std::begin(TABLE), std::end(TABLE),
+                                      [nId](const Entry& entry) { return entry.nId == nId; });
+        return it == std::end(TABLE) ? nullptr : it->pHandler;
     }
 };
 static_assert(ViewTimerHandlers::MatchesTimerTable());
@@ -259,7 +265,8 @@ void CRH5LADDERView::OnTimer(int nId) {
         return;
     }
     CTickHold hold(*this);
-    ViewTimerHandlers::Of (*pInfo)(*this, nId);
+    if (const ViewTimerHandlers::Handler pHandler = ViewTimerHandlers::Of(nId))
+        pHandler(*this, nId);
 }
 
 void CRH5LADDERView::ReloadLcdCursorGlyph() {
