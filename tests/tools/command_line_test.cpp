@@ -1,6 +1,6 @@
 // Tests of the command lines of the test tools (program_file, sim_run, link_probe, relay_emu): an
 // unknown option or a bad argument is refused with the usage line and status 2, a bad script step with
-// its line and status 1.
+// its line and status 1, and the program check of a file refuses what its series lacks.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -160,6 +160,42 @@ TEST_F(ToolCommandLine, ScriptStepsTakeOnlyTheNumbersTheyNeed) {
         const ToolRun run = Tool(SIM, "a.prg s.txt");
         EXPECT_EQ(run.nExit, c.nExit) << run.strOut;
         EXPECT_NE(run.strOut.find(c.szSays), std::string::npos) << run.strOut;
+    }
+}
+
+// The coil cell of line 0 in a program file: lines start at byte 31 with every byte of a line followed
+// by its link byte, and the coil is bytes 12..15 of its line.
+void WriteCoilOfLine0(std::vector<char>& file, const char* pszCoil) {
+    for (size_t i = 0; i < 4; ++i)
+        file[31 + 2 * (12 + i)] = pszCoil[i];
+}
+
+TEST_F(ToolCommandLine, TheCheckRefusesAnElementTheProgramsSeriesLacks) {
+    struct Case {
+        const char* szSentence;
+        const char* szNewArgs;
+        const char* szCoil;
+        const char* szSays;
+    };
+    const Case cases[] = {
+        {"an MU coil on a 200-line program is refused", "--model 32 --limit200", "MU01", "refused: "},
+        {"an MU coil on a 300-line program passes", "--model 32", "MU01", "ok"},
+        {"a DR coil on a 200-line program is refused", "--limit200", "DR05", "refused: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szSentence);
+        ASSERT_EQ(Tool(PF, std::string("new a.prg ") + c.szNewArgs).nExit, 0);
+        std::ifstream in(File("a.prg"), std::ios::binary);
+        std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(file.size(), 100u);
+        WriteCoilOfLine0(file, c.szCoil);
+        std::ofstream(File("b.prg"), std::ios::binary).write(file.data(), std::streamsize(file.size()));
+        const ToolRun run = Tool(PF, "check b.prg");
+        EXPECT_EQ(run.nExit, 0);
+        EXPECT_EQ(run.strOut.rfind(c.szSays, 0), 0u) << run.strOut;
+        if (run.strOut.rfind("refused", 0) == 0) {
+            EXPECT_NE(run.strOut.find(std::string(c.szCoil, 2)), std::string::npos) << run.strOut;
+        }
     }
 }
 
