@@ -271,7 +271,9 @@ TypedNumber CheckTypedNumber(const std::string& strNew, int nCaret, int nKind, b
         verdict = {true, strText, int(strText.size()), 1};
         return verdict;
     }
-    const std::string strDigits = strText.size() == 1 ? "0" + strText : strText;
+    // One digit reads as its two-digit form; the pair is built as two characters, not by putting a
+    // literal in front of the text, which GCC 12 at -O3 mistakes for an overlapping copy.
+    const std::string strDigits = strText.size() == 1 ? std::string{'0', strText[0]} : strText;
     const int nValue = HexNumberValue(strDigits[0], strDigits[1]);
     const int nLimit = TypedNumberLimit(nKind, bLimit200);
     if (nValue < 0 || nValue == 0 || nLimit == 0)
@@ -362,7 +364,11 @@ std::optional<int> FindPairedTimerClash(const ProgramImage& program, int nLine, 
 }
 
 wxString PairedTimerClashMessage(int nNumber) {
-    return wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE), "T" + TwoDigits(nNumber));
+    // The name is built as three characters: a literal put in front of a string is taken by GCC 12
+    // at -O3 for an overlapping copy.
+    const std::string strDigits = TwoDigits(nNumber);
+    return wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE),
+                            std::string{'T', strDigits[0], strDigits[1]});
 }
 
 FastInputVerdict CheckFastInput(const ProgramImage& program, int nLine, std::span<const uint8_t> record) {
