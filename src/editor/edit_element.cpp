@@ -184,8 +184,8 @@ void CRH5LADDERView::EditElement(int nCell) {
     const CoilChoice orig = CoilChoiceOf(line);
     CoilChoice choice = orig;
     if (m_nTool >= 1) {
-        const int nNeeds = ModelBitOfKind(m_nTool);
-        if ((ProgramModelCode() & nNeeds) != nNeeds)
+        // A tool of a kind the program may not hold opens nothing, however it was chosen.
+        if (!ProgramMayHoldKind(m_nTool, ProgramModelCode(), m_bLimit200 != 0))
             return;
         choice = {m_nTool, uint8_t(CoilMode::Normal), 1};
     }

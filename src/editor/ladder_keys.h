@@ -30,9 +30,9 @@ enum class KeyMove : uint8_t {
 constexpr int KEY_TOOL_KEEP = 0;
 constexpr int KEY_TOOL_REFUSED = -100;
 
-// Further refusals of one entry.
+// Further refusals of one entry. What a series lacks is not marked here: a tool of a kind the
+// program's series does not have (SeriesHasKind) is refused wherever a key would choose it.
 constexpr uint8_t KEY_NO_COMMENT_ROW = 0x01;  // refused on a comment row
-constexpr uint8_t KEY_NO_LIMIT200 = 0x02;     // refused in a 200-line program
 
 struct KeyTool {
     int nTool;
@@ -57,9 +57,6 @@ constexpr KeyTool REFUSED = {KEY_TOOL_REFUSED, 0};
 
 constexpr KeyTool Tool(int nTool, uint8_t nRefusals = KEY_NO_COMMENT_ROW) {
     return {nTool, nRefusals};
-}
-constexpr KeyTool Tool200(int nTool) {
-    return {nTool, KEY_NO_COMMENT_ROW | KEY_NO_LIMIT200};
 }
 
 constexpr KeyRule Move(int nKey, KeyMove move, KeyMove moveCtrl, bool bNavigation) {
@@ -97,7 +94,7 @@ inline constexpr KeyRule LADDER_KEY_RULES[] = {
     ladder_keys::RowTool(WXK_DELETE, KeyMove::None, ekDelete),
     ladder_keys::RowTool('W', KeyMove::None, ekCommentRow),
     ladder_keys::Letter('I', ladder_keys::Tool(ekInput), ladder_keys::REFUSED, ladder_keys::Tool(ekPI)),
-    ladder_keys::Letter('X', ladder_keys::Tool(ekExpInput), ladder_keys::REFUSED, ladder_keys::Tool200(ekMX)),
+    ladder_keys::Letter('X', ladder_keys::Tool(ekExpInput), ladder_keys::REFUSED, ladder_keys::Tool(ekMX)),
     ladder_keys::Element('Z', ekZInput),
     ladder_keys::Element('Q', ekOutput),
     ladder_keys::Element('Y', ekExpOutput),
@@ -106,17 +103,16 @@ inline constexpr KeyRule LADDER_KEY_RULES[] = {
     ladder_keys::Element('C', ekCounter),
     ladder_keys::Element('R', ekRtc),
     ladder_keys::Element('G', ekAnalogCompare),
-    ladder_keys::Letter('N', ladder_keys::Tool200(ekNMarker), ladder_keys::REFUSED,
-                        ladder_keys::Tool200(ekNMarker)),
-    ladder_keys::Letter('D', ladder_keys::Tool(ekEdge), ladder_keys::REFUSED, ladder_keys::Tool200(ekMD)),
+    ladder_keys::Element('N', ekNMarker),
+    ladder_keys::Letter('D', ladder_keys::Tool(ekEdge), ladder_keys::REFUSED, ladder_keys::Tool(ekMD)),
     ladder_keys::Element('H', ekTextScreen),
     ladder_keys::Element('P', ekPwm),
     ladder_keys::Element('U', ekMU),
-    ladder_keys::Letter('E', ladder_keys::Tool200(ekDR), ladder_keys::REFUSED, ladder_keys::Tool200(ekDR)),
-    {'S', KeyMove::None, KeyMove::None, false, ladder_keys::Tool200(ekAS), ladder_keys::REFUSED,
-     ladder_keys::Tool200(ekAS), ladder_keys::Tool200(ekShift)},
+    ladder_keys::Element('E', ekDR),
+    {'S', KeyMove::None, KeyMove::None, false, ladder_keys::Tool(ekAS), ladder_keys::REFUSED,
+     ladder_keys::Tool(ekAS), ladder_keys::Tool(ekShift)},
     ladder_keys::Letter('A', ladder_keys::Tool(ekLine), ladder_keys::Tool(KEY_TOOL_KEEP),
-                        ladder_keys::Tool200(ekAR)),
+                        ladder_keys::Tool(ekAR)),
     ladder_keys::Letter('L', ladder_keys::KEEP, ladder_keys::Tool(ekVLink), ladder_keys::Tool(ekLink)),
 };
 
@@ -149,13 +145,14 @@ constexpr const KeyRule* FindKeyRule(int nKey) {
 }
 
 // The tool a key chooses with the cursor in column nCol (0..6): an ElementKind, KEY_TOOL_KEEP or
-// KEY_TOOL_REFUSED.
+// KEY_TOOL_REFUSED. On a 200-line program (bLimit200) every tool of a kind its series lacks is
+// refused, in every column: a key never leads to an element the program may not hold.
 constexpr int KeyToolChoice(const KeyRule& rule, int nCol, bool bCommentRow, bool bLimit200, bool bShift) {
     const KeyTool& tool = nCol == 6  ? (bShift ? rule.coilShift : rule.coil)
                           : nCol % 2 ? rule.link
                                      : rule.contact;
     if (tool.nTool == KEY_TOOL_REFUSED || (bCommentRow && (tool.nRefusals & KEY_NO_COMMENT_ROW)) ||
-        (bLimit200 && (tool.nRefusals & KEY_NO_LIMIT200)))
+        !SeriesHasKind(tool.nTool, bLimit200))
         return KEY_TOOL_REFUSED;
     return tool.nTool;
 }

@@ -50,6 +50,5 @@ constexpr const PaletteTool* FindPaletteTool(int nCommand) {
 // A tool is offered while the program is neither monitored nor simulated, when the program's model has
 // its block kind and its series has the kind at all.
 constexpr bool PaletteToolAvailable(int nTool, int nModelCode, bool bLimit200, bool bRunning) {
-    const int nNeeds = ModelBitOfKind(nTool);
-    return !bRunning && (nModelCode & nNeeds) == nNeeds && !(bLimit200 && IsKindOf300LinesOnly(nTool));
+    return !bRunning && ProgramMayHoldKind(nTool, nModelCode, bLimit200);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 #include <fstream>
 
@@ -41,6 +42,22 @@ std::string DeviceDescription(const std::filesystem::path& sysDir, const std::st
     return std::string();
 }
 
+// The port index of the file's first line: its leading decimal number, as the dialog wrote it. Text
+// that is no number, a negative number and one beyond PORT_INDEX_LAST (damage, not a port that a
+// system could list) give the first port.
+int PortIndexOfLine(const std::string& strLine) {
+    const char* pBegin = strLine.c_str();
+    while (*pBegin == ' ' || *pBegin == '\t')
+        ++pBegin;
+    if (*pBegin == '+')
+        ++pBegin;
+    int nIndex = 0;
+    const auto [pStop, ec] = std::from_chars(pBegin, strLine.c_str() + strLine.size(), nIndex);
+    if (ec != std::errc() || pStop == pBegin || nIndex < 0 || nIndex > PORT_INDEX_LAST)
+        return 0;
+    return nIndex;
+}
+
 }  // namespace
 
 std::filesystem::path PortSettingsPath(const std::string& strBrand) {
@@ -54,7 +71,7 @@ PortSettings ReadPortSettings(const std::filesystem::path& path) {
     std::string strLine;
     if (!std::getline(file, strLine))
         return settings;
-    settings.nPort = std::max(0, std::atoi(strLine.c_str()));
+    settings.nPort = PortIndexOfLine(strLine);
     if (std::getline(file, strLine)) {
         while (!strLine.empty() && (strLine.back() == '\r' || strLine.back() == ' '))
             strLine.pop_back();

@@ -10,6 +10,9 @@
 // The port settings file's name inside the edition's configuration folder.
 constexpr const char* PORT_SETTINGS_FILE_NAME = "rh5comfile.ini";
 
+// The largest port index the file may name: no system lists more serial devices.
+constexpr int PORT_INDEX_LAST = 255;
+
 // What the port settings file remembers.
 struct PortSettings {
     int nPort = 0;          // the port index: the position in the list of serial devices present
@@ -19,7 +22,8 @@ struct PortSettings {
 // The port settings file of an edition: "rh5comfile.ini" in its configuration folder.
 std::filesystem::path PortSettingsPath(const std::string& strBrand);
 
-// Reads the first line's leading integer (text that is no number, or a negative one, gives 0) and,
+// Reads the first line's leading integer (text that is no number, a negative one or one above
+// PORT_INDEX_LAST gives 0) and,
 // when there is one, the second line as the device. A missing, unreadable or damaged file gives the
 // defaults; nothing is thrown.
 PortSettings ReadPortSettings(const std::filesystem::path& path);
@@ -42,8 +46,8 @@ std::vector<PortEntry> ListPorts(const std::filesystem::path& devDir = "/dev",
 
 // The entry to preselect for what the file remembered. A remembered device that is present is chosen
 // wherever it now stands; one outside the list is appended and chosen, marked missing when it has
-// gone, so the user sees it gone rather than finding another device in its place. A one-line file chooses by index;
-// an index beyond the list is appended as a missing entry too. -1 only when there is nothing to show.
+// gone, so the user sees it gone rather than finding another device in its place. A one-line file chooses by
+// index; an index beyond the list is appended as a missing entry too. -1 only when there is nothing to show.
 int ChoosePort(std::vector<PortEntry>& entries, const PortSettings& settings);
 
 // A station field (0..99) after the user changed its text. Returns the value the field must show:

@@ -187,10 +187,10 @@ std::string NormaliseVoltText(const std::string& strText) {
             str.insert(0, 5 - str.size(), '0');
         return str;
     }
-    if (nPoint == 0)
-        str.insert(0, "00");
-    else if (nPoint == 1)
-        str.insert(0, "0");
+    // Two digits before the point. Zeros are inserted as a count of characters, not as a literal:
+    // GCC 12 at -O3 takes an inserted literal for an overlapping copy.
+    if (nPoint < 2)
+        str.insert(str.begin(), 2 - nPoint, '0');
     const size_t nFraction = str.size() - str.find('.') - 1;
     if (nFraction == 0)
         str += "00";

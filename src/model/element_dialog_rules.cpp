@@ -272,7 +272,11 @@ std::optional<int> FindPairedTimerClash(const ProgramImage& program, int nLine, 
 }
 
 wxString PairedTimerClashMessage(int nNumber) {
-    return wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE), "T" + TwoDigits(nNumber));
+    // The name is built as three characters: a literal put in front of a string is taken by GCC 12
+    // at -O3 for an overlapping copy.
+    const std::string strDigits = TwoDigits(nNumber);
+    return wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE),
+                            std::string{'T', strDigits[0], strDigits[1]});
 }
 
 FastInputVerdict CheckFastInput(const ProgramImage& program, int nLine, std::span<const uint8_t> record) {

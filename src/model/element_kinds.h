@@ -84,6 +84,21 @@ constexpr bool IsKindOf300LinesOnly(int nKind) {
     }
 }
 
+// What a series has: whether a program of the series bLimit200 names (ProgramData::m_bLimit200) may
+// hold elements of kind nKind. The keys, the palette and the program check all ask this, so no way
+// into the editor or out of it lets a 200-line program hold an element its series lacks. Values that
+// name no element (the wire, the row tools, no tool) belong to every series.
+constexpr bool SeriesHasKind(int nKind, bool bLimit200) {
+    return !bLimit200 || !IsKindOf300LinesOnly(nKind);
+}
+
+// What a program may be given: elements of a kind its series has and its model (code nModelCode) has
+// the capability bit of.
+constexpr bool ProgramMayHoldKind(int nKind, int nModelCode, bool bLimit200) {
+    const int nNeeds = ModelBitOfKind(nKind);
+    return (nModelCode & nNeeds) == nNeeds && SeriesHasKind(nKind, bLimit200);
+}
+
 // The kind of an element in the element comment store, its file image and the comment table. It is a
 // numbering of its own: it agrees with ElementKind for I, X, Z, Q, Y, M, H, P and L only.
 enum NoteKind : int {

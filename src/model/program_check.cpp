@@ -9,6 +9,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "model/element_kinds.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
 #include "platform/res_archive.h"
@@ -140,6 +141,45 @@ char MissingBlockLetter(std::span<const ProgramLine> lines, int nModelCode) {
     return 0;
 }
 
+// The letters by which the check's message names the kinds that a series may lack.
+struct SeriesKindName {
+    int nKind;
+    const char* szLetters;
+};
+
+constexpr SeriesKindName SERIES_KIND_NAMES[] = {
+    {ekNMarker, "N"}, {ekAS, "AS"}, {ekMD, "MD"},   {ekPI, "PI"}, {ekMX, "MX"},
+    {ekAR, "AR"},     {ekDR, "DR"}, {ekShift, "S"}, {ekMU, "MU"},
+};
+
+std::string SeriesKindLetters(int nKind) {
+    for (const SeriesKindName& name : SERIES_KIND_NAMES)
+        if (name.nKind == nKind)
+            return name.szLetters;
+    return "?";
+}
+
+// The kind of a contact cell's letter as far as a series can lack it: N contacts (either case) are
+// the only contacts that not every series has.
+int ContactKindForSeries(uint8_t byLetter) {
+    return byLetter == 'N' || byLetter == 'n' ? int(ekNMarker) : int(ekNone);
+}
+
+// The letters of the first kind, line by line and cell by cell, that the program holds and its series
+// lacks, or nothing. A file can hold what the editor never writes: a 200-line program with an MU coil
+// or an N contact.
+std::optional<std::string> KindMissingFromSeries(std::span<const ProgramLine> lines, bool bLimit200) {
+    for (const ProgramLine& line : lines) {
+        for (const ProgramLine::Contact& contact : line.m_contacts)
+            if (const int nKind = ContactKindForSeries(contact.m_byLetter); !SeriesHasKind(nKind, bLimit200))
+                return SeriesKindLetters(nKind);
+        const int nCoilKind = ElemKindFromCoil(line.m_byCoilPrefix, line.m_byCoilLetter);
+        if (nCoilKind != EK_NOT_A_BLOCK_COIL && !SeriesHasKind(nCoilKind, bLimit200))
+            return SeriesKindLetters(nCoilKind);
+    }
+    return std::nullopt;
+}
+
 // The name of the first coil that drives what an earlier coil drives already, or nothing. Equal names
 // are one test; the block numbers are the other, because a paired timer's name differs from those of
 // the two timers it takes.
@@ -160,12 +200,14 @@ std::optional<std::string> FirstDoubleCoil(std::span<const ProgramLine> lines) {
 
 }  // namespace
 
-// Reports only the first fault: a block kind the model lacks (P before L), then the earliest line
-// whose coil drives something an earlier line drives.
+// Reports only the first fault: a block kind the model lacks (P before L), then an element kind the
+// program's series lacks, then the earliest line whose coil drives something an earlier line drives.
 std::optional<ProgramFault> FindProgramFault(const ProgramData& program, int nModelCode) {
     const std::span<const ProgramLine> lines = ProgramLines(program);
     if (const char cLetter = MissingBlockLetter(lines, nModelCode))
         return ProgramFault{ProgramFault::Kind::BlockNotOnModel, std::string(1, cLetter)};
+    if (std::optional<std::string> letters = KindMissingFromSeries(lines, program.m_bLimit200 != 0))
+        return ProgramFault{ProgramFault::Kind::BlockNotOnModel, std::move(*letters)};
     if (std::optional<std::string> name = FirstDoubleCoil(lines))
         return ProgramFault{ProgramFault::Kind::CoilUsedTwice, std::move(*name)};
     return std::nullopt;
@@ -173,9 +215,10 @@ std::optional<ProgramFault> FindProgramFault(const ProgramData& program, int nMo
 
 wxString ProgramFaultMessage(const ProgramFault& fault) {
     const wxString strWhat = wxString::From8BitData(fault.strWhat.data(), fault.strWhat.size());
-    // The block message names a letter (%c), the double-coil message a name (%s).
+    // The block message names the kind's letters, one or two ("P", "MU"); the double-coil message the
+    // coil's name.
     if (fault.kind == ProgramFault::Kind::BlockNotOnModel)
-        return wxString::Format(LoadResString(res::IDS_BLOCK_NOT_ON_MODEL), strWhat[0]);
+        return wxString::Format(LoadResString(res::IDS_BLOCK_NOT_ON_MODEL), strWhat);
     return wxString::Format(LoadResString(res::IDS_OUTPUT_USED_TWICE), strWhat);
 }
 

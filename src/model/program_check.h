@@ -9,8 +9,9 @@
 
 struct ProgramData;
 
-// The first fault the check finds: a block kind the model lacks (its letter), or a coil that drives
-// what an earlier coil drives already (the coil's four-character name).
+// The first fault the check finds: an element kind the model or the program's series lacks (its
+// letters: "P", "L", or on a 200-line program "N", "MU", ...), or a coil that drives what an earlier
+// coil drives already (the coil's four-character name).
 struct ProgramFault {
     enum class Kind { BlockNotOnModel, CoilUsedTwice };
     Kind kind;

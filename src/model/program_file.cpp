@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "model/elem_note.h"
 #include "model/program_data.h"
@@ -228,7 +229,7 @@ void ReadSimEventRules(CArchive& ar, std::vector<SimEventRule>& rules) {
         rule.cond1NoText = ar.ReadString();
         rule.cond2NoText = ar.ReadString();
     }
-    rules.insert(rules.end(), read.begin(), read.end());
+    rules = std::move(read);
 }
 
 void WriteSimEventRules(CArchive& ar, const std::vector<SimEventRule>& rules) {
@@ -364,8 +365,10 @@ bool ReadProgramV2(CArchive& ar, ProgramData& v, ProgramIdentity& identity, int 
         ar.ReadBytes(v.m_textScreens[n].m_text, PROG_FILE_SCREEN_BYTES);
     RepairTextScreens(v.m_textScreens, nVersion);
 
-    // Variable part.
-    v.m_pElemNote->Read(ar);
+    // Variable part. The comments read replace those the program held, as every other item does.
+    auto pNotes = std::make_unique<CElemNote>();
+    pNotes->Read(ar);
+    v.m_pElemNote = std::move(pNotes);
     for (auto& row : v.m_rowComments)
         for (uint8_t* pLine : row)
             ReadShortTextInto(ar, pLine, PROG_COMMENT_BYTES);

@@ -57,6 +57,7 @@ void ReadShortTextInto(CArchive& ar, uint8_t* pSlot, size_t nSlotBytes);
 void WriteShortTextFrom(CArchive& ar, const uint8_t* pSlot, size_t nSlotBytes);
 
 // The simulation rules: an int32 count, then per rule its eight ints and three strings in file order.
-// A count that the rest of the file cannot hold fails the load before anything is allocated.
+// A count that the rest of the file cannot hold fails the load before anything is allocated. The
+// rules read replace those in rules, which is left as it was when the read throws.
 void ReadSimEventRules(CArchive& ar, std::vector<SimEventRule>& rules);
 void WriteSimEventRules(CArchive& ar, const std::vector<SimEventRule>& rules);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,9 +249,7 @@ void ReadOptionalItems(CArchive& ar, ProgramData& view) {
     ar.ReadBytes(view.m_userGlyphs, OLD_USER_GLYPHS * OLD_GLYPH_BYTES);
     if (ar.AtEnd() || nOwnVersion <= OLD_RULES_AFTER_VERSION)
         return;
-    std::vector<SimEventRule> rules;
-    ReadSimEventRules(ar, rules);
-    view.m_simEvents.insert(view.m_simEvents.end(), rules.begin(), rules.end());
+    ReadSimEventRules(ar, view.m_simEvents);
 }
 
 // The tens digit a one-digit cell gains: '0' before a digit of an element, a wire stays a wire.
@@ -403,6 +402,9 @@ void StoreNames(ProgramData& view) {
 // Reads everything after the header into a fresh program, which is dropped when a read throws; the
 // identity (the model code) is written only once the whole file has been read.
 bool ReadProgramV1(CArchive& ar, ProgramData& view, ProgramIdentity& identity) {
+    // The comments and rules of the file replace the program's own, also where an old file has none.
+    view.m_simEvents.clear();
+    view.m_pElemNote = std::make_unique<CElemNote>();
     view.m_byModelCode = ar.ReadByte() & ~OLD_HIGH_BIT;
     view.m_bHasPassword = ar.ReadByte();
     const int nPassword = DecimalDigitsAsHex(ReadDecimalField(ar, OLD_PASSWORD_CHARS));

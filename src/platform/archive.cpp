@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 namespace {
 constexpr uint8_t ARCH_LEN_ESCAPE = 0xFF;
@@ -13,12 +14,22 @@ constexpr uint16_t ARCH_LEN16_LIMIT = 0xFFFE;  // 0xFFFE marks wide strings, 0xF
 constexpr uint16_t ARCH_LEN32_MARK = 0xFFFF;
 }  // namespace
 
+// The file's size is taken first and the whole file read in one go into a buffer of that size: a
+// program file is read in the time of one system call, not byte by byte. Only a regular file is read
+// (a folder would report a size it does not hold); one that yields fewer bytes than its size is a
+// file error.
 CArchive CArchive::FromFile(const std::string& strPath) {
-    std::ifstream in(strPath, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    const std::filesystem::path path(strPath);
+    if (!std::filesystem::is_regular_file(path, ec))
         throw CArchiveException(CArchiveException::Cause::FileError, "cannot open " + strPath);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    const std::uintmax_t nSize = std::filesystem::file_size(path, ec);
+    std::ifstream in(path, std::ios::binary);
+    if (ec || !in)
+        throw CArchiveException(CArchiveException::Cause::FileError, "cannot open " + strPath);
+    std::vector<uint8_t> bytes(static_cast<size_t>(nSize));
+    const auto nWant = static_cast<std::streamsize>(bytes.size());
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), nWant) || in.gcount() != nWant)
         throw CArchiveException(CArchiveException::Cause::FileError, "cannot read " + strPath);
     return ForLoading(std::move(bytes));
 }

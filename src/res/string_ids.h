@@ -28,7 +28,7 @@ constexpr unsigned IDS_BRAND_CODE = 61504;          // the edition's brand code
 constexpr unsigned IDS_OUTPUT_USED_TWICE = 61518;   // an output driven by two coils; %s the coil's name
 constexpr unsigned IDS_PROGRAM_CHECK = 61519;       // the caption of the program check's messages
 constexpr unsigned IDS_APP_NAME = 61623;            // the edition's application name and help base name
-constexpr unsigned IDS_BLOCK_NOT_ON_MODEL = 61626;  // the model lacks a block kind; %c its letter
+constexpr unsigned IDS_BLOCK_NOT_ON_MODEL = 61626;  // the model or series lacks a kind; %s its letters
 
 // The model catalogue and the model dialog (reslib/strings/catalogue.txt).
 constexpr unsigned IDS_CATALOGUE_TEXTS = 61501;  // base name of the description file

@@ -1,7 +1,10 @@
 // Simulation: the simulated relay without a window, for the command-line runner, tests and benchmarks.
 #include "sim/sim_machine.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iterator>
 #include <sstream>
@@ -11,7 +14,8 @@
 
 CSimMachine::CSimMachine()
     : m_engine(*m_pProgram, m_elemState,
-               SimPanelValues{m_fAnalogIn, m_fAnalogOut, m_nFastPulses, m_fSimClock5, m_fSimClock14}, *this) {}
+               SimPanelValues{m_fAnalogIn, m_fAnalogOut, m_nFastPulses, m_fSimClock5, m_fSimClock14}, *this) {
+}
 
 std::optional<SimRefFault> CSimMachine::Start() {
     if (std::optional<SimRefFault> fault = m_engine.CheckAllBlockReferences())
@@ -48,12 +52,11 @@ std::string CSimMachine::StateLineOf(const ElemState& e) {
         const int32_t* p;
         size_t n;
     };
-    const Family families[] = {{"I", e.m_i, std::size(e.m_i)}, {"X", e.m_x, std::size(e.m_x)},
-                               {"Z", e.m_z, std::size(e.m_z)}, {"Q", e.m_q, std::size(e.m_q)},
-                               {"Y", e.m_y, std::size(e.m_y)}, {"M", e.m_m, std::size(e.m_m)},
-                               {"N", e.m_n, std::size(e.m_n)}, {"T", e.m_t, std::size(e.m_t)},
-                               {"C", e.m_c, std::size(e.m_c)}, {"R", e.m_r, std::size(e.m_r)},
-                               {"G", e.m_g, std::size(e.m_g)}};
+    const Family families[] = {
+        {"I", e.m_i, std::size(e.m_i)}, {"X", e.m_x, std::size(e.m_x)}, {"Z", e.m_z, std::size(e.m_z)},
+        {"Q", e.m_q, std::size(e.m_q)}, {"Y", e.m_y, std::size(e.m_y)}, {"M", e.m_m, std::size(e.m_m)},
+        {"N", e.m_n, std::size(e.m_n)}, {"T", e.m_t, std::size(e.m_t)}, {"C", e.m_c, std::size(e.m_c)},
+        {"R", e.m_r, std::size(e.m_r)}, {"G", e.m_g, std::size(e.m_g)}};
     std::string strLine;
     for (const Family& family : families) {
         if (!strLine.empty())
@@ -103,6 +106,34 @@ int32_t* FindElement(ElemState& e, const std::string& strName) {
     return nullptr;
 }
 
+namespace {
+
+// A word of a script line as a whole decimal number in nMin..nMax; nothing when the word is no such
+// number ("abc", "3x", a count that does not fit).
+std::optional<long long> WholeNumber(const std::string& strWord, long long nMin, long long nMax) {
+    long long nValue = 0;
+    const char* pEnd = strWord.data() + strWord.size();
+    const auto [pStop, ec] = std::from_chars(strWord.data(), pEnd, nValue);
+    if (ec != std::errc() || pStop != pEnd || nValue < nMin || nValue > nMax)
+        return std::nullopt;
+    return nValue;
+}
+
+// The next word of a script line as WholeNumber reads it; nothing when the line has no further word.
+std::optional<long long> WholeWord(std::istringstream& in, long long nMin, long long nMax) {
+    std::string strWord;
+    if (!(in >> strWord))
+        return std::nullopt;
+    return WholeNumber(strWord, nMin, nMax);
+}
+
+// The block timers' tick and the two block clocks, by their timer ids.
+constexpr int SCRIPT_TICK_TIMERS = 2;
+constexpr int SCRIPT_TICK_CLOCK_COUNTER = 5;
+constexpr int SCRIPT_TICK_CLOCK_PWM = 14;
+
+}  // namespace
+
 bool CSimScript::RunLine(const std::string& strLine, std::string& strOutput, std::string& strError) {
     std::istringstream in(strLine);
     std::string strCommand;
@@ -116,22 +147,30 @@ bool CSimScript::RunLine(const std::string& strLine, std::string& strOutput, std
         m_machine.Scan();
         strOutput += m_machine.StateLine() + "\n";
     } else if (strCommand == "tick") {
-        int nId = 2;
-        if (!(in >> nId))
-            nId = 2;
-        if (nId == 2)
+        int nId = SCRIPT_TICK_TIMERS;
+        std::string strId;
+        if (in >> strId) {
+            const std::optional<long long> id = WholeNumber(strId, 0, SCRIPT_TICK_CLOCK_PWM);
+            if (!id)
+                return refuse("no such timer");
+            nId = int(*id);
+        }
+        if (nId == SCRIPT_TICK_TIMERS)
             m_machine.TickTimers();
-        else if (nId == 5)
+        else if (nId == SCRIPT_TICK_CLOCK_COUNTER)
             m_machine.TickClock(SimClock::Counter);
-        else if (nId == 14)
+        else if (nId == SCRIPT_TICK_CLOCK_PWM)
             m_machine.TickClock(SimClock::Pwm);
         else
             return refuse("no such timer");
     } else if (strCommand == "set") {
-        std::string strName;
-        double fValue = 0;
-        if (!(in >> strName >> fValue))
+        std::string strName, strValue;
+        if (!(in >> strName >> strValue))
             return refuse("set needs a name and a value");
+        char* pEnd = nullptr;
+        const double fValue = std::strtod(strValue.c_str(), &pEnd);
+        if (pEnd == strValue.c_str() || *pEnd != '\0' || !std::isfinite(fValue))
+            return refuse("set needs a number as its value");
         if (strName.size() == 3 && strName[0] == 'A') {
             const int n = HexNumberValue(strName[1], strName[2]);
             if (n < 1 || n > 8)
@@ -150,20 +189,26 @@ bool CSimScript::RunLine(const std::string& strLine, std::string& strOutput, std
             return refuse("not a clock time");
         m_machine.m_pcClock = *time;
     } else if (strCommand == "ms") {
-        long long nMs = 0;
-        if (!(in >> nMs) || nMs < 0)
-            return refuse("ms needs a count");
+        const std::optional<long long> ms = WholeWord(in, 0, SCRIPT_MS_STEP_LAST);
+        if (!ms)
+            return refuse("ms needs a count 0.." + std::to_string(SCRIPT_MS_STEP_LAST));
         if (!m_pMsClock)
             return refuse("no hand-driven millisecond counter");
-        m_pMsClock->Advance(nMs);
+        if (*ms > SCRIPT_MS_TOTAL_LAST - m_pMsClock->Now())
+            return refuse("the millisecond counter would pass " + std::to_string(SCRIPT_MS_TOTAL_LAST));
+        m_pMsClock->Advance(*ms);
     } else if (strCommand == "pulses") {
-        int n1 = 0, n2 = 0;
-        if (!(in >> n1 >> n2) || n1 < 0 || n2 < 0 || n1 > 1000 || n2 > 1000)
+        const std::optional<long long> n1 = WholeWord(in, 0, 1000);
+        const std::optional<long long> n2 = n1 ? WholeWord(in, 0, 1000) : std::nullopt;
+        if (!n2)
             return refuse("pulses needs two counts 0..1000");
-        m_machine.m_nFastPulses[0] = n1;
-        m_machine.m_nFastPulses[1] = n2;
+        m_machine.m_nFastPulses[0] = int(*n1);
+        m_machine.m_nFastPulses[1] = int(*n2);
     } else {
         return refuse("unknown step");
     }
+    std::string strRest;
+    if (in >> strRest)
+        return refuse("unexpected text after the step");
     return true;
 }

@@ -3,6 +3,8 @@
 // command-line runner, the tests and the benchmarks drive it one scan and one tick at a time.
 #pragma once
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,9 +75,15 @@ class CManualClock;
 //   scan             one scan; its state line (CSimMachine::StateLine) is appended to the output
 //   tick [ID]        a tick of the block timers (2, the default) or of a block clock (5, 14)
 //   clock TIME       the PC clock, "2026-03-02T08:00:00"
-//   ms N             moves the millisecond counter on by N (needs a hand-driven clock)
+//   ms N             moves the millisecond counter on by N, 0..SCRIPT_MS_STEP_LAST (needs a hand-driven
+//                    clock); refused when the counter would pass SCRIPT_MS_TOTAL_LAST
 //   pulses N1 N2     the pulses per scan of the fast inputs
-// Blank lines and lines starting with '#' do nothing. False, with the reason, for a line it cannot read.
+// Blank lines and lines starting with '#' do nothing. False, with the reason, for a line it cannot read:
+// an unknown step, a word that is not the number the step needs, or words after the step's own.
+// One step moves the counter on by a day at most, and a step that would carry the counter past what
+// its 64 bits hold is refused, so no script can make it wrap.
+constexpr long long SCRIPT_MS_STEP_LAST = 24LL * 60 * 60 * 1000;
+constexpr long long SCRIPT_MS_TOTAL_LAST = std::numeric_limits<int64_t>::max();
 class CSimScript {
 public:
     explicit CSimScript(CSimMachine& machine, CManualClock* pMsClock = nullptr)

@@ -1,11 +1,16 @@
 // Tests of the ladder view's keys: the tool each key chooses by column and program, and where the
 // cursor cell goes after each key, with and without Shift and Ctrl, on 300- and 200-line programs.
 #include <gtest/gtest.h>
+#include <wx/modalhook.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "editor/ladder_keys.h"
+#include "editor/tool_palette.h"
 #include "ladder_fixture.h"
+#include "params/function_block_dlg.h"
 #include "support/cancel_dialogs.h"
 
 namespace {
@@ -22,10 +27,10 @@ TEST(KeyTable, ToolEachLetterChoosesByColumn) {
         int nTool;
     };
     const Case cases[] = {
-        // I is a contact in the contact columns and PI on the coil column, even on 200-line programs.
+        // I is a contact in the contact columns and PI on the coil column, which 200-line programs lack.
         {'I', 0, false, false, false, ekInput},
         {'I', COIL, false, false, false, ekPI},
-        {'I', COIL, false, true, false, ekPI},
+        {'I', COIL, false, true, false, REFUSED},
         {'I', 1, false, false, false, REFUSED},
         {'I', 4, true, false, false, REFUSED},
         // X, D and A on the coil column are blocks that 200-line programs lack; their contacts stay.
@@ -70,6 +75,59 @@ TEST(KeyTable, ToolEachLetterChoosesByColumn) {
     EXPECT_EQ(FindKeyRule('B'), nullptr) << "only the listed keys act";
     EXPECT_EQ(FindKeyRule(WXK_F2), nullptr);
     EXPECT_EQ(LadderMainKey(WXK_NUMPAD_ENTER), WXK_RETURN);
+}
+
+// Each letter in a contact column and on the coil column, on a 300-line and on a 200-line program:
+// the tool it chooses, or refused. A 200-line program lacks N, the two-letter blocks and the shift
+// block, and no key leads to one of them there.
+TEST(KeyTable, EachLetterFollowsWhatTheProgramsSeriesHas) {
+    struct Case {
+        int nKey;
+        bool bShift;
+        int nContact300, nContact200;
+        int nCoil300, nCoil200;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {'I', false, ekInput, ekInput, ekPI, REFUSED},
+        {'X', false, ekExpInput, ekExpInput, ekMX, REFUSED},
+        {'Z', false, ekZInput, ekZInput, ekZInput, ekZInput},
+        {'Q', false, ekOutput, ekOutput, ekOutput, ekOutput},
+        {'Y', false, ekExpOutput, ekExpOutput, ekExpOutput, ekExpOutput},
+        {'M', false, ekMarker, ekMarker, ekMarker, ekMarker},
+        {'T', false, ekTimer, ekTimer, ekTimer, ekTimer},
+        {'C', false, ekCounter, ekCounter, ekCounter, ekCounter},
+        {'R', false, ekRtc, ekRtc, ekRtc, ekRtc},
+        {'G', false, ekAnalogCompare, ekAnalogCompare, ekAnalogCompare, ekAnalogCompare},
+        {'N', false, ekNMarker, REFUSED, ekNMarker, REFUSED},
+        {'D', false, ekEdge, ekEdge, ekMD, REFUSED},
+        {'H', false, ekTextScreen, ekTextScreen, ekTextScreen, ekTextScreen},
+        {'P', false, ekPwm, ekPwm, ekPwm, ekPwm},
+        {'U', false, ekMU, REFUSED, ekMU, REFUSED},
+        {'E', false, ekDR, REFUSED, ekDR, REFUSED},
+        {'S', false, ekAS, REFUSED, ekAS, REFUSED},
+        {'S', true, ekAS, REFUSED, ekShift, REFUSED},
+        {'A', false, ekLine, ekLine, ekAR, REFUSED},
+        {'L', false, KEEP, KEEP, ekLink, ekLink},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const KeyRule* pRule = FindKeyRule(c.nKey);
+        ASSERT_NE(pRule, nullptr);
+        for (const bool b200 : {false, true}) {
+            SCOPED_TRACE(std::string("key ") + char(c.nKey) + (c.bShift ? " with Shift" : "") +
+                         (b200 ? " on 200 lines" : " on 300 lines"));
+            EXPECT_EQ(KeyToolChoice(*pRule, 2, false, b200, c.bShift), b200 ? c.nContact200 : c.nContact300);
+            EXPECT_EQ(KeyToolChoice(*pRule, COIL, false, b200, c.bShift), b200 ? c.nCoil200 : c.nCoil300);
+        }
+    }
+    // Whatever a key chooses on a 200-line program, in any column, is a kind the series has.
+    for (const KeyRule& rule : LADDER_KEY_RULES)
+        for (int nCol = 0; nCol <= COIL; ++nCol)
+            for (const bool bShift : {false, true}) {
+                const int nTool = KeyToolChoice(rule, nCol, false, true, bShift);
+                EXPECT_TRUE(SeriesHasKind(nTool, true)) << "key " << rule.nKey << " column " << nCol;
+            }
 }
 
 // A view with two used lines (rows 3 and 10) and a window ten rows high.
@@ -164,6 +222,59 @@ TEST_F(LadderKeysTest, CursorAfterEachKey) {
         EXPECT_EQ(View().m_nTool, c.bPlaces ? EK_NO_TOOL : ekNone);
         EXPECT_EQ(View().m_bSelectMode, 1);
     }
+}
+
+// Answers every modal dialog with Cancel and keeps the kind each element dialog was opened on.
+class CRecordElementDialogs : public wxModalDialogHook {
+public:
+    CRecordElementDialogs() { Register(); }
+    ~CRecordElementDialogs() override { Unregister(); }
+    CRecordElementDialogs(const CRecordElementDialogs&) = delete;
+    CRecordElementDialogs& operator=(const CRecordElementDialogs&) = delete;
+
+    std::vector<int> m_kinds;
+
+protected:
+    int Enter(wxDialog* pDialog) override {
+        const auto* pElement = dynamic_cast<CFunctionBlockDlg*>(pDialog);
+        m_kinds.push_back(pElement ? pElement->m_nKind : -1);
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST_F(LadderKeysTest, NoKeyOpensTheElementDialogOnAKindTheSeriesLacks) {
+    struct Case {
+        int nKey, nFlags;
+    };
+    const Case lacking[] = {{'U', 0}, {'I', 0},     {'X', 0}, {'D', 0}, {'E', 0},
+                            {'S', 0}, {'S', SHIFT}, {'A', 0}, {'N', 0}};
+    for (const Case& c : lacking) {
+        SCOPED_TRACE(std::string("key ") + char(c.nKey) + (c.nFlags ? " with Shift" : ""));
+        for (const bool b200 : {false, true}) {
+            Renew();
+            View().m_byModelCode = MODEL_HAS_LINK | MODEL_HAS_PWM;
+            if (b200)
+                Use200Lines();
+            CursorAt(COIL, 4);
+            CRecordElementDialogs dialogs;
+            Press(c.nKey, c.nFlags);
+            // On 300 lines the element dialog opens on the key's block; on 200 lines nothing opens.
+            EXPECT_EQ(dialogs.m_kinds.size(), b200 ? 0u : 1u) << (b200 ? "200 lines" : "300 lines");
+        }
+    }
+    // A tool of a kind the series lacks, chosen before the program became a 200-line one, opens
+    // nothing either.
+    Renew();
+    View().m_byModelCode = MODEL_HAS_LINK;
+    Use200Lines();
+    View().m_nTool = ekMU;
+    View().m_bSelectMode = 0;
+    CRecordElementDialogs dialogs;
+    View().EditElement(LadderCellIndex(4, LINE_COIL_CELL));
+    EXPECT_TRUE(dialogs.m_kinds.empty());
+    EXPECT_FALSE(PaletteToolAvailable(ekMU, MODEL_HAS_LINK, true, false));
+    EXPECT_TRUE(PaletteToolAvailable(ekMU, MODEL_HAS_LINK, false, false));
 }
 
 TEST_F(LadderKeysTest, CtrlHomeSkipsOnlyToUsedRowsAboveTheLast) {

@@ -65,7 +65,8 @@ struct CheckCase {
     int nModelCode;
     std::vector<Coil> coils;
     unsigned nMessageId;      // 0: the program passes
-    const char* pszArgument;  // the kind letter or the coil name that the message shows
+    const char* pszArgument;  // the kind letters or the coil name that the message shows
+    bool bLimit200 = false;   // a 200-line program
 };
 
 // clang-format off
@@ -102,6 +103,21 @@ const CheckCase CHECK_CASES[] = {
      {{0, "T01"}, {1, "T01"}, {2, "L01"}, {3, "P01"}}, res::IDS_BLOCK_NOT_ON_MODEL, "P"},
     {"MissingLIsReportedBeforeDoubleCoils", MODEL_PWM, {{0, "T01"}, {1, "T01"}, {2, "L01"}},
      res::IDS_BLOCK_NOT_ON_MODEL, "L"},
+    // A 200-line program holds no element its series lacks, whatever the model allows.
+    {"MUCoilOnA200LineProgramIsRefused", MODEL_FULL, {{0, "MU01"}}, res::IDS_BLOCK_NOT_ON_MODEL, "MU", true},
+    {"NCoilOnA200LineProgramIsRefused", MODEL_FULL, {{5, "N01"}}, res::IDS_BLOCK_NOT_ON_MODEL, "N", true},
+    {"ShiftOnA200LineProgramIsRefused", MODEL_FULL, {{5, "S01"}}, res::IDS_BLOCK_NOT_ON_MODEL, "S", true},
+    {"PIBeyondTheLineLimitOfA200LineProgramIsRefused", MODEL_FULL, {{250, "PI01"}},
+     res::IDS_BLOCK_NOT_ON_MODEL, "PI", true},
+    {"TheFirstLineWithAMissingKindIsNamed", MODEL_FULL, {{1, "DR05"}, {2, "AS01"}},
+     res::IDS_BLOCK_NOT_ON_MODEL, "DR", true},
+    {"TheModelIsAskedBeforeTheSeries", MODEL_PWM, {{0, "MD01"}, {1, "L01"}}, res::IDS_BLOCK_NOT_ON_MODEL,
+     "L", true},
+    {"TheSeriesIsAskedBeforeDoubleCoils", MODEL_FULL, {{0, "T01"}, {1, "T01"}, {2, "AR01"}},
+     res::IDS_BLOCK_NOT_ON_MODEL, "AR", true},
+    {"WhatA200LineProgramHasPasses", MODEL_FULL,
+     {{0, "T01"}, {1, "PT02"}, {2, "C01"}, {3, "R01"}, {4, "G01"}, {5, "H01"}, {6, "L01"}, {7, "P01"},
+      {8, "Q01"}, {9, "PQ01"}, {10, "Y02"}, {11, "M0F"}}, 0, "", true},
 };
 // clang-format on
 
@@ -114,14 +130,13 @@ class ProgramCheckCases : public ProgramCheckTest, public ::testing::WithParamIn
 wxString ExpectedMessage(const CheckCase& c) {
     const wxString strFormat = LoadResString(c.nMessageId);
     EXPECT_FALSE(strFormat.empty()) << "string " << c.nMessageId << " is missing from the library";
-    if (c.nMessageId == res::IDS_BLOCK_NOT_ON_MODEL)
-        return wxString::Format(strFormat, c.pszArgument[0]);
     return wxString::Format(strFormat, c.pszArgument);
 }
 
 TEST_P(ProgramCheckCases, AcceptsOrNamesTheFirstFault) {
     const CheckCase& c = GetParam();
     m_nModelCode = c.nModelCode;
+    View().m_bLimit200 = c.bLimit200;
     for (const Coil& coil : c.coils)
         WriteCoil(View(), coil.nLine, coil.pszCell);
     // A small model's limit must not hide the lines above it.
@@ -143,6 +158,16 @@ TEST_P(ProgramCheckCases, AcceptsOrNamesTheFirstFault) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, ProgramCheckCases, ::testing::ValuesIn(CHECK_CASES),
                          [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(ProgramCheckTest, AnNContactOnA200LineProgramIsRefusedAndPassesOn300Lines) {
+    m_nModelCode = MODEL_FULL;
+    WriteContact(View(), 7, 2, "n04");
+    EXPECT_TRUE(Passes());
+    View().m_bLimit200 = 1;
+    const std::optional<ProgramFault> fault = FindProgramFault(View(), m_nModelCode);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(ProgramFaultMessage(*fault), wxString::Format(LoadResString(res::IDS_BLOCK_NOT_ON_MODEL), "N"));
+}
 
 TEST_F(ProgramCheckTest, ContactsAreNotCoils) {
     for (int nLine = 0; nLine < 5; ++nLine)

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "model/elem_note.h"
 #include "model/program_check.h"
@@ -369,6 +370,24 @@ TEST_F(ProgramFileTest, LoadingAndSavingACurrentFileKeepsEveryByte) {
     Program b;
     b.Load(file);
     EXPECT_EQ(b.Save(), file);
+}
+
+TEST_F(ProgramFileTest, ALoadIntoAProgramThatHoldsOneReplacesWhatItReads) {
+    Program a;
+    FillMarkers(a);
+    const std::vector<uint8_t> file = a.Save();
+    // A program with rules and comments of its own, then the file loaded into it twice.
+    Program b;
+    FillMarkers(b);
+    b.pData->m_pElemNote->AddTable(6)->SetNote(9, "pump");
+    b.pData->m_simEvents.resize(3);
+    for (int nLoad = 1; nLoad <= 2; ++nLoad) {
+        SCOPED_TRACE("load " + std::to_string(nLoad));
+        b.Load(file);
+        EXPECT_EQ(b.pData->m_simEvents.size(), 1u);
+        EXPECT_EQ(b.pData->m_pElemNote->GetComment("M0A"), "");
+        EXPECT_EQ(b.Save(), file) << "the saved file is the file that was read";
+    }
 }
 
 TEST_F(ProgramFileTest, BadFilesFailToLoad) {

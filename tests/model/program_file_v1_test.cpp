@@ -16,8 +16,8 @@
 #include "model/program_data.h"
 #include "model/program_file.h"
 #include "model_test_env.h"
-#include "support/old_program_file.h"
 #include "platform/archive.h"
+#include "support/old_program_file.h"
 
 namespace {
 
@@ -53,6 +53,24 @@ protected:
 TEST_F(OldFormatTest, BuilderFollowsTheOldLayout) {
     // 143 empty names, 3,200 empty comment lines and 8 empty title slots of one length byte each.
     EXPECT_EQ(OldProgramFile().Bytes().size(), OLD_OFF_NAMES + 143 + 3200 + 8);
+}
+
+TEST_F(OldFormatTest, ASecondLoadIntoOneProgramReplacesItsRulesAndNames) {
+    OldProgramFile file;
+    file.nOptionalItems = 4;
+    file.zNames[0] = "up";
+    file.rules = {SimEventRule{}, SimEventRule{}};
+    Program p;
+    p.pData->m_pElemNote->AddTable(nkMarker)->SetNote(2, "from before");
+    p.Load(file);
+    p.Load(file);
+    EXPECT_EQ(p.pData->m_simEvents.size(), 2u);
+    EXPECT_EQ(p.Note(nkZInput, 0), "up");
+    EXPECT_EQ(p.Note(nkMarker, 2), "") << "the names are the file's alone";
+    // A file without rules leaves none of those read before.
+    file.nOptionalItems = 2;
+    p.Load(file);
+    EXPECT_TRUE(p.pData->m_simEvents.empty());
 }
 
 TEST_F(OldFormatTest, HeaderFieldsReachDocumentAndView) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 #include "support/test_env.h"
@@ -108,5 +109,10 @@ TEST(Archive, FileRoundTripAndMissingFile) {
 
     CArchive in = CArchive::FromFile(dir.File("a.bin"));
     EXPECT_EQ(in.ReadString(), "program");
+    EXPECT_TRUE(in.AtEnd());
     EXPECT_THROW(CArchive::FromFile(dir.File("missing.bin")), CArchiveException);
+    // A folder is no file to read, and an empty file is an archive with nothing in it.
+    EXPECT_THROW(CArchive::FromFile(dir.File("")), CArchiveException);
+    std::ofstream(dir.File("empty.bin"), std::ios::binary).flush();
+    EXPECT_TRUE(CArchive::FromFile(dir.File("empty.bin")).AtEnd());
 }

@@ -7,15 +7,17 @@
 // connect runs the editor's connect on the open port, at the program's station or searching the
 // range as the port dialog's two choices do, and prints what it found ("firmware 3.2 model 0A
 // station 13"); when it fails, the message the editor would show goes to stderr and the exit
-// status is 1.
+// status is 1. An unknown argument or a number out of its range gives the usage lines and status 2.
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "../tool_args.h"
 #include "link/comm_protocol.h"
 #include "link/connect_run.h"
 #include "link/device_frame.h"
@@ -163,6 +165,12 @@ int ReplyLengthIn(const std::array<uint8_t, REPLY_BUFFER_BYTES>& reply) {
     return reply[0] ? SERIAL_RECEIVE_CAP : 0;
 }
 
+// The ranges of the numbers the probe takes.
+constexpr long long PROBE_INDEX_LAST = 255;         // no system lists more serial devices
+constexpr long long PROBE_STATION_LAST = 99;        // the relay's station numbers
+constexpr long long PROBE_REPEAT_LAST = 1000000;    // rounds of the exchanges
+constexpr long long PROBE_BUDGET_LAST_MS = 600000;  // a read's time-out
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
@@ -180,26 +188,46 @@ int main(int argc, char** argv) {
     bool bConnect = false;
     ConnectChoice choice;
     std::vector<const NamedExchange*> exchanges;
+    // The options that take numbers, each with their range: one number, or two for --search.
+    struct NumberOption {
+        const char* szName;
+        long long nMin, nMax;
+        std::array<int*, 2> values;
+    };
+    const NumberOption numberOptions[] = {
+        {"--index", 0, PROBE_INDEX_LAST, {&nIndex, nullptr}},
+        {"--station", 0, PROBE_STATION_LAST, {&nStation, nullptr}},
+        {"--repeat", 1, PROBE_REPEAT_LAST, {&nRepeat, nullptr}},
+        {"--budget", 0, PROBE_BUDGET_LAST_MS, {&nBudget, nullptr}},
+        {"--search", 0, PROBE_STATION_LAST, {&choice.nFirstStation, &choice.nLastStation}},
+    };
     for (int i = 1; i < argc; ++i) {
         const std::string strArg = argv[i];
         const bool bHasValue = i + 1 < argc;
-        if (strArg == "--port" && bHasValue)
+        const NumberOption* pNumber = nullptr;
+        for (const NumberOption& option : numberOptions)
+            if (strArg == option.szName)
+                pNumber = &option;
+        if (pNumber) {
+            const int nValues = pNumber->values[1] ? 2 : 1;
+            for (int k = 0; k < nValues; ++k) {
+                const std::optional<long long> n =
+                    i + 1 < argc ? WholeArgument(argv[i + 1], pNumber->nMin, pNumber->nMax) : std::nullopt;
+                if (!n) {
+                    std::fprintf(stderr, "link_probe: %s needs %s %lld..%lld\n", pNumber->szName,
+                                 nValues == 2 ? "two numbers" : "a number", pNumber->nMin, pNumber->nMax);
+                    return Usage();
+                }
+                *pNumber->values[size_t(k)] = int(*n);
+                ++i;
+            }
+            if (nValues == 2)
+                choice.nSearchMode = 1;
+        } else if (strArg == "--port" && bHasValue && !IsOptionLike(argv[i + 1]))
             strPort = argv[++i];
-        else if (strArg == "--index" && bHasValue)
-            nIndex = std::atoi(argv[++i]);
-        else if (strArg == "--station" && bHasValue)
-            nStation = std::atoi(argv[++i]);
-        else if (strArg == "--repeat" && bHasValue)
-            nRepeat = std::max(1, std::atoi(argv[++i]));
-        else if (strArg == "--budget" && bHasValue)
-            nBudget = std::atoi(argv[++i]);
         else if (strArg == "connect")
             bConnect = true;
-        else if (strArg == "--search" && i + 2 < argc) {
-            choice.nSearchMode = 1;
-            choice.nFirstStation = std::atoi(argv[++i]);
-            choice.nLastStation = std::atoi(argv[++i]);
-        } else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
+        else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
             exchanges.push_back(FindExchange(strArg));
@@ -208,9 +236,8 @@ int main(int argc, char** argv) {
             return Usage();
         }
     }
-    if ((strPort.empty() && nIndex < 0) || exchanges.empty() == !bConnect || nStation < 0 || nStation > 99 ||
-        choice.nFirstStation < 0 || choice.nFirstStation > 99 || choice.nLastStation < 0 ||
-        choice.nLastStation > 99)
+    // A port, and either exchanges or the connect.
+    if ((strPort.empty() && nIndex < 0) || exchanges.empty() == !bConnect)
         return Usage();
     if (strPort.empty()) {
         strPort = SerialDeviceForIndex(nIndex);

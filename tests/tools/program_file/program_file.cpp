@@ -2,7 +2,8 @@
 //   program_file new OUT [--model CODE] [--limit200]   the file of a new program
 //   program_file copy IN OUT                           load IN and save it again as OUT
 //   program_file check IN                              load IN and print the program check's result
-// Each command exits non-zero with a one-line message when a load or a save fails.
+// Each command exits with 1 and a one-line message when a load or a save fails, and with 2 and the
+// usage line for an unknown command or option or a bad argument.
 #include "model/program_file.h"
 
 #include <cstdio>
@@ -11,12 +12,20 @@
 #include <memory>
 #include <string>
 
+#include "../tool_args.h"
 #include "model/program_check.h"
 #include "model/program_data.h"
 #include "platform/archive.h"
 #include "platform/res_archive.h"
 
 namespace {
+
+constexpr const char* USAGE =
+    "usage: program_file new OUT [--model CODE] [--limit200] | copy IN OUT | check IN\n"
+    "       CODE: the model code, 0..127";
+
+// The largest model code: the file stores the code with its high bit set.
+constexpr long long MODEL_CODE_LAST = 0x7F;
 
 // A program and the document's identity, as File Open reads them.
 struct Program {
@@ -27,6 +36,22 @@ struct Program {
 int Fail(const std::string& strWhat) {
     std::fprintf(stderr, "program_file: %s\n", strWhat.c_str());
     return 1;
+}
+
+// A command line the tool cannot follow: what was wrong, the usage line, and status 2.
+int Usage(const std::string& strWhat) {
+    std::fprintf(stderr, "program_file: %s\n%s\n", strWhat.c_str(), USAGE);
+    return 2;
+}
+
+// The file arguments argv[nFirst..argc - 1]: none of them may look like an option.
+bool FileArguments(int argc, char** argv, int nFirst, std::string& strWhat) {
+    for (int i = nFirst; i < argc; ++i)
+        if (IsOptionLike(argv[i])) {
+            strWhat = std::string("unknown option ") + argv[i];
+            return false;
+        }
+    return true;
 }
 
 bool Load(Program& p, const char* pszPath, std::string& strError) {
@@ -54,16 +79,25 @@ bool Save(Program& p, const char* pszPath, std::string& strError) {
 
 int RunNew(int argc, char** argv) {
     if (argc < 3)
-        return Fail("usage: program_file new OUT [--model CODE] [--limit200]");
+        return Usage("new needs the file to write");
+    if (IsOptionLike(argv[2]))
+        return Usage(std::string("unknown option ") + argv[2]);
     int nModelCode = 0;
     bool bLimit200 = false;
     for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--model") == 0 && i + 1 < argc)
-            nModelCode = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--limit200") == 0)
+        if (std::strcmp(argv[i], "--model") == 0) {
+            const std::optional<long long> code =
+                i + 1 < argc ? WholeArgument(argv[i + 1], 0, MODEL_CODE_LAST) : std::nullopt;
+            if (!code)
+                return Usage(i + 1 < argc ? std::string("bad model code ") + argv[i + 1]
+                                          : std::string("--model needs a code"));
+            nModelCode = int(*code);
+            ++i;
+        } else if (std::strcmp(argv[i], "--limit200") == 0)
             bLimit200 = true;
         else
-            return Fail(std::string("unknown option ") + argv[i]);
+            return Usage(std::string(IsOptionLike(argv[i]) ? "unknown option " : "unexpected argument ") +
+                         argv[i]);
     }
     Program p;
     p.id.m_nModelCode = nModelCode;
@@ -76,8 +110,11 @@ int RunNew(int argc, char** argv) {
 }
 
 int RunCopy(int argc, char** argv) {
+    std::string strWhat;
     if (argc != 4)
-        return Fail("usage: program_file copy IN OUT");
+        return Usage("copy needs the file to read and the file to write");
+    if (!FileArguments(argc, argv, 2, strWhat))
+        return Usage(strWhat);
     Program p;
     std::string strError;
     if (!Load(p, argv[2], strError) || !Save(p, argv[3], strError))
@@ -86,8 +123,11 @@ int RunCopy(int argc, char** argv) {
 }
 
 int RunCheck(int argc, char** argv) {
+    std::string strWhat;
     if (argc != 3)
-        return Fail("usage: program_file check IN");
+        return Usage("check needs the file to read");
+    if (!FileArguments(argc, argv, 2, strWhat))
+        return Usage(strWhat);
     Program p;
     std::string strError;
     if (!Load(p, argv[2], strError))
@@ -97,21 +137,27 @@ int RunCheck(int argc, char** argv) {
     return 0;
 }
 
+struct Command {
+    const char* szName;
+    int (*pRun)(int argc, char** argv);
+};
+
+constexpr Command COMMANDS[] = {{"new", RunNew}, {"copy", RunCopy}, {"check", RunCheck}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string strCommand = argc > 1 ? argv[1] : "";
+    const Command* pCommand = nullptr;
+    for (const Command& command : COMMANDS)
+        if (strCommand == command.szName)
+            pCommand = &command;
+    if (!pCommand)
+        return Usage(strCommand.empty() ? "no command" : "unknown command " + strCommand);
+
     const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
     const std::string strDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
     if (!CResArchive::Get().Load(strDir + "/" + CResArchive::RES_ARCHIVE_NAME))
         return Fail("cannot load the resource library");
-
-    const std::string strCommand = argc > 1 ? argv[1] : "";
-    if (strCommand == "new")
-        return RunNew(argc, argv);
-    if (strCommand == "copy")
-        return RunCopy(argc, argv);
-    if (strCommand == "check")
-        return RunCheck(argc, argv);
-    Fail("usage: program_file new|copy|check ...");
-    return 2;
+    return pCommand->pRun(argc, argv);
 }

@@ -6,9 +6,11 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "../tool_args.h"
 #include "support/relay_emulator.h"
 
 namespace {
@@ -19,34 +21,64 @@ void OnSignal(int) {
     g_bStop = 1;
 }
 
+// The relay's identity fields: one decimal digit each side of the firmware's point, a model code
+// of two hex digits, a four-hex-digit password.
+constexpr long long EMU_STATION_LAST = 99;
+constexpr long long EMU_FIRMWARE_DIGIT_LAST = 9;
+constexpr long long EMU_MODEL_LAST = 0xFF;
+constexpr long long EMU_PASSWORD_LAST = 0xFFFF;
+
+int Usage(const std::string& strWhat) {
+    std::fprintf(stderr,
+                 "relay_emu: %s\nusage: relay_emu [--station N] [--firmware MAJOR.MINOR] [--model HEX] "
+                 "[--running] [--password HEX]\n",
+                 strWhat.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     RelayState state;
     for (int i = 1; i < argc; ++i) {
         const std::string strArg = argv[i];
-        const bool bHasValue = i + 1 < argc;
-        if (strArg == "--station" && bHasValue)
-            state.nStation = std::atoi(argv[++i]);
-        else if (strArg == "--firmware" && bHasValue) {
-            const std::string strVersion = argv[++i];
-            state.nFirmwareMajor = std::atoi(strVersion.c_str());
-            const size_t nPoint = strVersion.find('.');
-            state.nFirmwareMinor =
-                nPoint == std::string::npos ? 0 : std::atoi(strVersion.c_str() + nPoint + 1);
-        } else if (strArg == "--model" && bHasValue)
-            state.nModelCode = int(std::strtol(argv[++i], nullptr, 16));
-        else if (strArg == "--running")
+        const char* pszValue = i + 1 < argc ? argv[i + 1] : "";
+        if (strArg == "--running") {
             state.bRunning = true;
-        else if (strArg == "--password" && bHasValue) {
-            state.nPassword = int(std::strtol(argv[++i], nullptr, 16));
-            state.bPasswordSet = state.nPassword != 0;
-        } else {
-            std::fprintf(stderr,
-                         "usage: relay_emu [--station N] [--firmware MAJOR.MINOR] [--model HEX] [--running] "
-                         "[--password HEX]\n");
-            return 2;
+            continue;
         }
+        std::optional<long long> value;
+        if (strArg == "--station") {
+            if ((value = WholeArgument(pszValue, 0, EMU_STATION_LAST)))
+                state.nStation = int(*value);
+        } else if (strArg == "--firmware") {
+            const std::string strVersion = pszValue;
+            const size_t nPoint = strVersion.find('.');
+            const std::string strMajor = strVersion.substr(0, nPoint);
+            const std::string strMinor = nPoint == std::string::npos ? "0" : strVersion.substr(nPoint + 1);
+            const std::optional<long long> major =
+                WholeArgument(strMajor.c_str(), 0, EMU_FIRMWARE_DIGIT_LAST);
+            const std::optional<long long> minor =
+                WholeArgument(strMinor.c_str(), 0, EMU_FIRMWARE_DIGIT_LAST);
+            if (major && minor) {
+                state.nFirmwareMajor = int(*major);
+                state.nFirmwareMinor = int(*minor);
+                value = *major;
+            }
+        } else if (strArg == "--model") {
+            if ((value = WholeArgument(pszValue, 0, EMU_MODEL_LAST, 16)))
+                state.nModelCode = int(*value);
+        } else if (strArg == "--password") {
+            if ((value = WholeArgument(pszValue, 0, EMU_PASSWORD_LAST, 16))) {
+                state.nPassword = int(*value);
+                state.bPasswordSet = state.nPassword != 0;
+            }
+        } else {
+            return Usage("unknown argument " + strArg);
+        }
+        if (!value)
+            return Usage("bad value for " + strArg + ": \"" + pszValue + "\"");
+        ++i;
     }
     CRelayEmulator relay;
     if (!relay.IsOpen()) {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "../tool_args.h"
 #include "model/program_check.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
@@ -26,8 +27,10 @@ int Fail(const std::string& strWhat) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3)
-        return Fail("usage: sim_run PROGRAM SCRIPT");
+    if (argc != 3 || IsOptionLike(argv[1]) || IsOptionLike(argv[2])) {
+        std::fprintf(stderr, "usage: sim_run PROGRAM SCRIPT\n");
+        return 2;
+    }
     const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
     const std::string strDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
     if (!CResArchive::Get().Load(strDir + "/" + CResArchive::RES_ARCHIVE_NAME))

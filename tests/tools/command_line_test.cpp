@@ -1,0 +1,202 @@
+// Tests of the command lines of the test tools (program_file, sim_run, link_probe, relay_emu): an
+// unknown option or a bad argument is refused with the usage line and status 2, a bad script step with
+// its line and status 1, and the program check of a file refuses what its series lacks.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string ToolPath(const char* pszVariable) {
+    const char* psz = std::getenv(pszVariable);
+    return psz && *psz ? psz : std::string();
+}
+
+struct ToolRun {
+    int nExit;
+    std::string strOut;  // stdout and stderr together
+};
+
+ToolRun RunCommand(const std::string& strCommand) {
+    FILE* pPipe = popen((strCommand + " 2>&1").c_str(), "r");
+    ToolRun run{-1, {}};
+    if (!pPipe)
+        return run;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, pPipe))
+        run.strOut.append(buf, n);
+    const int nStatus = pclose(pPipe);
+    run.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+    return run;
+}
+
+// A folder of its own for each test, removed afterwards; the tools run inside it.
+class ToolCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* pszTool :
+             {"RH5_PROGRAM_FILE_TOOL", "RH5_SIM_RUN", "RH5_LINK_PROBE", "RH5_RELAY_EMU"})
+            if (ToolPath(pszTool).empty())
+                GTEST_SKIP() << "run through CTest, which names the tools";
+        std::string strTemplate = ::testing::TempDir() + "/tool_cli_XXXXXX";
+        ASSERT_NE(mkdtemp(strTemplate.data()), nullptr);
+        m_dir = strTemplate;
+    }
+    void TearDown() override {
+        if (!m_dir.empty())
+            std::filesystem::remove_all(m_dir);
+    }
+    // Runs a tool (its environment variable) with arguments inside the test's folder.
+    ToolRun Tool(const char* pszVariable, const std::string& strArgs) const {
+        return RunCommand("cd '" + m_dir.string() + "' && " + ToolPath(pszVariable) + " " + strArgs);
+    }
+    std::string File(const char* pszName) const { return (m_dir / pszName).string(); }
+    void Write(const char* pszName, const std::string& strText) const {
+        std::ofstream(m_dir / pszName, std::ios::binary) << strText;
+    }
+
+    std::filesystem::path m_dir;
+};
+
+struct CommandCase {
+    const char* szSentence;
+    const char* szTool;  // the tool's environment variable
+    const char* szArgs;
+    int nExit;
+    const char* szSays;  // a text the output holds
+};
+
+constexpr const char* PF = "RH5_PROGRAM_FILE_TOOL";
+constexpr const char* SIM = "RH5_SIM_RUN";
+constexpr const char* PROBE = "RH5_LINK_PROBE";
+constexpr const char* EMU = "RH5_RELAY_EMU";
+
+// clang-format off
+const CommandCase COMMAND_CASES[] = {
+    {"program_file without a command shows the usage", PF, "", 2, "usage:"},
+    {"program_file refuses an unknown command", PF, "make a.prg", 2, "usage:"},
+    {"program_file new takes no option for the file to write", PF, "new --help", 2, "usage:"},
+    {"program_file new refuses an unknown option", PF, "new a.prg --limit100", 2, "usage:"},
+    {"program_file new refuses a model code that is no number", PF, "new a.prg --model abc", 2, "usage:"},
+    {"program_file new refuses a model code with text behind it", PF, "new a.prg --model 24x", 2, "usage:"},
+    {"program_file new refuses a model code above 127", PF, "new a.prg --model 300", 2, "usage:"},
+    {"program_file new refuses --model without a code", PF, "new a.prg --model", 2, "usage:"},
+    {"program_file new refuses a second file", PF, "new a.prg b.prg", 2, "usage:"},
+    {"program_file copy needs two files", PF, "copy a.prg", 2, "usage:"},
+    {"program_file check takes no option for the file to read", PF, "check -v", 2, "usage:"},
+    {"program_file new with a model code writes the file", PF, "new a.prg --model 24", 0, ""},
+    {"program_file check of a missing file fails to load", PF, "check missing.prg", 1, "missing.prg"},
+    {"sim_run needs a program and a script", SIM, "a.prg", 2, "usage:"},
+    {"sim_run refuses an option", SIM, "--help a.prg", 2, "usage:"},
+    {"sim_run refuses a third argument", SIM, "a.prg s.txt more", 2, "usage:"},
+    {"link_probe refuses a port index that is no number", PROBE, "--index abc MR", 2, "usage:"},
+    {"link_probe refuses a negative port index", PROBE, "--index -1 MR", 2, "usage:"},
+    {"link_probe refuses a station above 99", PROBE, "--port /dev/null --station 100 MR", 2, "usage:"},
+    {"link_probe refuses a station with text behind it", PROBE, "--port /dev/null --station 3x MR", 2, "usage:"},
+    {"link_probe refuses no rounds", PROBE, "--port /dev/null --repeat 0 MR", 2, "usage:"},
+    {"link_probe refuses a budget that does not fit", PROBE, "--port /dev/null --budget 99999999999 MR", 2,
+     "usage:"},
+    {"link_probe refuses a search with one station", PROBE, "--port /dev/null connect --search 15", 2, "usage:"},
+    {"link_probe refuses an option for the port", PROBE, "--port --station MR", 2, "usage:"},
+    {"link_probe refuses an unknown exchange", PROBE, "--port /dev/null XX", 2, "usage:"},
+    {"link_probe with good arguments gets as far as the port", PROBE, "--port /dev/no-such-port --station 5 MR",
+     1, "no-such-port"},
+    {"relay_emu refuses a station that is no number", EMU, "--station abc", 2, "usage:"},
+    {"relay_emu refuses a station above 99", EMU, "--station 123", 2, "usage:"},
+    {"relay_emu refuses a firmware that is no version", EMU, "--firmware 3.x", 2, "usage:"},
+    {"relay_emu refuses a model code that is no hex byte", EMU, "--model 1G", 2, "usage:"},
+    {"relay_emu refuses a password of more than four hex digits", EMU, "--password 12345", 2, "usage:"},
+    {"relay_emu refuses an option without its value", EMU, "--station", 2, "usage:"},
+    {"relay_emu refuses an unknown option", EMU, "--stations 3", 2, "usage:"},
+};
+// clang-format on
+
+TEST_F(ToolCommandLine, BadArgumentsAreRefusedWithTheUsageAndStatus2) {
+    for (const CommandCase& c : COMMAND_CASES) {
+        SCOPED_TRACE(c.szSentence);
+        const ToolRun run = Tool(c.szTool, c.szArgs);
+        EXPECT_EQ(run.nExit, c.nExit) << run.strOut;
+        EXPECT_NE(run.strOut.find(c.szSays), std::string::npos) << run.strOut;
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "--help")) << "no file is named after an option";
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "a.prg"));
+}
+
+struct ScriptCase {
+    const char* szSentence;
+    const char* szScript;
+    int nExit;
+    const char* szSays;
+};
+
+// clang-format off
+const ScriptCase SCRIPT_CASES[] = {
+    {"a timer id that is no number is refused", "tick abc\n", 1, "s.txt:1: no such timer"},
+    {"a timer id with text behind it is refused", "tick 2x\n", 1, "s.txt:1: no such timer"},
+    {"the block clocks tick by their ids", "tick 5\ntick 14\ntick\n", 0, ""},
+    {"a count beyond a day is refused", "ms 86400001\n", 1, "s.txt:1: ms needs a count"},
+    {"a count that does not fit is refused", "ms 9223372036854775807\nms 9223372036854775807\n", 1,
+     "s.txt:1: ms needs a count"},
+    {"a negative count is refused", "ms -1\n", 1, "s.txt:1: ms needs a count"},
+    {"counts up to a day move the counter on", "ms 86400000\nms 86400000\nms 0\n", 0, ""},
+    {"a value that is no number is refused", "set I01 1x\n", 1, "s.txt:1: set needs a number"},
+    {"words after a step are refused", "scan\nscan now\n", 1, "s.txt:2: unexpected text"},
+    {"pulses need two counts", "pulses 3\n", 1, "s.txt:1: pulses needs two counts"},
+};
+// clang-format on
+
+TEST_F(ToolCommandLine, ScriptStepsTakeOnlyTheNumbersTheyNeed) {
+    ASSERT_EQ(Tool(PF, "new a.prg").nExit, 0);
+    for (const ScriptCase& c : SCRIPT_CASES) {
+        SCOPED_TRACE(c.szSentence);
+        Write("s.txt", c.szScript);
+        const ToolRun run = Tool(SIM, "a.prg s.txt");
+        EXPECT_EQ(run.nExit, c.nExit) << run.strOut;
+        EXPECT_NE(run.strOut.find(c.szSays), std::string::npos) << run.strOut;
+    }
+}
+
+// The coil cell of line 0 in a program file: lines start at byte 31 with every byte of a line followed
+// by its link byte, and the coil is bytes 12..15 of its line.
+void WriteCoilOfLine0(std::vector<char>& file, const char* pszCoil) {
+    for (size_t i = 0; i < 4; ++i)
+        file[31 + 2 * (12 + i)] = pszCoil[i];
+}
+
+TEST_F(ToolCommandLine, TheCheckRefusesAnElementTheProgramsSeriesLacks) {
+    struct Case {
+        const char* szSentence;
+        const char* szNewArgs;
+        const char* szCoil;
+        const char* szSays;
+    };
+    const Case cases[] = {
+        {"an MU coil on a 200-line program is refused", "--model 32 --limit200", "MU01", "refused: "},
+        {"an MU coil on a 300-line program passes", "--model 32", "MU01", "ok"},
+        {"a DR coil on a 200-line program is refused", "--limit200", "DR05", "refused: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szSentence);
+        ASSERT_EQ(Tool(PF, std::string("new a.prg ") + c.szNewArgs).nExit, 0);
+        std::ifstream in(File("a.prg"), std::ios::binary);
+        std::vector<char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_GT(file.size(), 100u);
+        WriteCoilOfLine0(file, c.szCoil);
+        std::ofstream(File("b.prg"), std::ios::binary).write(file.data(), std::streamsize(file.size()));
+        const ToolRun run = Tool(PF, "check b.prg");
+        EXPECT_EQ(run.nExit, 0);
+        EXPECT_EQ(run.strOut.rfind(c.szSays, 0), 0u) << run.strOut;
+        if (run.strOut.rfind("refused", 0) == 0) {
+            EXPECT_NE(run.strOut.find(std::string(c.szCoil, 2)), std::string::npos) << run.strOut;
+        }
+    }
+}
+
+}  // namespace
