@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "core/child_frame.h"
 #include "core/main_frame.h"
@@ -60,7 +61,8 @@ TEST(ToolCursors, WhichCursorShowsWhere) {
 }
 
 TEST(ToolCursors, EveryCursorHasItsOwnPicture) {
-    std::set<std::vector<unsigned char>> pictures;
+    // The pictures are kept as strings: GCC 12 at -O3 warns falsely on ordering byte vectors.
+    std::set<std::string> pictures;
     for (int nId : ToolCursorIds()) {
         const wxImage image = ToolCursorImage(nId);
         ASSERT_TRUE(image.IsOk()) << "cursor " << nId;
@@ -72,7 +74,8 @@ TEST(ToolCursors, EveryCursorHasItsOwnPicture) {
         std::vector<unsigned char> pixels(image.GetData(),
                                           image.GetData() + 3 * TOOL_CURSOR_SIZE * TOOL_CURSOR_SIZE);
         pixels.insert(pixels.end(), image.GetAlpha(), image.GetAlpha() + TOOL_CURSOR_SIZE * TOOL_CURSOR_SIZE);
-        EXPECT_TRUE(pictures.insert(pixels).second) << "cursor " << nId << " looks like another";
+        EXPECT_TRUE(pictures.insert(std::string(pixels.begin(), pixels.end())).second)
+            << "cursor " << nId << " looks like another";
         EXPECT_TRUE(ToolCursor(nId).IsOk()) << "cursor " << nId;
     }
     // Every cursor the table can ask for, and the panel's key hold.
