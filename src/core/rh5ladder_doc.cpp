@@ -10,9 +10,9 @@
 #include "core/rh5ladder_view.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
-#include "platform/ui/file_chooser.h"
 #include "platform/file_mode.h"
 #include "platform/kind_of.h"
+#include "platform/ui/file_chooser.h"
 #include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 

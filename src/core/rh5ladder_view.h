@@ -16,10 +16,10 @@
 #include "core/ladder_canvas.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
-#include "model/block_info.h"
 #include "link/ui/view_link_host.h"
-#include "link/view_timer_ids.h"
 #include "link/ui/view_timers.h"
+#include "link/view_timer_ids.h"
+#include "model/block_info.h"
 #include "model/ladder_edit.h"
 #include "model/param_ref.h"
 #include "model/program_data.h"
@@ -515,13 +515,19 @@ public:
     void StoreCellState(char cPrefix, char cLetter, int nIndex, int nLine, int nCell) {
         m_sim.StoreCellState(cPrefix, cLetter, nIndex, nLine, nCell);
     }
-    int SimulateBlock(char cPrefix, char cLetter, int nIndex) { return m_sim.SimulateBlock(cPrefix, cLetter, nIndex); }
+    int SimulateBlock(char cPrefix, char cLetter, int nIndex) {
+        return m_sim.SimulateBlock(cPrefix, cLetter, nIndex);
+    }
     void SimulateShiftRegisters() { m_sim.SimulateShiftRegisters(); }
     void SimulateAnalogOutputs() { m_sim.SimulateAnalogOutputs(); }
     int GetElementValue(char cLetter, int nIndex) const { return m_sim.GetElementValue(cLetter, nIndex); }
-    static float ScaleElapsed(float fTenths, int nTimeBase) { return CSimEngine::ScaleElapsed(fTenths, nTimeBase); }
+    static float ScaleElapsed(float fTenths, int nTimeBase) {
+        return CSimEngine::ScaleElapsed(fTenths, nTimeBase);
+    }
     int DecodeOperandValue(const uint8_t* pBytes) { return m_sim.DecodeOperandValue(pBytes); }
-    int DecodeValueSource(const uint8_t* pBytes, int nDigits) { return m_sim.DecodeValueSource(pBytes, nDigits); }
+    int DecodeValueSource(const uint8_t* pBytes, int nDigits) {
+        return m_sim.DecodeValueSource(pBytes, nDigits);
+    }
     void ResolveBlockOperands(int nKind, int nIndex) { m_sim.ResolveBlockOperands(nKind, nIndex); }
     int CheckBlockOperands(char cPrefix, char cLetter, int nNumber) {
         return m_sim.CheckBlockOperands(cPrefix, cLetter, nNumber);

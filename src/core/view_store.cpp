@@ -22,12 +22,12 @@
 #include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "res/string_ids.h"
+#include "sim/sim_input_states.h"
 #include "sim/ui/analog_sim_dlg.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
-#include "sim/sim_input_states.h"
 #include "tables/elem_table_dlg.h"
 
 CAutoResetEvent g_evtStateLock;

@@ -67,7 +67,6 @@ const wxBrush& DottedBrush(PaintRgb rgb) {
     return s_brush;
 }
 
-
 wxFont MakeFont(const wxString& strFace, int nPixels) {
     wxFontInfo info(wxSize(0, nPixels));
     info.Family(wxFONTFAMILY_TELETYPE);

@@ -8,8 +8,8 @@
 #include <map>
 #include <string_view>
 
-#include "model/element_kinds.h"
 #include "editor/ladder_paint_kit.h"
+#include "model/element_kinds.h"
 #include "res/view_input_ids.h"
 
 namespace {
@@ -298,7 +298,7 @@ int ToolCursorId(int nTool, LadderHitKind part) {
         if (!ToolActsAt(rule.reach, part))
             return rule.nElsewhere;
         return rule.reach == ToolReach::ContactsAndCoil && part == LadderHitKind::Coil ? res::IDCUR_COIL
-                                                                                    : rule.nHere;
+                                                                                       : rule.nHere;
     }
     return res::IDCUR_STANDARD;  // a value that is no drawing tool
 }

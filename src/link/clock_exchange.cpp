@@ -75,7 +75,8 @@ int BuildWriteClock(std::span<uint8_t> frame, const int (&clock)[SIM_CLOCK_FIELD
     frame[10] = '0';
     frame[11] = uint8_t(HexDigit(uint8_t(clock[SIM_CLOCK_WEEKDAY] & 15)));
     int nAt = 12;
-    for (SimClockField field : {SIM_CLOCK_HOUR, SIM_CLOCK_MINUTE, SIM_CLOCK_SECOND, SIM_CLOCK_YEAR, SIM_CLOCK_MONTH, SIM_CLOCK_DAY}) {
+    for (SimClockField field : {SIM_CLOCK_HOUR, SIM_CLOCK_MINUTE, SIM_CLOCK_SECOND, SIM_CLOCK_YEAR,
+                                SIM_CLOCK_MONTH, SIM_CLOCK_DAY}) {
         PutPair(frame, nAt, clock[field]);
         nAt += 2;
     }

@@ -123,7 +123,8 @@ std::optional<RtcTimesFault> CheckRtcTimes(std::span<const uint8_t> record) {
     if (RtcMode(record) == MODE_DATE) {
         const int nOnMonth = value(RtcField::OnHour), nOffMonth = value(RtcField::OffHour);
         const bool bOnDayBad = value(RtcField::OnMinute) > RtcMonthDays(nOnMonth, value(RtcField::OnYear));
-        const bool bOffDayBad = value(RtcField::OffMinute) > RtcMonthDays(nOffMonth, value(RtcField::OffYear));
+        const bool bOffDayBad =
+            value(RtcField::OffMinute) > RtcMonthDays(nOffMonth, value(RtcField::OffYear));
         const unsigned nMessage = res::IDS_RTC_BAD_DATE;
         if (bOffDayBad)
             return RtcTimesFault{RtcField::OffMinute, nMessage};
@@ -143,9 +144,11 @@ std::optional<RtcTimesFault> CheckRtcTimes(std::span<const uint8_t> record) {
     // mend it, and the weekly pulse keeps its second where the other modes keep the off minute.
     constexpr Limit RANGE_LIMITS[] = {
         {RtcField::OnHour, 23}, {RtcField::OnMinute, 59}, {RtcField::OffHour, 23}, {RtcField::OffMinute, 59}};
-    constexpr Limit PULSE_LIMITS[] = {{RtcField::OnHour, 23}, {RtcField::OnMinute, 59}, {RtcField::Second, 59}};
-    const std::span<const Limit> limits =
-        RtcMode(record) == MODE_PULSE ? std::span<const Limit>(PULSE_LIMITS) : std::span<const Limit>(RANGE_LIMITS);
+    constexpr Limit PULSE_LIMITS[] = {
+        {RtcField::OnHour, 23}, {RtcField::OnMinute, 59}, {RtcField::Second, 59}};
+    const std::span<const Limit> limits = RtcMode(record) == MODE_PULSE
+                                              ? std::span<const Limit>(PULSE_LIMITS)
+                                              : std::span<const Limit>(RANGE_LIMITS);
     for (const Limit& limit : limits)
         if (value(limit.field) > limit.nMax)
             return RtcTimesFault{limit.field, res::IDS_RTC_BAD_TIME};

@@ -26,7 +26,8 @@ struct FieldControls {
 constexpr FieldControls FIELDS[] = {
     {CompareField::Input1, res::IDC_COMPARE_KIND1, res::IDC_COMPARE_NUMBER1, res::IDC_COMPARE_CONST1},
     {CompareField::Input2, res::IDC_COMPARE_KIND2, res::IDC_COMPARE_NUMBER2, res::IDC_COMPARE_CONST2},
-    {CompareField::Value, res::IDC_COMPARE_VALUE_KIND, res::IDC_COMPARE_VALUE_NUMBER, res::IDC_COMPARE_VALUE_CONST},
+    {CompareField::Value, res::IDC_COMPARE_VALUE_KIND, res::IDC_COMPARE_VALUE_NUMBER,
+     res::IDC_COMPARE_VALUE_CONST},
 };
 
 const FieldControls& ControlsOf(CompareField field) {
@@ -125,9 +126,9 @@ void CAnalogCompareParamDlg::LoadBlock(int nIndex) {
             bConstant ? wxString() : wxString::Format("%.2X", CompareRefNumber(record, controls.field));
         text(controls.nNumber, strNumber);
         m_strNumbers[size_t(controls.field)] = strNumber;
-        text(controls.nConstant,
-             bConstant || controls.field != CompareField::Value ? wxString(CompareConstantText(record, controls.field))
-                                                                : wxString("00.00"));
+        text(controls.nConstant, bConstant || controls.field != CompareField::Value
+                                     ? wxString(CompareConstantText(record, controls.field))
+                                     : wxString("00.00"));
         if (controls.field == CompareField::Value) {
             enable(controls.nConstant, bConstant);
             enable(controls.nNumber, !bConstant);

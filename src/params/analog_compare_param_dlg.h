@@ -30,6 +30,6 @@ protected:
 private:
     std::span<uint8_t> Shown() { return Record(m_nIndex); }
 
-    bool m_bLoading = false;  // the page's own filling of its fields changes no record
+    bool m_bLoading = false;   // the page's own filling of its fields changes no record
     wxString m_strNumbers[3];  // each number edit's last accepted text, put back over a refused one
 };

@@ -1,13 +1,13 @@
 // Element parameter dialog: the pages' shared window, number list and hex typing.
 #include "params/element_page_dlg.h"
 
-#include <algorithm>
-
-#include <wx/odcombo.h>
 #include <wx/dcclient.h>
+#include <wx/odcombo.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
+
+#include <algorithm>
 
 #include "core/rh5ladder_view.h"
 #include "model/element_dialog_rules.h"

@@ -23,9 +23,9 @@ struct FieldControl {
 };
 
 constexpr FieldControl FIELDS[] = {
-    {res::IDC_RTC_ON_HOUR, RtcField::OnHour},       {res::IDC_RTC_ON_MINUTE, RtcField::OnMinute},
-    {res::IDC_RTC_OFF_HOUR, RtcField::OffHour},     {res::IDC_RTC_OFF_MINUTE, RtcField::OffMinute},
-    {res::IDC_RTC_SECOND, RtcField::Second},        {res::IDC_RTC_ON_YEAR, RtcField::OnYear},
+    {res::IDC_RTC_ON_HOUR, RtcField::OnHour},   {res::IDC_RTC_ON_MINUTE, RtcField::OnMinute},
+    {res::IDC_RTC_OFF_HOUR, RtcField::OffHour}, {res::IDC_RTC_OFF_MINUTE, RtcField::OffMinute},
+    {res::IDC_RTC_SECOND, RtcField::Second},    {res::IDC_RTC_ON_YEAR, RtcField::OnYear},
     {res::IDC_RTC_OFF_YEAR, RtcField::OffYear},
 };
 
@@ -112,19 +112,22 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
         if (p)
             p->Show(m_nMode == 3);
 
-    for (int nId : {res::IDC_RTC_OFF_YEAR, res::IDC_RTC_ON_YEAR, res::IDC_RTC_SECOND, res::IDC_RTC_SEP_SECOND})
+    for (int nId :
+         {res::IDC_RTC_OFF_YEAR, res::IDC_RTC_ON_YEAR, res::IDC_RTC_SECOND, res::IDC_RTC_SEP_SECOND})
         show(nId, false);
     if (auto* pMode = dynamic_cast<wxChoice*>(window(res::IDC_PAGE_MODE)))
         pMode->SetSelection(m_nMode < int(pMode->GetCount()) ? m_nMode : wxNOT_FOUND);
     ShowDescription(res::IDC_PAGE_MODE_TEXT,
                     m_nMode <= 4 ? LoadResString(res::IDS_RTC_MODE_FIRST + unsigned(m_nMode)) : "");
-    label(res::IDC_RTC_NOW_LABEL, LoadResString(m_nMode == 3 ? res::IDS_RTC_NOW_DATE : res::IDS_RTC_NOW_TIME));
+    label(res::IDC_RTC_NOW_LABEL,
+          LoadResString(m_nMode == 3 ? res::IDS_RTC_NOW_DATE : res::IDS_RTC_NOW_TIME));
     for (int nId : {res::IDC_RTC_ON_HOUR, res::IDC_RTC_ON_MINUTE}) {
         show(nId, true);
         enable(nId, true);
     }
     show(res::IDC_RTC_SEP_ON, true);
-    for (int nId : {res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
+    for (int nId :
+         {res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
         enable(nId, true);
 
     if (m_nMode == 3) {
@@ -133,7 +136,8 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
             show(nId, true);
         show(res::IDC_RTC_WEEKDAY, false);
         show(res::IDC_RTC_WEEKDAY2, false);
-        for (int nId : {res::IDC_RTC_ON_YEAR, res::IDC_RTC_OFF_YEAR, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE}) {
+        for (int nId :
+             {res::IDC_RTC_ON_YEAR, res::IDC_RTC_OFF_YEAR, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE}) {
             if (auto* p = dynamic_cast<CMaskEdit*>(window(nId)))
                 p->SetMask("##");
             show(nId, true);
@@ -149,8 +153,8 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
         weekday(res::IDC_RTC_WEEKDAY, record[3]);
         show(res::IDC_RTC_WEEKDAY2, false);
         label(res::IDC_RTC_HEAD, LoadResString(res::IDS_RTC_HEAD_PULSE));
-        for (int nId : {res::IDC_RTC_ON_LABEL, res::IDC_RTC_SEP_OFF, res::IDC_RTC_OFF_LABEL, res::IDC_RTC_HINT,
-                        res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
+        for (int nId : {res::IDC_RTC_ON_LABEL, res::IDC_RTC_SEP_OFF, res::IDC_RTC_OFF_LABEL,
+                        res::IDC_RTC_HINT, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
             show(nId, false);
         show(res::IDC_RTC_SEP_SECOND, true);
         show(res::IDC_RTC_SECOND, true);
@@ -163,8 +167,9 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
         show(res::IDC_RTC_WEEKDAY2, true);
         weekday(res::IDC_RTC_WEEKDAY, record[2]);
         weekday(res::IDC_RTC_WEEKDAY2, record[3]);
-        for (int nId : {res::IDC_RTC_ON_LABEL, res::IDC_RTC_OFF_LABEL, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE,
-                        res::IDC_RTC_HINT, res::IDC_RTC_NOW_LABEL, res::IDC_RTC_SEP_OFF})
+        for (int nId :
+             {res::IDC_RTC_ON_LABEL, res::IDC_RTC_OFF_LABEL, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE,
+              res::IDC_RTC_HINT, res::IDC_RTC_NOW_LABEL, res::IDC_RTC_SEP_OFF})
             show(nId, true);
         label(res::IDC_RTC_SEP_ON, ":");
         label(res::IDC_RTC_SEP_OFF, ":");
@@ -172,16 +177,17 @@ void CRtcParamDlg::LoadBlock(int nIndex) {
         for (RtcField f : {RtcField::OnHour, RtcField::OnMinute, RtcField::OffHour, RtcField::OffMinute})
             field(f);
         if (m_nMode == 0)
-            for (int nId : {res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2, res::IDC_RTC_ON_HOUR, res::IDC_RTC_ON_MINUTE,
-                            res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
+            for (int nId : {res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2, res::IDC_RTC_ON_HOUR,
+                            res::IDC_RTC_ON_MINUTE, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE})
                 enable(nId, false);
     }
     if (wxWindow* pNow = window(res::IDC_RTC_NOW))
         pNow->SetLabel(RtcClockText(m_nMode, ClockNow()));
     ShowKindText(res::IDS_RTC_KIND);
-    DisableWhileRunning({res::IDC_PAGE_MODE, res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2, res::IDC_RTC_OFF_YEAR,
-                         res::IDC_RTC_ON_YEAR, res::IDC_RTC_ON_HOUR, res::IDC_RTC_ON_MINUTE, res::IDC_RTC_OFF_HOUR,
-                         res::IDC_RTC_OFF_MINUTE, res::IDC_RTC_SECOND});
+    DisableWhileRunning({res::IDC_PAGE_MODE, res::IDC_RTC_WEEKDAY, res::IDC_RTC_WEEKDAY2,
+                         res::IDC_RTC_OFF_YEAR, res::IDC_RTC_ON_YEAR, res::IDC_RTC_ON_HOUR,
+                         res::IDC_RTC_ON_MINUTE, res::IDC_RTC_OFF_HOUR, res::IDC_RTC_OFF_MINUTE,
+                         res::IDC_RTC_SECOND});
     Layout();
     RefreshModePicture();
     m_bLoading = false;

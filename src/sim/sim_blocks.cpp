@@ -48,11 +48,16 @@ bool FastInputNumber(const uint8_t* pRecord, int& k) {
 
 int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
     switch (cLetter) {
-        case 'T': return SimulateTimer(nIndex);
-        case 'C': return SimulateCounter(nIndex);
-        case 'G': return SimulateCompare(nIndex);
-        case 'P': return SimulatePwm(nIndex);
-        case 'L': return SimulateLink(nIndex);
+        case 'T':
+            return SimulateTimer(nIndex);
+        case 'C':
+            return SimulateCounter(nIndex);
+        case 'G':
+            return SimulateCompare(nIndex);
+        case 'P':
+            return SimulatePwm(nIndex);
+        case 'L':
+            return SimulateLink(nIndex);
         case 'R':
             // TODO(arithmetic blocks): the data registers and ramps are evaluated once those blocks join.
             if (cPrefix == 'D' || cPrefix == 'A')
@@ -64,8 +69,10 @@ int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
         case 'D':
         case 'I':
         case 'X':
-        case 'U': return 0;
-        default: return 0;
+        case 'U':
+            return 0;
+        default:
+            return 0;
     }
 }
 
@@ -471,15 +478,24 @@ int CSimEngine::SimulateCompare(int i) {
     // Worked out wide: a value and the tolerance may together pass the int range.
     const long long v1 = run.m_nValue1, v2 = run.m_nValue2, c = run.m_nCompare;
     switch (r[1] >> 4) {
-        case 0: return 1;
-        case 1: return v2 - c <= v1 && v1 <= v2 + c;
-        case 2: return v1 <= v2;
-        case 3: return v1 >= v2;
-        case 4: return v1 <= c;
-        case 5: return v1 >= c;
-        case 6: return v1 == c;
-        case 7: return v1 != c;
-        default: return 0;
+        case 0:
+            return 1;
+        case 1:
+            return v2 - c <= v1 && v1 <= v2 + c;
+        case 2:
+            return v1 <= v2;
+        case 3:
+            return v1 >= v2;
+        case 4:
+            return v1 <= c;
+        case 5:
+            return v1 >= c;
+        case 6:
+            return v1 == c;
+        case 7:
+            return v1 != c;
+        default:
+            return 0;
     }
 }
 
@@ -512,7 +528,9 @@ int CSimEngine::SimulateRtc(int i) {
             const int from = r[2];
             const int to = BcdToInt(r[3]);
             if (on < off) {
-                const bool bDay = from < to ? from <= wd && wd <= to : from == to ? true : wd >= from || wd <= to;
+                const bool bDay = from < to    ? from <= wd && wd <= to
+                                  : from == to ? true
+                                               : wd >= from || wd <= to;
                 return bDay && on <= now && now < off;
             }
             if (on == off)
@@ -604,12 +622,23 @@ int CSimEngine::SimulateLink(int i) {
     int32_t* pFamily = nullptr;
     int nCount = 0;
     switch (r[2]) {
-        case 'I': pFamily = m_elem.m_i, nCount = 12; break;
-        case 'X': pFamily = m_elem.m_x, nCount = 12; break;
-        case 'Q': pFamily = m_elem.m_q, nCount = 8; break;
-        case 'Y': pFamily = m_elem.m_y, nCount = 12; break;
-        case 'M': pFamily = m_elem.m_m, nCount = 63; break;
-        default: break;
+        case 'I':
+            pFamily = m_elem.m_i, nCount = 12;
+            break;
+        case 'X':
+            pFamily = m_elem.m_x, nCount = 12;
+            break;
+        case 'Q':
+            pFamily = m_elem.m_q, nCount = 8;
+            break;
+        case 'Y':
+            pFamily = m_elem.m_y, nCount = 12;
+            break;
+        case 'M':
+            pFamily = m_elem.m_m, nCount = 63;
+            break;
+        default:
+            break;
     }
     CSimInputStates* pTable = m_hooks.LinkTable();
     if (pTable && pFamily && (nMode == 1 || nMode == 2)) {

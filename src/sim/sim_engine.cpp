@@ -28,27 +28,44 @@ Family FamilyOfArray(int32_t (&a)[N]) {
 // families that share a letter with a one-letter one. Lower case letters name the same families.
 Family CellFamily(ElemState& e, char cPrefix, char cLetter) {
     switch (std::toupper(static_cast<unsigned char>(cLetter))) {
-        case 'I': return cPrefix == 'P' ? FamilyOfArray(e.m_pi) : FamilyOfArray(e.m_i);
-        case 'X': return cPrefix == 'M' ? FamilyOfArray(e.m_mx) : FamilyOfArray(e.m_x);
-        case 'Z': return FamilyOfArray(e.m_z);
-        case 'Q': return FamilyOfArray(e.m_q);
-        case 'Y': return FamilyOfArray(e.m_y);
-        case 'M': return FamilyOfArray(e.m_m);
-        case 'N': return FamilyOfArray(e.m_n);
-        case 'T': return FamilyOfArray(e.m_t);
-        case 'C': return FamilyOfArray(e.m_c);
+        case 'I':
+            return cPrefix == 'P' ? FamilyOfArray(e.m_pi) : FamilyOfArray(e.m_i);
+        case 'X':
+            return cPrefix == 'M' ? FamilyOfArray(e.m_mx) : FamilyOfArray(e.m_x);
+        case 'Z':
+            return FamilyOfArray(e.m_z);
+        case 'Q':
+            return FamilyOfArray(e.m_q);
+        case 'Y':
+            return FamilyOfArray(e.m_y);
+        case 'M':
+            return FamilyOfArray(e.m_m);
+        case 'N':
+            return FamilyOfArray(e.m_n);
+        case 'T':
+            return FamilyOfArray(e.m_t);
+        case 'C':
+            return FamilyOfArray(e.m_c);
         case 'R':
             return cPrefix == 'A'   ? FamilyOfArray(e.m_ar)
                    : cPrefix == 'D' ? FamilyOfArray(e.m_dr)
                                     : FamilyOfArray(e.m_r);
-        case 'G': return FamilyOfArray(e.m_g);
-        case 'H': return FamilyOfArray(e.m_h);
-        case 'P': return FamilyOfArray(e.m_p);
-        case 'L': return FamilyOfArray(e.m_l);
-        case 'S': return FamilyOfArray(e.m_as);
-        case 'U': return FamilyOfArray(e.m_mu);
-        case 'D': return cPrefix == 'M' ? FamilyOfArray(e.m_md) : Family{nullptr, 0};
-        default: return {nullptr, 0};
+        case 'G':
+            return FamilyOfArray(e.m_g);
+        case 'H':
+            return FamilyOfArray(e.m_h);
+        case 'P':
+            return FamilyOfArray(e.m_p);
+        case 'L':
+            return FamilyOfArray(e.m_l);
+        case 'S':
+            return FamilyOfArray(e.m_as);
+        case 'U':
+            return FamilyOfArray(e.m_mu);
+        case 'D':
+            return cPrefix == 'M' ? FamilyOfArray(e.m_md) : Family{nullptr, 0};
+        default:
+            return {nullptr, 0};
     }
 }
 
@@ -77,8 +94,8 @@ SimClockTime PcLocalTime() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return {local.tm_wday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year % 100, local.tm_mon + 1,
-            local.tm_mday};
+    return {local.tm_wday,       local.tm_hour,    local.tm_min, local.tm_sec,
+            local.tm_year % 100, local.tm_mon + 1, local.tm_mday};
 }
 
 CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks)
@@ -118,10 +135,14 @@ CSimEngine::CellCode CSimEngine::DecodeCell(char cPrefix, char cLetter, int nInd
 CSimEngine::CellCode CSimEngine::MakeCell(CellKind kind, const int32_t* pState) {
     static const int32_t nZero = 0;
     switch (kind) {
-        case CellKind::On: return {&nZero, 1, 0, kind};
-        case CellKind::State: return {pState, 0, 1, kind};
-        case CellKind::Inverse: return {pState, 1, -1, kind};
-        default: return {&nZero, 0, 1, kind};
+        case CellKind::On:
+            return {&nZero, 1, 0, kind};
+        case CellKind::State:
+            return {pState, 0, 1, kind};
+        case CellKind::Inverse:
+            return {pState, 1, -1, kind};
+        default:
+            return {&nZero, 0, 1, kind};
     }
 }
 
@@ -191,9 +212,15 @@ void CSimEngine::Compile() {
                 block(kind, family.n, family.p);
                 break;
             }
-            case 'H': block(CoilKind::H, RUN_BLOCKS, m_elem.m_h); break;
-            case 'T': block(CoilKind::T, RUN_BLOCKS, m_elem.m_t); break;
-            case 'C': block(CoilKind::C, RUN_BLOCKS, m_elem.m_c); break;
+            case 'H':
+                block(CoilKind::H, RUN_BLOCKS, m_elem.m_h);
+                break;
+            case 'T':
+                block(CoilKind::T, RUN_BLOCKS, m_elem.m_t);
+                break;
+            case 'C':
+                block(CoilKind::C, RUN_BLOCKS, m_elem.m_c);
+                break;
             case 'R':
                 if (cPrefix == 'A')
                     block(CoilKind::AR, RUN_SMALL_BLOCKS, m_elem.m_ar);
@@ -202,20 +229,35 @@ void CSimEngine::Compile() {
                 else
                     block(CoilKind::R, RUN_BLOCKS, m_elem.m_r);
                 break;
-            case 'G': block(CoilKind::G, RUN_BLOCKS, m_elem.m_g); break;
-            case 'P': block(CoilKind::P, RUN_PWM_BLOCKS, m_elem.m_p); break;
-            case 'L': block(CoilKind::L, RUN_LINK_BLOCKS, m_elem.m_l); break;
+            case 'G':
+                block(CoilKind::G, RUN_BLOCKS, m_elem.m_g);
+                break;
+            case 'P':
+                block(CoilKind::P, RUN_PWM_BLOCKS, m_elem.m_p);
+                break;
+            case 'L':
+                block(CoilKind::L, RUN_LINK_BLOCKS, m_elem.m_l);
+                break;
             case 'S':
                 if (cPrefix == 'A')
                     block(CoilKind::AS, RUN_BLOCKS, m_elem.m_as);
                 else
                     block(CoilKind::Shift, 1, &m_run.m_shiftRun.m_nCoil);
                 break;
-            case 'D': block(CoilKind::MD, RUN_BLOCKS, m_elem.m_md); break;
-            case 'I': block(CoilKind::PI, RUN_SMALL_BLOCKS, m_elem.m_pi); break;
-            case 'X': block(CoilKind::MX, RUN_SMALL_BLOCKS, m_elem.m_mx); break;
-            case 'U': block(CoilKind::MU, RUN_SMALL_BLOCKS, m_elem.m_mu); break;
-            default: break;
+            case 'D':
+                block(CoilKind::MD, RUN_BLOCKS, m_elem.m_md);
+                break;
+            case 'I':
+                block(CoilKind::PI, RUN_SMALL_BLOCKS, m_elem.m_pi);
+                break;
+            case 'X':
+                block(CoilKind::MX, RUN_SMALL_BLOCKS, m_elem.m_mx);
+                break;
+            case 'U':
+                block(CoilKind::MU, RUN_SMALL_BLOCKS, m_elem.m_mu);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -410,8 +452,11 @@ void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
     };
     auto evaluate = [&] { *coil.pState = SimulateBlock(coil.cPrefix, coil.cLetter, i); };
     switch (coil.kind) {
-        case CoilKind::None: break;
-        case CoilKind::Normal: *coil.pState = on; break;
+        case CoilKind::None:
+            break;
+        case CoilKind::Normal:
+            *coil.pState = on;
+            break;
         case CoilKind::Set:
             if (on)
                 *coil.pState = 1;
@@ -621,7 +666,8 @@ void CSimEngine::ClearForStop() {
     m_values.fSimClock14 = 0.0f;
     for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
         for (int nCell = 0; nCell < RUN_CELLS; ++nCell) {
-            const int nLetter = nCell < LINE_CONTACT_CELLS ? LadderCellIndex(nLine, nCell) : LadderCoilLetterIndex(nLine);
+            const int nLetter =
+                nCell < LINE_CONTACT_CELLS ? LadderCellIndex(nLine, nCell) : LadderCoilLetterIndex(nLine);
             r.m_cellConducts[nLine][nCell] = m_program.m_lines[nLetter] == '-' ? 1 : 0;
             r.m_cellPower[nLine][nCell] = {1, 1};
         }

@@ -177,7 +177,26 @@ private:
     static CellCode MakeCell(CellKind kind, const int32_t* pState = nullptr);
     // One coil decoded from the program.
     enum class CoilKind : uint8_t {
-        None, Normal, Set, Reset, Toggle, H, T, C, R, AR, DR, G, P, L, AS, Shift, MD, PI, MX, MU
+        None,
+        Normal,
+        Set,
+        Reset,
+        Toggle,
+        H,
+        T,
+        C,
+        R,
+        AR,
+        DR,
+        G,
+        P,
+        L,
+        AS,
+        Shift,
+        MD,
+        PI,
+        MX,
+        MU
     };
     struct CoilCode {
         int32_t* pState;  // the element the coil drives (its family's state for a block)
@@ -191,7 +210,8 @@ private:
     // every block it evaluates, so the tables' first records are found once.
     uint8_t* RecordOf(BlockTable table, int n) const {
         const BlockTableInfo& info = BlockTableOf(table);
-        return n >= 1 && n <= info.nRecords ? m_recordBase[size_t(table)] + info.nRecordBytes * (n - 1) : nullptr;
+        return n >= 1 && n <= info.nRecords ? m_recordBase[size_t(table)] + info.nRecordBytes * (n - 1)
+                                            : nullptr;
     }
     uint8_t* m_recordBase[size_t(BlockTable::Count)];
 

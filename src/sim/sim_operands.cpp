@@ -43,29 +43,74 @@ int CSimEngine::GetElementValue(char cLetter, int nIndex) const {
     int nCount = 0;
     bool bInverted = false;
     switch (cLetter) {
-        case 'i': bInverted = true; [[fallthrough]];
-        case 'I': pFamily = m_elem.m_i, nCount = 12; break;
-        case 'x': bInverted = true; [[fallthrough]];
-        case 'X': pFamily = m_elem.m_x, nCount = 12; break;
-        case 'z': bInverted = true; [[fallthrough]];
-        case 'Z': pFamily = m_elem.m_z, nCount = 4; break;
-        case 'q': bInverted = true; [[fallthrough]];
-        case 'Q': pFamily = m_elem.m_q, nCount = 8; break;
-        case 'y': bInverted = true; [[fallthrough]];
-        case 'Y': pFamily = m_elem.m_y, nCount = 12; break;
-        case 'm': bInverted = true; [[fallthrough]];
-        case 'M': pFamily = m_elem.m_m, nCount = 63; break;
-        case 'n': bInverted = true; [[fallthrough]];
-        case 'N': pFamily = m_elem.m_n, nCount = 63; break;
-        case 't': bInverted = true; [[fallthrough]];
-        case 'T': pFamily = m_elem.m_t, nCount = RUN_BLOCKS; break;
-        case 'c': bInverted = true; [[fallthrough]];
-        case 'C': pFamily = m_elem.m_c, nCount = RUN_BLOCKS; break;
-        case 'r': bInverted = true; [[fallthrough]];
-        case 'R': pFamily = m_elem.m_r, nCount = RUN_BLOCKS; break;
-        case 'g': bInverted = true; [[fallthrough]];
-        case 'G': pFamily = m_elem.m_g, nCount = RUN_BLOCKS; break;
-        default: return 0;
+        case 'i':
+            bInverted = true;
+            [[fallthrough]];
+        case 'I':
+            pFamily = m_elem.m_i, nCount = 12;
+            break;
+        case 'x':
+            bInverted = true;
+            [[fallthrough]];
+        case 'X':
+            pFamily = m_elem.m_x, nCount = 12;
+            break;
+        case 'z':
+            bInverted = true;
+            [[fallthrough]];
+        case 'Z':
+            pFamily = m_elem.m_z, nCount = 4;
+            break;
+        case 'q':
+            bInverted = true;
+            [[fallthrough]];
+        case 'Q':
+            pFamily = m_elem.m_q, nCount = 8;
+            break;
+        case 'y':
+            bInverted = true;
+            [[fallthrough]];
+        case 'Y':
+            pFamily = m_elem.m_y, nCount = 12;
+            break;
+        case 'm':
+            bInverted = true;
+            [[fallthrough]];
+        case 'M':
+            pFamily = m_elem.m_m, nCount = 63;
+            break;
+        case 'n':
+            bInverted = true;
+            [[fallthrough]];
+        case 'N':
+            pFamily = m_elem.m_n, nCount = 63;
+            break;
+        case 't':
+            bInverted = true;
+            [[fallthrough]];
+        case 'T':
+            pFamily = m_elem.m_t, nCount = RUN_BLOCKS;
+            break;
+        case 'c':
+            bInverted = true;
+            [[fallthrough]];
+        case 'C':
+            pFamily = m_elem.m_c, nCount = RUN_BLOCKS;
+            break;
+        case 'r':
+            bInverted = true;
+            [[fallthrough]];
+        case 'R':
+            pFamily = m_elem.m_r, nCount = RUN_BLOCKS;
+            break;
+        case 'g':
+            bInverted = true;
+            [[fallthrough]];
+        case 'G':
+            pFamily = m_elem.m_g, nCount = RUN_BLOCKS;
+            break;
+        default:
+            return 0;
     }
     if (nIndex < 0 || nIndex >= nCount)
         return 0;
@@ -106,11 +151,16 @@ int CSimEngine::ReferenceValue(int nKind, int nNumber, int nDepth) {
     const int i = nNumber - 1;
     auto inRange = [i](int nCount) { return i >= 0 && i < nCount; };
     switch (nKind) {
-        case okV: return VoltageValue(nNumber);
-        case okA: return AnalogInputValue(nNumber);
-        case okT: return inRange(RUN_BLOCKS) ? m_run.m_timerRun[i].m_nValue : 0;
-        case okC: return inRange(RUN_BLOCKS) ? m_run.m_counterRun[i].m_nCount : 0;
-        case okAT: return inRange(RUN_ANALOG_CHANNELS) ? m_run.m_atRun[i].m_nValue : 0;
+        case okV:
+            return VoltageValue(nNumber);
+        case okA:
+            return AnalogInputValue(nNumber);
+        case okT:
+            return inRange(RUN_BLOCKS) ? m_run.m_timerRun[i].m_nValue : 0;
+        case okC:
+            return inRange(RUN_BLOCKS) ? m_run.m_counterRun[i].m_nCount : 0;
+        case okAT:
+            return inRange(RUN_ANALOG_CHANNELS) ? m_run.m_atRun[i].m_nValue : 0;
         case okAQ:
         case okDR: {
             // The channel's or the register's own source, decoded again. The start's check keeps these
@@ -118,16 +168,21 @@ int CSimEngine::ReferenceValue(int nKind, int nNumber, int nDepth) {
             // from looping.
             if (nDepth >= SIM_MAX_REF_DEPTH)
                 return 0;
-            const uint8_t* pRecord =
-                RecordOf(nKind == okAQ ? BlockTable::AQ : BlockTable::DR, nNumber);
+            const uint8_t* pRecord = RecordOf(nKind == okAQ ? BlockTable::AQ : BlockTable::DR, nNumber);
             return pRecord ? DecodeOperandAt(pRecord + 1, nDepth + 1) : 0;
         }
-        case okAS: return inRange(RUN_BLOCKS) ? m_run.m_addSubRun[i].m_nResult : 0;
-        case okMD: return inRange(RUN_BLOCKS) ? m_run.m_mulDivRun[i].m_nResult : 0;
-        case okPI: return inRange(RUN_SMALL_BLOCKS) ? m_run.m_pidRun[i].m_nOutput : 0;
-        case okMX: return inRange(RUN_SMALL_BLOCKS) ? m_run.m_muxRun[i].m_nOutput : 0;
-        case okAR: return inRange(RUN_SMALL_BLOCKS) ? m_run.m_rampRun[i].m_nOutput : 0;
-        default: return 0;
+        case okAS:
+            return inRange(RUN_BLOCKS) ? m_run.m_addSubRun[i].m_nResult : 0;
+        case okMD:
+            return inRange(RUN_BLOCKS) ? m_run.m_mulDivRun[i].m_nResult : 0;
+        case okPI:
+            return inRange(RUN_SMALL_BLOCKS) ? m_run.m_pidRun[i].m_nOutput : 0;
+        case okMX:
+            return inRange(RUN_SMALL_BLOCKS) ? m_run.m_muxRun[i].m_nOutput : 0;
+        case okAR:
+            return inRange(RUN_SMALL_BLOCKS) ? m_run.m_rampRun[i].m_nOutput : 0;
+        default:
+            return 0;
     }
 }
 
@@ -137,11 +192,15 @@ int CSimEngine::DecodeOperandAt(const uint8_t* p, int nDepth) {
         return BcdToInt(p[0]) * 100 + BcdToInt(p[1]);
     const int nMagnitude = (p[0] & 0x0F) * 10000 + BcdToInt(p[1]) * 100 + BcdToInt(p[2]);
     switch (nKind) {
-        case okPositive: return nMagnitude;
-        case okNegative: return -nMagnitude;
+        case okPositive:
+            return nMagnitude;
+        case okNegative:
+            return -nMagnitude;
         case 14:
-        case 15: return 0;
-        default: return ReferenceValue(nKind, p[1], nDepth);
+        case 15:
+            return 0;
+        default:
+            return ReferenceValue(nKind, p[1], nDepth);
     }
 }
 
@@ -159,7 +218,9 @@ int CSimEngine::DecodeValueSource(const uint8_t* p, int nDigits) {
         const int n = p[2];
         const int i = n - 1;
         switch (p[1]) {
-            case VS_SUB_AT: nValue = ReferenceValue(okAT, n, 0); break;
+            case VS_SUB_AT:
+                nValue = ReferenceValue(okAT, n, 0);
+                break;
             case VS_SUB_AQ:
                 nValue = i >= 0 && i < RUN_ANALOG_CHANNELS
                              ? TruncClamp(double(m_run.m_aqCount[i]) * 0.24420024 + 0.5)
@@ -174,23 +235,47 @@ int CSimEngine::DecodeValueSource(const uint8_t* p, int nDigits) {
                         nValue = std::clamp(nValue, -32768, 32767);
                 }
                 break;
-            case VS_SUB_AS: nValue = ReferenceValue(okAS, n, 0); break;
-            case VS_SUB_MD: nValue = ReferenceValue(okMD, n, 0); break;
-            case VS_SUB_PI: nValue = ReferenceValue(okPI, n, 0); break;
-            case VS_SUB_MX: nValue = ReferenceValue(okMX, n, 0); break;
-            case VS_SUB_AR: nValue = ReferenceValue(okAR, n, 0); break;
-            default: break;
+            case VS_SUB_AS:
+                nValue = ReferenceValue(okAS, n, 0);
+                break;
+            case VS_SUB_MD:
+                nValue = ReferenceValue(okMD, n, 0);
+                break;
+            case VS_SUB_PI:
+                nValue = ReferenceValue(okPI, n, 0);
+                break;
+            case VS_SUB_MX:
+                nValue = ReferenceValue(okMX, n, 0);
+                break;
+            case VS_SUB_AR:
+                nValue = ReferenceValue(okAR, n, 0);
+                break;
+            default:
+                break;
         }
     } else {
         const int nLow = b0 & 0x0F;
         switch (b0 >> 4) {
-            case 0xA: nValue = AnalogInputValue(nLow); break;
-            case 0xB: nValue = ReferenceValue(okT, nLow, 0); break;
-            case 0xC: nValue = ReferenceValue(okC, nLow, 0); break;
-            case 0xD: nValue = nLow <= 8 ? VoltageValue(nLow) : 0; break;
-            case 0xE: nValue = ReferenceValue(okT, 16 + nLow, 0); break;
-            case 0xF: nValue = ReferenceValue(okC, 16 + nLow, 0); break;
-            default: break;
+            case 0xA:
+                nValue = AnalogInputValue(nLow);
+                break;
+            case 0xB:
+                nValue = ReferenceValue(okT, nLow, 0);
+                break;
+            case 0xC:
+                nValue = ReferenceValue(okC, nLow, 0);
+                break;
+            case 0xD:
+                nValue = nLow <= 8 ? VoltageValue(nLow) : 0;
+                break;
+            case 0xE:
+                nValue = ReferenceValue(okT, 16 + nLow, 0);
+                break;
+            case 0xF:
+                nValue = ReferenceValue(okC, 16 + nLow, 0);
+                break;
+            default:
+                break;
         }
     }
     return std::min(nValue, nDigits == 6 ? COUNT_CAP : 9999);
@@ -313,8 +398,8 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             const uint8_t* r = RecordOf(BlockTable::DR, n);
             if (!r || nIndex >= RUN_DATA_REGS)
                 return;
-            m_run.m_dataRegRun[nIndex].m_nResolved = m_program.m_nDeviceSet[5] == 0 ? operand(r + 1, 0, 65535)
-                                                                                     : operand(r + 1, -32768, 32767);
+            m_run.m_dataRegRun[nIndex].m_nResolved =
+                m_program.m_nDeviceSet[5] == 0 ? operand(r + 1, 0, 65535) : operand(r + 1, -32768, 32767);
             return;
         }
         case ekMU: {
@@ -327,7 +412,8 @@ void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
             run.m_nCount = r[8] * 100 + BcdToInt(r[9]);
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -412,6 +498,7 @@ int CSimEngine::CheckBlockOperands(char cPrefix, char cLetter, int nNumber) {
             return 0;
         case 'U':
             return (r = RecordOf(BlockTable::MU, nNumber)) ? refs(r, {2, 5}) : 0;
-        default: return 0;
+        default:
+            return 0;
     }
 }

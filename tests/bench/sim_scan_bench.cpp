@@ -38,17 +38,27 @@ void WriteCoil(ProgramLine& line, int n) {
         case 'C':
         case 'G':
         case 'R':
-        case 'H': nNumber = 1 + (n / 16 * 2 + (n % 16 > 10)) % 31; break;
-        case 'P': nNumber = 1 + n / 16 % 2; break;
-        case 'L': nNumber = 1 + n / 16 % 8; break;
-        case 'Q': nNumber = 1 + n % 8; break;
+        case 'H':
+            nNumber = 1 + (n / 16 * 2 + (n % 16 > 10)) % 31;
+            break;
+        case 'P':
+            nNumber = 1 + n / 16 % 2;
+            break;
+        case 'L':
+            nNumber = 1 + n / 16 % 8;
+            break;
+        case 'Q':
+            nNumber = 1 + n % 8;
+            break;
         case 'Y':
             nNumber = 1 + n % 12;
             line.m_byCoilPrefix = uint8_t(n % 3 == 0 ? CoilMode::Toggle : CoilMode::Normal);
             break;
         default:
             nNumber = 1 + n % 63;
-            line.m_byCoilPrefix = uint8_t(n % 3 == 0 ? CoilMode::Set : n % 3 == 1 ? CoilMode::Reset : CoilMode::Normal);
+            line.m_byCoilPrefix = uint8_t(n % 3 == 0   ? CoilMode::Set
+                                          : n % 3 == 1 ? CoilMode::Reset
+                                                       : CoilMode::Normal);
             break;
     }
     line.m_byCoilLetter = uint8_t(cLetter);
@@ -63,7 +73,8 @@ void WriteRecords(BlockParamTables& tables) {
         c[1] = uint8_t((1 + n % 8) << 4 | 1), c[2] = 0, c[3] = 0, c[8] = 0x03, c[4] = 'I', c[5] = 7;
         c[6] = 'I', c[7] = 8;
         uint8_t* g = tables.Record(BlockTable::G, n);
-        g[1] = uint8_t((1 + n % 7) << 4), g[2] = 0x00, g[3] = 0x10, g[6] = 0xF3, g[4] = 1, g[7] = 0x01, g[5] = 0;
+        g[1] = uint8_t((1 + n % 7) << 4), g[2] = 0x00, g[3] = 0x10, g[6] = 0xF3, g[4] = 1, g[7] = 0x01,
+        g[5] = 0;
         uint8_t* r = tables.Record(BlockTable::R, n);
         const uint8_t rtc[] = {uint8_t((1 + n % 4) << 4), 1, 0x05, 0x22, 0x00, 0x06, 0x00};
         std::copy(std::begin(rtc), std::end(rtc), r + 1);

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "core/model_catalogue.h"
-#include "model/program_store.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
+#include "model/program_store.h"
 #include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "support/catalogue_keys.h"

@@ -18,8 +18,8 @@ Record NewRecord() {
 
 TEST(AnalogComparePageModel, TypedVoltsAreNormalisedToTwoDigitsAPointAndTwoDigits) {
     const std::pair<const char*, const char*> cases[] = {
-        {"5", "05.00"},   {".5", "00.50"}, {"12.3", "12.30"}, {"", "00.00"},     {"05.", "05.00"},
-        {"1.", "01.00"},  {"7.2", "07.20"}, {"99.99", "99.99"}, {"12", "12.00"},
+        {"5", "05.00"},  {".5", "00.50"},  {"12.3", "12.30"},  {"", "00.00"},   {"05.", "05.00"},
+        {"1.", "01.00"}, {"7.2", "07.20"}, {"99.99", "99.99"}, {"12", "12.00"},
     };
     for (const auto& [pszTyped, pszShown] : cases)
         EXPECT_EQ(NormaliseVoltText(pszTyped), pszShown) << pszTyped;
@@ -77,9 +77,9 @@ TEST(AnalogComparePageModel, TheCompareValueIsWrittenAsAValueSource) {
         std::array<uint8_t, 3> bytes;  // bytes 2, 3 and 8
     };
     const Case cases[] = {
-        {1, 0x05, {0xD5, 0, 0}},       {2, 0x08, {0xA8, 0, 0}},    {3, 0x0F, {0xBF, 0, 0}},
-        {3, 0x1A, {0xEA, 0, 0}},       {4, 0x10, {0xF0, 0, 0}},    {5, 0x04, {0xA0, 1, 4}},
-        {7, 0xF0, {0xA0, 3, 0xF0}},    {12, 0x0F, {0xA0, 8, 0x0F}},
+        {1, 0x05, {0xD5, 0, 0}},    {2, 0x08, {0xA8, 0, 0}},     {3, 0x0F, {0xBF, 0, 0}},
+        {3, 0x1A, {0xEA, 0, 0}},    {4, 0x10, {0xF0, 0, 0}},     {5, 0x04, {0xA0, 1, 4}},
+        {7, 0xF0, {0xA0, 3, 0xF0}}, {12, 0x0F, {0xA0, 8, 0x0F}},
     };
     for (const Case& c : cases) {
         Record r = NewRecord();

@@ -31,7 +31,8 @@ TEST(HmiPageModel, TheModeListShowsModesOneAndTwoOnly) {
         int nEntry;
         unsigned nText;
     };
-    const Case cases[] = {{0x20, 1, res::IDS_HMI_MODE_2}, {0x1F, 0, res::IDS_HMI_MODE_1}, {0x30, -1, 0}, {0x00, -1, 0}};
+    const Case cases[] = {
+        {0x20, 1, res::IDS_HMI_MODE_2}, {0x1F, 0, res::IDS_HMI_MODE_1}, {0x30, -1, 0}, {0x00, -1, 0}};
     for (const Case& c : cases) {
         const std::array<uint8_t, 10> record{0x81, c.byMode};
         EXPECT_EQ(HmiModeEntry(record), c.nEntry) << int(c.byMode);

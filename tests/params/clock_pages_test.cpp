@@ -74,7 +74,8 @@ TEST_F(ClockPagesTest, AClockSwitchChangedToADateRangeIsStoredAsItsDates) {
                       ASSERT_TRUE(page.HasWindow());
                       EXPECT_EQ(Text(page, res::IDC_RTC_ON_HOUR), "08");
                       EXPECT_EQ(Text(page, res::IDC_RTC_OFF_MINUTE), "45");
-                      EXPECT_EQ(dynamic_cast<wxChoice*>(page.FindWindow(res::IDC_RTC_WEEKDAY2))->GetSelection(), 5);
+                      EXPECT_EQ(
+                          dynamic_cast<wxChoice*>(page.FindWindow(res::IDC_RTC_WEEKDAY2))->GetSelection(), 5);
                       EXPECT_EQ(Text(page, res::IDC_RTC_NOW).size(), 5u) << "hh:mm of the PC clock";
                       Choose(page, res::IDC_PAGE_MODE, 3);
                       EXPECT_TRUE(page.FindWindow(res::IDC_RTC_ON_YEAR)->IsShown());
@@ -101,17 +102,17 @@ TEST_F(ClockPagesTest, ASecondOutOfRangeRefusesOkWithTheSecondFocused) {
     int nReturn = -1;
     bool bSecondFocused = false;
     wxTEST_DIALOG(DoubleClickCoil(4),
-                  CExpectWindow<CFunctionBlockDlg>(wxID_CANCEL,
-                                                   [&](CFunctionBlockDlg& dlg) {
-                                                       dlg.InitDialog();
-                                                       CRtcParamDlg& page = dlg.m_pageR;
-                                                       EXPECT_FALSE(page.FindWindow(res::IDC_RTC_OFF_HOUR)->IsShown());
-                                                       TypeInto(page, res::IDC_RTC_SECOND, "75");
-                                                       dlg.OnOK();
-                                                       nReturn = dlg.GetReturnCode();
-                                                       bSecondFocused =
-                                                           wxWindow::FindFocus() == page.FindWindow(res::IDC_RTC_SECOND);
-                                                   }),
+                  CExpectWindow<CFunctionBlockDlg>(
+                      wxID_CANCEL,
+                      [&](CFunctionBlockDlg& dlg) {
+                          dlg.InitDialog();
+                          CRtcParamDlg& page = dlg.m_pageR;
+                          EXPECT_FALSE(page.FindWindow(res::IDC_RTC_OFF_HOUR)->IsShown());
+                          TypeInto(page, res::IDC_RTC_SECOND, "75");
+                          dlg.OnOK();
+                          nReturn = dlg.GetReturnCode();
+                          bSecondFocused = wxWindow::FindFocus() == page.FindWindow(res::IDC_RTC_SECOND);
+                      }),
                   CExpectWindow<CMessageDlg::CWindow>(
                       wxID_OK, [&](CMessageDlg::CWindow& box) { strMessage = box.GetText(); }));
     EXPECT_NE(nReturn, wxID_OK);
@@ -123,28 +124,30 @@ TEST_F(ClockPagesTest, ASecondOutOfRangeRefusesOkWithTheSecondFocused) {
 TEST_F(ClockPagesTest, AComparatorGetsConstantInputsAReferenceValueAndAMode) {
     Coil(1, 7, "G02");
     uint8_t* pRecord = RecordOf(View().m_blockTables.m_G, 2);
-    const uint8_t fresh[10] = {0x02, 0x12, 0x00, 0x00, 0x01, 0x02, 0xF3, 0xA3, 0x00, 0x00};  // A01, A02 (old code)
+    const uint8_t fresh[10] = {0x02, 0x12, 0x00, 0x00, 0x01,
+                               0x02, 0xF3, 0xA3, 0x00, 0x00};  // A01, A02 (old code)
     std::memcpy(pRecord, fresh, 10);
-    wxTEST_DIALOG(DoubleClickCoil(1), CExpectWindow<CFunctionBlockDlg>(wxID_OK, [&](CFunctionBlockDlg& dlg) {
-                      dlg.InitDialog();
-                      CAnalogCompareParamDlg& page = dlg.m_pageG;
-                      ASSERT_TRUE(page.HasWindow());
-                      EXPECT_EQ(dynamic_cast<wxChoice*>(page.FindWindow(res::IDC_COMPARE_KIND2))->GetSelection(), 2)
-                          << "the old code 0xA3 reads as A";
-                      EXPECT_EQ(Text(page, res::IDC_COMPARE_NUMBER2), "02");
-                      Choose(page, res::IDC_COMPARE_KIND1, 0);
-                      TypeInto(page, res::IDC_COMPARE_CONST1, "75.5");
-                      Choose(page, res::IDC_PAGE_MODE, 5);
-                      EXPECT_FALSE(page.FindWindow(res::IDC_COMPARE_KIND2)->IsEnabled()) << "mode 5 has no input 2";
-                      Choose(page, res::IDC_COMPARE_VALUE_KIND, 3);  // T
-                      auto* pNumber = dynamic_cast<wxTextCtrl*>(page.FindWindow(res::IDC_COMPARE_VALUE_NUMBER));
-                      pNumber->SetValue("1A");
-                      EXPECT_EQ(Text(page, res::IDC_COMPARE_VALUE_NUMBER), "1A");
-                      pNumber->SetValue("2A");  // beyond T1F: put back
-                      EXPECT_EQ(Text(page, res::IDC_COMPARE_VALUE_NUMBER), "1A");
-                      EXPECT_EQ(Text(page, res::IDC_COMPARE_CONST1), "75.50") << "shown again from the record";
-                      dlg.OnOK();
-                  }));
+    wxTEST_DIALOG(
+        DoubleClickCoil(1), CExpectWindow<CFunctionBlockDlg>(wxID_OK, [&](CFunctionBlockDlg& dlg) {
+            dlg.InitDialog();
+            CAnalogCompareParamDlg& page = dlg.m_pageG;
+            ASSERT_TRUE(page.HasWindow());
+            EXPECT_EQ(dynamic_cast<wxChoice*>(page.FindWindow(res::IDC_COMPARE_KIND2))->GetSelection(), 2)
+                << "the old code 0xA3 reads as A";
+            EXPECT_EQ(Text(page, res::IDC_COMPARE_NUMBER2), "02");
+            Choose(page, res::IDC_COMPARE_KIND1, 0);
+            TypeInto(page, res::IDC_COMPARE_CONST1, "75.5");
+            Choose(page, res::IDC_PAGE_MODE, 5);
+            EXPECT_FALSE(page.FindWindow(res::IDC_COMPARE_KIND2)->IsEnabled()) << "mode 5 has no input 2";
+            Choose(page, res::IDC_COMPARE_VALUE_KIND, 3);  // T
+            auto* pNumber = dynamic_cast<wxTextCtrl*>(page.FindWindow(res::IDC_COMPARE_VALUE_NUMBER));
+            pNumber->SetValue("1A");
+            EXPECT_EQ(Text(page, res::IDC_COMPARE_VALUE_NUMBER), "1A");
+            pNumber->SetValue("2A");  // beyond T1F: put back
+            EXPECT_EQ(Text(page, res::IDC_COMPARE_VALUE_NUMBER), "1A");
+            EXPECT_EQ(Text(page, res::IDC_COMPARE_CONST1), "75.50") << "shown again from the record";
+            dlg.OnOK();
+        }));
     const uint8_t expected[10] = {0x02, 0x52, 0xEA, 0x00, 0x50, 0x02, 0x75, 0xA3, 0x00, 0x00};
     EXPECT_EQ(0, std::memcmp(pRecord, expected, 10));
 }

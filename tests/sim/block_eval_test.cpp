@@ -17,12 +17,18 @@ struct CompareCase {
 };
 
 const CompareCase COMPARE_CASES[] = {
-    {"within the band of 100 +- 10, low end", 1, 0.90f, 1},  {"just below the band", 1, 0.89f, 0},
-    {"within the band, high end", 1, 1.10f, 1},             {"just above the band", 1, 1.11f, 0},
-    {"value 1 at most value 2", 2, 1.00f, 1},               {"value 1 over value 2", 2, 1.01f, 0},
-    {"value 1 at least value 2", 3, 0.99f, 0},              {"value 1 at most c", 4, 0.10f, 1},
-    {"value 1 at least c", 5, 0.09f, 0},                    {"value 1 equal to c", 6, 0.10f, 1},
-    {"value 1 not equal to c", 7, 0.10f, 0},                {"mode 0 is always on", 0, 0.0f, 1},
+    {"within the band of 100 +- 10, low end", 1, 0.90f, 1},
+    {"just below the band", 1, 0.89f, 0},
+    {"within the band, high end", 1, 1.10f, 1},
+    {"just above the band", 1, 1.11f, 0},
+    {"value 1 at most value 2", 2, 1.00f, 1},
+    {"value 1 over value 2", 2, 1.01f, 0},
+    {"value 1 at least value 2", 3, 0.99f, 0},
+    {"value 1 at most c", 4, 0.10f, 1},
+    {"value 1 at least c", 5, 0.09f, 0},
+    {"value 1 equal to c", 6, 0.10f, 1},
+    {"value 1 not equal to c", 7, 0.10f, 0},
+    {"mode 0 is always on", 0, 0.0f, 1},
     {"an unknown mode is off", 9, 0.10f, 0},
 };
 
@@ -66,29 +72,65 @@ struct RtcCase {
 
 // 2026-03-02 is a Monday.
 const RtcCase RTC_CASES[] = {
-    {"Monday to Friday 08:00-17:00 is on Monday at 08:00", {0x10, 1, 0x05, 0x08, 0x00, 0x17, 0x00}, "2026-03-02T08:00:00", 1},
+    {"Monday to Friday 08:00-17:00 is on Monday at 08:00",
+     {0x10, 1, 0x05, 0x08, 0x00, 0x17, 0x00},
+     "2026-03-02T08:00:00",
+     1},
     {"... and off on Monday at 17:00", {0x10, 1, 0x05, 0x08, 0x00, 0x17, 0x00}, "2026-03-02T17:00:00", 0},
     {"... and off on Saturday at 10:00", {0x10, 1, 0x05, 0x08, 0x00, 0x17, 0x00}, "2026-03-07T10:00:00", 0},
-    {"a night window 22:00-06:00 on Monday to Friday is on Monday night", {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00}, "2026-03-02T23:00:00", 1},
+    {"a night window 22:00-06:00 on Monday to Friday is on Monday night",
+     {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00},
+     "2026-03-02T23:00:00",
+     1},
     {"... and on early Tuesday", {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00}, "2026-03-03T03:00:00", 1},
-    {"... and off early Monday, before its first night", {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00}, "2026-03-02T03:00:00", 0},
-    {"... and on early Saturday, the end of Friday's night", {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00}, "2026-03-07T05:59:00", 1},
+    {"... and off early Monday, before its first night",
+     {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00},
+     "2026-03-02T03:00:00",
+     0},
+    {"... and on early Saturday, the end of Friday's night",
+     {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00},
+     "2026-03-07T05:59:00",
+     1},
     {"... and off on Saturday night", {0x10, 1, 0x05, 0x22, 0x00, 0x06, 0x00}, "2026-03-07T23:00:00", 0},
-    {"a night window from Friday to Monday runs every night", {0x10, 5, 0x01, 0x22, 0x00, 0x06, 0x00}, "2026-03-04T02:00:00", 1},
-    {"the same on and off time is never on", {0x10, 1, 0x05, 0x08, 0x00, 0x08, 0x00}, "2026-03-02T08:00:00", 0},
-    {"Friday 18:00 to Monday 06:00 is on over the weekend", {0x20, 5, 0x01, 0x18, 0x00, 0x06, 0x00}, "2026-03-08T12:00:00", 1},
+    {"a night window from Friday to Monday runs every night",
+     {0x10, 5, 0x01, 0x22, 0x00, 0x06, 0x00},
+     "2026-03-04T02:00:00",
+     1},
+    {"the same on and off time is never on",
+     {0x10, 1, 0x05, 0x08, 0x00, 0x08, 0x00},
+     "2026-03-02T08:00:00",
+     0},
+    {"Friday 18:00 to Monday 06:00 is on over the weekend",
+     {0x20, 5, 0x01, 0x18, 0x00, 0x06, 0x00},
+     "2026-03-08T12:00:00",
+     1},
     {"... on Friday at 18:00", {0x20, 5, 0x01, 0x18, 0x00, 0x06, 0x00}, "2026-03-06T18:00:00", 1},
     {"... off on Friday at 17:59", {0x20, 5, 0x01, 0x18, 0x00, 0x06, 0x00}, "2026-03-06T17:59:00", 0},
     {"... on on Monday at 05:59", {0x20, 5, 0x01, 0x18, 0x00, 0x06, 0x00}, "2026-03-02T05:59:00", 1},
     {"... off on Monday at 06:00", {0x20, 5, 0x01, 0x18, 0x00, 0x06, 0x00}, "2026-03-02T06:00:00", 0},
-    {"Tuesday 08:00 to Thursday 12:00 is on on Wednesday", {0x20, 2, 0x04, 0x08, 0x00, 0x12, 0x00}, "2026-03-04T01:00:00", 1},
-    {"one day 20:00 to 04:00 is off only between them on that day", {0x20, 1, 0x01, 0x20, 0x00, 0x04, 0x00}, "2026-03-02T12:00:00", 0},
+    {"Tuesday 08:00 to Thursday 12:00 is on on Wednesday",
+     {0x20, 2, 0x04, 0x08, 0x00, 0x12, 0x00},
+     "2026-03-04T01:00:00",
+     1},
+    {"one day 20:00 to 04:00 is off only between them on that day",
+     {0x20, 1, 0x01, 0x20, 0x00, 0x04, 0x00},
+     "2026-03-02T12:00:00",
+     0},
     {"... and on the other days all day", {0x20, 1, 0x01, 0x20, 0x00, 0x04, 0x00}, "2026-03-03T12:00:00", 1},
-    {"1 March to 1 April 2026 is on on 2 March", {0x30, 0x26, 0x26, 0x03, 0x01, 0x04, 0x01}, "2026-03-02T00:00:00", 1},
+    {"1 March to 1 April 2026 is on on 2 March",
+     {0x30, 0x26, 0x26, 0x03, 0x01, 0x04, 0x01},
+     "2026-03-02T00:00:00",
+     1},
     {"... and off on 1 April", {0x30, 0x26, 0x26, 0x03, 0x01, 0x04, 0x01}, "2026-04-01T00:00:00", 0},
-    {"20 December 2026 to 5 January 2026 is on outside that gap", {0x30, 0x26, 0x26, 0x12, 0x20, 0x01, 0x05}, "2026-12-25T00:00:00", 1},
+    {"20 December 2026 to 5 January 2026 is on outside that gap",
+     {0x30, 0x26, 0x26, 0x12, 0x20, 0x01, 0x05},
+     "2026-12-25T00:00:00",
+     1},
     {"... and off inside it", {0x30, 0x26, 0x26, 0x12, 0x20, 0x01, 0x05}, "2026-06-01T00:00:00", 0},
-    {"the moment Monday 08:00:30 is on at it", {0x40, 0, 0x01, 0x08, 0x00, 0x00, 0x30}, "2026-03-02T08:00:30", 1},
+    {"the moment Monday 08:00:30 is on at it",
+     {0x40, 0, 0x01, 0x08, 0x00, 0x00, 0x30},
+     "2026-03-02T08:00:30",
+     1},
     {"... and off a second later", {0x40, 0, 0x01, 0x08, 0x00, 0x00, 0x30}, "2026-03-02T08:00:31", 0},
     {"mode 0 is on while its coil is", {0x00, 0, 0, 0, 0, 0, 0}, "2026-03-02T08:00:31", 1},
     {"an unknown mode is off", {0x50, 1, 0x05, 0x00, 0x00, 0x23, 0x59}, "2026-03-02T08:00:31", 0},
@@ -175,7 +217,7 @@ TEST_F(CSimTest, ASendingLinkBlockWritesItsStationsSlotAndAReceivingOneReadsAnyW
     send[1] = 0x41, send[2] = 'I', send[3] = 3, send[4] = 0x01;  // 4 words from I03
     uint8_t* receive = Rec(BlockTable::L, 2);
     receive[1] = 0x32, receive[2] = 'M', receive[3] = 0x0A, receive[4] = 0x17;  // 3 words from 17 to M0A
-    m_sim.m_nStationNo = 9;  // slot 1: words 8..15
+    m_sim.m_nStationNo = 9;                                                     // slot 1: words 8..15
     Start();
     State("I04") = 1, State("I06") = 1;
     m_sim.m_linkTable.m_nValue[17] = 1;  // word 18
@@ -194,7 +236,7 @@ TEST_F(CSimTest, ALinkBlocksFirstElementIsABinaryNumberAndNoneBeyondTheFamilyOrT
     send[1] = 0xF1, send[2] = 'Q', send[3] = 0x07, send[4] = 0x01;  // 15 words from Q07: Q07, Q08 only
     uint8_t* receive = Rec(BlockTable::L, 2);
     receive[1] = 0xF2, receive[2] = 'Y', receive[3] = 0x0B, receive[4] = 0x63;  // from word 63 to Y0B
-    m_sim.m_nStationNo = 7;  // slot 7: words 56..63
+    m_sim.m_nStationNo = 7;                                                     // slot 7: words 56..63
     Start();
     State("Q07") = 1;
     m_sim.m_linkTable.m_nValue[62] = 1, m_sim.m_linkTable.m_nValue[63] = 1;

@@ -18,7 +18,6 @@ void WriteCounter(uint8_t* r, int nMode, int nPreset, int nFastInput = 0) {
     r[6] = 'I', r[7] = 3;
 }
 
-
 struct CounterCase {
     const char* pszWhat;
     int nMode, nPreset;
@@ -29,22 +28,26 @@ struct CounterCase {
 const CounterCase COUNTER_CASES[] = {
     {"three edges reach a preset of three; a fourth does not count", 1, 3,
      "set I01 1; scan; set I01 0; scan; set I01 1; scan; set I01 0; scan; set I01 1; scan; expect C01 0;"
-     "set I01 0; scan; expect C01 1; set I01 1; scan; set I01 0; scan; expect C01 1", 3},
+     "set I01 0; scan; expect C01 1; set I01 1; scan; set I01 0; scan; expect C01 1",
+     3},
     {"the reset clears the count and the output", 1, 3,
      "set I01 1; scan; set I01 0; scan; set I01 1; scan; set I01 0; scan; set I01 1; scan; set I01 0; scan;"
-     "expect C01 1; set I03 1; scan; expect C01 0", 0},
+     "expect C01 1; set I03 1; scan; expect C01 0",
+     0},
     {"counting down from the preset, the output comes at zero", 1, 2,
      "set I02 1; set I03 1; scan; set I03 0; scan; set I01 1; scan; set I01 0; scan; expect C01 0;"
-     "set I01 1; scan; set I01 0; scan; expect C01 1", 0},
+     "set I01 1; scan; set I01 0; scan; expect C01 1",
+     0},
     {"a mode 2 counter counts past its preset", 2, 2,
      "set I01 1; scan; set I01 0; scan; set I01 1; scan; set I01 0; scan; set I01 1; scan; set I01 0; scan;"
-     "expect C01 1", 3},
+     "expect C01 1",
+     3},
     {"a mode 5 counter counts on while on and its reset gives zero", 5, 1,
      "set I01 1; scan; set I01 0; scan; set I01 1; scan; set I01 0; scan; expect C01 1", 2},
     {"a mode 6 counter's reset drops its output", 6, 1,
      "set I01 1; scan; set I01 0; scan; scan; expect C01 1; set I03 1; scan; expect C01 0", 0},
-    {"an unknown mode keeps its state", 9, 1, "set I01 1; scan; set I01 0; scan; set I01 1; scan; expect C01 0",
-     0},
+    {"an unknown mode keeps its state", 9, 1,
+     "set I01 1; scan; set I01 0; scan; set I01 1; scan; expect C01 0", 0},
 };
 
 class CounterTable : public CSimTest, public ::testing::WithParamInterface<CounterCase> {};

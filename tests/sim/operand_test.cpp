@@ -96,14 +96,14 @@ TEST_F(OperandTest, ADataRegisterHoldsItsSourceInTheRegisterRange) {
 
 TEST_F(OperandTest, TheRunRecordsGetTheirOperandsHeldInRange) {
     uint8_t* ar = Rec(BlockTable::AR, 1);
-    const uint8_t arBytes[] = {0x05, 0x00, 0x00, 0x11, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-                               0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x01};
+    const uint8_t arBytes[] = {0x05, 0x00, 0x00, 0x11, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+                               0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x01};
     std::copy(std::begin(arBytes), std::end(arBytes), ar + 2);
     Engine().ResolveBlockOperands(ekAR, 0);
     const RampRun& ramp = Run().m_rampRun[0];
-    EXPECT_EQ(ramp.m_nLevel1, 20000);   // 50000 held
-    EXPECT_EQ(ramp.m_nLevel2, -10000);  // -10000
-    EXPECT_EQ(ramp.m_nRate, 1);         // 0 raised to 1
+    EXPECT_EQ(ramp.m_nLevel1, 20000);      // 50000 held
+    EXPECT_EQ(ramp.m_nLevel2, -10000);     // -10000
+    EXPECT_EQ(ramp.m_nRate, 1);            // 0 raised to 1
     EXPECT_FLOAT_EQ(ramp.m_fGain, 10.0f);  // 2000 held at 1000, then hundredths
     EXPECT_EQ(ramp.m_nOffset, 1);
 
@@ -198,8 +198,8 @@ TEST_F(CSimTest, ARegisterWhoseSourceIsItselfIsRefusedAndNeverLoopsTheDecoder) {
 TEST_F(CSimTest, RandomRecordsAndCoilsOfEveryKindRunSafely) {
     std::mt19937 random(2026);
     std::uniform_int_distribution<int> byte(0, 255);
-    const char* const coils[] = {"T", "C", "G", "R", "P", "L", "H", "Q", "Y", "M", "N", "AS", "AR", "DR",
-                                 "MD", "MX", "MU", "PI", "S"};
+    const char* const coils[] = {"T", "C",  "G",  "R",  "P",  "L",  "H",  "Q",  "Y", "M",
+                                 "N", "AS", "AR", "DR", "MD", "MX", "MU", "PI", "S"};
     for (int nRound = 0; nRound < 20; ++nRound) {
         uint8_t* pTables = Program().m_blockTables.Bytes();
         for (size_t i = 0; i < sizeof(BlockParamTables); ++i)

@@ -15,16 +15,16 @@ struct TextProgram {
     bool links[RUN_LINES][3] = {};  // links[L][k]: line L joined to line L + 1 after contact k
 };
 
-const char* const CONTACTS[] = {"I01", "I02", "I03", "I04", "i01", "i03", "M01", "M02", "m01",
-                                "M03", "Q01", "q02", "---", "---", "..."};
+const char* const CONTACTS[] = {"I01", "I02", "I03", "I04", "i01", "i03", "M01", "M02",
+                                "m01", "M03", "Q01", "q02", "---", "---", "..."};
 const char* const COILS[] = {"Q01", "Q02", "Q03", "M01", "M02", "M03", ""};
 
 TextProgram RandomProgram(std::mt19937& random, int nLines) {
     TextProgram p;
     auto pick = [&random](auto& list) { return list[random() % std::size(list)]; };
     for (int nLine = 0; nLine < nLines; ++nLine) {
-        p.lines[nLine] = std::string(pick(CONTACTS)) + " " + pick(CONTACTS) + " " + pick(CONTACTS) + " : " +
-                         pick(COILS);
+        p.lines[nLine] =
+            std::string(pick(CONTACTS)) + " " + pick(CONTACTS) + " " + pick(CONTACTS) + " : " + pick(COILS);
         for (int k = 0; k < 3; ++k)
             p.links[nLine][k] = nLine + 1 < nLines && random() % 3 == 0;
     }

@@ -14,8 +14,8 @@ namespace {
 
 TEST_F(CSimTest, AStartClearsInputsOutputsAndBlocksButKeepsMarkersUnlessTheSettingAsks) {
     Line(0, "I01 d --- : Q01");
-    for (const char* pszName : {"I01", "X02", "Q03", "Y04", "Z01", "T05", "C06", "R07", "G08", "H09", "L01",
-                                "M01", "N02", "P01"})
+    for (const char* pszName :
+         {"I01", "X02", "Q03", "Y04", "Z01", "T05", "C06", "R07", "G08", "H09", "L01", "M01", "N02", "P01"})
         State(pszName) = 1;
     Run().m_dataRegRun[3].m_nValue = 99;
     Start();

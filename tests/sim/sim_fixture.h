@@ -102,7 +102,8 @@ protected:
                 std::string strName;
                 int nValue = 0;
                 words >> strName >> nValue;
-                EXPECT_EQ(State(strName), nValue) << "step " << nStep << " (" << strStep << ") of: " << strScript;
+                EXPECT_EQ(State(strName), nValue)
+                    << "step " << nStep << " (" << strStep << ") of: " << strScript;
                 continue;
             }
             int nTimes = 1;

@@ -83,8 +83,9 @@ TEST_F(CSimTest, APulsePairIsOnForItsOwnPresetAndOffForTheNextTimersPreset) {
     Start();
     // 2 s on (five ticks), then off until the next timer reaches 1 s (three ticks), and again.
     Script("set I01 1; scan; expect T01 1; 4 x tick; scan; expect T01 1; tick; scan; expect T01 0");
-    Script("2 x tick; scan; expect T01 0; tick; scan; expect T01 1; 4 x tick; scan; expect T01 1; tick; scan;"
-           "expect T01 0");
+    Script(
+        "2 x tick; scan; expect T01 0; tick; scan; expect T01 1; 4 x tick; scan; expect T01 1; tick; scan;"
+        "expect T01 0");
     Script("set I01 0; scan; expect T01 0");
     EXPECT_EQ(Run().m_timerRun[1].m_bRunning, 0);
 }

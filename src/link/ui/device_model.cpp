@@ -42,7 +42,8 @@ int CRH5LADDERView::HexCharToInt(char c) {
 int CRH5LADDERView::CheckDeviceModel(int nModelCode, int bKeepDocument) {
     CRH5LADDERDoc* pDoc = GetProgramDoc();
     const int nProgramCode = pDoc ? pDoc->m_nModelCode : m_byModelCode;
-    m_nDeviceModelIndex = DeviceModelIndex(LoadResString(res::IDS_BRAND_CODE), nModelCode, m_nDeviceModelIndex);
+    m_nDeviceModelIndex =
+        DeviceModelIndex(LoadResString(res::IDS_BRAND_CODE), nModelCode, m_nDeviceModelIndex);
 
     // The program follows the device whether or not the device can run what the program was for.
     if (!bKeepDocument && pDoc) {

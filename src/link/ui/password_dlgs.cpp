@@ -6,8 +6,8 @@
 
 #include "core/message_dlg.h"
 #include "core/rh5ladder_view.h"
-#include "link/ui/password_change_dlg.h"
 #include "link/password_flows.h"
+#include "link/ui/password_change_dlg.h"
 #include "link/ui/password_set_dlg.h"
 #include "platform/res_archive.h"
 #include "res/dialog_ids.h"

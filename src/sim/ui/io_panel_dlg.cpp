@@ -67,7 +67,8 @@ void CIOStateButton::DrawItem(wxDC& dc, const wxRect& rc) {
         dc.DrawBitmap(m_bmp, rc.x + (rc.width - m_bmp.GetWidth()) / 2, rc.y + 4, true);
     dc.SetFont(GetFont());
     // A button the model does not offer reads grey.
-    dc.SetTextForeground(IsEnabled() ? GetForegroundColour() : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    dc.SetTextForeground(IsEnabled() ? GetForegroundColour()
+                                     : wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     const wxSize text = dc.GetTextExtent(strLabel);
     dc.DrawText(strLabel, rc.x + (rc.width - text.x) / 2, rc.GetBottom() - text.y - 2);
 }
@@ -122,7 +123,8 @@ bool CIOPanelDlg::OnInitDialog() {
         pOff->SetBitmap(m_bmpOff);
     for (CIOStateButton** row : {m_btnI, m_btnX, m_btnZ, m_btnM, m_btnN})
         for (int i = 0; i < BUTTONS_PAGE; ++i)
-            if ((row != m_btnZ || i < BUTTONS_Z) && ((row != m_btnI && row != m_btnX) || i < BUTTONS_I) && row[i])
+            if ((row != m_btnZ || i < BUTTONS_Z) && ((row != m_btnI && row != m_btnX) || i < BUTTONS_I) &&
+                row[i])
                 row[i]->SetState(m_bmpOff, false);
 
     bool enabled[BUTTONS_I] = {};
@@ -250,8 +252,8 @@ void CIOPanelDlg::OnButton(int nId) {
         Flip(nId, pState);
         g_evtStateLock.Set();
     } else if (bSimulating) {
-        const InputRole role = bInput ? InputRoleOf(view.ProgramModelCode(), nId - res::IDC_IO_FIRST_I)
-                                      : InputRole{true, 0};
+        const InputRole role =
+            bInput ? InputRoleOf(view.ProgramModelCode(), nId - res::IDC_IO_FIRST_I) : InputRole{true, 0};
         if (!role.bPlain && role.nAnalog == 0)
             return;
         Flip(nId, pState);

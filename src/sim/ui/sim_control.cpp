@@ -33,7 +33,8 @@ void CRH5LADDERView::BindSimCommands() {
     };
     static constexpr Command COMMANDS[] = {
         {res::ID_SIMULATION, &CRH5LADDERView::OnSimulation, &CRH5LADDERView::OnUpdateSimulation},
-        {res::ID_PAUSE_SIMULATION, &CRH5LADDERView::OnPauseSimulation, &CRH5LADDERView::OnUpdatePauseSimulation},
+        {res::ID_PAUSE_SIMULATION, &CRH5LADDERView::OnPauseSimulation,
+         &CRH5LADDERView::OnUpdatePauseSimulation},
         {res::ID_STOP_SIMULATION, &CRH5LADDERView::OnStopSimulation, &CRH5LADDERView::OnUpdateStopSimulation},
         {res::ID_IO_PANEL, &CRH5LADDERView::OnIoPanel, &CRH5LADDERView::OnUpdateIoPanel},
         {res::ID_VALUE_PANEL, &CRH5LADDERView::OnValuePanel, &CRH5LADDERView::OnUpdateValuePanel},
@@ -84,9 +85,10 @@ void CRH5LADDERView::OnSimulation() {
         if (!CheckProgram())
             return;
         if (const std::optional<SimRefFault> fault = m_sim.CheckAllBlockReferences()) {
-            wxMessageDialog(m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : nullptr,
-                            wxString::Format(LoadResString(res::IDS_REFS_TOO_DEEP), fault->strName, fault->nNumber),
-                            LoadResString(res::IDS_APP_NAME), wxOK | wxICON_EXCLAMATION)
+            wxMessageDialog(
+                m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : nullptr,
+                wxString::Format(LoadResString(res::IDS_REFS_TOO_DEEP), fault->strName, fault->nNumber),
+                LoadResString(res::IDS_APP_NAME), wxOK | wxICON_EXCLAMATION)
                 .ShowModal();
             m_nRefDepth = 0;
             return;

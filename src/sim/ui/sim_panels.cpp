@@ -1,9 +1,10 @@
 // Simulation: the toggles of the I/O panel and of the two-value panel of the fast inputs' pulses,
 // with the modes that enable them.
+#include "sim/ui/sim_panels.h"
+
 #include "core/rh5ladder_view.h"
 #include "core/two_value_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
-#include "sim/ui/sim_panels.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "model/sim_clock.h"
-#include "sim/ui/io_panel_dlg.h"
 #include "sim/sim_input_states.h"
+#include "sim/ui/io_panel_dlg.h"
 
 // ---- the engine's hooks ---------------------------------------------------------------------------
 
@@ -24,7 +24,7 @@ bool CRH5LADDERView::CViewSimHooks::DeviceOnline() {
 }
 
 SimClockTime CRH5LADDERView::CViewSimHooks::DeviceClock() {
-    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR],  g_simClock[SIM_CLOCK_MINUTE],
+    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
             g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
             g_simClock[SIM_CLOCK_DAY]};
 }

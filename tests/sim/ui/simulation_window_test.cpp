@@ -42,7 +42,8 @@ protected:
         CFrameTest::TearDown();
     }
 
-    void SetLine(int nLine, const char* c0, const char* c1, const char* c2, uint8_t byPrefix, const char* pszCoil) {
+    void SetLine(int nLine, const char* c0, const char* c1, const char* c2, uint8_t byPrefix,
+                 const char* pszCoil) {
         uint8_t* p = m_pView->m_lines + 16 * nLine;
         for (const char* pszCell : {c0, c1, c2}) {
             std::memcpy(p, pszCell, 3);
@@ -231,7 +232,8 @@ TEST_F(SimulationWindowTest, AReferenceLoopRefusesTheStartWithItsMessage) {
     t[1] = 0x12, t[2] = 0xA0, t[3] = 0x03, t[6] = 0x05;  // the preset is DR05
     uint8_t* dr = m_pView->m_blockTables.Record(BlockTable::DR, 5);
     dr[1] = 0x80, dr[2] = 0x05, dr[3] = 0x00;  // whose source is DR05
-    wxTEST_DIALOG(Command(res::ID_SIMULATION), wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 61684"));
+    wxTEST_DIALOG(Command(res::ID_SIMULATION),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("message 61684"));
     EXPECT_FALSE(m_pView->m_bSimulating);
     EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_SIM_SCAN));
     EXPECT_EQ(m_pView->m_nRefDepth, 0);
