@@ -41,7 +41,7 @@ void CRH5LADDERView::DrawTextScreens() {
                     by == kScreenInlineField ? InlineFieldWidth(j + 1 < 16 ? row[j + 1] : 0) : 0;
                 if (nWidth == 1) {
                     // No field: the marker's cell stays empty and the letters after it are plain.
-                    out[j] = m_charToGlyph[' '];
+                    out[j] = m_charToGlyph[uint8_t(' ')];
                     ++j;
                 } else if (nWidth > 1) {
                     for (int i = 1; i <= 3 && j + i < 16; ++i)
