@@ -505,6 +505,16 @@ public:
     void OnUpdateSimulation(wxUpdateUIEvent& event);
     void OnUpdatePauseSimulation(wxUpdateUIEvent& event);
     void OnUpdateStopSimulation(wxUpdateUIEvent& event);
+    // The element comment table and the data-register table (view_tables.cpp). ShowElemTable shows
+    // the comment table on a NoteKind, or hides it when it is shown. The data-register table is not
+    // offered while monitoring; its OK writes the copy back through ApplyDataRegTable, which marks the
+    // document modified when a byte changed and returns whether one did.
+    void ShowElemTable(int nKind);
+    void OnDataRegTable();
+    void OnUpdateDataRegTable(wxUpdateUIEvent& event);
+    bool ApplyDataRegTable(const uint8_t* pTable);
+    void BindTableCommands();
+
     // Printing is not offered while the program runs or is monitored.
     bool PrintAllowed() const { return !m_bSimulating && !m_bMonitoring; }
     void BindSimCommands();

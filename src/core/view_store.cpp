@@ -71,6 +71,7 @@ CRH5LADDERView::CRH5LADDERView() {
     BindEditCommands();
     BindSimCommands();
     BindLinkCommands();
+    BindTableCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();

@@ -280,4 +280,15 @@ constexpr int IDC_PASSWORD_NEW = 1171;
 constexpr unsigned IDD_PASSWORD_SET = 779;
 constexpr int IDC_PASSWORD_SET_EDIT = 1324;
 
+// The element comment table and the data-register table.
+constexpr unsigned IDD_ELEM_TABLE = 135;  // modeless, beside the ladder
+constexpr int IDC_ELEM_KIND = 999;        // the kind list
+constexpr int IDC_ELEM_LIST = 1004;       // the comment grid
+constexpr int IDC_ELEM_SHOW_TEXT = 1117;  // the ladder shows element texts only
+constexpr int IDC_ELEM_SHOW_NOTE = 1118;  // operand comments only
+constexpr int IDC_ELEM_SHOW_BOTH = 1119;  // both
+constexpr int IDC_ELEM_APPLY = 1145;
+constexpr unsigned IDD_DATA_REG_TABLE = 268;  // modal
+constexpr int IDC_DATA_REG_LIST = 1279;       // the register grid
+
 }  // namespace res

@@ -231,4 +231,15 @@ constexpr unsigned IDS_CONTACT_DESC_Z = 61644;
 constexpr unsigned IDS_CONTACT_DESC_WIRE = 61633;
 constexpr unsigned IDS_CONTACT_DESC_BLANK = 61646;
 
+// The column headers of the element comment table and the data-register table
+// (reslib/strings/tables.txt; the first three are shared with the find list and the ladder page).
+constexpr unsigned IDS_ELEM_TABLE_COL_NAME = IDS_FIND_COL_ELEMENT;
+constexpr unsigned IDS_ELEM_TABLE_COL_COMMENT = IDS_LADDER_COMMENT_LABEL;
+constexpr unsigned IDS_ELEM_TABLE_COL_USED = IDS_STRIP_USAGE_CAPTION;
+constexpr unsigned IDS_ELEM_TABLE_COL_LIVE = 61683;
+constexpr unsigned IDS_DR_TABLE_COL_NAME = 61721;
+constexpr unsigned IDS_DR_TABLE_COL_KIND = 61718;
+constexpr unsigned IDS_DR_TABLE_COL_VALUE = 61719;
+constexpr unsigned IDS_DR_TABLE_COL_RANGE = 61720;
+
 }  // namespace res

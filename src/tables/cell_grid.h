@@ -1,0 +1,62 @@
+// Comments, data registers and text screens: the grid under the comment and register tables. A click
+// on a cell that may be edited opens its editor at once; Enter stores what was typed and keeps the
+// editor open, Esc drops it, and losing the focus or scrolling stores it and closes the editor. The
+// arrow keys (and Ctrl+Home, Ctrl+End, the page keys where a grid wants them) move an open editor to
+// another row of the same column.
+#pragma once
+
+#include <wx/grid.h>
+
+#include <vector>
+
+class CCellGrid : public wxGrid {
+public:
+    CCellGrid() = default;
+    // A grid of nCols columns with no row labels; the header takes no clicks and no drags.
+    bool Create(wxWindow* pParent, wxWindowID nId, int nCols);
+
+    // Whether the cell may be edited: the subclass's columns, never the empty last row, never a column
+    // narrower than 5 pixels (a user's way to hide it).
+    bool CanEditCell(int nRow, int nCol) const;
+    // Opens the editor over a cell that may be edited, making it visible first; an open editor elsewhere
+    // stores its text and closes. False, and nothing changes, for a cell that may not be edited.
+    bool EditCell(int nRow, int nCol);
+
+    // Closes an open editor without storing what was typed.
+    void CancelEdit();
+    // Lets Esc in an editor's control drop the edit instead of closing the dialog; the editors call this
+    // when they make their control.
+    static void BindEditorControl(wxWindow* pControl);
+
+    // Esc and the navigation keys of an open editor: true when the key was one of them (handled, even when no
+    // editor could be opened there). The editors call this from their key handler.
+    bool HandleEditorKey(const wxKeyEvent& event);
+
+    // Sets a cell's text in the table behind the grid, so an editor open on the cell stays as it is, and
+    // redraws the cell unless a batch is open.
+    void SetCellText(int nRow, int nCol, const wxString& strText);
+
+    // The rows of the table; the grid shows one empty row after them.
+    int GetTableRows() const { return GetNumberRows() - 1; }
+
+    // The widths of the columns as shares of the client width (the last takes what is left); they are
+    // kept on every size change.
+    void SetColumnShares(const std::vector<int>& fifths);
+
+protected:
+    virtual bool IsEditableColumn(int nCol) const = 0;
+    // Whether the page keys move the editor too.
+    virtual bool MovesByPage() const { return false; }
+    // Tab with no editor open: the register grid hands the focus on, the comment grid keeps it.
+    virtual bool KeepsTab() const { return true; }
+
+private:
+    void OnCellClick(wxGridEvent& event);
+    void OnEditorShown(wxGridEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+    void OnScrollOrWheel(wxEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void ApplyColumnShares();
+
+    std::vector<int> m_fifths;
+};

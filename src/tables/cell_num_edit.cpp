@@ -1,0 +1,78 @@
+// Comments, data registers and text screens: the data-register value editor.
+#include "tables/cell_num_edit.h"
+
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+#include "model/register_cell_rules.h"
+#include "tables/cell_grid.h"
+#include "tables/register_list_ctrl.h"
+
+void CCellNumEdit::Create(wxWindow* pParent, wxWindowID nId, wxEvtHandler* pEvtHandler) {
+    wxGridCellTextEditor::Create(pParent, nId, pEvtHandler);
+    CCellGrid::BindEditorControl(Text());
+    Text()->Bind(wxEVT_CHAR, &CCellNumEdit::OnChar, this);
+    Text()->Bind(wxEVT_KEY_DOWN, &CCellNumEdit::OnKeyDown, this);
+    // A paste would bring characters past the checks; the value is typed or nothing.
+    Text()->Bind(wxEVT_TEXT_PASTE, [](wxClipboardTextEvent&) { wxBell(); });
+}
+
+void CCellNumEdit::BeginEdit(int nRow, int nCol, wxGrid* pGrid) {
+    m_pList = dynamic_cast<CRegisterListCtrl*>(pGrid);
+    m_nRow = nRow;
+    wxGridCellTextEditor::BeginEdit(nRow, nCol, pGrid);
+}
+
+void CCellNumEdit::ApplyEdit(int nRow, int, wxGrid* pGrid) {
+    CRegisterListCtrl* pList = dynamic_cast<CRegisterListCtrl*>(pGrid);
+    if (!pList)
+        return;
+    const wxString strShown = pList->StoreValueText(nRow, Text()->GetValue());
+    // The editor shows what was stored, so 00 reads 01 at once.
+    Text()->ChangeValue(strShown);
+    Text()->SetInsertionPointEnd();
+}
+
+bool CCellNumEdit::Accepts(const wxString& strText, long nFrom, long nTo, wxChar ch) const {
+    const uint8_t* pRecord = m_pList ? m_pList->Record(m_nRow) : nullptr;
+    if (!pRecord || ch > 0x7F)
+        return false;
+    return AcceptRegisterChar(RegisterKindOf(pRecord), m_pList->IsSigned(), strText.ToStdString(), nFrom, nTo,
+                              char(ch));
+}
+
+void CCellNumEdit::StartingKey(wxKeyEvent& event) {
+    const wxChar ch = event.GetUnicodeKey();
+    if (ch == WXK_BACK || ch == WXK_DELETE) {
+        wxGridCellTextEditor::StartingKey(event);
+        return;
+    }
+    if (ch == WXK_NONE || !Accepts(wxString(), 0, 0, ch)) {
+        wxBell();
+        return;
+    }
+    wxGridCellTextEditor::StartingKey(event);
+}
+
+void CCellNumEdit::OnChar(wxKeyEvent& event) {
+    const wxChar ch = event.GetUnicodeKey();
+    // Backspace and the keys that are no characters edit as usual; Tab goes nowhere.
+    if (ch == WXK_TAB)
+        return;
+    if (ch == WXK_NONE || ch < WXK_SPACE || ch == WXK_DELETE || event.ControlDown()) {
+        event.Skip();
+        return;
+    }
+    long nFrom = 0, nTo = 0;
+    Text()->GetSelection(&nFrom, &nTo);
+    if (!Accepts(Text()->GetValue(), nFrom, nTo, ch)) {
+        wxBell();
+        return;
+    }
+    event.Skip();
+}
+
+void CCellNumEdit::OnKeyDown(wxKeyEvent& event) {
+    if (!m_pList || !m_pList->HandleEditorKey(event))
+        event.Skip();
+}

@@ -1,0 +1,22 @@
+// Comments, data registers and text screens: the in-place editor of an element comment. At most
+// COMMENT_TYPED_MAX characters can be typed; a longer comment already stored is shown and kept whole.
+#pragma once
+
+#include <wx/grid.h>
+
+class CCellGrid;
+
+class CCellTextEdit : public wxGridCellTextEditor {
+public:
+    CCellTextEdit() = default;
+
+    void Create(wxWindow* pParent, wxWindowID nId, wxEvtHandler* pEvtHandler) override;
+    void BeginEdit(int nRow, int nCol, wxGrid* pGrid) override;
+    wxGridCellEditor* Clone() const override { return new CCellTextEdit; }
+
+private:
+    void OnChar(wxKeyEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    CCellGrid* m_pList = nullptr;
+};

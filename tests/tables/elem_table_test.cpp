@@ -1,0 +1,179 @@
+// The element comment table as a user works it: shown and hidden by its commands, comments typed into
+// the grid and stored on a kind change or Apply, used marks and live states, and a program reset.
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+
+#include <cstring>
+
+#include "model/elem_note.h"
+#include "res/command_ids.h"
+#include "res/dialog_ids.h"
+#include "support/frame_fixture.h"
+#include "table_grids_test.h"
+#include "tables/comment_list_ctrl.h"
+#include "tables/elem_table_dlg.h"
+
+namespace {
+
+using Col = CCommentListCtrl::Column;
+
+class ElemTableTest : public CFrameTest {
+protected:
+    void SetUp() override {
+        CFrameTest::SetUp();
+        OpenProgram();
+        m_pDoc->Modify(false);
+    }
+    void TearDown() override {
+        if (m_pView && m_pView->m_pElemTable && m_pView->m_pElemTable->GetHandle())
+            m_pView->m_pElemTable->Hide();
+        CFrameTest::TearDown();
+    }
+    CElemTableDlg& Table() { return *m_pView->m_pElemTable; }
+    CCommentListCtrl& List() { return *Table().GetList(); }
+    std::string Note(int nKind, int nKey) {
+        const CElemNoteMap* pTable = m_pView->m_pElemNote->FindTable(nKind);
+        return pTable ? pTable->GetNote(nKey) : std::string();
+    }
+    void SetNote(int nKind, int nKey, const std::string& strText) {
+        CElemNote& store = *m_pView->m_pElemNote;
+        CElemNoteMap* pTable = store.FindTable(nKind) ? store.FindTable(nKind) : store.AddTable(nKind);
+        pTable->SetNote(nKey, strText);
+    }
+    void ChooseKind(const wxString& strName) {
+        wxChoice* pKinds = Table().GetKindList();
+        pKinds->SetStringSelection(strName);
+        wxCommandEvent event(wxEVT_CHOICE, pKinds->GetId());
+        event.SetInt(pKinds->GetSelection());
+        event.SetEventObject(pKinds);
+        pKinds->GetEventHandler()->ProcessEvent(event);
+    }
+    void Press(int nId) {
+        wxCommandEvent event(wxEVT_BUTTON, nId);
+        event.SetEventObject(Table().FindWindow(nId));
+        Table().FindWindow(nId)->GetEventHandler()->ProcessEvent(event);
+    }
+    // Types a comment into a row's cell, as a click, the keys and Enter do.
+    void TypeComment(int nRow, const std::string& strText) {
+        ClickCell(List(), nRow, Col::COL_COMMENT);
+        ASSERT_TRUE(List().IsCellEditControlShown());
+        OpenEditText(List())->Clear();
+        TypeText(List(), strText);
+        PressKey(List(), WXK_RETURN);
+    }
+};
+
+TEST_F(ElemTableTest, TheCommandsShowTheTableOnTheirKindAndHideIt) {
+    SetNote(nkInput, 2, "start");
+    Command(res::ID_SHOW_ELEM_TABLE);
+    ASSERT_TRUE(Table().IsShown());
+    EXPECT_EQ(Table().GetKindList()->GetStringSelection(), "I");
+    EXPECT_EQ(List().GetTableRows(), 12);
+    EXPECT_EQ(List().GetCellValue(2, Col::COL_NAME), "I03");
+    EXPECT_EQ(List().GetCellValue(2, Col::COL_COMMENT), "start");
+    Command(res::ID_SHOW_ELEM_TABLE);
+    EXPECT_FALSE(Table().IsShown());
+
+    Command(res::ID_SHOW_LIST_T);
+    ASSERT_TRUE(Table().IsShown());
+    EXPECT_EQ(Table().GetKindList()->GetStringSelection(), "T");
+    EXPECT_EQ(List().GetCellValue(30, Col::COL_NAME), "T1F");
+}
+
+TEST_F(ElemTableTest, ATypedCommentIsStoredOnAKindChangeAndDroppedByCancel) {
+    Command(res::ID_SHOW_LIST_M);
+    TypeComment(1, "  pump on  ");
+    EXPECT_TRUE(List().IsCellEditControlShown()) << "Enter keeps the editor open";
+    EXPECT_EQ(List().GetCellValue(1, Col::COL_COMMENT), "  pump on  ");
+    EXPECT_EQ(Note(nkMarker, 1), "") << "nothing is stored yet";
+    ChooseKind("T");
+    EXPECT_EQ(Note(nkMarker, 1), "pump on");
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(List().GetCellValue(0, Col::COL_NAME), "T01");
+
+    TypeComment(4, "delay");
+    Press(wxID_CANCEL);
+    EXPECT_FALSE(Table().IsShown());
+    EXPECT_EQ(Note(nkTimer, 4), "");
+    Command(res::ID_SHOW_LIST_T);
+    EXPECT_EQ(List().GetCellValue(4, Col::COL_COMMENT), "");
+}
+
+TEST_F(ElemTableTest, TheEditorTakesTwelveCharactersAndKeepsALongerStoredComment) {
+    SetNote(nkOutput, 0, "a comment longer than twelve");
+    Command(res::ID_SHOW_ELEM_TABLE);
+    ChooseKind("Q");
+    EXPECT_EQ(List().GetCellValue(0, Col::COL_COMMENT), "a comment longer than twelve");
+    ClickCell(List(), 0, Col::COL_COMMENT);
+    ASSERT_NE(OpenEditText(List()), nullptr);
+    EXPECT_EQ(OpenEditText(List())->GetValue(), "a comment longer than twelve");
+    PressKey(List(), WXK_DOWN);  // on to Q02, leaving Q01 as it was
+    EXPECT_EQ(List().GetGridCursorRow(), 1);
+    TypeText(List(), "0123456789ABC");
+    EXPECT_EQ(OpenEditText(List())->GetValue(), "0123456789AB");
+    PressKey(List(), WXK_TAB);
+    EXPECT_TRUE(List().IsCellEditControlShown()) << "Tab goes nowhere in the comment grid";
+    List().DisableCellEditControl();
+    Press(res::IDC_ELEM_APPLY);
+    EXPECT_EQ(Note(nkOutput, 0), "a comment longer than twelve");
+    EXPECT_EQ(Note(nkOutput, 1), "0123456789AB");
+}
+
+TEST_F(ElemTableTest, ApplyStoresRemovesEmptiedCommentsAndSetsTheLadderFlags) {
+    SetNote(nkCounter, 2, "old");
+    Command(res::ID_SHOW_LIST_C);
+    TypeComment(2, "   ");
+    dynamic_cast<wxRadioButton*>(Table().FindWindow(res::IDC_ELEM_SHOW_NOTE))->SetValue(true);
+    Press(res::IDC_ELEM_APPLY);
+    EXPECT_FALSE(Table().IsShown());
+    EXPECT_EQ(m_pView->m_pElemNote->FindTable(nkCounter)->GetEntries().size(), 0u);
+    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_EQ(m_pView->m_bShowOperandNote, 1);
+    EXPECT_EQ(m_pView->m_bShowElemText, 0);
+    Command(res::ID_SHOW_LIST_C);
+    EXPECT_TRUE(dynamic_cast<wxRadioButton*>(Table().FindWindow(res::IDC_ELEM_SHOW_NOTE))->GetValue());
+}
+
+TEST_F(ElemTableTest, UsedMarksAndLiveStates) {
+    uint8_t* pLine = m_pView->m_lines;
+    std::memcpy(pLine, "q02 ", 4);
+    std::memcpy(pLine + 12, " Q05", 4);
+    Command(res::ID_SHOW_ELEM_TABLE);
+    ChooseKind("Q");
+    EXPECT_EQ(List().GetCellValue(1, Col::COL_USED), "*") << "an inverted contact marks on a fill";
+    EXPECT_EQ(List().GetCellValue(4, Col::COL_USED), "*");
+    EXPECT_EQ(List().GetCellValue(0, Col::COL_USED), "");
+
+    std::memcpy(pLine + 16, "Q01 ", 4);
+    Table().OnRefresh();
+    EXPECT_EQ(List().GetCellValue(0, Col::COL_USED), "*") << "the refresh adds new marks";
+
+    m_pView->m_bSimulating = 1;
+    m_pView->m_elemState.m_q[2] = 1;
+    Table().OnRefresh();
+    EXPECT_EQ(List().GetCellValue(2, Col::COL_LIVE), "*");
+    EXPECT_EQ(List().GetCellValue(3, Col::COL_LIVE), " ");
+    ChooseKind("AS");
+    Table().OnRefresh();
+    EXPECT_EQ(List().GetCellValue(0, Col::COL_LIVE), "") << "blocks show no live state";
+    m_pView->m_bSimulating = 0;
+}
+
+TEST_F(ElemTableTest, AProgramResetLeavesNoWindowOnTheOldStore) {
+    Command(res::ID_SHOW_LIST_M);
+    CElemTableDlg* pOld = m_pView->m_pElemTable;
+    ASSERT_TRUE(pOld->IsShown());
+    m_pView->ResetProgramData();
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        EXPECT_FALSE(dynamic_cast<CElemTableDlg*>(pWindow) && pWindow->IsShown());
+    ASSERT_NE(m_pView->m_pElemTable, nullptr);
+    Command(res::ID_SHOW_LIST_M);
+    TypeComment(0, "new");
+    Press(res::IDC_ELEM_APPLY);
+    EXPECT_EQ(Note(nkMarker, 0), "new");
+}
+
+}  // namespace
