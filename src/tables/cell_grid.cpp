@@ -1,6 +1,9 @@
 // Comments, data registers and text screens: the grid whose cells are edited in place.
 #include "tables/cell_grid.h"
 
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
 #include <algorithm>
 
 bool CCellGrid::Create(wxWindow* pParent, wxWindowID nId, int nCols) {
@@ -58,17 +61,53 @@ void CCellGrid::CancelEdit() {
     DisableCellEditControl();
 }
 
+namespace {
+
+// The grid an editor's control sits in.
+CCellGrid* GridOf(const wxWindow* pControl) {
+    for (wxWindow* p = pControl->GetParent(); p; p = p->GetParent())
+        if (CCellGrid* pGrid = dynamic_cast<CCellGrid*>(p))
+            return pGrid;
+    return nullptr;
+}
+
+}  // namespace
+
 void CCellGrid::BindEditorControl(wxWindow* pControl) {
     // Esc reaches the dialog first as a key hook, where it would close the whole window: taken here, it
     // only drops the edit.
     pControl->Bind(wxEVT_CHAR_HOOK, [pControl](wxKeyEvent& event) {
-        CCellGrid* pGrid = nullptr;
-        for (wxWindow* p = pControl->GetParent(); p && !pGrid; p = p->GetParent())
-            pGrid = dynamic_cast<CCellGrid*>(p);
+        CCellGrid* pGrid = GridOf(pControl);
         if (event.GetKeyCode() == WXK_ESCAPE && pGrid && pGrid->IsCellEditControlEnabled())
             pGrid->CancelEdit();
         else
             event.Skip();
+    });
+}
+
+void CCellGrid::BindEditorText(wxTextCtrl* pText, CharCheck accepts) {
+    BindEditorControl(pText);
+    pText->Bind(wxEVT_KEY_DOWN, [pText](wxKeyEvent& event) {
+        CCellGrid* pGrid = GridOf(pText);
+        if (!pGrid || !pGrid->HandleEditorKey(event))
+            event.Skip();
+    });
+    pText->Bind(wxEVT_CHAR, [pText, accepts](wxKeyEvent& event) {
+        const wxChar ch = event.GetUnicodeKey();
+        if (ch == WXK_TAB)
+            return;  // Tab moves no editor and types nothing
+        // Backspace, Delete and the keys that are no characters edit as usual.
+        if (ch == WXK_NONE || ch < WXK_SPACE || ch == WXK_DELETE || event.ControlDown()) {
+            event.Skip();
+            return;
+        }
+        long nFrom = 0, nTo = 0;
+        pText->GetSelection(&nFrom, &nTo);
+        if (!accepts(pText->GetValue(), nFrom, nTo, ch)) {
+            wxBell();  // refused: the text stays as it was
+            return;
+        }
+        event.Skip();
     });
 }
 

@@ -7,6 +7,9 @@
 
 #include <wx/grid.h>
 
+class wxTextCtrl;
+
+#include <functional>
 #include <vector>
 
 class CCellGrid : public wxGrid {
@@ -27,6 +30,11 @@ public:
     // Lets Esc in an editor's control drop the edit instead of closing the dialog; the editors call this
     // when they make their control.
     static void BindEditorControl(wxWindow* pControl);
+    // Whether typing ch into a text with the selection nFrom..nTo is taken.
+    using CharCheck = std::function<bool(const wxString& strText, long nFrom, long nTo, wxChar ch)>;
+    // The keys of an edit in a cell: Esc as above, the navigation keys of HandleEditorKey, Tab ignored,
+    // and every typed character through accepts, a refused one with a beep.
+    static void BindEditorText(wxTextCtrl* pText, CharCheck accepts);
 
     // Esc and the navigation keys of an open editor: true when the key was one of them (handled, even when no
     // editor could be opened there). The editors call this from their key handler.

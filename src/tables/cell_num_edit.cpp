@@ -10,9 +10,9 @@
 
 void CCellNumEdit::Create(wxWindow* pParent, wxWindowID nId, wxEvtHandler* pEvtHandler) {
     wxGridCellTextEditor::Create(pParent, nId, pEvtHandler);
-    CCellGrid::BindEditorControl(Text());
-    Text()->Bind(wxEVT_CHAR, &CCellNumEdit::OnChar, this);
-    Text()->Bind(wxEVT_KEY_DOWN, &CCellNumEdit::OnKeyDown, this);
+    CCellGrid::BindEditorText(Text(), [this](const wxString& strText, long nFrom, long nTo, wxChar ch) {
+        return Accepts(strText, nFrom, nTo, ch);
+    });
     // A paste would bring characters past the checks; the value is typed or nothing.
     Text()->Bind(wxEVT_TEXT_PASTE, [](wxClipboardTextEvent&) { wxBell(); });
 }
@@ -52,27 +52,4 @@ void CCellNumEdit::StartingKey(wxKeyEvent& event) {
         return;
     }
     wxGridCellTextEditor::StartingKey(event);
-}
-
-void CCellNumEdit::OnChar(wxKeyEvent& event) {
-    const wxChar ch = event.GetUnicodeKey();
-    // Backspace and the keys that are no characters edit as usual; Tab goes nowhere.
-    if (ch == WXK_TAB)
-        return;
-    if (ch == WXK_NONE || ch < WXK_SPACE || ch == WXK_DELETE || event.ControlDown()) {
-        event.Skip();
-        return;
-    }
-    long nFrom = 0, nTo = 0;
-    Text()->GetSelection(&nFrom, &nTo);
-    if (!Accepts(Text()->GetValue(), nFrom, nTo, ch)) {
-        wxBell();
-        return;
-    }
-    event.Skip();
-}
-
-void CCellNumEdit::OnKeyDown(wxKeyEvent& event) {
-    if (!m_pList || !m_pList->HandleEditorKey(event))
-        event.Skip();
 }

@@ -20,8 +20,6 @@ public:
     wxGridCellEditor* Clone() const override { return new CCellNumEdit; }
 
 private:
-    void OnChar(wxKeyEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
     bool Accepts(const wxString& strText, long nFrom, long nTo, wxChar ch) const;
 
     CRegisterListCtrl* m_pList = nullptr;

@@ -4,19 +4,10 @@
 
 #include <wx/grid.h>
 
-class CCellGrid;
-
 class CCellTextEdit : public wxGridCellTextEditor {
 public:
     CCellTextEdit() = default;
 
     void Create(wxWindow* pParent, wxWindowID nId, wxEvtHandler* pEvtHandler) override;
-    void BeginEdit(int nRow, int nCol, wxGrid* pGrid) override;
     wxGridCellEditor* Clone() const override { return new CCellTextEdit; }
-
-private:
-    void OnChar(wxKeyEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
-
-    CCellGrid* m_pList = nullptr;
 };
