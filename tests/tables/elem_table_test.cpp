@@ -120,6 +120,25 @@ TEST_F(ElemTableTest, TheEditorTakesTwelveCharactersAndKeepsALongerStoredComment
     EXPECT_EQ(Note(nkOutput, 1), "0123456789AB");
 }
 
+TEST_F(ElemTableTest, PageAndCtrlKeysMoveTheEditorWithinTheCommentColumn) {
+    Command(res::ID_SHOW_LIST_M);
+    ClickCell(List(), 0, Col::COL_COMMENT);
+    PressKey(List(), WXK_END, true);
+    EXPECT_EQ(List().GetGridCursorRow(), 62) << "M3F, not the empty row after it";
+    PressKey(List(), WXK_DOWN);
+    EXPECT_EQ(List().GetGridCursorRow(), 62);
+    PressKey(List(), WXK_PAGEUP);
+    const int nPageRow = List().GetGridCursorRow();
+    EXPECT_LT(nPageRow, 61);
+    EXPECT_GE(nPageRow, 0);
+    PressKey(List(), WXK_HOME, true);
+    EXPECT_EQ(List().GetGridCursorRow(), 0);
+    PressKey(List(), WXK_PAGEDOWN);
+    EXPECT_EQ(List().GetGridCursorRow(), 62 - nPageRow);
+    EXPECT_EQ(List().GetGridCursorCol(), Col::COL_COMMENT);
+    EXPECT_TRUE(List().IsCellEditControlShown());
+}
+
 TEST_F(ElemTableTest, ApplyStoresRemovesEmptiedCommentsAndSetsTheLadderFlags) {
     SetNote(nkCounter, 2, "old");
     Command(res::ID_SHOW_LIST_C);
