@@ -1,6 +1,6 @@
 // Simulation: one scan of the ladder program: cell states from element states, the power flow over
 // the three contact columns with link groups and edge contacts, the coils, the timer ticks, and the
-// run state written at a start and a stop.
+// run state written at a start and a stop, the shift register and the analog outputs.
 #include "sim/sim_engine.h"
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "model/shared_codes.h"
+#include "model/shift_page_model.h"
+#include "platform/mono_clock.h"
 
 namespace {
 
@@ -546,6 +548,7 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     std::copy(std::begin(m_elem.m_y), std::end(m_elem.m_y), snapshot + std::size(m_elem.m_q));
     m_bInScan = true;
     m_bClockRead = false;
+    m_bMsRead = false;
     Refresh();
     // Before the power flow only the contacts are read; the coil cells and the live strips show the
     // states the coils leave.
@@ -559,10 +562,61 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     m_bInScan = false;
 }
 
-// TODO(arithmetic blocks): the shift register and the analog outputs run here once those blocks join.
-void CSimEngine::SimulateShiftRegisters() {}
+int64_t CSimHooks::NowMs() {
+    return MonotonicMs();
+}
 
-void CSimEngine::SimulateAnalogOutputs() {}
+void CSimEngine::SimulateShiftRegisters() {
+    Refresh();
+    const ShiftRun& run = m_run.m_shiftRun;
+    for (const CoilCode& coil : m_coils) {
+        if (coil.kind != CoilKind::Shift)
+            continue;
+        const uint8_t* r = RecordOf(BlockTable::SHIFT, coil.nIndex + 1);
+        if (!r)
+            continue;
+        if (!run.m_nCoil && !run.m_nCoilPrev)
+            continue;
+        Family family = r[SHIFT_KIND] == 'M'   ? FamilyOfArray(m_elem.m_m)
+                        : r[SHIFT_KIND] == 'N' ? FamilyOfArray(m_elem.m_n)
+                        : r[SHIFT_KIND] == 'Q' ? FamilyOfArray(m_elem.m_q)
+                                               : FamilyOfArray(m_elem.m_y);
+        // Outputs past the family's end, from a record of a file, are not written.
+        const int nFirst = r[SHIFT_FIRST];
+        for (int k = 1; k <= r[SHIFT_COUNT]; ++k) {
+            const int nElem = nFirst + k - 2;
+            if (nElem >= 0 && nElem < family.n)
+                family.p[nElem] = run.m_nCoil && k == run.m_nPosition ? 1 : 0;
+        }
+    }
+}
+
+void CSimEngine::SimulateAnalogOutputs() {
+    for (int k = 0; k < RUN_ANALOG_CHANNELS; ++k) {
+        const uint8_t* r = RecordOf(BlockTable::AQ, k + 1);
+        if (!r)
+            continue;
+        const int nMode = AqMode(m_run, k);
+        const bool bCurrent = nMode == 1 || nMode == 3;
+        const uint8_t byTag = r[1];
+        int a = 0;
+        if (byTag == 0) {
+            a = std::clamp(DecodeOperandValue(r + 1), 0, bCurrent ? 2047 : 4095);
+        } else {
+            if (byTag == 0x80) {
+                // A register source reads the register's value; a number of no register reads 0.
+                const int n = r[2];
+                a = n >= 1 && n <= RUN_DATA_REGS ? m_run.m_dataRegRun[n - 1].m_nValue : 0;
+            } else {
+                a = DecodeOperandValue(r + 1);
+            }
+            a = std::clamp(a, 0, bCurrent ? 500 : 1000);
+            AqCount(m_run, k) = a * 4095 / 1000;
+        }
+        m_run.m_aqRun[k].m_nValue = a;
+        m_run.m_fAqValue[k] = float(a * 0.01 + 0.005);
+    }
+}
 
 void CSimEngine::AdvanceTimers() {
     Refresh();

@@ -52,6 +52,9 @@ public:
     // A receiving link block changed element states; a sending or receiving one moved link words.
     virtual void OnLinkInputsReceived() {}
     virtual void OnLinkWordsChanged() {}
+    // The millisecond counter the PID and ramp blocks time themselves by: the monotonic clock, which
+    // a test's hand-driven clock replaces. The engine reads it once per scan.
+    virtual int64_t NowMs();
 };
 
 // The values the panels of the window give the simulation, held by the window.
@@ -117,6 +120,8 @@ public:
     void DriveCoils();
     // Evaluates one block coil (index = block number - 1) and returns the element state it gives.
     int SimulateBlock(char cPrefix, char cLetter, int nIndex);
+    // The ramp step of AR block index + 1, its operands already resolved.
+    void SimulateRamp(int nIndex);
     // The shift register and the analog outputs, once per scan.
     void SimulateShiftRegisters();
     void SimulateAnalogOutputs();
@@ -236,6 +241,18 @@ private:
     int SimulateRtc(int nIndex);
     int SimulatePwm(int nIndex);
     int SimulateLink(int nIndex);
+    // AS (bMul false) or MD block nIndex.
+    int SimulateArith(bool bMul, int nIndex);
+    int SimulatePid(int nIndex);
+    int SimulateMux(int nIndex);
+    int SimulateDataReg(int nIndex);
+    int SimulateMove(int nIndex);
+    int SimulateShift(int nIndex);
+    // The marker a block record's kind byte (1 M, 2 N) and the number byte after it name; null for
+    // anything else, so a marker number from a file outside M01..M3F or N01..N3F writes nothing.
+    int32_t* MarkerAt(const uint8_t* pKind) const;
+    // The millisecond counter, read once per scan.
+    int64_t ScanMs();
     int DecodeOperandAt(const uint8_t* pBytes, int nDepth);
     int ReferenceValue(int nKind, int nNumber, int nDepth);
     int AnalogInputValue(int nNumber) const;
@@ -263,4 +280,6 @@ private:
     bool m_bInScan = false;
     bool m_bClockRead = false;
     SimClockTime m_clock;
+    bool m_bMsRead = false;
+    int64_t m_nScanMs = 0;
 };
