@@ -19,10 +19,6 @@ int AnalogCount(float fVolts) {
     return TruncClamp(double(fVolts * 409.6f) + 0.5);
 }
 
-int AnalogExtShownCount(int nHundredths) {
-    return nHundredths * 4096 / 1000;
-}
-
 int AnalogLevelAfter(int nLevel, int nHundredths) {
     if (!nLevel && nHundredths >= ANALOG_LEVEL_ON_HUNDREDTHS)
         return 1;

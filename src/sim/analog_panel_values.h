@@ -26,8 +26,6 @@ int AnalogHundredths(float fVolts);
 int AnalogExtHundredths(float fVolts);
 // The 12-bit count stored for a voltage.
 int AnalogCount(float fVolts);
-// The count the A05..A08 panel's display step stores from hundredths.
-int AnalogExtShownCount(int nHundredths);
 // The on/off state of A01..A04 after a change to nHundredths: on from 9.98 V, off at 4.99 V and
 // below, unchanged between.
 int AnalogLevelAfter(int nLevel, int nHundredths);

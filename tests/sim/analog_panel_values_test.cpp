@@ -48,8 +48,7 @@ TEST(AnalogPanelValues, TheUpperInputsKeepTheTypedValueAndTouchNoInput) {
     EXPECT_EQ(ChannelSetting(run, RUN_CHANNEL_A_EXT_COUNT + 1).m_nValue, 4096);
     for (int32_t nInput : elem.m_i)
         EXPECT_EQ(nInput, 0);
-    // The display step's count of 4.00 V, from hundredths.
-    EXPECT_EQ(AnalogExtShownCount(AnalogExtHundredths(4.00f)), 1638);
+    EXPECT_EQ(AnalogExtHundredths(4.00f), 400);
 }
 
 TEST(AnalogPanelValues, SlidersPageByAVoltWithinTheRangeAndTheThumbGivesHundredths) {
