@@ -148,7 +148,16 @@ CSimEngine::CellCode CSimEngine::MakeCell(CellKind kind, const int32_t* pState) 
     }
 }
 
+int CSimEngine::ScanLines() {
+    if (m_nSettlePasses > 0) {
+        --m_nSettlePasses;
+        return RUN_LINES;
+    }
+    return m_nUsedLines;
+}
+
 void CSimEngine::Compile() {
+    m_nSettlePasses = 2;
     // The lines the display rows show: the program rows among the rows in use.
     int nShown = 0;
     for (int nRow = 0; nRow < m_source.nRows && nShown < RUN_LINES; ++nRow)
@@ -262,6 +271,18 @@ void CSimEngine::Compile() {
                 break;
         }
     }
+
+    m_nShiftLines = 0;
+    m_nUsedLines = 0;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        if (m_coils[nLine].kind == CoilKind::Shift)
+            m_shiftLines[m_nShiftLines++] = int16_t(nLine);
+        const FlowLine& flow = m_flow[nLine];
+        const bool bJoined = flow.m_linkDown != 0 || (nLine > 0 && m_flow[nLine - 1].m_linkDown != 0) ||
+                             (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) != 0;
+        if (!m_bBlankLine[nLine] || bJoined)
+            m_nUsedLines = nLine + 1;
+    }
 }
 
 // ---- cell states ----------------------------------------------------------------------------------
@@ -282,8 +303,9 @@ void CSimEngine::UpdateCellStates() {
     UpdateLiveStrips();
 }
 
-void CSimEngine::StoreCells(int nCells) {
-    for (int nLine = 0; nLine < m_nShownLines; ++nLine) {
+void CSimEngine::StoreCells(int nCells, int nLines) {
+    const int nLast = std::min(m_nShownLines, nLines);
+    for (int nLine = 0; nLine < nLast; ++nLine) {
         int32_t* pConducts = m_run.m_cellConducts[nLine];
         if (m_bBlankLine[nLine]) {
             std::fill(pConducts, pConducts + RUN_CELLS, 0);
@@ -333,16 +355,17 @@ void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
     }
 }
 
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]) {
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines) {
     auto& power = state.m_cellPower;
     auto& conducts = state.m_cellConducts;
+    nLines = std::clamp(nLines, 0, RUN_LINES);
 
     // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
     // itself: its three nodes follow from its own contacts at once. The column sweep below handles the
     // others; skipping a lone line there changes no group.
     int joined[RUN_LINES];
     int nJoined = 0;
-    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+    for (int nLine = 0; nLine < nLines; ++nLine) {
         const FlowLine& flow = lines[nLine];
         const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
                             (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
@@ -437,8 +460,8 @@ void CSimEngine::DriveCoils() {
     DriveAll();
 }
 
-void CSimEngine::DriveAll() {
-    for (int nLine = 0; nLine < RUN_LINES; ++nLine)
+void CSimEngine::DriveAll(int nLines) {
+    for (int nLine = 0; nLine < nLines; ++nLine)
         if (m_coils[nLine].kind != CoilKind::None)
             DriveCoil(m_coils[nLine], nLine);
 }
@@ -550,12 +573,13 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     m_bClockRead = false;
     m_bMsRead = false;
     Refresh();
+    const int nLines = ScanLines();
     // Before the power flow only the contacts are read; the coil cells and the live strips show the
     // states the coils leave.
-    StoreCells(LINE_CONTACT_CELLS);
-    RunPowerFlow(m_run, m_flow);
-    DriveAll();
-    StoreCells(RUN_CELLS);
+    StoreCells(LINE_CONTACT_CELLS, nLines);
+    RunPowerFlow(m_run, m_flow, nLines);
+    DriveAll(nLines);
+    StoreCells(RUN_CELLS, nLines);
     UpdateLiveStrips();
     SimulateShiftRegisters();
     SimulateAnalogOutputs();
@@ -569,9 +593,8 @@ int64_t CSimHooks::NowMs() {
 void CSimEngine::SimulateShiftRegisters() {
     Refresh();
     const ShiftRun& run = m_run.m_shiftRun;
-    for (const CoilCode& coil : m_coils) {
-        if (coil.kind != CoilKind::Shift)
-            continue;
+    for (int j = 0; j < m_nShiftLines; ++j) {
+        const CoilCode& coil = m_coils[m_shiftLines[j]];
         const uint8_t* r = RecordOf(BlockTable::SHIFT, coil.nIndex + 1);
         if (!r)
             continue;
@@ -669,6 +692,7 @@ std::optional<SimRefFault> CSimEngine::CheckAllBlockReferences() {
 }
 
 void CSimEngine::ClearForStart(bool bClearMarkers) {
+    m_nSettlePasses = 2;
     ElemState& e = m_elem;
     auto clear = [](auto& family) { std::fill(std::begin(family), std::end(family), 0); };
     clear(e.m_i), clear(e.m_x), clear(e.m_y), clear(e.m_q), clear(e.m_l), clear(e.m_z);
@@ -687,6 +711,7 @@ void CSimEngine::ClearForStart(bool bClearMarkers) {
 }
 
 void CSimEngine::ClearForStop() {
+    m_nSettlePasses = 2;
     RunState& r = m_run;
     m_elem = ElemState{};
     std::fill(std::begin(m_values.fAnalogIn), std::end(m_values.fAnalogIn), 0.0f);

@@ -77,7 +77,9 @@ struct FlowLine {
 // Lets power flow from the left rail through the three contact columns of the 300 lines, writing the
 // nodes of m_cellPower and the states of the edge contacts in columns 1 and 2 (m_cellConducts). The
 // contacts' states in m_cellConducts are read as they stand. Node 0 of each line is never written.
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]);
+// With nLines below 300 only the first nLines lines flow: the caller knows the others are settled
+// (lines of no element that no link or edge joins to another, whose nodes no longer change).
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines = RUN_LINES);
 // The flow description of the program's lines with the vertical links taken from m_links.
 void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]);
 
@@ -223,8 +225,8 @@ private:
     // Brings the decoded program up to date when the lines, links or rows changed since the last scan.
     void Refresh();
     void Compile();
-    void StoreCells(int nCells);
-    void DriveAll();
+    void StoreCells(int nCells, int nLines = RUN_LINES);
+    void DriveAll(int nLines = RUN_LINES);
     CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
     void UpdateLiveStrips();
     void DriveCoil(const CoilCode& coil, int nLine);
@@ -275,6 +277,15 @@ private:
     bool m_bBlankLine[RUN_LINES]{};  // every cell empty: all four show 0
     CoilCode m_coils[RUN_LINES]{};
     FlowLine m_flow[RUN_LINES]{};
+    // The lines after m_nUsedLines hold nothing and join nothing: once two scans have let power
+    // flow through them, their nodes and cells no longer change, and the scan leaves them out.
+    // m_nSettlePasses counts the full scans still owed after a change of program or run state.
+    int m_nUsedLines = RUN_LINES;
+    int m_nSettlePasses = 2;
+    int ScanLines();
+    // The lines whose coil is the shift block.
+    int16_t m_shiftLines[RUN_LINES]{};
+    int m_nShiftLines = 0;
 
     // The clock of the real-time switches, read once per scan.
     bool m_bInScan = false;
