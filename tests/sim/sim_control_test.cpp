@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 #include "model/program_file.h"
 #include "model/run_state.h"
@@ -89,6 +90,22 @@ std::string RunTool(const std::string& strCommand, int& nStatus) {
     return strOutput;
 }
 
+// A new program file made by the program-file tool at strPath, changed by edit and saved again.
+void MakeProgramFile(const std::string& strMaker, const std::string& strPath,
+                     const std::function<void(ProgramData&)>& edit) {
+    int nStatus = -1;
+    RunTool(strMaker + " new " + strPath, nStatus);
+    ASSERT_EQ(nStatus, 0);
+    CArchive in = CArchive::FromFile(strPath);
+    ProgramData program;
+    ProgramIdentity identity;
+    ReadProgramFile(in, program, identity);
+    edit(program);
+    CArchive out = CArchive::ForStoring();
+    WriteProgramFile(out, program, identity);
+    out.SaveToFile(strPath);
+}
+
 TEST(SimRun, PlaysAScriptAgainstAProgramFileAndPrintsTheStatesAfterEveryScan) {
     const std::string strTool = ToolPath("RH5_SIM_RUN");
     const std::string strMaker = ToolPath("RH5_PROGRAM_FILE_TOOL");
@@ -98,23 +115,13 @@ TEST(SimRun, PlaysAScriptAgainstAProgramFileAndPrintsTheStatesAfterEveryScan) {
     const std::string strProgram = strDir + "/sim_run_test.prg";
     const std::string strScript = strDir + "/sim_run_test.txt";
     int nStatus = -1;
-    RunTool(strMaker + " new " + strProgram, nStatus);
-    ASSERT_EQ(nStatus, 0);
-
     // The program: I01 in series with an on delay of 0.8 s (T01) drives Q01.
-    {
-        CArchive in = CArchive::FromFile(strProgram);
-        ProgramData program;
-        ProgramIdentity identity;
-        ReadProgramFile(in, program, identity);
+    MakeProgramFile(strMaker, strProgram, [](ProgramData& program) {
         WriteLine(program, 0, "I01 --- --- : T01");
         WriteLine(program, 1, "T01 --- --- : Q01");
         uint8_t* t = program.m_blockTables.Record(BlockTable::T, 1);
         t[1] = 0x12, t[2] = 0x00, t[3] = 0x08;
-        CArchive out = CArchive::ForStoring();
-        WriteProgramFile(out, program, identity);
-        out.SaveToFile(strProgram);
-    }
+    });
     std::ofstream(strScript) << "set I01 1\nscan\ntick\ntick\nscan\nscan\n# done\n";
     const std::string strOutput = RunTool(strTool + " " + strProgram + " " + strScript, nStatus);
     ASSERT_EQ(nStatus, 0) << strOutput;
@@ -147,13 +154,7 @@ TEST(SimRun, AnalogInputsAndAtValuesDriveTheArithmeticBlocksOnTheScriptsClock) {
     const std::string strProgram = strDir + "/sim_run_analog.prg";
     const std::string strScript = strDir + "/sim_run_analog.txt";
     int nStatus = -1;
-    RunTool(strMaker + " new " + strProgram, nStatus);
-    ASSERT_EQ(nStatus, 0);
-    {
-        CArchive in = CArchive::FromFile(strProgram);
-        ProgramData program;
-        ProgramIdentity identity;
-        ReadProgramFile(in, program, identity);
+    MakeProgramFile(strMaker, strProgram, [](ProgramData& program) {
         WriteLine(program, 0, "I01 --- --- : AS01");
         WriteLine(program, 1, "I01 --- --- : AR01");
         WriteLine(program, 2, "I01 --- --- : PI01");
@@ -181,10 +182,7 @@ TEST(SimRun, AnalogInputsAndAtValuesDriveTheArithmeticBlocksOnTheScriptsClock) {
             g[1] = 0x50, g[2] = watches[n - 1].byHi, g[3] = watches[n - 1].byLo, g[8] = 0;
             g[6] = watches[n - 1].byKind, g[4] = 1, g[7] = 0x00, g[5] = 0;
         }
-        CArchive out = CArchive::ForStoring();
-        WriteProgramFile(out, program, identity);
-        out.SaveToFile(strProgram);
-    }
+    });
     // The ramp holds 100 ms, then climbs 1000 a second and passes 500 at 600 ms; the PID loop samples
     // its error 500 - 235 at 100 ms; at the end 9.99 V switches I09 on and AT01 -50.0 (-500 tenths)
     // takes the adder down to 499.

@@ -46,19 +46,7 @@ protected:
     CAnalogValueDlg& AtPanel() { return *m_pView->m_pAnalogValuePanel; }
     int ChannelCount(int nEntry) { return ChannelSetting(m_pView->m_runState, nEntry).m_nValue; }
 
-    // A click on a panel button as the window system hands it over.
-    static void Click(wxWindow* pButton) {
-        ASSERT_NE(pButton, nullptr);
-        const wxPoint ptMiddle(pButton->GetClientSize().x / 2, pButton->GetClientSize().y / 2);
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-            wxMouseEvent event(type);
-            event.SetPosition(ptMiddle);
-            event.SetEventObject(pButton);
-            event.m_leftDown = type == wxEVT_LEFT_DOWN;
-            pButton->GetEventHandler()->ProcessEvent(event);
-        }
-        wxYield();
-    }
+    static void Click(wxWindow* pButton) { ClickButton(pButton); }
     // A scroll of a slider as the toolkit reports it.
     static void Scroll(wxSlider* pSlider, wxEventType type) {
         ASSERT_NE(pSlider, nullptr);
@@ -159,8 +147,11 @@ TEST_F(AnalogPanelsTest, TheUpperPanelLeavesSavedCountsAloneAndItsExpandedLayout
 
 TEST_F(AnalogPanelsTest, AnAtValueTypedReachesTheAtOperandAndTheReopenedPanelShowsTheViewsValues) {
     ASSERT_TRUE(PanelHasWindow(&AtPanel()));
-    AtPanel().m_edits[0]->SetValue("23.5");
-    EXPECT_FLOAT_EQ(m_pView->m_fAnalogOut[0], 23.5f);
+    // Typed key by key over the selected text, as the user types it.
+    AtPanel().m_edits[0]->SelectAll();
+    for (wxUniChar c : wxString("23.5"))
+        AtPanel().m_edits[0]->TypeChar(c);
+    EXPECT_FLOAT_EQ(m_pView->m_fAnalogOut[0], 23.5f) << AtPanel().m_edits[0]->GetValue();
     EXPECT_EQ(m_pView->m_runState.m_atRun[0].m_nValue, 235);
     EXPECT_EQ(AtPanel().m_sliders[0]->GetValue(), 1235);
     m_pView->OnTimer(TIMER_SIM_SCAN);
