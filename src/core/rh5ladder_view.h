@@ -552,6 +552,13 @@ public:
     void OnUpdateIoPanel(wxUpdateUIEvent& event);
     void OnValuePanel();
     void OnUpdateValuePanel(wxUpdateUIEvent& event);
+    // The analog input panels A01..A04 (32807) and A05..A08 (32808) and the AT value panel (32881).
+    void OnAnalogInputPanel();
+    void OnUpdateAnalogInputPanel(wxUpdateUIEvent& event);
+    void OnAnalogInputPanelExt();
+    void OnUpdateAnalogInputPanelExt(wxUpdateUIEvent& event);
+    void OnAnalogValuePanel();
+    void OnUpdateAnalogValuePanel(wxUpdateUIEvent& event);
 
     // The LCD screens the simulation redraws; the front-panel display fills them in.
     void DrawLcdHomeScreen();

@@ -323,8 +323,7 @@ void CRH5LADDERView::OnLadderMode() {
     // The ladder mode polls at the idle pace, whatever pace the panel left behind.
     SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
     if (m_bSimulating && HasWindow(m_pAnalogPanel)) {
-        // TODO(simulation): load the four lamp states and m_fAnalogIn into the panel through
-        // CAnalogSimDlg::UpdateLevelLamp and CAnalogSimDlg::ShowChannelValue when the panel joins.
+        m_pAnalogPanel->LoadFromView();
         m_pAnalogPanel->Show();
     }
     m_nLcdLevel = 1;

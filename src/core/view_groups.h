@@ -60,6 +60,8 @@ struct ViewPanelPlacement {
     int m_nPressedSwitch = -1;
     PanelPlace m_panelPlace[7];
     int m_bReopenPanel[5] = {1, 1, 1, 1, 1};
+    int m_nAnalogExtLayout = 0;     // the A05..A08 panel: 0 compact, else expanded
+    int m_nAnalogPanelCreated = 0;  // how often the A01..A04 panel's window was made
 };
 
 // Link flags.

@@ -23,6 +23,11 @@ constexpr int RUN_REPLY_PREFILL = 50;  // leading bytes of a state reply that st
 // among them. Entries 0..38 are the run records of data registers 202..240, entry 39 follows them.
 constexpr int RUN_CHANNEL_SETTINGS = 40;
 constexpr int RUN_CHANNEL_FIRST_REG = 201;  // index of register 202 in m_dataRegRun
+// Entries of the channel settings by meaning, each the first of four channels.
+constexpr int RUN_CHANNEL_AQ_MODE = 6;       // output mode of AQ01..AQ04 (0..3; 1 and 3 are current ranges)
+constexpr int RUN_CHANNEL_AQ_COUNT = 10;     // output count of AQ01..AQ04, 0..4095
+constexpr int RUN_CHANNEL_A_COUNT = 30;      // 12-bit count of A01..A04
+constexpr int RUN_CHANNEL_A_EXT_COUNT = 34;  // 12-bit count of A05..A08
 
 // One int per element, 1 = on, 0 = off. The families keep this order: the input-event rules address
 // Q01..Q08 and Y01..Y0C as one run of 20 ints, and the front-panel pages use the flat indices.
@@ -247,7 +252,6 @@ struct RunState {
     RampRun m_rampRun[RUN_SMALL_BLOCKS]{};
     MoveRun m_moveRun[RUN_SMALL_BLOCKS]{};
     ShiftRun m_shiftRun{};
-    int32_t m_aqCount[RUN_ANALOG_CHANNELS]{};  // output counts 0..4095
     float m_fAqValue[RUN_ANALOG_CHANNELS]{};
 
     // Per cell of each program line: 1 while the contact conducts or the coil's element is on. The
@@ -279,6 +283,19 @@ inline DataRegRun& ChannelSetting(RunState& state, int nEntry) {
 inline const DataRegRun& ChannelSetting(const RunState& state, int nEntry) {
     return nEntry < RUN_CHANNEL_SETTINGS - 1 ? state.m_dataRegRun[RUN_CHANNEL_FIRST_REG + nEntry]
                                              : state.m_channelSpare;
+}
+
+// The output count of AQ channel nChannel (0..3): one home, the channel settings, so a constant
+// output's count travels with the program and an AQ reference reads the same number.
+inline int32_t& AqCount(RunState& state, int nChannel) {
+    return ChannelSetting(state, RUN_CHANNEL_AQ_COUNT + nChannel).m_nValue;
+}
+inline int32_t AqCount(const RunState& state, int nChannel) {
+    return ChannelSetting(state, RUN_CHANNEL_AQ_COUNT + nChannel).m_nValue;
+}
+// The output mode of AQ channel nChannel (0..3).
+inline int32_t AqMode(const RunState& state, int nChannel) {
+    return ChannelSetting(state, RUN_CHANNEL_AQ_MODE + nChannel).m_nValue;
 }
 
 // Writes the state of a new view: everything zero, the channel settings included, except that every

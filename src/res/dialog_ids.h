@@ -74,6 +74,24 @@ inline constexpr int IDC_TITLE_SLOTS[8] = {1176, 1177, 1178, 1179, 1180, 1182, 1
 constexpr int IDC_TITLE_SHEET = 1181;  // starts as "  /"; neither stored nor printed
 
 // The I/O status and force panel: its buttons by element, the page lists and the state pictures.
+// The analog input panels and the AT value panel, with the controls of channel k at first + k (the
+// preset buttons at first + 2k). The A05..A08 and AT panels share their edits' ids.
+constexpr unsigned IDD_ANALOG_SIM = 2000;
+constexpr int IDC_ANALOG_EDIT = 2001;
+constexpr int IDC_ANALOG_SPIN = 2005;
+constexpr int IDC_ANALOG_SLIDER = 2009;
+constexpr int IDC_ANALOG_PRESET_ON = 2013;
+constexpr int IDC_ANALOG_PRESET_OFF = 2014;
+constexpr unsigned IDD_ANALOG_SIM_EXT = 846;
+constexpr unsigned IDD_ANALOG_VALUE = 892;
+constexpr int IDC_ANALOG_EXT_EDITS[4] = {1366, 1004, 1005, 1006};
+constexpr int IDC_ANALOG_EXT_SPIN = 1362;
+constexpr int IDC_ANALOG_EXT_SLIDER = 1146;
+constexpr int IDC_ANALOG_EXT_SCALED = 1385;
+constexpr int IDC_ANALOG_EXT_RANGE = 1390;  // the scaled range, shown in the expanded layout only
+constexpr int IDC_ANALOG_EXT_MARK = 1389;   // the compact layout ends at its left edge
+constexpr int IDC_ANALOG_EXT_LAYOUT = 1384;
+
 constexpr unsigned IDD_IO_PANEL = 555;
 constexpr int IDC_IO_FIRST_I = 1145;  // I01..I0C: 1145..1156
 constexpr int IDC_IO_FIRST_X = 1157;  // X01..X0C: 1157..1168

@@ -1,9 +1,11 @@
 // Simulation: the evaluation of one block coil: timers, counters, analog comparators, real-time
-// switches, PWM outputs and link blocks. Each reads its parameter record and its run record (whose
+// switches, PWM outputs, link blocks, the arithmetic, PID, multiplexer, ramp, register and move
+// blocks and the shift block. Each reads its parameter record and its run record (whose
 // coil the scan has just set) and returns the block's new element state.
 #include <algorithm>
 
 #include "model/shared_codes.h"
+#include "model/shift_page_model.h"
 #include "sim/sim_engine.h"
 #include "sim/sim_input_states.h"
 #include "sim/sim_math.h"
@@ -59,18 +61,24 @@ int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
         case 'L':
             return SimulateLink(nIndex);
         case 'R':
-            // TODO(arithmetic blocks): the data registers and ramps are evaluated once those blocks join.
-            if (cPrefix == 'D' || cPrefix == 'A')
+            if (cPrefix == 'D')
+                return SimulateDataReg(nIndex);
+            if (cPrefix == 'A') {
+                ResolveBlockOperands(ekAR, nIndex);
+                SimulateRamp(nIndex);
                 return 0;
+            }
             return SimulateRtc(nIndex);
-        // TODO(arithmetic blocks): AS, the shift block, MD, PI, MX and MU are evaluated once those
-        // blocks join; until then they give 0.
         case 'S':
+            return cPrefix == 'A' ? SimulateArith(false, nIndex) : SimulateShift(nIndex);
         case 'D':
+            return SimulateArith(true, nIndex);
         case 'I':
+            return SimulatePid(nIndex);
         case 'X':
+            return SimulateMux(nIndex);
         case 'U':
-            return 0;
+            return SimulateMove(nIndex);
         default:
             return 0;
     }
@@ -660,5 +668,225 @@ int CSimEngine::SimulateLink(int i) {
         m_hooks.OnLinkInputsReceived();
     if (nMode == 1 || nMode == 2)
         m_hooks.OnLinkWordsChanged();
+    return 1;
+}
+
+// ---- arithmetic, PID, multiplexer, ramp, registers, move and shift blocks --------------------------
+
+namespace {
+
+constexpr int WORD_LOW = -32768;
+constexpr int WORD_HIGH = 32767;
+
+int HoldWord(long long nValue) {
+    return int(std::clamp<long long>(nValue, WORD_LOW, WORD_HIGH));
+}
+int HoldWord(double fValue) {
+    return std::clamp(TruncClamp(fValue), WORD_LOW, WORD_HIGH);
+}
+
+// The record bytes of a block's marker output.
+constexpr int AS_MD_MARKER = 10;
+constexpr int PI_MARKER = 20;
+constexpr int AR_MARKER = 27;
+// The record bytes of the inputs, each a contact letter and its number.
+constexpr int MX_SELECT1 = 14;
+constexpr int MX_SELECT2 = 16;
+constexpr int AR_SELECT = 23;
+constexpr int AR_STOP = 25;
+
+// An AR operand read as the level before gain and offset would pass the float range only for a gain
+// of a hundredth or so; the ramp's steps work in doubles and store floats.
+constexpr int RAMP_HOLD_MS = 100;
+
+}  // namespace
+
+int32_t* CSimEngine::MarkerAt(const uint8_t* p) const {
+    const int n = p[1];
+    if (n < 1 || n > 63)
+        return nullptr;
+    return p[0] == 1 ? &m_elem.m_m[n - 1] : p[0] == 2 ? &m_elem.m_n[n - 1] : nullptr;
+}
+
+int64_t CSimEngine::ScanMs() {
+    if (m_bInScan && m_bMsRead)
+        return m_nScanMs;
+    m_nScanMs = m_hooks.NowMs();
+    m_bMsRead = true;
+    return m_nScanMs;
+}
+
+int CSimEngine::SimulateArith(bool bMul, int i) {
+    const uint8_t* r = RecordOf(bMul ? BlockTable::MD : BlockTable::AS, i + 1);
+    if (!r || i < 0 || i >= RUN_BLOCKS)
+        return 0;
+    ResolveBlockOperands(bMul ? ekMD : ekAS, i);
+    ArithRun& run = (bMul ? m_run.m_mulDivRun : m_run.m_addSubRun)[i];
+    int32_t* pMarker = MarkerAt(r + AS_MD_MARKER);
+    if (!run.m_nCoil) {
+        if (pMarker)
+            *pMarker = 0;
+        return 0;
+    }
+    run.m_nResultPrev = run.m_nResult;
+    // Worked out in 64 bits: three word operands, or references that reach the int range, never wrap.
+    const long long a = run.m_nOperand1, b = run.m_nOperand2, c = run.m_nOperand3;
+    const long long r64 = bMul ? (c == 0 ? 0 : a * b / c) : a + b - c;
+    if ((r64 > WORD_HIGH || r64 < WORD_LOW) && pMarker)
+        *pMarker = 1;
+    run.m_nResult = HoldWord(r64);
+    return 0;
+}
+
+int CSimEngine::SimulatePid(int i) {
+    const uint8_t* r = RecordOf(BlockTable::PI, i + 1);
+    if (!r || i < 0 || i >= RUN_SMALL_BLOCKS)
+        return 0;
+    ResolveBlockOperands(ekPI, i);
+    PidRun& run = m_run.m_pidRun[i];
+    if (int32_t* pMarker = MarkerAt(r + PI_MARKER))
+        *pMarker = 0;
+    if (!run.m_nCoil || run.m_nTs == 0 || run.m_nKp == 0)
+        return 0;
+    const int64_t nNow = ScanMs();
+    const double kp = run.m_nKp * 0.01, ts = run.m_nTs * 0.01, ti = run.m_nTi * 0.1, td = run.m_nTd * 0.1;
+    const int e = HoldWord((long long)run.m_nSv - run.m_nPv);
+    if (!run.m_nCoilPrev) {
+        run.m_nErrPrev = e;
+        run.m_nPvPrev1 = run.m_nPvPrev2 = run.m_nPv;
+        run.m_fAccum = float(run.m_nTi != 0 ? kp * (e + e * ts / ti) : kp * e);
+        run.m_nLastSampleMs = nNow;
+        return 0;
+    }
+    if (nNow - run.m_nLastSampleMs < run.m_nTs)
+        return 0;
+    // The derivative, integral and step are whole words; only the accumulator keeps its fraction.
+    const int d = HoldWord((2.0 * run.m_nPvPrev1 - run.m_nPvPrev2 - run.m_nPv) * td / ts);
+    const int in = run.m_nTi != 0 ? HoldWord(e * ts / ti) : 0;
+    const int delta = HoldWord((double(e) - run.m_nErrPrev + d + in) * kp);
+    run.m_fAccum = std::clamp(run.m_fAccum + float(delta), float(WORD_LOW), float(WORD_HIGH));
+    run.m_nOutput = TruncClamp(run.m_fAccum);
+    run.m_nErrPrev = e;
+    run.m_nPvPrev2 = run.m_nPvPrev1;
+    run.m_nPvPrev1 = run.m_nPv;
+    run.m_nLastSampleMs = nNow;
+    return 0;
+}
+
+int CSimEngine::SimulateMux(int i) {
+    const uint8_t* r = RecordOf(BlockTable::MX, i + 1);
+    if (!r || i < 0 || i >= RUN_SMALL_BLOCKS)
+        return 0;
+    ResolveBlockOperands(ekMX, i);
+    MuxRun& run = m_run.m_muxRun[i];
+    const int nPick = (TimerInput(r, MX_SELECT1) ? 2 : 0) + (TimerInput(r, MX_SELECT2) ? 1 : 0);
+    run.m_nOutput = run.m_nCoil ? run.m_nValue[nPick] : 0;
+    return 0;
+}
+
+void CSimEngine::SimulateRamp(int i) {
+    uint8_t* r = RecordOf(BlockTable::AR, i + 1);
+    if (!r || i < 0 || i >= RUN_SMALL_BLOCKS)
+        return;
+    RampRun& run = m_run.m_rampRun[i];
+    run.m_nSelectPrev = run.m_nSelect;
+    run.m_nSelect = TimerInput(r, AR_SELECT);
+    run.m_nStopPrev = run.m_nStop;
+    run.m_nStop = TimerInput(r, AR_STOP);
+    run.m_nMarker = 0;
+    const double gain = run.m_fGain;
+    auto setCurrent = [&run](double fCurrent) {
+        run.m_fCurrent = float(fCurrent);
+        run.m_nOutput = TruncClamp(fCurrent);
+    };
+    if (!run.m_nCoil) {
+        run.m_bStopping = 0;
+        run.m_bHold = 0;
+        run.m_nOutput = 0;
+        run.m_fCurrent = 0.0f;
+    } else if (gain == 0.0) {
+        run.m_nMarker = 1;
+    } else if (!run.m_nCoilPrev) {
+        setCurrent(run.m_nStartStopLevel / gain);
+        run.m_bHold = 1;
+        run.m_nLastTimeMs = ScanMs();
+    } else if (run.m_nStop && !run.m_nStopPrev) {
+        run.m_bStopping = 1;
+        run.m_bHold = 0;
+        run.m_nLastTimeMs = ScanMs();
+    } else {
+        const int64_t nNow = ScanMs();
+        const double dt = double(nNow - run.m_nLastTimeMs);
+        const double step = dt * run.m_nRate * 0.001;
+        const double level = run.m_fCurrent * gain + run.m_nOffset;
+        // A stop ends at the start/stop level with a hold, then rests at the offset (m_bStopping 2).
+        auto endStop = [&] {
+            setCurrent(run.m_nStartStopLevel / gain);
+            run.m_bHold = 1;
+        };
+        if (run.m_bHold) {
+            if (dt < RAMP_HOLD_MS) {
+                setCurrent(run.m_nStartStopLevel / gain);
+            } else {
+                run.m_bHold = 0;
+                run.m_nLastTimeMs = nNow;
+                if (run.m_bStopping) {
+                    setCurrent(run.m_nOffset / gain);
+                    run.m_bStopping = 2;
+                }
+            }
+        } else if (run.m_bStopping == 1) {
+            // A stop that starts at or below the offset has nothing to ramp down: it ends at once, so
+            // it never sticks; one that reaches the offset exactly ends there too.
+            const double target = double(run.m_nStartStopLevel) + run.m_nOffset;
+            const double n = level - step;
+            if (level > run.m_nOffset && n > target)
+                setCurrent((n - run.m_nOffset) / gain);
+            else
+                endStop();
+            run.m_nLastTimeMs = nNow;
+        } else if (run.m_bStopping == 0) {
+            const double target = std::min(run.m_nSelect ? run.m_nLevel2 : run.m_nLevel1, run.m_nMaxLevel);
+            const double n = level < target ? std::min(level + step, target) : std::max(level - step, target);
+            setCurrent((n - run.m_nOffset) / gain);
+            run.m_nLastTimeMs = nNow;
+        }
+    }
+    if (int32_t* pMarker = MarkerAt(r + AR_MARKER))
+        *pMarker = run.m_nMarker;
+}
+
+int CSimEngine::SimulateDataReg(int i) {
+    const uint8_t* r = RecordOf(BlockTable::DR, i + 1);
+    if (!r || i < 0 || i >= RUN_DATA_REGS)
+        return 0;
+    ResolveBlockOperands(ekDR, i);
+    DataRegRun& run = m_run.m_dataRegRun[i];
+    if (run.m_nCoil)
+        run.m_nValue = DecodeOperandValue(r + 1);
+    return 0;
+}
+
+int CSimEngine::SimulateMove(int i) {
+    if (i < 0 || i >= RUN_SMALL_BLOCKS)
+        return 0;
+    ResolveBlockOperands(ekMU, i);
+    return m_run.m_moveRun[i].m_nCoil ? 1 : 0;
+}
+
+int CSimEngine::SimulateShift(int i) {
+    const uint8_t* r = RecordOf(BlockTable::SHIFT, i + 1);
+    if (!r)
+        return 0;
+    ShiftRun& run = m_run.m_shiftRun;
+    if (!run.m_nCoil) {
+        run.m_nPosition = 1;
+        return 0;
+    }
+    run.m_nPulsePrev = run.m_nPulse;
+    run.m_nPulse = TimerInput(r, SHIFT_INPUT);
+    // A position at or past the length (a record changed since) starts over at the first output.
+    if (run.m_nPulse && !run.m_nPulsePrev)
+        run.m_nPosition = run.m_nPosition >= r[SHIFT_COUNT] ? 1 : run.m_nPosition + 1;
     return 1;
 }

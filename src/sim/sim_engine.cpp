@@ -1,6 +1,6 @@
 // Simulation: one scan of the ladder program: cell states from element states, the power flow over
 // the three contact columns with link groups and edge contacts, the coils, the timer ticks, and the
-// run state written at a start and a stop.
+// run state written at a start and a stop, the shift register and the analog outputs.
 #include "sim/sim_engine.h"
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "model/shared_codes.h"
+#include "model/shift_page_model.h"
+#include "platform/mono_clock.h"
 
 namespace {
 
@@ -146,7 +148,16 @@ CSimEngine::CellCode CSimEngine::MakeCell(CellKind kind, const int32_t* pState) 
     }
 }
 
+int CSimEngine::ScanLines() {
+    if (m_nSettlePasses > 0) {
+        --m_nSettlePasses;
+        return RUN_LINES;
+    }
+    return m_nUsedLines;
+}
+
 void CSimEngine::Compile() {
+    m_nSettlePasses = 2;
     // The lines the display rows show: the program rows among the rows in use.
     int nShown = 0;
     for (int nRow = 0; nRow < m_source.nRows && nShown < RUN_LINES; ++nRow)
@@ -260,6 +271,18 @@ void CSimEngine::Compile() {
                 break;
         }
     }
+
+    m_nShiftLines = 0;
+    m_nUsedLines = 0;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        if (m_coils[nLine].kind == CoilKind::Shift)
+            m_shiftLines[m_nShiftLines++] = int16_t(nLine);
+        const FlowLine& flow = m_flow[nLine];
+        const bool bJoined = flow.m_linkDown != 0 || (nLine > 0 && m_flow[nLine - 1].m_linkDown != 0) ||
+                             (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) != 0;
+        if (!m_bBlankLine[nLine] || bJoined)
+            m_nUsedLines = nLine + 1;
+    }
 }
 
 // ---- cell states ----------------------------------------------------------------------------------
@@ -280,8 +303,9 @@ void CSimEngine::UpdateCellStates() {
     UpdateLiveStrips();
 }
 
-void CSimEngine::StoreCells(int nCells) {
-    for (int nLine = 0; nLine < m_nShownLines; ++nLine) {
+void CSimEngine::StoreCells(int nCells, int nLines) {
+    const int nLast = std::min(m_nShownLines, nLines);
+    for (int nLine = 0; nLine < nLast; ++nLine) {
         int32_t* pConducts = m_run.m_cellConducts[nLine];
         if (m_bBlankLine[nLine]) {
             std::fill(pConducts, pConducts + RUN_CELLS, 0);
@@ -331,16 +355,17 @@ void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
     }
 }
 
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]) {
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines) {
     auto& power = state.m_cellPower;
     auto& conducts = state.m_cellConducts;
+    nLines = std::clamp(nLines, 0, RUN_LINES);
 
     // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
     // itself: its three nodes follow from its own contacts at once. The column sweep below handles the
     // others; skipping a lone line there changes no group.
     int joined[RUN_LINES];
     int nJoined = 0;
-    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+    for (int nLine = 0; nLine < nLines; ++nLine) {
         const FlowLine& flow = lines[nLine];
         const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
                             (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
@@ -435,8 +460,8 @@ void CSimEngine::DriveCoils() {
     DriveAll();
 }
 
-void CSimEngine::DriveAll() {
-    for (int nLine = 0; nLine < RUN_LINES; ++nLine)
+void CSimEngine::DriveAll(int nLines) {
+    for (int nLine = 0; nLine < nLines; ++nLine)
         if (m_coils[nLine].kind != CoilKind::None)
             DriveCoil(m_coils[nLine], nLine);
 }
@@ -546,23 +571,75 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     std::copy(std::begin(m_elem.m_y), std::end(m_elem.m_y), snapshot + std::size(m_elem.m_q));
     m_bInScan = true;
     m_bClockRead = false;
+    m_bMsRead = false;
     Refresh();
+    const int nLines = ScanLines();
     // Before the power flow only the contacts are read; the coil cells and the live strips show the
     // states the coils leave.
-    StoreCells(LINE_CONTACT_CELLS);
-    RunPowerFlow(m_run, m_flow);
-    DriveAll();
-    StoreCells(RUN_CELLS);
+    StoreCells(LINE_CONTACT_CELLS, nLines);
+    RunPowerFlow(m_run, m_flow, nLines);
+    DriveAll(nLines);
+    StoreCells(RUN_CELLS, nLines);
     UpdateLiveStrips();
     SimulateShiftRegisters();
     SimulateAnalogOutputs();
     m_bInScan = false;
 }
 
-// TODO(arithmetic blocks): the shift register and the analog outputs run here once those blocks join.
-void CSimEngine::SimulateShiftRegisters() {}
+int64_t CSimHooks::NowMs() {
+    return MonotonicMs();
+}
 
-void CSimEngine::SimulateAnalogOutputs() {}
+void CSimEngine::SimulateShiftRegisters() {
+    Refresh();
+    const ShiftRun& run = m_run.m_shiftRun;
+    for (int j = 0; j < m_nShiftLines; ++j) {
+        const CoilCode& coil = m_coils[m_shiftLines[j]];
+        const uint8_t* r = RecordOf(BlockTable::SHIFT, coil.nIndex + 1);
+        if (!r)
+            continue;
+        if (!run.m_nCoil && !run.m_nCoilPrev)
+            continue;
+        Family family = r[SHIFT_KIND] == 'M'   ? FamilyOfArray(m_elem.m_m)
+                        : r[SHIFT_KIND] == 'N' ? FamilyOfArray(m_elem.m_n)
+                        : r[SHIFT_KIND] == 'Q' ? FamilyOfArray(m_elem.m_q)
+                                               : FamilyOfArray(m_elem.m_y);
+        // Outputs past the family's end, from a record of a file, are not written.
+        const int nFirst = r[SHIFT_FIRST];
+        for (int k = 1; k <= r[SHIFT_COUNT]; ++k) {
+            const int nElem = nFirst + k - 2;
+            if (nElem >= 0 && nElem < family.n)
+                family.p[nElem] = run.m_nCoil && k == run.m_nPosition ? 1 : 0;
+        }
+    }
+}
+
+void CSimEngine::SimulateAnalogOutputs() {
+    for (int k = 0; k < RUN_ANALOG_CHANNELS; ++k) {
+        const uint8_t* r = RecordOf(BlockTable::AQ, k + 1);
+        if (!r)
+            continue;
+        const int nMode = AqMode(m_run, k);
+        const bool bCurrent = nMode == 1 || nMode == 3;
+        const uint8_t byTag = r[1];
+        int a = 0;
+        if (byTag == 0) {
+            a = std::clamp(DecodeOperandValue(r + 1), 0, bCurrent ? 2047 : 4095);
+        } else {
+            if (byTag == 0x80) {
+                // A register source reads the register's value; a number of no register reads 0.
+                const int n = r[2];
+                a = n >= 1 && n <= RUN_DATA_REGS ? m_run.m_dataRegRun[n - 1].m_nValue : 0;
+            } else {
+                a = DecodeOperandValue(r + 1);
+            }
+            a = std::clamp(a, 0, bCurrent ? 500 : 1000);
+            AqCount(m_run, k) = a * 4095 / 1000;
+        }
+        m_run.m_aqRun[k].m_nValue = a;
+        m_run.m_fAqValue[k] = float(a * 0.01 + 0.005);
+    }
+}
 
 void CSimEngine::AdvanceTimers() {
     Refresh();
@@ -615,6 +692,7 @@ std::optional<SimRefFault> CSimEngine::CheckAllBlockReferences() {
 }
 
 void CSimEngine::ClearForStart(bool bClearMarkers) {
+    m_nSettlePasses = 2;
     ElemState& e = m_elem;
     auto clear = [](auto& family) { std::fill(std::begin(family), std::end(family), 0); };
     clear(e.m_i), clear(e.m_x), clear(e.m_y), clear(e.m_q), clear(e.m_l), clear(e.m_z);
@@ -633,6 +711,7 @@ void CSimEngine::ClearForStart(bool bClearMarkers) {
 }
 
 void CSimEngine::ClearForStop() {
+    m_nSettlePasses = 2;
     RunState& r = m_run;
     m_elem = ElemState{};
     std::fill(std::begin(m_values.fAnalogIn), std::end(m_values.fAnalogIn), 0.0f);

@@ -52,6 +52,9 @@ public:
     // A receiving link block changed element states; a sending or receiving one moved link words.
     virtual void OnLinkInputsReceived() {}
     virtual void OnLinkWordsChanged() {}
+    // The millisecond counter the PID and ramp blocks time themselves by: the monotonic clock, which
+    // a test's hand-driven clock replaces. The engine reads it once per scan.
+    virtual int64_t NowMs();
 };
 
 // The values the panels of the window give the simulation, held by the window.
@@ -74,7 +77,9 @@ struct FlowLine {
 // Lets power flow from the left rail through the three contact columns of the 300 lines, writing the
 // nodes of m_cellPower and the states of the edge contacts in columns 1 and 2 (m_cellConducts). The
 // contacts' states in m_cellConducts are read as they stand. Node 0 of each line is never written.
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES]);
+// With nLines below 300 only the first nLines lines flow: the caller knows the others are settled
+// (lines of no element that no link or edge joins to another, whose nodes no longer change).
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines = RUN_LINES);
 // The flow description of the program's lines with the vertical links taken from m_links.
 void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]);
 
@@ -117,6 +122,8 @@ public:
     void DriveCoils();
     // Evaluates one block coil (index = block number - 1) and returns the element state it gives.
     int SimulateBlock(char cPrefix, char cLetter, int nIndex);
+    // The ramp step of AR block index + 1, its operands already resolved.
+    void SimulateRamp(int nIndex);
     // The shift register and the analog outputs, once per scan.
     void SimulateShiftRegisters();
     void SimulateAnalogOutputs();
@@ -218,8 +225,8 @@ private:
     // Brings the decoded program up to date when the lines, links or rows changed since the last scan.
     void Refresh();
     void Compile();
-    void StoreCells(int nCells);
-    void DriveAll();
+    void StoreCells(int nCells, int nLines = RUN_LINES);
+    void DriveAll(int nLines = RUN_LINES);
     CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
     void UpdateLiveStrips();
     void DriveCoil(const CoilCode& coil, int nLine);
@@ -236,6 +243,18 @@ private:
     int SimulateRtc(int nIndex);
     int SimulatePwm(int nIndex);
     int SimulateLink(int nIndex);
+    // AS (bMul false) or MD block nIndex.
+    int SimulateArith(bool bMul, int nIndex);
+    int SimulatePid(int nIndex);
+    int SimulateMux(int nIndex);
+    int SimulateDataReg(int nIndex);
+    int SimulateMove(int nIndex);
+    int SimulateShift(int nIndex);
+    // The marker a block record's kind byte (1 M, 2 N) and the number byte after it name; null for
+    // anything else, so a marker number from a file outside M01..M3F or N01..N3F writes nothing.
+    int32_t* MarkerAt(const uint8_t* pKind) const;
+    // The millisecond counter, read once per scan.
+    int64_t ScanMs();
     int DecodeOperandAt(const uint8_t* pBytes, int nDepth);
     int ReferenceValue(int nKind, int nNumber, int nDepth);
     int AnalogInputValue(int nNumber) const;
@@ -258,9 +277,20 @@ private:
     bool m_bBlankLine[RUN_LINES]{};  // every cell empty: all four show 0
     CoilCode m_coils[RUN_LINES]{};
     FlowLine m_flow[RUN_LINES]{};
+    // The lines after m_nUsedLines hold nothing and join nothing: once two scans have let power
+    // flow through them, their nodes and cells no longer change, and the scan leaves them out.
+    // m_nSettlePasses counts the full scans still owed after a change of program or run state.
+    int m_nUsedLines = RUN_LINES;
+    int m_nSettlePasses = 2;
+    int ScanLines();
+    // The lines whose coil is the shift block.
+    int16_t m_shiftLines[RUN_LINES]{};
+    int m_nShiftLines = 0;
 
     // The clock of the real-time switches, read once per scan.
     bool m_bInScan = false;
     bool m_bClockRead = false;
     SimClockTime m_clock;
+    bool m_bMsRead = false;
+    int64_t m_nScanMs = 0;
 };

@@ -1,6 +1,7 @@
 // Simulation: the simulated relay without a window, for the command-line runner, tests and benchmarks.
 #include "sim/sim_machine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "model/shared_codes.h"
 #include "platform/mono_clock.h"
+#include "sim/analog_panel_values.h"
 
 CSimMachine::CSimMachine()
     : m_engine(*m_pProgram, m_elemState,
@@ -127,6 +129,23 @@ std::optional<long long> WholeWord(std::istringstream& in, long long nMin, long 
     return WholeNumber(strWord, nMin, nMax);
 }
 
+// A word of a script line as a finite decimal number; nothing when it is none.
+std::optional<double> DecimalNumber(const std::string& strWord) {
+    char* pEnd = nullptr;
+    const double fValue = std::strtod(strWord.c_str(), &pEnd);
+    if (pEnd == strWord.c_str() || *pEnd != '\0' || !std::isfinite(fValue))
+        return std::nullopt;
+    return fValue;
+}
+
+// The number of a channel named by its letters and two hex digits ("A05", "AT02"); 0 for any other
+// name.
+int ChannelNumber(const std::string& strName, const std::string& strLetters) {
+    if (strName.size() != strLetters.size() + 2 || strName.compare(0, strLetters.size(), strLetters) != 0)
+        return 0;
+    return std::max(HexNumberValue(strName[strLetters.size()], strName[strLetters.size() + 1]), 0);
+}
+
 // The block timers' tick and the two block clocks, by their timer ids.
 constexpr int SCRIPT_TICK_TIMERS = 2;
 constexpr int SCRIPT_TICK_CLOCK_COUNTER = 5;
@@ -167,10 +186,10 @@ bool CSimScript::RunLine(const std::string& strLine, std::string& strOutput, std
         std::string strName, strValue;
         if (!(in >> strName >> strValue))
             return refuse("set needs a name and a value");
-        char* pEnd = nullptr;
-        const double fValue = std::strtod(strValue.c_str(), &pEnd);
-        if (pEnd == strValue.c_str() || *pEnd != '\0' || !std::isfinite(fValue))
+        const std::optional<double> value = DecimalNumber(strValue);
+        if (!value)
             return refuse("set needs a number as its value");
+        const double fValue = *value;
         if (strName.size() == 3 && strName[0] == 'A') {
             const int n = HexNumberValue(strName[1], strName[2]);
             if (n < 1 || n > 8)
@@ -180,6 +199,27 @@ bool CSimScript::RunLine(const std::string& strLine, std::string& strOutput, std
             *pState = fValue != 0 ? 1 : 0;
         } else {
             return refuse("no such element");
+        }
+    } else if (strCommand == "analog" || strCommand == "at") {
+        const bool bAt = strCommand == "at";
+        std::string strName, strValue;
+        if (!(in >> strName >> strValue))
+            return refuse(strCommand + " needs a channel and a value");
+        const std::optional<double> value = DecimalNumber(strValue);
+        if (!value)
+            return refuse(strCommand + " needs a number as its value");
+        const int n = ChannelNumber(strName, bAt ? "AT" : "A");
+        if (n < 1 || n > (bAt ? RUN_ANALOG_CHANNELS : 8))
+            return refuse(bAt ? "no such AT channel (AT01..AT04)" : "no such analog input (A01..A08)");
+        RunState& run = m_machine.m_pProgram->m_runState;
+        if (bAt) {
+            if (!AtInRange(float(*value)))
+                return refuse("an AT value lies in -100.0..600.0");
+            StoreAtValue(run, m_machine.m_fAnalogOut, n - 1, float(*value));
+        } else {
+            if (*value < 0.0 || *value > 9.99 + 1e-6)
+                return refuse("an analog input lies in 0.00..9.99 V");
+            StoreTypedAnalogInput(run, m_machine.m_elemState, m_machine.m_fAnalogIn, n - 1, float(*value));
         }
     } else if (strCommand == "clock") {
         std::string strTime;

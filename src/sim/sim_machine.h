@@ -72,6 +72,9 @@ class CManualClock;
 
 // Runs a script of one step a line on a simulated relay:
 //   set NAME VALUE   an element's state (I01, X0C, Z01, M3F, ...) or an analog input's volts (A01 4.5)
+//   analog ANN V     analog input A01..A08 typed into its panel: 0.00..9.99 V, cut to hundredths with
+//                    I09..I0C following A01..A04 by the hysteresis, the count stored beside it
+//   at ATNN V        AT01..AT04 typed into the AT panel: -100.0..600.0, and its run value in tenths
 //   scan             one scan; its state line (CSimMachine::StateLine) is appended to the output
 //   tick [ID]        a tick of the block timers (2, the default) or of a block clock (5, 14)
 //   clock TIME       the PC clock, "2026-03-02T08:00:00"

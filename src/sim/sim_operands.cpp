@@ -223,7 +223,7 @@ int CSimEngine::DecodeValueSource(const uint8_t* p, int nDigits) {
                 break;
             case VS_SUB_AQ:
                 nValue = i >= 0 && i < RUN_ANALOG_CHANNELS
-                             ? TruncClamp(double(m_run.m_aqCount[i]) * 0.24420024 + 0.5)
+                             ? TruncClamp(double(AqCount(m_run, i)) * 0.24420024 + 0.5)
                              : 0;
                 break;
             case VS_SUB_DR:

@@ -1,12 +1,15 @@
 // Benchmark of the simulation engine: one scan of a program of 75, 150 and 300 used lines that use
 // every kind of contact, coil and block the scan evaluates (timers and counters in all their modes,
-// comparators, real-time switches, PWM, link blocks, set, reset and toggle coils, text-screen coils,
-// edge contacts and link groups), with inputs that change on every scan. Window-free.
+// comparators, real-time switches, PWM, link blocks, the arithmetic, PID, multiplexer, ramp, register
+// and move blocks, the shift register and the analog outputs, set, reset and toggle coils,
+// text-screen coils, edge contacts and link groups), with inputs that change on every scan.
+// Window-free.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
 
+#include "model/shared_codes.h"
 #include "sim/sim_machine.h"
 
 namespace {
@@ -23,6 +26,7 @@ constexpr const char* CONTACTS[][3] = {
 };
 
 // The coil of line n: a one-letter coil with its mode prefix, or a block cycling through its numbers.
+// Every third group of eight lines ends in the two-letter blocks and the shift register.
 void WriteCoil(ProgramLine& line, int n) {
     char szNumber[3];
     auto number = [&szNumber](int nNumber) {
@@ -30,7 +34,16 @@ void WriteCoil(ProgramLine& line, int n) {
         return szNumber;
     };
     static const char LETTERS[] = "TCGRPLQYMNHTCGQM";
-    const char cLetter = LETTERS[n % 16];
+    static const char* const BLOCKS[] = {"AS", "MD", "PI", "MX", "AR", "DR", "MU", " S"};
+    const int nCycle = n % 24;
+    if (nCycle >= 16) {
+        const char* pszBlock = BLOCKS[nCycle - 16];
+        const int nNumber = pszBlock[1] == 'S' && pszBlock[0] == ' ' ? 1 : 1 + n / 24 % 15;
+        line.m_byCoilPrefix = pszBlock[0] == ' ' ? uint8_t(CoilMode::Normal) : uint8_t(pszBlock[0]);
+        WriteCell(&line.m_byCoilLetter, (std::string(1, pszBlock[1]) + number(nNumber)).c_str());
+        return;
+    }
+    const char cLetter = LETTERS[nCycle];
     line.m_byCoilPrefix = uint8_t(CoilMode::Normal);
     int nNumber = 1;
     switch (cLetter) {
@@ -65,6 +78,15 @@ void WriteCoil(ProgramLine& line, int n) {
     WriteCell(&line.m_byCoilLetter, (std::string(1, cLetter) + number(nNumber)).c_str());
 }
 
+// Operands: a five-digit constant, or a reference of OperandKind nKind to element nNumber.
+void Constant(uint8_t* p, int nValue) {
+    p[0] = uint8_t(nValue / 10000), p[1] = uint8_t((nValue / 1000 % 10) << 4 | nValue / 100 % 10);
+    p[2] = uint8_t((nValue / 10 % 10) << 4 | nValue % 10);
+}
+void Reference(uint8_t* p, int nKind, int nNumber) {
+    p[0] = uint8_t(nKind << 4), p[1] = uint8_t(nNumber), p[2] = 0;
+}
+
 void WriteRecords(BlockParamTables& tables) {
     for (int n = 1; n <= 31; ++n) {
         uint8_t* t = tables.Record(BlockTable::T, n);
@@ -84,6 +106,32 @@ void WriteRecords(BlockParamTables& tables) {
         p[1] = 0x10, p[2] = 0, p[3] = 0x10, p[4] = 0, p[5] = 0, p[6] = 0x04, p[7] = 0;
         p[50] = 'I', p[51] = 9, p[52] = 'L', p[53] = 'o', p[54] = 'L', p[55] = 'o';
     }
+    for (int n = 1; n <= 15; ++n) {
+        uint8_t* as = tables.Record(BlockTable::AS, n);
+        Reference(as + 1, okA, 1), Reference(as + 4, okT, n), Constant(as + 7, 3);
+        as[10] = 1, as[11] = uint8_t(40 + n);
+        uint8_t* md = tables.Record(BlockTable::MD, n);
+        Reference(md + 1, okAS, n), Constant(md + 4, 300), Constant(md + 7, n % 3);
+        md[10] = 2, md[11] = uint8_t(40 + n);
+        uint8_t* pi = tables.Record(BlockTable::PI, n);
+        Constant(pi + 2, 500), Reference(pi + 5, okA, 1), Constant(pi + 8, 100), Constant(pi + 11, 100);
+        Constant(pi + 14, 10), Constant(pi + 17, 10);
+        uint8_t* mx = tables.Record(BlockTable::MX, n);
+        for (int j = 0; j < 4; ++j)
+            Constant(mx + 2 + 3 * j, 100 * j + n);
+        mx[14] = 'I', mx[15] = 3, mx[16] = 'I', mx[17] = 4;
+        uint8_t* ar = tables.Record(BlockTable::AR, n);
+        const int ramp[] = {1000, 200, 20000, 50, 100, 100, 0};
+        for (int j = 0; j < 7; ++j)
+            Constant(ar + 2 + 3 * j, ramp[j]);
+        ar[23] = 'I', ar[24] = 5, ar[25] = 'I', ar[26] = 6, ar[27] = 1, ar[28] = uint8_t(20 + n);
+        Reference(tables.Record(BlockTable::DR, n) + 1, okMD, n);
+    }
+    uint8_t* shift = tables.Record(BlockTable::SHIFT, 1);
+    shift[1] = 4, shift[2] = 'M', shift[3] = 10, shift[4] = 'I', shift[5] = 7;
+    const uint8_t aq[4][3] = {{0x00, 0x05, 0x00}, {0x80, 0x02, 0x00}, {0x90, 0x01, 0x00}, {0x60, 0x01, 0x00}};
+    for (int k = 0; k < 4; ++k)
+        std::copy(std::begin(aq[k]), std::end(aq[k]), tables.Record(BlockTable::AQ, k + 1) + 1);
     for (int n = 1; n <= 8; ++n) {
         uint8_t* l = tables.Record(BlockTable::L, n);
         l[1] = uint8_t(4 << 4 | (n % 2 ? 1 : 2)), l[2] = n % 2 ? 'I' : 'M', l[3] = uint8_t(n), l[4] = 0x09;

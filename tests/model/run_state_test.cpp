@@ -76,7 +76,7 @@ TEST(RunState, ResetClearsEveryBlockRecord) {
         {"ramp last time", static_cast<double>(s.m_rampRun[14].m_nLastTimeMs)},
         {"move second", static_cast<double>(s.m_moveRun[14].m_nSecond)},
         {"shift position", static_cast<double>(s.m_shiftRun.m_nPosition)},
-        {"aq count", static_cast<double>(s.m_aqCount[3])},
+        {"aq count", static_cast<double>(AqCount(s, 3))},
         {"aq output value", s.m_fAqValue[3]},
     };
     for (const Field& field : fields) {

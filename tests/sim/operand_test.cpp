@@ -49,7 +49,7 @@ protected:
         m_sim.m_fAnalogIn[1] = 1.23f;
         Run().m_timerRun[2].m_nValue = 7;
         Run().m_counterRun[0x16].m_nCount = 42;
-        Run().m_aqCount[0] = 4095;
+        AqCount(Run(), 0) = 4095;
         Run().m_dataRegRun[2].m_nValue = 70000;
         uint8_t* aq = Rec(BlockTable::AQ, 2);
         aq[1] = 0x00, aq[2] = 0x01, aq[3] = 0x23;

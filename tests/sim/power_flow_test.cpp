@@ -204,3 +204,27 @@ TEST_F(CSimTest, ElementNumbersOutsideTheirFamilyChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The scan leaves out the empty lines after the last used one once they have settled; a line written
+// there later, and every line after a stop and a start, flows again.
+TEST_F(CSimTest, EmptyLinesAfterTheProgramSettleAndALineWrittenThereFlowsAtOnce) {
+    Line(0, "I01 --- --- : Q01");
+    Start();
+    Script("set I01 1; scan; scan; scan; expect Q01 1");
+    for (int nLine = 1; nLine < RUN_LINES; ++nLine)
+        for (int c = 1; c < RUN_CELLS; ++c)
+            ASSERT_EQ(Run().m_cellPower[nLine][c].m_nCurrent, -1) << nLine << " " << c;
+    Line(250, "I01 --- --- : Q02");
+    Script("scan; expect Q02 1");
+    m_sim.Stop();
+    Start();
+    Script("scan");
+    EXPECT_EQ(Run().m_cellPower[200][1].m_nCurrent, -1)
+        << "the stop powered every node; the start's scan flows";
+    Script("set I01 0; scan; expect Q02 0");
+    EXPECT_EQ(Run().m_cellPower[250][3].m_nCurrent, -1);
+}
+
+}  // namespace

@@ -149,6 +149,15 @@ const ScriptCase SCRIPT_CASES[] = {
     {"a value that is no number is refused", "set I01 1x\n", 1, "s.txt:1: set needs a number"},
     {"words after a step are refused", "scan\nscan now\n", 1, "s.txt:2: unexpected text"},
     {"pulses need two counts", "pulses 3\n", 1, "s.txt:1: pulses needs two counts"},
+    {"analog inputs and AT values at their ends are taken", "analog A01 9.99\nanalog A08 0\nat AT01 600\n"
+     "at AT04 -100\nset A01 4.5\n", 0, ""},
+    {"an analog input above 9.99 V is refused", "analog A01 10\n", 1, "s.txt:1: an analog input lies in"},
+    {"a negative analog input is refused", "analog A05 -0.01\n", 1, "s.txt:1: an analog input lies in"},
+    {"an analog input past A08 is refused", "analog A09 1\n", 1, "s.txt:1: no such analog input"},
+    {"an AT channel named as an input is refused", "analog AT1 1\n", 1, "s.txt:1: no such analog input"},
+    {"an AT value of 600.1 is refused", "at AT01 600.1\n", 1, "s.txt:1: an AT value lies in"},
+    {"AT05 is refused", "at AT05 1\n", 1, "s.txt:1: no such AT channel"},
+    {"an AT value that is no number is refused", "at AT01 x\n", 1, "s.txt:1: at needs a number"},
 };
 // clang-format on
 

@@ -11,6 +11,9 @@
 #include "link/device_frame.h"
 #include "link/firmware_version.h"
 #include "link/view_timer_ids.h"
+#include "sim/ui/analog_sim_ext_dlg.h"
+#include "sim/ui/analog_value_dlg.h"
+#include "sim/ui/sim_panels.h"
 
 void CViewTimer::Notify() {
     m_view.OnTimer(m_nId);
@@ -296,9 +299,17 @@ void CRH5LADDERView::OnDevicePollTick() {
 
     if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 7)
         DrawLcdRtcSetPage();
-    // TODO(simulation): while monitoring, the I/O panel (CIOPanelDlg::UpdateFromView) and the
-    // A05..A08 and AT value panels (ShowChannelValue of m_fAnalogIn[4 + i] and m_fAnalogOut[i]) are
-    // refreshed here when their windows exist, once the panels can show values.
+    // While monitoring the A05..A08 and AT value panels follow the relay's values.
+    if (m_bMonitoring) {
+        for (int k = 0; k < 4; ++k) {
+            if (PanelHasWindow(m_pAnalogExtPanel))
+                m_pAnalogExtPanel->ShowChannelValue(k, m_fAnalogIn[4 + k]);
+            if (PanelHasWindow(m_pAnalogValuePanel))
+                m_pAnalogValuePanel->ShowChannelValue(k, m_fAnalogOut[k]);
+        }
+    }
+    // TODO(simulation): while monitoring, the I/O panel (CIOPanelDlg::UpdateFromView) is refreshed
+    // here when its window exists.
     if (m_nDisplayMode == 1 || m_bMonitoring)
         InvalidateView();
 

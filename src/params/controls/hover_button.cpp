@@ -260,7 +260,7 @@ void CHoverButton::DrawItem(wxDC& dc, const wxRect& rc) {
     // Light from the top left: the outer and inner edges of each side, raised or pressed.
     wxSystemColour outerLight = wxSYS_COLOUR_BTNHIGHLIGHT, innerLight = wxSYS_COLOUR_3DLIGHT;
     wxSystemColour outerDark = wxSYS_COLOUR_3DDKSHADOW, innerDark = wxSYS_COLOUR_BTNSHADOW;
-    if (m_bPressed) {
+    if (m_bPressed || m_bChecked) {
         dc.SetPen(wxPen(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW)));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(rc);
@@ -295,6 +295,13 @@ void CHoverButton::DrawItem(wxDC& dc, const wxRect& rc) {
     }
     if (m_bFocused && !m_bFlat)
         DrawFocusFrame(dc, wxRect(rc).Deflate(HOVER_FOCUS_INSET), m_colNormalText);
+}
+
+int CHoverButton::SetCheck(bool bChecked, bool bRepaint) {
+    m_bChecked = bChecked;
+    if (bRepaint)
+        Refresh();
+    return 0;
 }
 
 void CHoverButton::OnPaint(wxPaintEvent&) {

@@ -35,6 +35,9 @@ public:
     // Back to the system's button face and text colours for all three states.
     int SetDefaultColors(bool bRepaint = true);
     bool IsFlat() const { return m_bFlat; }
+    // The checked state, drawn sunken as if held down; panels use it as a lamp. Returns 0.
+    int SetCheck(bool bChecked, bool bRepaint = true);
+    bool GetCheck() const { return m_bChecked; }
     bool IsMouseOver() const { return m_bMouseOver; }
     // The default button of its dialog: Enter clicks it unless another button has the focus. The role
     // is the dialog's, so it follows when the dialog makes another control its default.
@@ -77,6 +80,7 @@ private:
     bool m_bTracking = false;  // the left button went down on it and has not come up
     bool m_bFocused = false;
     bool m_bCheckBox = false;
+    bool m_bChecked = false;
     // The background and text colours of the hovered or pressed state, the normal state and the
     // focused state.
     wxColour m_colHoverBack, m_colHoverText;

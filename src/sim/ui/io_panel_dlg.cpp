@@ -12,6 +12,8 @@
 #include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "res/dialog_ids.h"
+#include "sim/ui/analog_sim_dlg.h"
+#include "sim/ui/sim_panels.h"
 
 namespace {
 
@@ -19,9 +21,9 @@ constexpr int MODEL_LARGE_PANEL = 0x10;
 constexpr int MODEL_NO_ANALOG = 0x08;
 constexpr int MODEL_BIT_40 = 0x40;
 
-// Volts an input doubled as an analog input reads when it is switched on and off.
-constexpr float DOUBLED_INPUT_ON_VOLTS = 9.98f;
-constexpr float DOUBLED_INPUT_OFF_VOLTS = 4.99f;
+// Volts an input doubled as an analog input reads when it is switched on and off: the presets.
+constexpr float DOUBLED_INPUT_ON_VOLTS = ANALOG_PRESET_ON_VOLTS;
+constexpr float DOUBLED_INPUT_OFF_VOLTS = ANALOG_PRESET_OFF_VOLTS;
 
 // What a click on input button i (0-based) does on a model: nothing, flip a plain input (forced while
 // monitoring), or, only while simulating, flip an input that doubles as analog input nAnalog.
@@ -257,10 +259,17 @@ void CIOPanelDlg::OnButton(int nId) {
         if (!role.bPlain && role.nAnalog == 0)
             return;
         Flip(nId, pState);
-        // An input doubled as an analog input swings its channel between its two levels.
-        // TODO(analog panels): the A01..A04 panel's level and preset follow here once it is built.
-        if (role.nAnalog > 0)
-            view.m_fAnalogIn[role.nAnalog - 1] = *pState ? DOUBLED_INPUT_ON_VOLTS : DOUBLED_INPUT_OFF_VOLTS;
+        // An input doubled as an analog input swings its channel between its two levels; an open
+        // A01..A04 panel takes the level and presses the matching preset, which stores the volts.
+        if (role.nAnalog > 0) {
+            const int k = role.nAnalog - 1;
+            view.m_fAnalogIn[k] = *pState ? DOUBLED_INPUT_ON_VOLTS : DOUBLED_INPUT_OFF_VOLTS;
+            if (PanelHasWindow(view.m_pAnalogPanel) && k < CAnalogSimDlg::CHANNELS) {
+                view.m_pAnalogPanel->m_nLevel[k] = *pState;
+                view.m_pAnalogPanel->OnPreset(*pState ? res::IDC_ANALOG_PRESET_ON + 2 * k
+                                                      : res::IDC_ANALOG_PRESET_OFF + 2 * k);
+            }
+        }
     } else {
         return;
     }

@@ -22,6 +22,7 @@ constexpr int SIM_SCAN_MS = 400;
 constexpr int LCD_CURSOR_GLYPH = 309;
 constexpr int LCD_BLINK_GLYPH = 506;
 constexpr int LCD_SIM_BLINK_MS = 700;
+constexpr int MODEL_NO_ANALOG = 0x08;
 
 }  // namespace
 
@@ -38,6 +39,12 @@ void CRH5LADDERView::BindSimCommands() {
         {res::ID_STOP_SIMULATION, &CRH5LADDERView::OnStopSimulation, &CRH5LADDERView::OnUpdateStopSimulation},
         {res::ID_IO_PANEL, &CRH5LADDERView::OnIoPanel, &CRH5LADDERView::OnUpdateIoPanel},
         {res::ID_VALUE_PANEL, &CRH5LADDERView::OnValuePanel, &CRH5LADDERView::OnUpdateValuePanel},
+        {res::ID_ANALOG_INPUT_PANEL, &CRH5LADDERView::OnAnalogInputPanel,
+         &CRH5LADDERView::OnUpdateAnalogInputPanel},
+        {res::ID_ANALOG_INPUT_PANEL_EXT, &CRH5LADDERView::OnAnalogInputPanelExt,
+         &CRH5LADDERView::OnUpdateAnalogInputPanelExt},
+        {res::ID_ANALOG_VALUE_PANEL, &CRH5LADDERView::OnAnalogValuePanel,
+         &CRH5LADDERView::OnUpdateAnalogValuePanel},
     };
     for (const Command& cmd : COMMANDS) {
         Bind(
@@ -155,8 +162,12 @@ void CRH5LADDERView::OnSimulation() {
         } else if (m_bReopenPanel[3]) {
             OnValuePanel();
         }
-        // TODO(analog panels): the A01..A04 panel (ladder display, models with analog knobs), the
-        // A05..A08 panel and the AT value panel reopen here as m_bReopenPanel[1], [2] and [0] ask.
+        if (m_bReopenPanel[1] && m_nDisplayMode == 0 && !(ProgramModelCode() & MODEL_NO_ANALOG))
+            OnAnalogInputPanel();
+        if (m_bReopenPanel[2])
+            OnAnalogInputPanelExt();
+        if (m_bReopenPanel[0])
+            OnAnalogValuePanel();
         if (CMainFrame* pMain = FindMainFrame())
             pMain->SetFocus();
     } else {

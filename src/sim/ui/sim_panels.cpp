@@ -1,14 +1,24 @@
-// Simulation: the toggles of the I/O panel and of the two-value panel of the fast inputs' pulses,
-// with the modes that enable them.
+// Simulation: the toggles of the I/O panel, the two-value panel of the fast inputs' pulses, the two
+// analog input panels and the AT value panel, with the modes that enable them and where they open.
 #include "sim/ui/sim_panels.h"
 
 #include "core/rh5ladder_view.h"
 #include "core/two_value_dlg.h"
+#include "sim/ui/analog_sim_dlg.h"
+#include "sim/ui/analog_sim_ext_dlg.h"
+#include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
 
 namespace {
 
 constexpr int MODEL_NO_ANALOG = 0x08;
+// The AT value panel first opens this far below the top of the view's client area.
+constexpr int AT_PANEL_FIRST_Y = 300;
+
+// The view's window on the screen, where the analog panels first open.
+wxRect ViewScreenRect(const CRH5LADDERView& view) {
+    return view.m_pCanvas ? view.m_pCanvas->GetScreenRect() : wxRect(0, 0, 800, 600);
+}
 
 bool PanelShown(const wxWindow* pPanel) {
     return PanelHasWindow(pPanel) && pPanel->IsShown();
@@ -68,4 +78,106 @@ void CRH5LADDERView::OnValuePanel() {
 void CRH5LADDERView::OnUpdateValuePanel(wxUpdateUIEvent& event) {
     event.Enable(m_bSimulating && !(ProgramModelCode() & MODEL_NO_ANALOG));
     event.Check(PanelShown(m_pTwoValueDlg));
+}
+
+void CRH5LADDERView::OnAnalogInputPanel() {
+    if (ProgramModelCode() & MODEL_NO_ANALOG)
+        return;
+    if (PanelShown(m_pAnalogPanel)) {
+        ClosePanelWindow(m_pAnalogPanel, m_panelPlace[PANEL_SLOT_ANALOG_IN]);
+        m_bReopenPanel[1] = 0;
+        return;
+    }
+    if (PanelHasWindow(m_pAnalogPanel)) {
+        m_pAnalogPanel->Show();
+        m_bReopenPanel[1] = 1;
+        return;
+    }
+    ++m_nAnalogPanelCreated;
+    m_pAnalogPanel->m_pView = this;
+    if (!m_pAnalogPanel->Create(nullptr))
+        return;
+    m_pAnalogPanel->LoadFromView();
+    PanelPlace& place = m_panelPlace[PANEL_SLOT_ANALOG_IN];
+    if (!place.m_bValid) {
+        // The first time it stands at the right edge of the view, centred on its height.
+        const wxRect view = ViewScreenRect(*this);
+        const wxSize own = m_pAnalogPanel->GetSize();
+        m_pAnalogPanel->Move(view.GetPosition() +
+                             wxPoint(view.width - own.x, view.height / 2 - (view.height - own.y) / 2));
+        place.m_bValid = true;
+    }
+    m_pAnalogPanel->Show();
+}
+
+void CRH5LADDERView::OnUpdateAnalogInputPanel(wxUpdateUIEvent& event) {
+    event.Enable(!(ProgramModelCode() & MODEL_NO_ANALOG) && m_bSimulating && m_nDisplayMode == 0);
+    event.Check(PanelShown(m_pAnalogPanel));
+}
+
+void CRH5LADDERView::OnAnalogInputPanelExt() {
+    if (PanelShown(m_pAnalogExtPanel)) {
+        ClosePanelWindow(m_pAnalogExtPanel, m_panelPlace[PANEL_SLOT_ANALOG_IN_EXT]);
+        m_bReopenPanel[2] = 0;
+        return;
+    }
+    if (PanelHasWindow(m_pAnalogExtPanel)) {
+        m_pAnalogExtPanel->Show();
+        m_bReopenPanel[2] = 1;
+        return;
+    }
+    m_pAnalogExtPanel->m_pView = this;
+    if (!m_pAnalogExtPanel->Create(m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : nullptr))
+        return;
+    PanelPlace& place = m_panelPlace[PANEL_SLOT_ANALOG_IN_EXT];
+    if (place.m_bValid) {
+        m_pAnalogExtPanel->SetSize(place.m_rect);
+    } else {
+        const wxRect view = ViewScreenRect(*this);
+        const wxSize own = m_pAnalogExtPanel->GetSize();
+        // Beside the A01..A04 panel when that stands where it first opened, else near the bottom.
+        if (m_nAnalogPanelCreated == 1 && PanelHasWindow(m_pAnalogPanel)) {
+            const wxSize first = m_pAnalogPanel->GetSize();
+            m_pAnalogExtPanel->Move(
+                view.GetPosition() +
+                wxPoint(view.width - first.x - own.x, view.height / 2 - (view.height - first.y) / 2));
+        } else {
+            m_pAnalogExtPanel->Move(view.GetPosition() +
+                                    wxPoint(view.width - 2 * own.x - 20, view.height - own.y));
+        }
+        place.m_bValid = true;
+    }
+    m_pAnalogExtPanel->Show();
+}
+
+void CRH5LADDERView::OnUpdateAnalogInputPanelExt(wxUpdateUIEvent& event) {
+    event.Enable(m_bSimulating || m_bMonitoring);
+    event.Check(PanelShown(m_pAnalogExtPanel));
+}
+
+void CRH5LADDERView::OnAnalogValuePanel() {
+    if (PanelShown(m_pAnalogValuePanel)) {
+        ClosePanelWindow(m_pAnalogValuePanel, m_panelPlace[PANEL_SLOT_AT_VALUE]);
+        return;
+    }
+    if (PanelHasWindow(m_pAnalogValuePanel)) {
+        m_pAnalogValuePanel->Show();
+        return;
+    }
+    m_pAnalogValuePanel->m_pView = this;
+    if (!m_pAnalogValuePanel->Create(m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : nullptr))
+        return;
+    PanelPlace& place = m_panelPlace[PANEL_SLOT_AT_VALUE];
+    if (place.m_bValid)
+        m_pAnalogValuePanel->SetSize(place.m_rect);
+    else
+        m_pAnalogValuePanel->Move(ViewScreenRect(*this).GetPosition() +
+                                  wxPoint(PANEL_FIRST_X, AT_PANEL_FIRST_Y));
+    m_pAnalogValuePanel->Show();
+    place.m_bValid = true;
+}
+
+void CRH5LADDERView::OnUpdateAnalogValuePanel(wxUpdateUIEvent& event) {
+    event.Enable(m_bSimulating || m_bMonitoring);
+    event.Check(PanelShown(m_pAnalogValuePanel));
 }

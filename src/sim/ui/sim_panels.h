@@ -3,9 +3,11 @@
 // it stood.
 #pragma once
 
+#include <wx/event.h>
 #include <wx/toplevel.h>
 
 #include "panel/ui/panel_layout.h"
+#include "sim/analog_panel_values.h"
 
 // The slots of CRH5LADDERView::m_panelPlace.
 constexpr int PANEL_SLOT_INPUT_SWITCH = 0;
@@ -26,14 +28,60 @@ inline bool PanelHasWindow(const wxWindow* pPanel) {
 // Stores the panel's window rectangle in its slot and destroys the window, when it has one. The
 // toolkit deletes a top-level window with its object, so a fresh object, without a window, takes
 // its place.
+// What a panel keeps from its closed window to the next (nothing, unless a panel says otherwise).
+template <typename T>
+void CarryPanelState(const T& /*closed*/, T& /*fresh*/) {}
+
 template <typename T>
 void ClosePanelWindow(T*& pPanel, PanelPlace& place) {
     if (!PanelHasWindow(pPanel))
         return;
     place.m_rect = pPanel->GetScreenRect();
     place.m_bValid = true;
+    T* pFresh = new T;
+    CarryPanelState(*pPanel, *pFresh);
     pPanel->Destroy();
-    pPanel = new T;
+    pPanel = pFresh;
+}
+
+// The scroll code of a slider's or spin button's event; a spin button's change arrives as the thumb
+// position.
+inline PanelScroll PanelScrollOf(wxEventType type) {
+    if (type == wxEVT_SCROLL_PAGEUP)
+        return PanelScroll::PageLeft;
+    if (type == wxEVT_SCROLL_PAGEDOWN)
+        return PanelScroll::PageRight;
+    if (type == wxEVT_SCROLL_THUMBTRACK)
+        return PanelScroll::ThumbTrack;
+    return PanelScroll::Other;
+}
+
+// Binds every scroll event of the four channel controls nFirst..nFirst + 3 of a panel to
+// handler(channel, code, position).
+template <typename F>
+void BindChannelScrolls(wxEvtHandler& panel, int nFirst, F handler) {
+    for (const wxEventTypeTag<wxScrollEvent>& type :
+         {wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+          wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE,
+          wxEVT_SCROLL_CHANGED})
+        panel.Bind(
+            type,
+            // A slider sends scroll events and a spin button spin events of the same types; both
+            // carry the position as their int.
+            [nFirst, handler](wxCommandEvent& event) {
+                handler(event.GetId() - nFirst, PanelScrollOf(event.GetEventType()), event.GetInt());
+            },
+            nFirst, nFirst + 3);
+}
+
+// Closing a panel by its close box or Esc hides it; its command destroys it.
+inline void HideOnClose(wxTopLevelWindow& panel) {
+    panel.Bind(wxEVT_CLOSE_WINDOW, [&panel](wxCloseEvent& event) {
+        if (event.CanVeto())
+            panel.Hide();
+        else
+            event.Skip();
+    });
 }
 
 // Moves a newly made panel window to its remembered place, or, the first time, keeps its size and

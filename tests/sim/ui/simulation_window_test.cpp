@@ -57,20 +57,7 @@ protected:
     CIOPanelDlg& Panel() { return *m_pView->m_pIOPanel; }
     CIOStateButton* Button(int nId) { return dynamic_cast<CIOStateButton*>(Panel().FindWindow(nId)); }
 
-    // A click of the left button in the middle of a panel button, as the window system hands it to
-    // the button. (The tests share one screen, so the pointer itself is left alone.)
-    void Click(wxWindow* pButton) {
-        ASSERT_NE(pButton, nullptr);
-        const wxPoint ptMiddle(pButton->GetClientSize().x / 2, pButton->GetClientSize().y / 2);
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-            wxMouseEvent event(type);
-            event.SetPosition(ptMiddle);
-            event.SetEventObject(pButton);
-            event.m_leftDown = type == wxEVT_LEFT_DOWN;
-            pButton->GetEventHandler()->ProcessEvent(event);
-        }
-        wxYield();
-    }
+    static void Click(wxWindow* pButton) { ClickButton(pButton); }
 
     // The ladder as the view paints it at its window's size.
     wxImage PaintLadder() {
