@@ -250,6 +250,52 @@ constexpr int IDC_TIMER2_PRESET = 1036;
 constexpr int IDC_TIMER2_VALUE = 1035;
 constexpr int IDC_TIMER_HIDDEN = 1047;
 
+// The arithmetic and analog block pages. Every operand has a kind list, a constant edit and a number
+// edit; the block's live output is 1246 on each page that has one.
+constexpr int IDC_BLOCK_OUTPUT = 1246;
+constexpr int IDC_ARITH_KIND1 = 1222;  // the AS and MD pages: operands 1, 2, 3
+constexpr int IDC_ARITH_KIND2 = 1223;
+constexpr int IDC_ARITH_KIND3 = 1224;
+constexpr int IDC_ARITH_CONST1 = 1226;
+constexpr int IDC_ARITH_CONST2 = 1227;
+constexpr int IDC_ARITH_CONST3 = 1228;
+constexpr int IDC_ARITH_NUMBER1 = 1003;
+constexpr int IDC_ARITH_NUMBER2 = 1007;
+constexpr int IDC_ARITH_NUMBER3 = 1225;
+constexpr int IDC_ARITH_OUT_KIND = 1233;  // none, M, N
+constexpr int IDC_ARITH_OUT_NUMBER = 1232;
+constexpr int IDC_MUX_MODE = 1025;  // the MX page
+constexpr int IDC_MUX_MODE_TEXT = 1245;
+constexpr int IDC_MUX_KIND1 = 1026;  // operands 1..4
+constexpr int IDC_MUX_KIND2 = 1037;
+constexpr int IDC_MUX_KIND3 = 1238;
+constexpr int IDC_MUX_KIND4 = 1236;
+constexpr int IDC_MUX_CONST1 = 1009;
+constexpr int IDC_MUX_CONST2 = 1036;
+constexpr int IDC_MUX_CONST3 = 1230;
+constexpr int IDC_MUX_CONST4 = 1239;
+constexpr int IDC_MUX_NUMBER1 = 1003;
+constexpr int IDC_MUX_NUMBER2 = 1007;
+constexpr int IDC_MUX_NUMBER3 = 1225;
+constexpr int IDC_MUX_NUMBER4 = 1004;
+constexpr int IDC_MUX_SELECT1 = 1241;  // the select inputs: "Low" and the contact letters, and numbers
+constexpr int IDC_MUX_SELECT1_NUMBER = 1242;
+constexpr int IDC_MUX_SELECT2 = 1243;
+constexpr int IDC_MUX_SELECT2_NUMBER = 1244;
+constexpr int IDC_MUX_VALUE1 = 1219;  // the live values 1..4
+constexpr int IDC_MUX_VALUE2 = 1220;
+constexpr int IDC_MUX_VALUE3 = 1221;
+constexpr int IDC_MUX_VALUE4 = 1250;
+constexpr int IDC_MOVE_MODE = 1019;  // the MU page: mode 1..5 and its description
+constexpr int IDC_MOVE_MODE_TEXT = 1020;
+constexpr int IDC_MOVE_FROM_CONSTANT = 1299;  // the radio group of the source
+constexpr int IDC_MOVE_FROM_REGISTER = 1298;
+constexpr int IDC_MOVE_CONSTANT = 1009;         // four hex digits
+constexpr int IDC_MOVE_SOURCE_REGISTER = 1300;  // DR01..DREF
+constexpr int IDC_MOVE_DEST = 1289;             // DR01..DRF0
+constexpr int IDC_MOVE_COUNT = 1296;            // two hex digits
+constexpr int IDC_MOVE_HINT = 1309;
+
 // The contact dialog.
 constexpr unsigned IDD_CONTACT = 159;
 constexpr int IDC_CONTACT_TABS = 1000;      // one tab per element
