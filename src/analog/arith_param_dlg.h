@@ -4,8 +4,6 @@
 // simulates the page shows the block's result and operand values and edits nothing.
 #pragma once
 
-#include <wx/string.h>
-
 #include "analog/operand_page_dlg.h"
 #include "model/arith_page_model.h"
 
@@ -16,17 +14,8 @@ public:
 
     void LoadBlock(int nIndex) override;
 
-    // The output list's and the output number's changes; tests call them directly.
-    void OnSelChangeOutput();
-    void OnChangeOutputNumber();
-
-protected:
-    void OnInitDialog() override;
-    std::span<uint8_t> Operand(int j) override { return ArithOperand(Record(m_nIndex), j); }
-
 private:
     const ArithRun* LiveRun() const;
 
     bool m_bMulDiv;
-    wxString m_strOutNumber;  // the output number's last accepted text
 };

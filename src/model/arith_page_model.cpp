@@ -1,12 +1,7 @@
 // Element parameter dialog, window-free: the AS and MD records as their pages show and write them.
 #include "model/arith_page_model.h"
 
-#include <cstdio>
-
 namespace {
-
-constexpr int OUTPUT_ITEMS = 3;
-constexpr uint8_t OUTPUT_LETTERS[OUTPUT_ITEMS] = {0, 'M', 'N'};
 
 bool Fits(std::span<const uint8_t> record) {
     return record.size() >= size_t(ARITH_RECORD_BYTES);
@@ -26,14 +21,7 @@ ArithPageView ShowArithRecord(std::span<const uint8_t> record, bool bMulDiv, con
     for (int j = 0; j < ARITH_OPERANDS; ++j)
         view.operands[size_t(j)] =
             ShowOperand(OperandAt(record, 1 + OPERAND_BYTES * j), ArithFreshConstant(bMulDiv));
-    const uint8_t byKind = record[ARITH_OUT_KIND];
-    view.nOutKind = byKind < OUTPUT_ITEMS ? byKind : -1;
-    view.bOutNumberUsable = byKind != 0;
-    if (view.bOutNumberUsable) {
-        char sz[8];
-        std::snprintf(sz, sizeof sz, "%.2X", record[ARITH_OUT_NUMBER]);
-        view.strOutNumber = sz;
-    }
+    view.output = ShowMarkerOutput(record, ARITH_OUT_KIND);
     if (pLive) {
         view.bLocked = true;
         view.strResult = LiveValueText(pLive->m_nResult);
@@ -42,21 +30,4 @@ ArithPageView ShowArithRecord(std::span<const uint8_t> record, bool bMulDiv, con
             view.operands[size_t(j)].strConstant = LiveValueText(values[j]);
     }
     return view;
-}
-
-bool ChooseArithOutput(std::span<uint8_t> record, int nItem) {
-    if (!Fits(record) || nItem < 0 || nItem >= OUTPUT_ITEMS || nItem == record[ARITH_OUT_KIND])
-        return false;
-    record[ARITH_OUT_KIND] = uint8_t(nItem);
-    record[ARITH_OUT_NUMBER] = nItem == 0 ? 0 : 1;
-    return true;
-}
-
-uint8_t ArithOutputLetter(std::span<const uint8_t> record) {
-    return Fits(record) && record[ARITH_OUT_KIND] < OUTPUT_ITEMS ? OUTPUT_LETTERS[record[ARITH_OUT_KIND]] : 0;
-}
-
-void StoreArithOutputNumber(std::span<uint8_t> record, int nNumber) {
-    if (ArithOutputLetter(record) != 0 && nNumber >= 1 && nNumber <= 0xFF)
-        record[ARITH_OUT_NUMBER] = uint8_t(nNumber);
 }

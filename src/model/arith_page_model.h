@@ -30,21 +30,11 @@ constexpr int ArithFreshConstant(bool bMulDiv) {
 
 struct ArithPageView {
     std::array<OperandView, ARITH_OPERANDS> operands;
-    int nOutKind = 0;               // the output list's item; -1 for a byte it does not list
-    bool bOutNumberUsable = false;  // only an M or N output has a number
-    std::string strOutNumber;       // "%.2X", empty without an output
-    bool bLocked = false;           // the view runs: every control only shows
-    std::string strResult;          // while the view runs: the result, "%.5d"
+    MarkerOutputView output;  // the output list (none, M, N) and number
+    bool bLocked = false;     // the view runs: every control only shows
+    std::string strResult;    // while the view runs: the result, "%.5d"
 };
 
 // The page for a record; pLive is the block's run record while the view monitors or simulates, whose
 // operand values then stand in every constant edit, references' included.
 ArithPageView ShowArithRecord(std::span<const uint8_t> record, bool bMulDiv, const ArithRun* pLive);
-
-// The output list chose nItem (0 none, 1 M, 2 N): the kind, and the number 01, or 0 without an output.
-// False, with nothing written, when nItem is the item shown or no item of the list.
-bool ChooseArithOutput(std::span<uint8_t> record, int nItem);
-// The contact letter whose numbers the output number edit takes: 'M', 'N', or 0 without an output.
-uint8_t ArithOutputLetter(std::span<const uint8_t> record);
-// An output number accepted by CheckContactNumber.
-void StoreArithOutputNumber(std::span<uint8_t> record, int nNumber);

@@ -23,18 +23,11 @@ constexpr int MUX_RECORD_BYTES = 20;
 // The three bytes of operand j (0..3) of a record; empty for a short record.
 std::span<uint8_t> MuxOperand(std::span<uint8_t> record, int j);
 
-// A select input's list (item 0 no input, then the contact letters of the program's series) and edit.
-struct MuxSelectView {
-    int nItem = 0;
-    bool bNumberUsable = false;
-    std::string strNumber;  // "%.2X"; empty without an input
-};
-
 struct MuxPageView {
     int nMode = 0;             // the mode list's item; -1 for a mode past 3
     unsigned nModeTextId = 0;  // its description; 0 an empty text
     std::array<OperandView, MUX_OPERANDS> operands;
-    std::array<MuxSelectView, MUX_SELECTS> selects;
+    std::array<ContactInputView, MUX_SELECTS> selects;
     bool bLocked = false;  // the view runs: every control only shows
     std::string strOutput;
     std::array<std::string, MUX_OPERANDS> strValues;  // while the view runs, each padded to six
@@ -43,12 +36,7 @@ struct MuxPageView {
 // The page for a record (bLimit200 chooses the select lists' order); pLive while the view runs.
 MuxPageView ShowMuxRecord(std::span<const uint8_t> record, bool bLimit200, const MuxRun* pLive);
 
-// The mode list chose nItem: the low nibble of byte 1, the high one kept.
-void SetMuxMode(std::span<uint8_t> record, int nItem);
-// Select input nSelect's list chose nItem: item 0 no input ('L', 'o'), another item its contact letter
-// with number 01. False, with nothing written, when nItem is the item shown.
-bool ChooseMuxSelect(std::span<uint8_t> record, int nSelect, int nItem, bool bLimit200);
-// The contact letter of select input nSelect, or 0 without an input: its number edit checks against it.
-uint8_t MuxSelectLetter(std::span<const uint8_t> record, int nSelect);
-// A select number accepted by CheckContactNumber; nothing while the select has no input.
-void StoreMuxSelectNumber(std::span<uint8_t> record, int nSelect, int nNumber);
+// The offset of select input nSelect (0, 1), for the contact input rules of operand_page_model.h.
+constexpr int MuxSelect(int nSelect) {
+    return MUX_SELECT1 + 2 * nSelect;
+}

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/element_kinds.h"
 #include "model/shared_codes.h"
 #include "res/string_ids.h"
 
@@ -69,11 +70,142 @@ OperandView ShowOperand(std::span<const uint8_t> operand, int nPlaceholder) {
     return view;
 }
 
-bool StoreOperandConstant(std::span<uint8_t> operand, long nValue) {
-    if (!Fits(operand) || nValue < OPERAND_CONSTANT_MIN || nValue > OPERAND_CONSTANT_MAX)
+bool StoreOperandConstant(std::span<uint8_t> operand, long nValue, const ConstantRange& range) {
+    if (!Fits(operand) || nValue < range.nMin || nValue > range.nMax)
         return false;
-    WriteConstant(operand, int(nValue));
+    WriteConstant(operand, nValue == 0 && range.bZeroAsOne ? 1 : int(nValue));
     return true;
+}
+
+bool StorePositiveConstant(std::span<uint8_t> operand, const std::string& strText) {
+    std::string str = strText;
+    if (const size_t nPoint = str.find('.'); nPoint != std::string::npos)
+        str.erase(nPoint, 1);
+    if (str.size() < 5)
+        str.insert(0, 5 - str.size(), '0');
+    long nValue = 0;
+    for (char c : str.substr(0, 5))
+        nValue = 10 * nValue + (c >= '0' && c <= '9' ? c - '0' : 0);
+    return StoreOperandConstant(operand, nValue, {0, OPERAND_CONSTANT_MAX, true});
+}
+
+std::string GainText(std::span<const uint8_t> operand) {
+    const int nValue = OperandConstant(operand);
+    return Format(nValue < 0 ? "%.5d" : "%.4d", nValue);
+}
+
+GainEntry EnterGain(std::span<uint8_t> operand, const std::string& strText, int nCaret) {
+    constexpr int GAIN_MAX = 1000;
+    constexpr int GAIN_TYPED_MAX = 2000;
+    GainEntry entry;
+    if (!Fits(operand))
+        return entry;
+    std::string str = strText;
+    if (const size_t nPoint = str.find('.'); nPoint != std::string::npos) {
+        str.erase(nPoint, 1);
+        if (str.size() == 2)
+            str += "00";
+        else if (str.size() == 3)
+            str += "0";
+    } else if (str.size() == 1) {
+        str = "0" + str + "00";
+    } else if (str.size() == 2) {
+        str += "00";
+    }
+    if (str.size() < 4)
+        str.insert(0, 4 - str.size(), '0');
+    int nValue = 0;
+    for (char c : str.substr(0, 4))
+        nValue = 10 * nValue + (c >= '0' && c <= '9' ? c - '0' : 0);
+    if (nValue <= GAIN_MAX) {
+        WriteConstant(operand, nValue);
+        entry.bStored = true;
+        entry.strText = Format("%.4d", nValue);
+        return entry;
+    }
+    entry.bRewrite = true;
+    if (nValue < GAIN_TYPED_MAX && nCaret == 1) {
+        WriteConstant(operand, GAIN_MAX);
+        entry.bStored = true;
+    }
+    entry.strText = GainText(operand);
+    return entry;
+}
+
+// ---- contact inputs and marker outputs --------------------------------------------------------------
+
+namespace {
+
+constexpr int MARKER_ITEMS = 3;
+constexpr uint8_t MARKER_LETTERS[MARKER_ITEMS] = {0, 'M', 'N'};
+
+bool HasBytes(std::span<const uint8_t> record, int nOffset) {
+    return nOffset >= 0 && record.size() >= size_t(nOffset) + 2;
+}
+
+}  // namespace
+
+ContactInputView ShowContactInput(std::span<const uint8_t> record, int nOffset, bool bLimit200) {
+    ContactInputView view;
+    if (!HasBytes(record, nOffset))
+        return view;
+    view.nItem = ContactIndexFromLetter(record[size_t(nOffset)], bLimit200);
+    view.bNumberUsable = view.nItem != 0;
+    if (view.bNumberUsable)
+        view.strNumber = Format("%.2X", record[size_t(nOffset) + 1]);
+    return view;
+}
+
+bool ChooseContactInput(std::span<uint8_t> record, int nOffset, int nItem, bool bLimit200) {
+    if (!HasBytes(record, nOffset) || nItem < 0 ||
+        nItem == ContactIndexFromLetter(record[size_t(nOffset)], bLimit200))
+        return false;
+    const ContactRef input = ContactRefFromEntry(nItem, bLimit200);
+    record[size_t(nOffset)] = input.m_byLetter;
+    record[size_t(nOffset) + 1] = input.m_byNumber;
+    return true;
+}
+
+uint8_t ContactInputLetter(std::span<const uint8_t> record, int nOffset) {
+    if (!HasBytes(record, nOffset) || record[size_t(nOffset)] == CONTACT_REF_NONE.m_byLetter)
+        return 0;
+    return record[size_t(nOffset)];
+}
+
+void StoreContactInputNumber(std::span<uint8_t> record, int nOffset, int nNumber) {
+    if (ContactInputLetter(record, nOffset) != 0 && nNumber >= 1 && nNumber <= 0xFF)
+        record[size_t(nOffset) + 1] = uint8_t(nNumber);
+}
+
+MarkerOutputView ShowMarkerOutput(std::span<const uint8_t> record, int nOffset) {
+    MarkerOutputView view;
+    if (!HasBytes(record, nOffset))
+        return view;
+    const uint8_t byKind = record[size_t(nOffset)];
+    view.nItem = byKind < MARKER_ITEMS ? byKind : -1;
+    view.bNumberUsable = view.nItem > 0;
+    if (view.bNumberUsable)
+        view.strNumber = Format("%.2X", record[size_t(nOffset) + 1]);
+    return view;
+}
+
+bool ChooseMarkerOutput(std::span<uint8_t> record, int nOffset, int nItem) {
+    if (!HasBytes(record, nOffset) || nItem < 0 || nItem >= MARKER_ITEMS || nItem == record[size_t(nOffset)])
+        return false;
+    record[size_t(nOffset)] = uint8_t(nItem);
+    record[size_t(nOffset) + 1] = nItem == 0 ? 0 : 1;
+    return true;
+}
+
+uint8_t MarkerOutputLetter(std::span<const uint8_t> record, int nOffset) {
+    if (!HasBytes(record, nOffset) || record[size_t(nOffset)] >= MARKER_ITEMS)
+        return 0;
+    return MARKER_LETTERS[record[size_t(nOffset)]];
+}
+
+void StoreMarkerOutputNumber(std::span<uint8_t> record, int nOffset, int nNumber) {
+    if (MarkerOutputLetter(record, nOffset) != 0 && nNumber >= 1 && nNumber <= 0xFF)
+        record[size_t(nOffset) + 1] = uint8_t(nNumber);
 }
 
 bool ChooseOperandKind(std::span<uint8_t> operand, int nItem, int nFreshConstant) {
@@ -99,6 +231,23 @@ std::string LiveValueText(int nValue, bool bPadded) {
     if (bPadded && str.size() == 5)
         str.insert(0, 1, ' ');
     return str;
+}
+
+namespace {
+
+constexpr int MODE_ITEMS = 4;
+constexpr int MODE_BYTE = 1;
+
+}  // namespace
+
+int AnalogModeItem(std::span<const uint8_t> record) {
+    const int nMode = record.size() > MODE_BYTE ? record[MODE_BYTE] & 0x0F : -1;
+    return nMode < MODE_ITEMS ? nMode : -1;
+}
+
+void SetAnalogMode(std::span<uint8_t> record, int nItem) {
+    if (record.size() > MODE_BYTE && nItem >= 0 && nItem < MODE_ITEMS)
+        record[MODE_BYTE] = uint8_t((record[MODE_BYTE] & 0xF0) | nItem);
 }
 
 unsigned AnalogModeTextId(int nMode) {

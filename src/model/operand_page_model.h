@@ -42,10 +42,69 @@ struct OperandView {
 // 1 ("00001") on the MD page, whose fresh constants are 1.
 OperandView ShowOperand(std::span<const uint8_t> operand, int nPlaceholder);
 
-// The constant edit's text read as nValue (GetWndLong): a value inside -32768..32767 is stored as
-// sign and five BCD digits (true); any other value stores nothing (false), and the edit gets
+// The constants an operand takes; bZeroAsOne stores a typed 0 as 1 (a rate, a time) while the edit
+// keeps its 0.
+struct ConstantRange {
+    int nMin = OPERAND_CONSTANT_MIN;
+    int nMax = OPERAND_CONSTANT_MAX;
+    bool bZeroAsOne = false;
+};
+// The constant edit's text read as nValue (GetWndLong): a value inside the range is stored as sign and
+// five BCD digits (true); any other value stores nothing (false), and the edit gets
 // OperandConstantText back.
-bool StoreOperandConstant(std::span<uint8_t> operand, long nValue);
+bool StoreOperandConstant(std::span<uint8_t> operand, long nValue, const ConstantRange& range = {});
+// The edit of a positive constant (the PID block's times and gain), typed into a digit mask: a '.'
+// is dropped, the text is read with leading zeros as five digits, and 0..32767 is stored, 0 as 1
+// (true). A larger number stores nothing (false), and the edit gets its previous text back.
+bool StorePositiveConstant(std::span<uint8_t> operand, const std::string& strText);
+
+// The gain of a ramp: hundredths 0..1000, typed as "##.##" and shown as "%.4d" of a non-negative
+// constant.
+std::string GainText(std::span<const uint8_t> operand);
+// What the gain edit does with its text.
+struct GainEntry {
+    bool bStored = false;   // the record took a gain
+    bool bRewrite = false;  // the edit shows strText instead of what was typed
+    std::string strText;    // "%.4d"
+};
+// The gain edit's text after a change, nCaret being the caret with nothing selected (-1 with a
+// selection): the text is brought to four digits ("5" 0500, "12.3" 1230) and 0..1000 is stored. A
+// digit 1 typed over the first place (caret at 1) of a gain past 10.00 stores 10.00; any other
+// larger number puts the stored gain back.
+GainEntry EnterGain(std::span<uint8_t> operand, const std::string& strText, int nCaret);
+
+// ---- contact inputs and marker outputs of the block records ----------------------------------------
+
+// A contact input (ContactRef at nOffset) as its list (item 0 no input, then the contact letters of
+// the program's series) and number edit show it.
+struct ContactInputView {
+    int nItem = 0;
+    bool bNumberUsable = false;
+    std::string strNumber;  // "%.2X"; empty without an input
+};
+ContactInputView ShowContactInput(std::span<const uint8_t> record, int nOffset, bool bLimit200);
+// The list chose nItem: item 0 no input ('L', 'o'), another its letter with number 01. False, with
+// nothing written, when nItem is the item shown.
+bool ChooseContactInput(std::span<uint8_t> record, int nOffset, int nItem, bool bLimit200);
+// The input's letter, or 0 without an input: its number edit checks against it.
+uint8_t ContactInputLetter(std::span<const uint8_t> record, int nOffset);
+// A number accepted by CheckContactNumber; nothing while there is no input.
+void StoreContactInputNumber(std::span<uint8_t> record, int nOffset, int nNumber);
+
+// The marker output of a block (kind byte at nOffset, 0 none, 1 M, 2 N, then its number) as its list
+// and number edit show it. A kind byte past N shows no item and no usable number.
+struct MarkerOutputView {
+    int nItem = 0;
+    bool bNumberUsable = false;
+    std::string strNumber;
+};
+MarkerOutputView ShowMarkerOutput(std::span<const uint8_t> record, int nOffset);
+// The list chose nItem: the kind, and number 01, or 0 without an output. False, with nothing written,
+// when nItem is the item shown or no item of the list.
+bool ChooseMarkerOutput(std::span<uint8_t> record, int nOffset, int nItem);
+// 'M', 'N', or 0 without an output.
+uint8_t MarkerOutputLetter(std::span<const uint8_t> record, int nOffset);
+void StoreMarkerOutputNumber(std::span<uint8_t> record, int nOffset, int nNumber);
 // The kind list chose nItem: item 0 makes the operand the constant nFreshConstant, item k a reference
 // to element 01 of OperandKind k + 1. False, with nothing written, when nItem is the item shown or no
 // item of the list.
@@ -57,6 +116,9 @@ void StoreOperandNumber(std::span<uint8_t> operand, int nNumber);
 // five characters, so a positive value lines up with a negative one.
 std::string LiveValueText(int nValue, bool bPadded = false);
 
-// The description of mode 0..3 of the MX, AR and PI pages (the low nibble of their byte 1); 0, an
-// empty text, for any other mode.
+// The mode 0..3 of the MX, AR and PI records, the low nibble of their byte 1: the mode list's item,
+// -1 for a mode past the list. Setting it keeps the high nibble.
+int AnalogModeItem(std::span<const uint8_t> record);
+void SetAnalogMode(std::span<uint8_t> record, int nItem);
+// The description of mode 0..3; 0, an empty text, for any other mode.
 unsigned AnalogModeTextId(int nMode);

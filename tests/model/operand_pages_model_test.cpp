@@ -96,19 +96,26 @@ TEST(ArithPageModel, TheOutputListSetsKindAndNumber) {
     std::array<uint8_t, ARITH_RECORD_BYTES> record{};
     record[0] = 0x81;
     record[12] = 0x5A;  // reserved, carried
-    EXPECT_FALSE(ChooseArithOutput(record, 0)) << "none is shown already";
-    EXPECT_TRUE(ChooseArithOutput(record, 2));
+    EXPECT_FALSE(ChooseMarkerOutput(record, ARITH_OUT_KIND, 0)) << "none is shown already";
+    EXPECT_TRUE(ChooseMarkerOutput(record, ARITH_OUT_KIND, 2));
     EXPECT_EQ(record[ARITH_OUT_KIND], 2);
     EXPECT_EQ(record[ARITH_OUT_NUMBER], 1) << "N gives N01";
-    EXPECT_EQ(ArithOutputLetter(record), 'N');
-    StoreArithOutputNumber(record, 0x3F);
-    EXPECT_EQ(ShowArithRecord(record, false, nullptr).strOutNumber, "3F");
-    EXPECT_TRUE(ChooseArithOutput(record, 0));
+    EXPECT_EQ(MarkerOutputLetter(record, ARITH_OUT_KIND), 'N');
+    StoreMarkerOutputNumber(record, ARITH_OUT_KIND, 0x3F);
+    EXPECT_EQ(ShowArithRecord(record, false, nullptr).output.strNumber, "3F");
+    EXPECT_TRUE(ChooseMarkerOutput(record, ARITH_OUT_KIND, 0));
     EXPECT_EQ(record[ARITH_OUT_KIND], 0);
     EXPECT_EQ(record[ARITH_OUT_NUMBER], 0) << "none clears the number";
-    EXPECT_FALSE(ShowArithRecord(record, false, nullptr).bOutNumberUsable);
+    EXPECT_FALSE(ShowArithRecord(record, false, nullptr).output.bNumberUsable);
     EXPECT_EQ(record[0], 0x81);
     EXPECT_EQ(record[12], 0x5A);
+    record[ARITH_OUT_KIND] = 7;  // a kind only a file can hold
+    record[ARITH_OUT_NUMBER] = 0x22;
+    const MarkerOutputView hostile = ShowArithRecord(record, false, nullptr).output;
+    EXPECT_EQ(hostile.nItem, -1);
+    EXPECT_FALSE(hostile.bNumberUsable) << "no edit writes bytes it cannot show";
+    StoreMarkerOutputNumber(record, ARITH_OUT_KIND, 5);
+    EXPECT_EQ(record[ARITH_OUT_NUMBER], 0x22);
 }
 
 TEST(ArithPageModel, WhileRunningTheConstantFieldsShowTheLiveValues) {
@@ -127,23 +134,27 @@ TEST(ArithPageModel, WhileRunningTheConstantFieldsShowTheLiveValues) {
 TEST(MuxPageModel, TheModeKeepsTheHighNibbleAndTheSelectsTheirLetters) {
     std::array<uint8_t, MUX_RECORD_BYTES> record = {0x81, 0x10, 0, 0, 0, 0,   0,   0,   0,
                                                     0,    0,    0, 0, 0, 'L', 'o', 'L', 'o'};
-    SetMuxMode(record, 2);
+    SetAnalogMode(record, 2);
     EXPECT_EQ(record[1], 0x12);
-    EXPECT_TRUE(ChooseMuxSelect(record, 0, 17, false));  // m
+    EXPECT_TRUE(ChooseContactInput(record, MuxSelect(0), 17, false));  // m
     EXPECT_EQ(Of(std::span(record).subspan(14, 2)), (Bytes{'m', 0x01}));
-    StoreMuxSelectNumber(record, 0, 0x1A);
+    StoreContactInputNumber(record, MuxSelect(0), 0x1A);
     EXPECT_EQ(record[15], 0x1A);
-    EXPECT_FALSE(ChooseMuxSelect(record, 0, 17, false)) << "m again keeps m1A";
-    EXPECT_TRUE(ChooseMuxSelect(record, 0, 0, false));
+    EXPECT_FALSE(ChooseContactInput(record, MuxSelect(0), 17, false)) << "m again keeps m1A";
+    EXPECT_TRUE(ChooseContactInput(record, MuxSelect(0), 0, false));
     EXPECT_EQ(Of(std::span(record).subspan(14, 2)), (Bytes{'L', 'o'}));
-    EXPECT_EQ(MuxSelectLetter(record, 0), 0);
-    StoreMuxSelectNumber(record, 0, 3);
+    EXPECT_EQ(ContactInputLetter(record, MuxSelect(0)), 0);
+    StoreContactInputNumber(record, MuxSelect(0), 3);
     EXPECT_EQ(record[15], 'o') << "no input has no number";
     const MuxPageView view = ShowMuxRecord(record, false, nullptr);
     EXPECT_EQ(view.nMode, 2);
     EXPECT_EQ(view.nModeTextId, 61661u);
     EXPECT_FALSE(view.selects[0].bNumberUsable);
     EXPECT_EQ(view.selects[0].strNumber, "");
+    record[1] = 0x19;  // mode 9: no item of the list
+    EXPECT_EQ(ShowMuxRecord(record, false, nullptr).nMode, -1);
+    SetAnalogMode(record, 4);
+    EXPECT_EQ(record[1], 0x19) << "no fifth mode";
 }
 
 TEST(MuxPageModel, TheSelectListsFollowTheProgramsSeries) {
@@ -152,7 +163,7 @@ TEST(MuxPageModel, TheSelectListsFollowTheProgramsSeries) {
     record[17] = 0x05;
     EXPECT_EQ(ShowMuxRecord(record, false, nullptr).selects[1].nItem, 8);
     EXPECT_EQ(ShowMuxRecord(record, true, nullptr).selects[1].nItem, 7) << "a 200-line program lists no N";
-    ASSERT_TRUE(ChooseMuxSelect(record, 1, 17, true));
+    ASSERT_TRUE(ChooseContactInput(record, MuxSelect(1), 17, true));
     EXPECT_EQ(record[16], 't') << "item 17 of the short list";
     const MuxRun run = {25, 1, 1, 0, {-25, 0, 100, 32767}};
     const MuxPageView view = ShowMuxRecord(record, true, &run);

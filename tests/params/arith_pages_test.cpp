@@ -40,6 +40,16 @@ protected:
         event.SetEventObject(pEdit);
         pEdit->GetEventHandler()->ProcessEvent(event);
     }
+    // The same with the caret left at nCaret, as after a digit typed over the one before it.
+    static void TypeAt(wxWindow& page, int nId, const wxString& strText, long nCaret) {
+        auto* pEdit = dynamic_cast<wxTextCtrl*>(page.FindWindow(nId));
+        ASSERT_NE(pEdit, nullptr) << nId;
+        pEdit->ChangeValue(strText);
+        pEdit->SetInsertionPoint(nCaret);
+        wxCommandEvent event(wxEVT_TEXT, nId);
+        event.SetEventObject(pEdit);
+        pEdit->GetEventHandler()->ProcessEvent(event);
+    }
     // Chooses an entry of a list as the user does, with the list's notice.
     static void ChooseIn(wxWindow& page, int nId, int nEntry) {
         wxWindow* pWindow = page.FindWindow(nId);
@@ -158,34 +168,34 @@ TEST_F(ArithPagesTest, AnMxBlockShowsTheFieldOfEachOperandsFormAndStoresItsSelec
     EditCoil('M', "X03", [&](CFunctionBlockDlg& dlg) {
         CMXParamDlg& page = dlg.m_pageMX;
         ASSERT_TRUE(page.HasWindow());
-        EXPECT_TRUE(Usable(page, res::IDC_MUX_NUMBER2));
-        EXPECT_FALSE(page.FindWindow(res::IDC_MUX_CONST2)->IsShown()) << "a reference hides its constant";
-        EXPECT_EQ(Text(page, res::IDC_MUX_NUMBER2), "1A");
-        EXPECT_TRUE(Usable(page, res::IDC_MUX_CONST4));
-        EXPECT_FALSE(page.FindWindow(res::IDC_MUX_NUMBER4)->IsShown());
-        EXPECT_EQ(Text(page, res::IDC_MUX_CONST4), "00025");
-        EXPECT_EQ(Text(page, res::IDC_MUX_MODE_TEXT), LoadResString(61659));
-        ChooseIn(page, res::IDC_MUX_MODE, 2);
-        EXPECT_EQ(Text(page, res::IDC_MUX_MODE_TEXT), LoadResString(61661));
+        EXPECT_TRUE(Usable(page, res::IDC_OPERAND_NUMBER2));
+        EXPECT_FALSE(page.FindWindow(res::IDC_OPERAND_CONST2)->IsShown()) << "a reference hides its constant";
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_NUMBER2), "1A");
+        EXPECT_TRUE(Usable(page, res::IDC_OPERAND_CONST4));
+        EXPECT_FALSE(page.FindWindow(res::IDC_OPERAND_NUMBER4)->IsShown());
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST4), "00025");
+        EXPECT_EQ(Text(page, res::IDC_ANALOG_MODE_TEXT), LoadResString(61659));
+        ChooseIn(page, res::IDC_ANALOG_MODE, 2);
+        EXPECT_EQ(Text(page, res::IDC_ANALOG_MODE_TEXT), LoadResString(61661));
         // Operand 1 the analog input A08; operand 2 a constant again.
-        ChooseIn(page, res::IDC_MUX_KIND1, 2);
-        EXPECT_TRUE(Usable(page, res::IDC_MUX_NUMBER1));
-        TypeInto(page, res::IDC_MUX_NUMBER1, "08");
-        ChooseIn(page, res::IDC_MUX_KIND2, 0);
-        EXPECT_TRUE(Usable(page, res::IDC_MUX_CONST2));
-        TypeInto(page, res::IDC_MUX_CONST2, "-5");
+        ChooseIn(page, res::IDC_OPERAND_KIND1, 2);
+        EXPECT_TRUE(Usable(page, res::IDC_OPERAND_NUMBER1));
+        TypeInto(page, res::IDC_OPERAND_NUMBER1, "08");
+        ChooseIn(page, res::IDC_OPERAND_KIND2, 0);
+        EXPECT_TRUE(Usable(page, res::IDC_OPERAND_CONST2));
+        TypeInto(page, res::IDC_OPERAND_CONST2, "-5");
         // Select 1 the input I05: I40 is no input of the relay.
-        EXPECT_FALSE(Usable(page, res::IDC_MUX_SELECT1_NUMBER)) << "no input";
-        ChooseIn(page, res::IDC_MUX_SELECT1, 1);
-        EXPECT_EQ(Text(page, res::IDC_MUX_SELECT1_NUMBER), "01");
-        TypeInto(page, res::IDC_MUX_SELECT1_NUMBER, "40");
-        EXPECT_EQ(Text(page, res::IDC_MUX_SELECT1_NUMBER), "01");
-        TypeInto(page, res::IDC_MUX_SELECT1_NUMBER, "05");
+        EXPECT_FALSE(Usable(page, res::IDC_CONTACT_INPUT1_NUMBER)) << "no input";
+        ChooseIn(page, res::IDC_CONTACT_INPUT1, 1);
+        EXPECT_EQ(Text(page, res::IDC_CONTACT_INPUT1_NUMBER), "01");
+        TypeInto(page, res::IDC_CONTACT_INPUT1_NUMBER, "40");
+        EXPECT_EQ(Text(page, res::IDC_CONTACT_INPUT1_NUMBER), "01");
+        TypeInto(page, res::IDC_CONTACT_INPUT1_NUMBER, "05");
         // Select 2 the timer T1F; FF would name no timer.
-        ChooseIn(page, res::IDC_MUX_SELECT2, 8);
-        TypeInto(page, res::IDC_MUX_SELECT2_NUMBER, "FF");
-        EXPECT_EQ(Text(page, res::IDC_MUX_SELECT2_NUMBER), "01");
-        TypeInto(page, res::IDC_MUX_SELECT2_NUMBER, "1F");
+        ChooseIn(page, res::IDC_CONTACT_INPUT2, 8);
+        TypeInto(page, res::IDC_CONTACT_INPUT2_NUMBER, "FF");
+        EXPECT_EQ(Text(page, res::IDC_CONTACT_INPUT2_NUMBER), "01");
+        TypeInto(page, res::IDC_CONTACT_INPUT2_NUMBER, "1F");
     });
     EXPECT_EQ(Record(BlockTable::MX, 3),
               (std::vector<uint8_t>{0x83, 0x12, 0x30, 0x08, 0x00, 0x10, 0x00, 0x05, 0,    0,
@@ -265,10 +275,10 @@ TEST_F(ArithPagesTest, WhileSimulatingEachPageShowsTheLiveValuesAndEditsNothing)
     EditCoil('M', "X03", [&](CFunctionBlockDlg& dlg) {
         CMXParamDlg& page = dlg.m_pageMX;
         EXPECT_EQ(Text(page, res::IDC_BLOCK_OUTPUT), " 00025");
-        EXPECT_EQ(Text(page, res::IDC_MUX_VALUE1), "-00025");
-        EXPECT_EQ(Text(page, res::IDC_MUX_VALUE2), " 00025");
-        for (int nId : {res::IDC_PAGE_NUMBER, res::IDC_MUX_MODE, res::IDC_MUX_KIND4, res::IDC_MUX_CONST4,
-                        res::IDC_MUX_SELECT1, res::IDC_MUX_SELECT2_NUMBER})
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_VALUE1), "-00025");
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_VALUE2), " 00025");
+        for (int nId : {res::IDC_PAGE_NUMBER, res::IDC_ANALOG_MODE, res::IDC_OPERAND_KIND4,
+                        res::IDC_OPERAND_CONST4, res::IDC_CONTACT_INPUT1, res::IDC_CONTACT_INPUT2_NUMBER})
             EXPECT_FALSE(page.FindWindow(nId)->IsEnabled()) << nId;
     });
     EditCoil('M', "U01", [&](CFunctionBlockDlg& dlg) {
@@ -281,6 +291,135 @@ TEST_F(ArithPagesTest, WhileSimulatingEachPageShowsTheLiveValuesAndEditsNothing)
     });
     EXPECT_EQ(std::vector<uint8_t>(View().m_blockTables.Bytes(), View().m_blockTables.Bytes() + 9070),
               tables);
+}
+
+TEST_F(ArithPagesTest, AnArBlockStoresItsLevelsGainInputsAndMarker) {
+    EditCoil('A', "R02", [&](CFunctionBlockDlg& dlg) {
+        CARParamDlg& page = dlg.m_pageAR;
+        ASSERT_TRUE(page.HasWindow());
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST3), "01000") << "the default highest level";
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST6), "01.00") << "a gain of 100 hundredths";
+        TypeInto(page, res::IDC_OPERAND_CONST1, "25000");
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST1), "00000") << "past 20000";
+        TypeInto(page, res::IDC_OPERAND_CONST1, "-10000");
+        TypeInto(page, res::IDC_OPERAND_CONST5, "0");
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST5), "0") << "the field keeps 0 while 1 is stored";
+        // A 1 typed over the first digit of 01.00 gives 11.00, past 10.00: the gain becomes 10.00.
+        TypeAt(page, res::IDC_OPERAND_CONST6, "11.00", 1);
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST6), "10.00");
+        ChooseIn(page, res::IDC_OPERAND_KIND7, 8);  // the offset AS1F
+        EXPECT_FALSE(page.FindWindow(res::IDC_OPERAND_CONST7)->IsShown());
+        TypeInto(page, res::IDC_OPERAND_NUMBER7, "1F");
+        ChooseIn(page, res::IDC_CONTACT_INPUT1, 1);  // I01
+        ChooseIn(page, res::IDC_CONTACT_INPUT2, 9);  // C
+        TypeInto(page, res::IDC_CONTACT_INPUT2_NUMBER, "1A");
+        ChooseIn(page, res::IDC_MARKER_OUT_KIND, 1);
+        EXPECT_EQ(Text(page, res::IDC_MARKER_OUT_NUMBER), "01");
+        ChooseIn(page, res::IDC_ANALOG_MODE, 3);
+    });
+    EXPECT_EQ(Record(BlockTable::AR, 2),
+              (std::vector<uint8_t>{0x82, 0x13, 0x11, 0x00, 0x00, 0,    0,    0,    0x00, 0x10,
+                                    0x00, 0,    0,    0,    0x00, 0x00, 0x01, 0x00, 0x10, 0x00,
+                                    0x90, 0x1F, 0x00, 'I',  0x01, 'C',  0x1A, 0x01, 0x01, 0x00}));
+    EXPECT_EQ(CoilCell(), "AR02");
+}
+
+TEST_F(ArithPagesTest, PiRowsFiveAndSixEditTheDerivativeAndTheIntegralTime) {
+    EditCoil('P', "I0F", [&](CFunctionBlockDlg& dlg) {
+        CPIParamDlg& page = dlg.m_pagePI;
+        ASSERT_TRUE(page.HasWindow());
+        TypeInto(page, res::IDC_OPERAND_CONST1, "-500");
+        ChooseIn(page, res::IDC_OPERAND_KIND2, 2);  // A03
+        TypeInto(page, res::IDC_OPERAND_NUMBER2, "03");
+        TypeInto(page, res::IDC_OPERAND_CONST3, "0");
+        TypeInto(page, res::IDC_OPERAND_CONST5, "32767");  // row 5
+        TypeInto(page, res::IDC_OPERAND_CONST6, "250");    // row 6
+        TypeInto(page, res::IDC_OPERAND_CONST6, "40000");
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST6), "250") << "the previous text comes back, as typed";
+    });
+    EXPECT_EQ(Record(BlockTable::PI, 0x0F),
+              (std::vector<uint8_t>{0x8F, 0x10, 0x10, 0x05, 0x00, 0x30, 0x03, 0x00, 0x00, 0x00,
+                                    0x01, 0x00, 0x00, 0x01, 0x00, 0x02, 0x50, 0x03, 0x27, 0x67,
+                                    0,    0,    0,    0,    0,    0,    0,    0,    0,    0}));
+}
+
+TEST_F(ArithPagesTest, ADataRegisterTakesTheRangeOfTheRegisterSettingAndAReference) {
+    View().m_nDeviceSet[5] = 0;
+    EditCoil('D', "RF0", [&](CFunctionBlockDlg& dlg) {
+        CDataRegParamDlg& page = dlg.m_pageDR;
+        ASSERT_TRUE(page.HasWindow());
+        EXPECT_EQ(page.NumberList()->GetCount(), 240u);
+        TypeInto(page, res::IDC_DR_SOURCE_CONST, "-1");
+        EXPECT_EQ(Text(page, res::IDC_DR_SOURCE_CONST), "00000") << "unsigned registers";
+        TypeInto(page, res::IDC_DR_SOURCE_CONST, "65535");
+    });
+    EXPECT_EQ(Bytes(BlockTable::DR, 1 + 10 * 0xEF, 4), (std::vector<uint8_t>{0xF0, 0x06, 0x55, 0x35}));
+    View().m_nDeviceSet[5] = 1;
+    EditCoil('D', "R05", [&](CFunctionBlockDlg& dlg) {
+        CDataRegParamDlg& page = dlg.m_pageDR;
+        TypeInto(page, res::IDC_DR_SOURCE_CONST, "-32768");
+        ChooseIn(page, res::IDC_DR_SOURCE_KIND, 7);
+        TypeInto(page, res::IDC_DR_SOURCE_NUMBER, "F5");
+        EXPECT_EQ(Text(page, res::IDC_DR_SOURCE_NUMBER), "F0");
+    });
+    EXPECT_EQ(Bytes(BlockTable::DR, 1 + 10 * 4, 4), (std::vector<uint8_t>{0x85, 0x80, 0xF0, 0x00}));
+}
+
+TEST_F(ArithPagesTest, BytesThatNoListShowsLoadAndOkKeepsThemAsTheyWere) {
+    // AR01 with a kind nibble E in level 1, F in the offset, mode 9 and marker kind 7; PI01 with a
+    // negative constant in its sampling period.
+    const std::vector<uint8_t> ar01 = {0x81, 0x19, 0xE0, 0x01, 0x00, 0,   0,    0,    0,    0x10,
+                                       0,    0,    0,    0,    0,    0,   0x10, 0,    0x01, 0,
+                                       0xF3, 0x22, 0x00, 'L',  'o',  'L', 'o',  0x07, 0x05, 0x00};
+    Put(BlockTable::AR, 1, ar01);
+    EditCoil('A', "R01", [&](CFunctionBlockDlg& dlg) {
+        CARParamDlg& page = dlg.m_pageAR;
+        EXPECT_EQ(page.Choice(res::IDC_OPERAND_KIND1)->GetSelection(), wxNOT_FOUND);
+        EXPECT_FALSE(page.FindWindow(res::IDC_OPERAND_NUMBER1)->IsEnabled());
+        EXPECT_EQ(page.Choice(res::IDC_ANALOG_MODE)->GetSelection(), wxNOT_FOUND);
+        EXPECT_EQ(page.Choice(res::IDC_MARKER_OUT_KIND)->GetSelection(), wxNOT_FOUND);
+        EXPECT_FALSE(page.FindWindow(res::IDC_MARKER_OUT_NUMBER)->IsEnabled());
+    });
+    EXPECT_EQ(Record(BlockTable::AR, 1), ar01);
+    Put(BlockTable::PI, 1, {0x81, 0x10, 0, 0, 0, 0, 0, 0, 0x10, 0x00, 0x05});
+    EditCoil('P', "I01", [&](CFunctionBlockDlg& dlg) {
+        CPIParamDlg& page = dlg.m_pagePI;
+        EXPECT_EQ(page.Choice(res::IDC_OPERAND_KIND3)->GetSelection(), 0);
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_CONST3), "-00005");
+        EXPECT_FALSE(page.FindWindow(res::IDC_OPERAND_NUMBER3)->IsShown());
+        TypeInto(page, res::IDC_OPERAND_CONST3, "7");
+    });
+    EXPECT_EQ(Bytes(BlockTable::PI, 1 + 8, 3), (std::vector<uint8_t>{0x00, 0x00, 0x07})) << "a positive 7";
+}
+
+TEST_F(ArithPagesTest, WhileSimulatingTheRampPidAndRegisterPagesShowTheirLiveValues) {
+    View().m_bSimulating = 1;
+    RunState& run = View().m_runState;
+    run.m_rampRun[0].m_nOutput = 25;
+    run.m_rampRun[0].m_fGain = 1.5f;
+    run.m_pidRun[0].m_nTi = 7;
+    run.m_pidRun[0].m_nTd = 9;
+    run.m_dataRegRun[0].m_nValue = -3;
+    EditCoil('A', "R01", [&](CFunctionBlockDlg& dlg) {
+        CARParamDlg& page = dlg.m_pageAR;
+        EXPECT_EQ(Text(page, res::IDC_BLOCK_OUTPUT), " 00025");
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_VALUE6), " 01.50");
+        for (int nId : {res::IDC_PAGE_NUMBER, res::IDC_ANALOG_MODE, res::IDC_OPERAND_KIND6,
+                        res::IDC_OPERAND_CONST6, res::IDC_CONTACT_INPUT2, res::IDC_MARKER_OUT_KIND})
+            EXPECT_FALSE(page.FindWindow(nId)->IsEnabled()) << nId;
+    });
+    EditCoil('P', "I01", [&](CFunctionBlockDlg& dlg) {
+        CPIParamDlg& page = dlg.m_pagePI;
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_VALUE5), " 00007") << "1287 the integral time";
+        EXPECT_EQ(Text(page, res::IDC_OPERAND_VALUE6), " 00009") << "1288 the derivative time";
+        EXPECT_FALSE(page.FindWindow(res::IDC_OPERAND_CONST5)->IsEnabled());
+    });
+    EditCoil('D', "R01", [&](CFunctionBlockDlg& dlg) {
+        CDataRegParamDlg& page = dlg.m_pageDR;
+        EXPECT_EQ(Text(page, res::IDC_DR_SOURCE_CONST), "-00003");
+        for (int nId : {res::IDC_PAGE_NUMBER, res::IDC_DR_SOURCE_KIND, res::IDC_DR_SOURCE_CONST})
+            EXPECT_FALSE(page.FindWindow(nId)->IsEnabled()) << nId;
+    });
 }
 
 }  // namespace
