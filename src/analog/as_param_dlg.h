@@ -1,15 +1,11 @@
-// Analog and arithmetic block pages: the AS page, AS01..AS1F.
-// Its fields come with its own issue; until then the page shows its number list only, and OK writes
-// the coil's kind and number with the table as it was.
+// Analog and arithmetic block pages: the AS page, AS01..AS1F: operand 1 + operand 2 - operand 3.
 #pragma once
 
+#include "analog/arith_param_dlg.h"
 #include "model/element_kinds.h"
-#include "params/block_param_page_dlg.h"
 #include "res/dialog_ids.h"
 
-class CASParamDlg : public CBlockParamPageDlg {
+class CASParamDlg : public CArithParamDlg {
 public:
-    CASParamDlg() : CBlockParamPageDlg(ekAS, res::IDD_AS_PAGE, BlockTable::AS) {}
-
-    void LoadBlock(int nIndex) override;
+    CASParamDlg() : CArithParamDlg(ekAS, res::IDD_AS_PAGE, BlockTable::AS, false) {}
 };

@@ -1,15 +1,12 @@
-// Analog and arithmetic block pages: the MD page, MD01..MD1F.
-// Its fields come with its own issue; until then the page shows its number list only, and OK writes
-// the coil's kind and number with the table as it was.
+// Analog and arithmetic block pages: the MD page, MD01..MD1F: operand 1 x operand 2 / operand 3. Its
+// fresh operands are the constant 1, so a new block multiplies and divides by 1.
 #pragma once
 
+#include "analog/arith_param_dlg.h"
 #include "model/element_kinds.h"
-#include "params/block_param_page_dlg.h"
 #include "res/dialog_ids.h"
 
-class CMDParamDlg : public CBlockParamPageDlg {
+class CMDParamDlg : public CArithParamDlg {
 public:
-    CMDParamDlg() : CBlockParamPageDlg(ekMD, res::IDD_MD_PAGE, BlockTable::MD) {}
-
-    void LoadBlock(int nIndex) override;
+    CMDParamDlg() : CArithParamDlg(ekMD, res::IDD_MD_PAGE, BlockTable::MD, true) {}
 };

@@ -1,15 +1,16 @@
-// Analog and arithmetic block pages: the PI page, PI01..PI0F.
-// Its fields come with its own issue; until then the page shows its number list only, and OK writes
-// the coil's kind and number with the table as it was.
+// Analog and arithmetic block pages: the PI page, PI01..PI0F. A PID controller with a set point, a
+// process value, a sampling period, a proportional gain, an integral and a derivative time, an
+// optional marker output and a mode. The times and the gain take positive constants only. While the
+// view monitors or simulates the page shows the controller's live values and edits nothing.
 #pragma once
 
+#include "analog/operand_page_dlg.h"
 #include "model/element_kinds.h"
-#include "params/block_param_page_dlg.h"
 #include "res/dialog_ids.h"
 
-class CPIParamDlg : public CBlockParamPageDlg {
+class CPIParamDlg : public COperandPageDlg {
 public:
-    CPIParamDlg() : CBlockParamPageDlg(ekPI, res::IDD_PI_PAGE, BlockTable::PI) {}
+    CPIParamDlg();
 
     void LoadBlock(int nIndex) override;
 };

@@ -25,6 +25,8 @@ void CBlockParamPageDlg::OnSelChangeNumber() {
     m_table = m_tableOrig;
     const wxOwnerDrawnComboBox* pList = NumberList();
     const int nSelection = pList ? pList->GetSelection() : wxNOT_FOUND;
-    if (nSelection != wxNOT_FOUND && nSelection != m_nIndex)
+    // The block shown is loaded again too: its fields would otherwise keep edits that the restored
+    // copy no longer holds, and OK would store something else than they show.
+    if (nSelection != wxNOT_FOUND)
         LoadBlock(nSelection);
 }

@@ -28,7 +28,7 @@ public:
     // open, after the page has told the user why.
     virtual bool CheckBlock() { return true; }
 
-    // Puts the received table back, then shows the newly chosen block.
+    // Puts the received table back, then shows the chosen block, also when it is the one shown.
     void OnSelChangeNumber() override;
 
     std::vector<uint8_t> m_table;

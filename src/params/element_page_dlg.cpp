@@ -40,13 +40,16 @@ bool CElementPageDlg::CreatePage(wxWindow* pParent) {
 }
 
 // Enter confirms the whole dialog from every control of the page, a list with the focus included
-// (left alone, a focused list would open on Enter). An open number list takes its Enter itself: it
-// chooses the entry and closes.
+// (left alone, a focused list would open on Enter). An open list (the number list, a register list)
+// takes its Enter itself: it chooses the entry and closes.
 void CElementPageDlg::OnCharHook(wxKeyEvent& event) {
     const int nKey = event.GetKeyCode();
-    const wxOwnerDrawnComboBox* pList = NumberList();
     wxWindow* pDialog = wxGetTopLevelParent(this);
-    if ((nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER) || (pList && pList->IsPopupShown()) || !pDialog) {
+    const bool bListOpen = std::ranges::any_of(GetChildren(), [](const wxWindow* pChild) {
+        const auto* pList = dynamic_cast<const wxOwnerDrawnComboBox*>(pChild);
+        return pList && pList->IsPopupShown();
+    });
+    if ((nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER) || bListOpen || !pDialog) {
         event.Skip();
         return;
     }
@@ -163,8 +166,14 @@ void CElementPageDlg::RefreshModePicture() {
 int CElementPageDlg::CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int nMax, bool bClamp) {
     if (!pEdit)
         return 0;
-    const HexFieldResult result =
-        CheckHexNumberField(pEdit->GetValue().ToStdString(), int(pEdit->GetInsertionPoint()), nMax, bClamp);
+    return TakeHexResult(
+        pEdit, strPrevious,
+        CheckHexNumberField(pEdit->GetValue().ToStdString(), int(pEdit->GetInsertionPoint()), nMax, bClamp));
+}
+
+int CElementPageDlg::TakeHexResult(wxTextCtrl* pEdit, wxString& strPrevious, const HexFieldResult& result) {
+    if (!pEdit)
+        return 0;
     if (!result.bAccepted) {
         const long nCaret = pEdit->GetInsertionPoint();
         pEdit->ChangeValue(strPrevious);

@@ -32,6 +32,7 @@ class wxOwnerDrawnComboBox;
 class wxStaticText;
 class wxKeyEvent;
 class wxTextCtrl;
+struct HexFieldResult;
 
 // Sent upwards by a page whose texts need more room than it has; the element dialog grows to fit.
 wxDECLARE_EVENT(EVT_PAGE_GROWN, wxCommandEvent);
@@ -91,6 +92,8 @@ protected:
     // is taken as nMax), puts strPrevious back when the text is refused and keeps the accepted text in
     // it. The accepted number, or 0 when refused.
     static int CheckHexEdit(wxTextCtrl* pEdit, wxString& strPrevious, int nMax, bool bClamp = false);
+    // The same for a text the caller checked by a rule of its own: the edit takes the rule's verdict.
+    static int TakeHexResult(wxTextCtrl* pEdit, wxString& strPrevious, const HexFieldResult& result);
 
 private:
     void BindNumberList();

@@ -268,6 +268,74 @@ constexpr int IDC_TIMER2_PRESET = 1036;
 constexpr int IDC_TIMER2_VALUE = 1035;
 constexpr int IDC_TIMER_HIDDEN = 1047;
 
+// The arithmetic and analog block pages. Every operand has a kind list, a constant edit and a number
+// edit; the block's live output is 1246 on each page that has one.
+constexpr int IDC_BLOCK_OUTPUT = 1246;
+constexpr int IDC_ARITH_KIND1 = 1222;  // the AS and MD pages: operands 1, 2, 3
+constexpr int IDC_ARITH_KIND2 = 1223;
+constexpr int IDC_ARITH_KIND3 = 1224;
+constexpr int IDC_ARITH_CONST1 = 1226;
+constexpr int IDC_ARITH_CONST2 = 1227;
+constexpr int IDC_ARITH_CONST3 = 1228;
+constexpr int IDC_ARITH_NUMBER1 = 1003;
+constexpr int IDC_ARITH_NUMBER2 = 1007;
+constexpr int IDC_ARITH_NUMBER3 = 1225;
+constexpr int IDC_ARITH_OUT_KIND = 1233;  // none, M, N
+constexpr int IDC_ARITH_OUT_NUMBER = 1232;
+// The MX, AR and PI pages: the mode (low nibble of byte 1) and its description, the operands (1..4 on
+// the MX page, 1..7 on the AR page, 1..6 on the PI page), their live values, and the contact inputs
+// ("Low" and the contact letters, each with its number).
+constexpr int IDC_ANALOG_MODE = 1025;
+constexpr int IDC_ANALOG_MODE_TEXT = 1245;
+constexpr int IDC_OPERAND_KIND1 = 1026;
+constexpr int IDC_OPERAND_KIND2 = 1037;
+constexpr int IDC_OPERAND_KIND3 = 1238;
+constexpr int IDC_OPERAND_KIND4 = 1236;
+constexpr int IDC_OPERAND_KIND5 = 1251;
+constexpr int IDC_OPERAND_KIND6 = 1252;
+constexpr int IDC_OPERAND_KIND7 = 1253;
+constexpr int IDC_OPERAND_CONST1 = 1009;
+constexpr int IDC_OPERAND_CONST2 = 1036;
+constexpr int IDC_OPERAND_CONST3 = 1230;
+constexpr int IDC_OPERAND_CONST4 = 1239;
+constexpr int IDC_OPERAND_CONST5 = 1255;
+constexpr int IDC_OPERAND_CONST6 = 1257;
+constexpr int IDC_OPERAND_CONST7 = 1259;
+constexpr int IDC_OPERAND_NUMBER1 = 1003;
+constexpr int IDC_OPERAND_NUMBER2 = 1007;
+constexpr int IDC_OPERAND_NUMBER3 = 1225;
+constexpr int IDC_OPERAND_NUMBER4 = 1004;
+constexpr int IDC_OPERAND_NUMBER5 = 1254;
+constexpr int IDC_OPERAND_NUMBER6 = 1256;
+constexpr int IDC_OPERAND_NUMBER7 = 1258;
+constexpr int IDC_OPERAND_VALUE1 = 1219;
+constexpr int IDC_OPERAND_VALUE2 = 1220;
+constexpr int IDC_OPERAND_VALUE3 = 1221;
+constexpr int IDC_OPERAND_VALUE4 = 1250;
+constexpr int IDC_OPERAND_VALUE5 = 1287;
+constexpr int IDC_OPERAND_VALUE6 = 1288;
+constexpr int IDC_OPERAND_VALUE7 = 1266;
+constexpr int IDC_CONTACT_INPUT1 = 1241;
+constexpr int IDC_CONTACT_INPUT1_NUMBER = 1242;
+constexpr int IDC_CONTACT_INPUT2 = 1243;
+constexpr int IDC_CONTACT_INPUT2_NUMBER = 1244;
+// The AR and PI pages' marker output: none, M, N, and its number.
+constexpr int IDC_MARKER_OUT_KIND = 1233;
+constexpr int IDC_MARKER_OUT_NUMBER = 1232;
+// The DR page: its source's kind list, constant and number.
+constexpr int IDC_DR_SOURCE_KIND = 1026;
+constexpr int IDC_DR_SOURCE_CONST = 1009;
+constexpr int IDC_DR_SOURCE_NUMBER = 1004;
+constexpr int IDC_MOVE_MODE = 1019;  // the MU page: mode 1..5 and its description
+constexpr int IDC_MOVE_MODE_TEXT = 1020;
+constexpr int IDC_MOVE_FROM_CONSTANT = 1299;  // the radio group of the source
+constexpr int IDC_MOVE_FROM_REGISTER = 1298;
+constexpr int IDC_MOVE_CONSTANT = 1009;         // four hex digits
+constexpr int IDC_MOVE_SOURCE_REGISTER = 1300;  // DR01..DREF
+constexpr int IDC_MOVE_DEST = 1289;             // DR01..DRF0
+constexpr int IDC_MOVE_COUNT = 1296;            // two hex digits
+constexpr int IDC_MOVE_HINT = 1309;
+
 // The contact dialog.
 constexpr unsigned IDD_CONTACT = 159;
 constexpr int IDC_CONTACT_TABS = 1000;      // one tab per element

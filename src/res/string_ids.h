@@ -243,5 +243,17 @@ constexpr unsigned IDS_DR_TABLE_COL_NAME = 61721;
 constexpr unsigned IDS_DR_TABLE_COL_KIND = 61718;
 constexpr unsigned IDS_DR_TABLE_COL_VALUE = 61719;
 constexpr unsigned IDS_DR_TABLE_COL_RANGE = 61720;
+// The arithmetic and analog block pages (reslib/strings/params.txt): the descriptions of modes 0..3 of
+// the MX, AR and PI pages are 61659 + mode.
+constexpr unsigned IDS_ANALOG_MODE_FIRST = 61659;
+// The MU page's descriptions of modes 1..5. 61699 is the question whether to save, so mode 2's has an
+// id of its own.
+constexpr unsigned IDS_MOVE_MODE_1 = 61698;
+constexpr unsigned IDS_MOVE_MODE_2 = 61703;
+constexpr unsigned IDS_MOVE_MODE_3 = 61700;
+constexpr unsigned IDS_MOVE_MODE_4 = 61701;
+constexpr unsigned IDS_MOVE_MODE_5 = 61702;
+constexpr unsigned IDS_MOVE_HINT = 61723;        // %s the second value the mode reads
+constexpr unsigned IDS_MOVE_HINT_COUNT = 61724;  // %d how many values a register source spans
 
 }  // namespace res

@@ -185,7 +185,7 @@ TEST_F(PageKeyboardTest, EnterInAPwmConstantStoresTheConstantTypedBeforeConfirmi
         << "T = 00500";
 }
 
-TEST_F(PageKeyboardTest, EnterInAnOpenNumberListIsTheLists) {
+TEST_F(PageKeyboardTest, EnterInAnOpenListIsTheLists) {
     EditCoil(7, "T01", [](CFunctionBlockDlg& dlg) {
         wxOwnerDrawnComboBox* pList = dlg.m_pageT.NumberList();
         Type(pList, {{'5', false}});
@@ -195,6 +195,18 @@ TEST_F(PageKeyboardTest, EnterInAnOpenNumberListIsTheLists) {
         pList->Dismiss();
     });
     EXPECT_EQ(CoilCell(), "\x07T01");
+    // The move page's register lists open on a typed digit too, and take their Enter alike.
+    View().m_byModelCode |= 0x20;
+    EditCoil('M', "U01", [](CFunctionBlockDlg& dlg) {
+        wxOwnerDrawnComboBox* pList = dlg.m_pageMU.RegisterList(res::IDC_MOVE_DEST);
+        ASSERT_NE(pList, nullptr);
+        pList->SetFocus();
+        ASSERT_TRUE(dlg.m_pageMU.OnRegisterListKey(res::IDC_MOVE_DEST, '5'));
+        ASSERT_TRUE(pList->IsPopupShown());
+        PressEnter(pList);
+        EXPECT_NE(dlg.GetReturnCode(), wxID_OK) << "the dialog stays open";
+        pList->Dismiss();
+    });
 }
 
 TEST_F(PageKeyboardTest, DisplayOnlyFieldsAreNeitherInTheTabOrderNorEditBoxes) {
