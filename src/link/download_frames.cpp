@@ -549,95 +549,61 @@ int LineGroup(std::span<uint8_t> f, const ProgramData& p, int g) {
     return Finish(f, CMD_LW);
 }
 
-// The numbers each kind takes.
-struct FrameRange {
+// Each kind's builder and the numbers it takes.
+struct FrameKindRow {
     DownloadFrame kind;
     int nFirst;
     int nLast;
+    int (*pBuild)(std::span<uint8_t> frame, const ProgramData& program, int n, double fFirmware);
 };
 
-constexpr FrameRange FRAME_RANGES[] = {
-    {DownloadFrame::LineGroup, 1, LINE_GROUP_COUNT},
-    {DownloadFrame::Timer, 1, 31},
-    {DownloadFrame::Counter, 1, 31},
-    {DownloadFrame::Compare, 1, 31},
-    {DownloadFrame::Rtc, 1, 31},
-    {DownloadFrame::TextScreen, 1, 31},
-    {DownloadFrame::AnalogIn, 1, 8},
-    {DownloadFrame::Pwm, 1, 2},
-    {DownloadFrame::Link, 1, 8},
-    {DownloadFrame::Move, 1, 15},
-    {DownloadFrame::Shift, 1, 1},
-    {DownloadFrame::AddSub, 1, 31},
-    {DownloadFrame::MulDiv, 1, 31},
-    {DownloadFrame::Pid, 1, 15},
-    {DownloadFrame::Mux, 1, 15},
-    {DownloadFrame::Ramp, 1, 15},
-    {DownloadFrame::DataReg, 1, 240},
-    {DownloadFrame::DataRegValues, 0xD0, 0xE0},
-    {DownloadFrame::AnalogOut, 1, 1},
-    {DownloadFrame::End, 1, 1},
-    {DownloadFrame::Glyph, 0, VIEW_USER_GLYPHS - 1},
-};
+using P = const ProgramData&;
+using F = std::span<uint8_t>;
 
-bool InRange(DownloadFrame kind, int n) {
-    for (const FrameRange& range : FRAME_RANGES)
-        if (range.kind == kind)
-            return n >= range.nFirst && n <= range.nLast &&
-                   (kind != DownloadFrame::DataRegValues || (n - 0xD0) % 4 == 0);
-    return false;
-}
+constexpr FrameKindRow FRAME_KINDS[] = {
+    {DownloadFrame::LineGroup, 1, LINE_GROUP_COUNT,
+     [](F f, P p, int n, double) { return LineGroup(f, p, n); }},
+    {DownloadFrame::Timer, 1, 31, [](F f, P p, int n, double) { return Timer(f, p, n); }},
+    {DownloadFrame::Counter, 1, 31, [](F f, P p, int n, double) { return Counter(f, p, n); }},
+    {DownloadFrame::Compare, 1, 31, [](F f, P p, int n, double) { return Compare(f, p, n); }},
+    {DownloadFrame::Rtc, 1, 31, [](F f, P p, int n, double) { return Rtc(f, p, n); }},
+    {DownloadFrame::TextScreen, 1, 31,
+     [](F f, P p, int n, double fFirmware) { return Screen(f, p, n, fFirmware); }},
+    {DownloadFrame::AnalogIn, 1, 8, [](F f, P p, int n, double) { return AnalogIn(f, p, n); }},
+    {DownloadFrame::Pwm, 1, 2, [](F f, P p, int n, double) { return Pwm(f, p, n); }},
+    {DownloadFrame::Link, 1, 8, [](F f, P p, int n, double) { return Link(f, p, n); }},
+    {DownloadFrame::Move, 1, 15, [](F f, P p, int n, double) { return Move(f, p, n); }},
+    {DownloadFrame::Shift, 1, 1, [](F f, P p, int n, double) { return Shift(f, p, n); }},
+    {DownloadFrame::AddSub, 1, 31, [](F f, P p, int n, double) { return AddSubMulDiv(f, p, n, false); }},
+    {DownloadFrame::MulDiv, 1, 31, [](F f, P p, int n, double) { return AddSubMulDiv(f, p, n, true); }},
+    {DownloadFrame::Pid, 1, 15, [](F f, P p, int n, double) { return Pid(f, p, n); }},
+    {DownloadFrame::Mux, 1, 15, [](F f, P p, int n, double) { return Mux(f, p, n); }},
+    {DownloadFrame::Ramp, 1, 15, [](F f, P p, int n, double) { return Ramp(f, p, n); }},
+    {DownloadFrame::DataReg, 1, 240, [](F f, P p, int n, double) { return DataReg(f, p, n); }},
+    {DownloadFrame::DataRegValues, 0xD0, 0xE0,
+     [](F f, P p, int n, double) { return DataRegValues(f, p, n); }},
+    {DownloadFrame::AnalogOut, 1, 1, [](F f, P p, int, double) { return AnalogOut(f, p); }},
+    {DownloadFrame::End, 1, 1,
+     [](F f, P, int, double) {
+         Begin(f, "EW");
+         return Finish(f, CMD_CL);
+     }},
+    {DownloadFrame::Glyph, 0, VIEW_USER_GLYPHS - 1, [](F f, P p, int n, double) { return Glyph(f, p, n); }},
+};
 
 }  // namespace
 
 int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, DownloadFrame kind, int n,
                        double fFirmware) {
-    if (frame.size() < size_t(DOWNLOAD_FRAME_BYTES) || !InRange(kind, n))
+    if (frame.size() < size_t(DOWNLOAD_FRAME_BYTES))
         return DOWNLOAD_SKIPPED;
-    switch (kind) {
-        case DownloadFrame::LineGroup:
-            return LineGroup(frame, program, n);
-        case DownloadFrame::Timer:
-            return Timer(frame, program, n);
-        case DownloadFrame::Counter:
-            return Counter(frame, program, n);
-        case DownloadFrame::Compare:
-            return Compare(frame, program, n);
-        case DownloadFrame::Rtc:
-            return Rtc(frame, program, n);
-        case DownloadFrame::TextScreen:
-            return Screen(frame, program, n, fFirmware);
-        case DownloadFrame::AnalogIn:
-            return AnalogIn(frame, program, n);
-        case DownloadFrame::Pwm:
-            return Pwm(frame, program, n);
-        case DownloadFrame::Link:
-            return Link(frame, program, n);
-        case DownloadFrame::Move:
-            return Move(frame, program, n);
-        case DownloadFrame::Shift:
-            return Shift(frame, program, n);
-        case DownloadFrame::AddSub:
-            return AddSubMulDiv(frame, program, n, false);
-        case DownloadFrame::MulDiv:
-            return AddSubMulDiv(frame, program, n, true);
-        case DownloadFrame::Pid:
-            return Pid(frame, program, n);
-        case DownloadFrame::Mux:
-            return Mux(frame, program, n);
-        case DownloadFrame::Ramp:
-            return Ramp(frame, program, n);
-        case DownloadFrame::DataReg:
-            return DataReg(frame, program, n);
-        case DownloadFrame::DataRegValues:
-            return DataRegValues(frame, program, n);
-        case DownloadFrame::AnalogOut:
-            return AnalogOut(frame, program);
-        case DownloadFrame::End:
-            Begin(frame, "EW");
-            return Finish(frame, CMD_CL);
-        case DownloadFrame::Glyph:
-            return Glyph(frame, program, n);
+    for (const FrameKindRow& row : FRAME_KINDS) {
+        if (row.kind != kind)
+            continue;
+        // The channel values go four registers a frame.
+        const bool bInRange = n >= row.nFirst && n <= row.nLast &&
+                              (kind != DownloadFrame::DataRegValues || (n - row.nFirst) % 4 == 0);
+        return bInRange ? row.pBuild(frame, program, n, fFirmware) : DOWNLOAD_SKIPPED;
     }
     return DOWNLOAD_SKIPPED;
 }

@@ -314,6 +314,9 @@ bool SectionRuns(const SectionRow& row, int nModelCode) {
 DownloadReport RunDownload(IWriteHost& host) {
     ILinkHost& link = CCommProtocol::LinkHost();
     DownloadReport report;
+    // A link lost between arming and the tick has nothing to write to.
+    if (!link.IsOnline())
+        return report;
     const ProgramData& program = host.Program();
     const float fVersion = link.FirmwareVersion();
     host.ShowProgress();

@@ -18,8 +18,8 @@ namespace {
 
 constexpr double LINE_BYTES_PER_SECOND = 1920.0;
 
-// Online at station 1, every question answered yes, nothing shown.
-class CBenchWrite : public ILinkHost, public ILinkUser, public IWriteHost {
+// Online at station 1, every question answered yes, nothing shown but counted.
+class CBenchWrite : public ILinkHost, public ILinkUser, public write_fixture::CAgreeingWrite {
 public:
     bool IsMonitoring() const override { return false; }
     bool IsOnline() const override { return true; }
@@ -30,7 +30,7 @@ public:
     void SetDownloading(bool b) override { m_bDownloading = b; }
     void SetLinkDown() override {}
     void SetPostUploadFix() override {}
-    float FirmwareVersion() const override { return m_fFirmware; }
+    float FirmwareVersion() const override { return fFirmware; }
     int DocumentStation() const override { return 1; }
     void SetDocumentStation(int) override {}
     int SearchFirst() const override { return 1; }
@@ -46,30 +46,6 @@ public:
         done(std::nullopt);
     }
 
-    ProgramData& Program() override { return *m_pProgram; }
-    int ModelCode() const override { return 0x24; }
-    double FirmwareText() const override { return 3.2; }
-    int CheckFirmwareFeatures() override { return 0; }
-    bool CheckProgram() override { return true; }
-    bool CheckBlocksForFirmware() override { return true; }
-    bool CheckElementRanges() override { return true; }
-    bool CheckProgramLength() override { return true; }
-    bool DeviceModelFits(int) override { return true; }
-    void SetDeviceIdentity(float fVersion, const std::string&) override { m_fFirmware = fVersion; }
-    bool Confirm(unsigned) override { return true; }
-    void ShowLengthRefusal() override {}
-    WritePasswordAnswer AskWritePassword() override { return {true, true, 0}; }
-    void SetDevicePassword(int) override {}
-    void ShowWritten() override {}
-    bool RestartAfterWrite() const override { return false; }
-    void SetRestartAfterWrite(bool) override {}
-    void ShowProgress() override {}
-    void SetProgressSection(unsigned, int) override {}
-    void SetProgressPos(int) override {}
-    void DownloadFinished() override {}
-
-    std::unique_ptr<ProgramData> m_pProgram = std::make_unique<ProgramData>();
-    float m_fFirmware = 3.2f;
     bool m_bDownloading = false;
     int m_nTold = 0;
 };
@@ -83,7 +59,8 @@ void BM_WriteFullProgramAtLineSpeed(benchmark::State& state) {
         return;
     }
     CBenchWrite host;
-    write_fixture::FillEveryBlockKind(*host.m_pProgram, PROG_MAX_LINES);
+    host.fText = 3.2;
+    write_fixture::FillEveryBlockKind(*host.pProgram, PROG_MAX_LINES);
     CCommProtocol::SetLinkHost(&host);
     CCommProtocol::SetLinkUser(&host);
     double fWall = 0, fLine = 0, fBytes = 0;

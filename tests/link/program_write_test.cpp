@@ -15,25 +15,15 @@
 
 namespace {
 
-constexpr int MODEL_PWM_LINK = 0x24;
-
-// The write's host: answers every question as told, records what it shows.
-class CRecordingWrite : public IWriteHost {
+// The write's host: answers every question as told, records what it shows; the relay's firmware
+// goes to the exchanges' host.
+class CRecordingWrite : public write_fixture::CAgreeingWrite {
 public:
     explicit CRecordingWrite(CRecordingLink& link) : m_link(link) {}
 
-    ProgramData& Program() override { return *pProgram; }
-    int ModelCode() const override { return nModelCode; }
-    double FirmwareText() const override { return fText; }
-    int CheckFirmwareFeatures() override { return 0; }
-    bool CheckProgram() override { return true; }
-    bool CheckBlocksForFirmware() override { return true; }
-    bool CheckElementRanges() override { return true; }
-    bool CheckProgramLength() override { return true; }
-    bool DeviceModelFits(int) override { return true; }
     void SetDeviceIdentity(float fVersion, const std::string& strBrand) override {
+        CAgreeingWrite::SetDeviceIdentity(fVersion, strBrand);
         m_link.fFirmware = fVersion;
-        this->strBrand = strBrand;
     }
     void ShowMessage(unsigned nId) override { told.push_back(nId); }
     bool Confirm(unsigned nId) override {
@@ -44,22 +34,16 @@ public:
     WritePasswordAnswer AskWritePassword() override { return password; }
     void SetDevicePassword(int n) override { nDevicePassword = n; }
     void ShowWritten() override { told.push_back(res::IDS_WRITE_DONE); }
-    bool RestartAfterWrite() const override { return bRestart; }
-    void SetRestartAfterWrite(bool b) override { bRestart = b; }
     void ShowProgress() override { bProgressShown = true; }
     void SetProgressSection(unsigned nId, int nRange) override { sections.emplace_back(nId, nRange); }
     void SetProgressPos(int) override { ++nPositions; }
     void DownloadFinished() override { bFinished = true; }
 
-    std::unique_ptr<ProgramData> pProgram = std::make_unique<ProgramData>();
-    int nModelCode = MODEL_PWM_LINK;
-    double fText = 3.0;
-    std::string strBrand;
     std::vector<unsigned> told, asked;
     std::set<unsigned> declined;
     WritePasswordAnswer password;
     int nDevicePassword = -1;
-    bool bRestart = false, bProgressShown = false, bFinished = false;
+    bool bProgressShown = false, bFinished = false;
     std::vector<std::pair<unsigned, int>> sections;
     int nPositions = 0;
 

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 
+#include "link/program_write.h"
 #include "model/program_data.h"
 
 namespace write_fixture {
@@ -77,5 +80,43 @@ inline void FillEveryBlockKind(ProgramData& p, int nLines = 0) {
     for (; nLine < nLines && nLine < PROG_MAX_LINES; ++nLine)
         SetCoil(p, nLine, 7, 'Q', 1 + nLine % 8);
 }
+
+// A write host whose checks all pass and whose questions are all answered yes, on a program of its
+// own; the relay's identity goes to fFirmware. Tests override what they look at.
+class CAgreeingWrite : public IWriteHost {
+public:
+    ProgramData& Program() override { return *pProgram; }
+    int ModelCode() const override { return nModelCode; }
+    double FirmwareText() const override { return fText; }
+    int CheckFirmwareFeatures() override { return 0; }
+    bool CheckProgram() override { return true; }
+    bool CheckBlocksForFirmware() override { return true; }
+    bool CheckElementRanges() override { return true; }
+    bool CheckProgramLength() override { return true; }
+    bool DeviceModelFits(int) override { return true; }
+    void SetDeviceIdentity(float fVersion, const std::string& strBrand) override {
+        fFirmware = fVersion;
+        this->strBrand = strBrand;
+    }
+    void ShowMessage(unsigned) override {}
+    bool Confirm(unsigned) override { return true; }
+    void ShowLengthRefusal() override {}
+    WritePasswordAnswer AskWritePassword() override { return {true, true, 0}; }
+    void SetDevicePassword(int) override {}
+    void ShowWritten() override {}
+    bool RestartAfterWrite() const override { return bRestart; }
+    void SetRestartAfterWrite(bool b) override { bRestart = b; }
+    void ShowProgress() override {}
+    void SetProgressSection(unsigned, int) override {}
+    void SetProgressPos(int) override {}
+    void DownloadFinished() override {}
+
+    std::unique_ptr<ProgramData> pProgram = std::make_unique<ProgramData>();
+    int nModelCode = 0x24;  // P and link blocks
+    double fText = 3.0;
+    float fFirmware = 3.0f;
+    std::string strBrand;
+    bool bRestart = false;
+};
 
 }  // namespace write_fixture
