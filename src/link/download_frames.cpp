@@ -297,8 +297,8 @@ int AnalogIn(std::span<uint8_t> f, const ProgramData& p, int c) {
     return Finish(f, CMD_AW);
 }
 
-// A P step value: a constant of five digits, or an operand.
-void PwmValue(CFrameText& t, const uint8_t* v) {
+// A P value: a constant of five digits, or an operand and the closing character.
+void PwmValue(CFrameText& t, const uint8_t* v, char cClose) {
     if ((v[0] & 0xF0) <= 0x90) {
         t.Ch('0');
         t.Nibble(v[0] & 15);
@@ -307,7 +307,7 @@ void PwmValue(CFrameText& t, const uint8_t* v) {
     } else {
         t.Ch('1');
         t.Name(DeviceOperandName(v[0], v[1], v[2]));
-        t.Ch('0');
+        t.Ch(cClose);
     }
 }
 
@@ -336,16 +336,7 @@ int Pwm(std::span<uint8_t> f, const ProgramData& p, int n) {
             t.Ch('1');
             t.Name(DeviceOperandName(r[2], r[3], r[4]));
         }
-        if ((r[5] & 0xF0) <= 0x90) {
-            t.Ch('0');
-            t.Nibble(r[5] & 15);
-            t.Bcd(r[6]);
-            t.Bcd(r[7]);
-        } else {
-            t.Ch('1');
-            t.Name(DeviceOperandName(r[5], r[6], r[7]));
-            t.Ch(' ');
-        }
+        PwmValue(t, r + 5, ' ');
         return Finish(f, CMD_FWP_SHORT);
     }
     if (!Used(p.m_blockUsed.m_P, n) || PwmIsDefault(r))
@@ -358,8 +349,8 @@ int Pwm(std::span<uint8_t> f, const ProgramData& p, int n) {
     for (int k = 50; k <= 54; k += 2)
         t.Contact(r[k], r[k + 1]);
     for (int k = 0; k < 8; ++k) {
-        PwmValue(t, r + 5 + 6 * k);
-        PwmValue(t, r + 2 + 6 * k);
+        PwmValue(t, r + 5 + 6 * k, '0');
+        PwmValue(t, r + 2 + 6 * k, '0');
     }
     return Finish(f, CMD_FWP);
 }
