@@ -6,10 +6,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
+#include "model/model_test_env.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
 #include "support/relay_emulator.h"
+#include "support/write_fixture.h"
 
 namespace {
 
@@ -96,6 +102,65 @@ TEST(LinkProbe, AConnectToASilentRelayFailsWithTheEditorsMessage) {
     EXPECT_EQ(run.nExit, 1);
     EXPECT_EQ(run.strOut.find("firmware"), std::string::npos) << run.strOut;
     EXPECT_NE(run.strErr.find("message: The relay does not answer."), std::string::npos) << run.strErr;
+}
+
+}  // namespace
+
+namespace {
+
+// A program file of every block kind, written as the editor saves it.
+std::string WriteFixtureFile(int nStation) {
+    LoadTestStrings();  // the program header is the edition's
+    auto pProgram = std::make_unique<ProgramData>();
+    write_fixture::FillEveryBlockKind(*pProgram, 40);
+    ProgramIdentity identity;
+    identity.m_nStationNo = nStation;
+    identity.m_nModelCode = 0x24;
+    CArchive ar = CArchive::ForStoring();
+    WriteProgramFile(ar, *pProgram, identity);
+    const std::string strPath =
+        (std::filesystem::temp_directory_path() / ("rh5-probe-" + std::to_string(::getpid()) + ".prg"))
+            .string();
+    ar.SaveToFile(strPath);
+    return strPath;
+}
+
+TEST(LinkProbe, WritesAProgramFileSectionBySection) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nStation = 4;
+        s.nFirmwareMinor = 2;
+    });
+    const std::string strFile = WriteFixtureFile(4);
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " write " + strFile);
+    std::filesystem::remove(strFile);
+    EXPECT_EQ(run.nExit, 0) << run.strErr << run.strOut;
+    // The progress texts with the last position, the range and the frames each section sent.
+    EXPECT_NE(run.strOut.find("Writing the program lines... 75/75 sent=10\n"), std::string::npos)
+        << run.strOut;
+    EXPECT_NE(run.strOut.find("Writing the counters... 31/31 sent=2\n"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("Writing the user characters... 59/60 sent=60\n"), std::string::npos)
+        << run.strOut;
+    EXPECT_NE(run.strOut.find("time="), std::string::npos) << run.strOut;
+    EXPECT_TRUE(relay.Stored("GWAR01"));
+    EXPECT_TRUE(relay.Stored("LW10"));
+    EXPECT_FALSE(relay.Stored("LW11"));
+    EXPECT_EQ(relay.Requests().back().strLetters, "IW");
+}
+
+TEST(LinkProbe, AWriteToAnOldRelayIsRefusedWithTheEditorsMessage) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nFirmwareMajor = 2;
+        s.nFirmwareMinor = 5;
+    });
+    const std::string strFile = WriteFixtureFile(1);
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " write " + strFile);
+    std::filesystem::remove(strFile);
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.strErr.find("older firmware"), std::string::npos) << run.strErr;
+    for (const RelayRequest& r : relay.Requests())
+        EXPECT_NE(r.strLetters, "CL");
 }
 
 }  // namespace

@@ -7,12 +7,20 @@
 // connect runs the editor's connect on the open port, at the program's station or searching the
 // range as the port dialog's two choices do, and prints what it found ("firmware 3.2 model 0A
 // station 13"); when it fails, the message the editor would show goes to stderr and the exit
-// status is 1. An unknown argument or a number out of its range gives the usage lines and status 2.
+// status is 1.
+//   link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg
+// write loads the program file, connects at its station (or --station) as the editor does, and writes
+// the program into the relay, answering every question yes; it prints one line per section of the
+// download, "TEXT K/N sent=S" (the progress text, its last position and range, the frames exchanged),
+// then the time and bytes of the write. When the write fails or is refused the editor's message goes to
+// stderr and the exit status is 1. An unknown argument or a number out of its range gives the usage lines and
+// status 2.
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +29,17 @@
 #include "link/comm_protocol.h"
 #include "link/connect_run.h"
 #include "link/device_frame.h"
+#include "link/firmware_version.h"
 #include "link/link_host.h"
+#include "link/program_write.h"
 #include "link/serial_port.h"
 #include "link/station_search.h"
+#include "model/program_check.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
 #include "platform/res_archive.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -133,10 +148,72 @@ public:
     void StartMonitoring() override { std::printf("the relay's program runs: monitoring would start\n"); }
     void RefreshAfterConnect(bool) override {}
 
+    const std::string& FirmwareText() const { return m_strFirmware; }
+
 private:
     CProbeLink& m_link;
     std::string m_strFirmware;
     std::string m_strModel;
+};
+
+// The write without a window: the program of a file, every question answered yes, the texts the
+// editor would show on stderr. The feature, range and length checks of the firmware below 2.5 are
+// the editor's: such a relay is refused by the write itself.
+class CProbeWrite : public IWriteHost {
+public:
+    CProbeWrite(CProbeLink& link, ProgramData& program, int nModelCode, double fFirmwareText)
+        : m_link(link), m_program(program), m_nModelCode(nModelCode), m_fText(fFirmwareText) {}
+
+    ProgramData& Program() override { return m_program; }
+    int ModelCode() const override { return m_nModelCode; }
+    double FirmwareText() const override { return m_fText; }
+    int CheckFirmwareFeatures() override { return 0; }
+    bool CheckProgram() override {
+        const std::optional<ProgramFault> fault = FindProgramFault(m_program, m_nModelCode);
+        if (fault)
+            m_link.ShowError(ProgramFaultMessage(*fault));
+        return !fault;
+    }
+    bool CheckBlocksForFirmware() override {
+        if (FirmwareAbove(m_fText, 2.0))
+            return true;
+        const std::optional<BlockRef> block = FirstBlockBelowModeFloor(m_program);
+        if (block)
+            m_link.ShowError(wxString::Format(LoadResString(res::IDS_BLOCK_MODE_FIRMWARE), block->cLetter,
+                                              block->nNumber));
+        return !block;
+    }
+    bool CheckElementRanges() override { return true; }
+    bool CheckProgramLength() override { return true; }
+    bool DeviceModelFits(int) override { return true; }
+    void SetDeviceIdentity(float fVersion, const std::string&) override { m_link.m_fFirmware = fVersion; }
+    void ShowMessage(unsigned nStringId) override { m_link.ShowMessage(nStringId); }
+    bool Confirm(unsigned nStringId) override {
+        std::fprintf(stderr, "question: %s (yes)\n",
+                     static_cast<const char*>(LoadResString(nStringId).utf8_str()));
+        return true;
+    }
+    void ShowLengthRefusal() override { m_link.ShowMessage(res::IDS_NO_ROOM_FOR_ROWS); }
+    // The password dialog's "go on without it".
+    WritePasswordAnswer AskWritePassword() override {
+        std::fprintf(stderr, "question: the relay's password (written without it)\n");
+        return {true, true, 0};
+    }
+    void SetDevicePassword(int) override {}
+    void ShowWritten() override { m_link.ShowMessage(res::IDS_WRITE_DONE); }
+    bool RestartAfterWrite() const override { return m_bRestart; }
+    void SetRestartAfterWrite(bool bRestart) override { m_bRestart = bRestart; }
+    void ShowProgress() override {}
+    void SetProgressSection(unsigned, int) override {}
+    void SetProgressPos(int) override {}
+    void DownloadFinished() override {}
+
+private:
+    CProbeLink& m_link;
+    ProgramData& m_program;
+    int m_nModelCode;
+    double m_fText;
+    bool m_bRestart = false;
 };
 
 std::string Printable(const uint8_t* p, int n) {
@@ -172,11 +249,13 @@ constexpr long long PROBE_REPEAT_LAST = 1000000;    // rounds of the exchanges
 constexpr long long PROBE_BUDGET_LAST_MS = 600000;  // a read's time-out
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
-                 "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
-                 "       link_probe (--port PATH | --index N) [--budget MS] connect "
-                 "[--station N | --search FIRST LAST]\n");
+    std::fprintf(
+        stderr,
+        "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
+        "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
+        "       link_probe (--port PATH | --index N) [--budget MS] connect "
+        "[--station N | --search FIRST LAST]\n"
+        "       link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg\n");
     return 2;
 }
 
@@ -186,6 +265,8 @@ int main(int argc, char** argv) {
     std::string strPort;
     int nIndex = -1, nStation = 1, nRepeat = 1, nBudget = -1;
     bool bConnect = false;
+    bool bStationGiven = false;
+    std::string strProgram;
     ConnectChoice choice;
     std::vector<const NamedExchange*> exchanges;
     // The options that take numbers, each with their range: one number, or two for --search.
@@ -219,6 +300,7 @@ int main(int argc, char** argv) {
                     return Usage();
                 }
                 *pNumber->values[size_t(k)] = int(*n);
+                bStationGiven = bStationGiven || pNumber->values[0] == &nStation;
                 ++i;
             }
             if (nValues == 2)
@@ -227,6 +309,8 @@ int main(int argc, char** argv) {
             strPort = argv[++i];
         else if (strArg == "connect")
             bConnect = true;
+        else if (strArg == "write" && bHasValue && !IsOptionLike(argv[i + 1]))
+            strProgram = argv[++i];
         else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
@@ -237,7 +321,8 @@ int main(int argc, char** argv) {
         }
     }
     // A port, and either exchanges or the connect.
-    if ((strPort.empty() && nIndex < 0) || exchanges.empty() == !bConnect)
+    const int nModes = int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty());
+    if ((strPort.empty() && nIndex < 0) || nModes != 1)
         return Usage();
     if (strPort.empty()) {
         strPort = SerialDeviceForIndex(nIndex);
@@ -252,6 +337,20 @@ int main(int argc, char** argv) {
     CResArchive::Get().Load(wxString::FromUTF8(pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR) + "/" +
                             CResArchive::RES_ARCHIVE_NAME);
 
+    auto pProgram = std::make_unique<ProgramData>();
+    ProgramIdentity identity;
+    if (!strProgram.empty()) {
+        try {
+            CArchive ar = CArchive::FromFile(strProgram);
+            ReadProgramFile(ar, *pProgram, identity);
+        } catch (const CArchiveException& e) {
+            std::fprintf(stderr, "link_probe: %s: %s\n", strProgram.c_str(), e.what());
+            return 1;
+        }
+        if (!bStationGiven)
+            nStation = identity.m_nStationNo;
+    }
+
     CProbeLink link;
     link.m_nStation = nStation;
     g_nStationNo = nStation;
@@ -264,6 +363,37 @@ int main(int argc, char** argv) {
     if (nBudget >= 0)
         g_serialPort.SetReadTimeoutConstant(nBudget);
     link.m_bOnline = true;
+
+    if (!strProgram.empty()) {
+        link.m_bOnline = false;
+        CProbeConnect connect(link);
+        bool bWritten = false;
+        if (RunConnect(ConnectChoice{}, connect) == ConnectResult::Connected) {
+            const uint64_t nSentBefore = g_serialPort.BytesSent(),
+                           nReceivedBefore = g_serialPort.BytesReceived();
+            const auto tStart = std::chrono::steady_clock::now();
+            CProbeWrite host(link, *pProgram, identity.m_nModelCode,
+                             std::atof(connect.FirmwareText().c_str()));
+            if (RunWriteCommand(host) == WriteOutcome::Armed) {
+                const DownloadReport report = RunDownload(host);
+                for (const DownloadSection& section : report.sections)
+                    std::printf("%s %d/%d sent=%d\n",
+                                static_cast<const char*>(LoadResString(section.nTextId).utf8_str()),
+                                section.nLastPos, section.nRange, section.nFrames);
+                bWritten = report.bWritten;
+            }
+            const auto nMs = std::chrono::duration_cast<std::chrono::microseconds>(
+                                 std::chrono::steady_clock::now() - tStart)
+                                 .count();
+            std::printf("time=%.1fms sent=%llu received=%llu\n", double(nMs) / 1000.0,
+                        static_cast<unsigned long long>(g_serialPort.BytesSent() - nSentBefore),
+                        static_cast<unsigned long long>(g_serialPort.BytesReceived() - nReceivedBefore));
+        }
+        g_serialPort.CloseLocked();
+        CCommProtocol::SetLinkHost(nullptr);
+        CCommProtocol::SetLinkUser(nullptr);
+        return bWritten ? 0 : 1;
+    }
 
     if (bConnect) {
         // The editor connects from offline.

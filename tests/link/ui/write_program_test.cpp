@@ -1,0 +1,87 @@
+// Writing the program from the window into the relay emulator on a pseudo-terminal: the command's
+// question, the download on the timer's tick with the progress window, and a refusal midway.
+#include <gtest/gtest.h>
+#include <wx/gauge.h>
+#include <wx/msgdlg.h>
+
+#include "core/progress_bar_dlg.h"
+#include "core/text_msg_dlg.h"
+#include "link/ui/link_view_fixture.h"
+#include "platform/res_archive.h"
+#include "res/command_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+#include "support/expect_window.h"
+#include "support/write_fixture.h"
+
+namespace {
+
+class WriteProgramTest : public CLinkViewTest {
+protected:
+    void SetUp() override {
+        CLinkViewTest::SetUp();
+        m_relay.Update([](RelayState& s) { s.nFirmwareMinor = 2; });
+        GoOnline();
+        m_pView->m_fFirmwareVersion = 3.2f;
+        m_pView->m_strFirmware = "3.2";
+        write_fixture::SetCoil(*m_pView, 0, 7, 'T', 1);
+        write_fixture::SetRecord(*m_pView, BlockTable::T, 1, {0x12, 0x12, 0x34, 'L', 'o', 0});
+        write_fixture::SetCoil(*m_pView, 1, 'A', 'S', 1);
+        write_fixture::SetRecord(*m_pView, BlockTable::AS, 1, {0x00, 0x00, 0x07, 0, 0, 0, 0, 0, 0, 1, 2});
+        write_fixture::SetRecord(*m_pView, BlockTable::AQ, 1, {0x00, 0x00, 0x42});
+    }
+    // The final question answered OK: the command arms the download.
+    void ArmFromTheWindow() {
+        ASSERT_TRUE(Enabled(res::ID_WRITE_PROGRAM));
+        wxString strAsked;
+        wxTEST_DIALOG(Command(res::ID_WRITE_PROGRAM),
+                      CExpectWindow<CTextMsgDlg::CWindow>(
+                          res::IDC_MSG_OK, [&](CTextMsgDlg::CWindow& wnd) { strAsked = wnd.GetText(); }));
+        EXPECT_EQ(strAsked, LoadResString(res::IDS_WRITE_CONFIRM));
+        ASSERT_TRUE(m_pView->IsViewTimerSet(TIMER_DOWNLOAD));
+        EXPECT_EQ(m_pView->m_bDownloading, 1);
+        EXPECT_FALSE(Enabled(res::ID_WRITE_PROGRAM));
+    }
+};
+
+TEST_F(WriteProgramTest, TheProgramWrittenFromTheWindowIsInTheRelay) {
+    ArmFromTheWindow();
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the completion message"));
+    EXPECT_EQ(m_pView->m_bDownloading, 0);
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_DOWNLOAD));
+    EXPECT_FALSE(m_pView->m_pProgress->IsShown());
+    EXPECT_EQ(m_relay.Stored("FWT01").value_or(""), "012   0123400000");
+    EXPECT_TRUE(m_relay.Stored("GWAS01"));
+    EXPECT_EQ(m_relay.Requests().back().strLetters, "IW");
+    EXPECT_EQ(m_pView->m_bPostUploadFix, 0);
+}
+
+// The relay does not take the analog outputs: the message comes while the window still shows the
+// section, then the window goes and nothing more is sent.
+TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowHidden) {
+    m_relay.SetReply("PWAQ", "X");
+    ArmFromTheWindow();
+    wxString strTold, strSection;
+    bool bShownThen = false;
+    int nPos = -1, nRange = -1;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow& wnd) {
+                      strTold = wnd.GetText();
+                      CProgressBarDlg* pProgress = m_pView->m_pProgress;
+                      bShownThen = pProgress->IsShown();
+                      strSection = pProgress->m_strText;
+                      nPos = pProgress->m_progress->GetValue();
+                      nRange = pProgress->m_progress->GetRange();
+                  }));
+    EXPECT_EQ(strTold, LoadResString(res::IDS_WRITE_STOPPED));
+    EXPECT_TRUE(bShownThen);
+    EXPECT_EQ(strSection, LoadResString(res::IDS_WRITE_ANALOG_OUT));
+    EXPECT_EQ(nPos, 1);
+    EXPECT_EQ(nRange, 1);
+    EXPECT_FALSE(m_pView->m_pProgress->IsShown());
+    EXPECT_EQ(m_pView->m_bDownloading, 0);
+    EXPECT_EQ(m_relay.Requests().back().strLetters, "PW");
+}
+
+}  // namespace
