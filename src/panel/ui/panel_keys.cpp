@@ -12,4 +12,6 @@ void CRH5LADDERView::OnPanelNumpadKeyDown(int, int, int) {}
 
 void CRH5LADDERView::OnKeyUp(int, int, int) {}
 
-void CRH5LADDERView::OnPanelEsc() {}
+void CRH5LADDERView::OnPanelEsc() {
+    m_lcdPanel.OnPanelEsc();
+}
