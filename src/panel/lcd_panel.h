@@ -29,7 +29,8 @@ struct LcdPaintPlan {
     int nUnderlineCell = -1;
 };
 
-enum class PanelKey { Esc, Ok, Up, Down, Left, Right, Sel, Del };
+// The keys in the order of their codes 0..7.
+enum class PanelKey { Del, Sel, Esc, Ok, Up, Down, Left, Right };
 
 class CLcdPanel {
 public:
