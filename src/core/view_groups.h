@@ -14,6 +14,7 @@
 
 #include "model/program_data.h"
 #include "panel/lcd_panel_state.h"
+#include "panel/panel_geometry.h"
 #include "panel/ui/panel_layout.h"
 
 constexpr int VIEW_PANEL_BITMAPS = 13;
@@ -56,6 +57,7 @@ struct ViewRunFlags {
 // Panel placement.
 struct ViewPanelPlacement {
     PanelLayout m_panelLayout;
+    PanelGeometry m_panelGeometry;  // the last LayoutPanel's, in panel coordinates
     int m_nPressedSwitch = -1;
     PanelPlace m_panelPlace[7];
     int m_bReopenPanel[5] = {1, 1, 1, 1, 1};

@@ -241,3 +241,14 @@ void CLcdPanel::OnKey(PanelKey key) {
     else
         m_hooks.RequestRepaint(false);
 }
+
+void CLcdPanel::OnKeyRelease(PanelKey key) {
+    if (!m_state.m_bLcdMessage) {
+        OnKey(key);
+        return;
+    }
+    m_hooks.KillViewTimer(TIMER_LCD_NOTICE);
+    m_state.m_nNoticeTicks = 0;
+    m_state.m_bLcdMessage = 0;
+    DrawLcdMainMenu();
+}

@@ -52,6 +52,9 @@ public:
 
     // A released key of the panel. The handlers join with the menus; until then a key repaints.
     void OnKey(PanelKey key);
+    // A key released by the mouse or the numeric keypad: while the lock notice is on the LCD the release
+    // only ends it, otherwise the key's handler runs.
+    void OnKeyRelease(PanelKey key);
 
     // The screens. Each leaves the LCD as it is until its screen joins.
     void DrawLcdHomeScreen() {}

@@ -8,13 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "model/element_kinds.h"
 #include "panel/lcd_panel.h"
-
-// The model code's capability bits the panel reads.
-constexpr int MODEL_LCD_PANEL = 0x02;
-constexpr int MODEL_NO_ANALOG = 0x08;
-constexpr int MODEL_LARGE_PANEL = 0x10;
-constexpr int MODEL_EIGHT_SWITCHES = 0x40;  // with 0x08 on the small picture
 
 struct PanelPoint {
     int x, y;

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr int MODEL_LARGE_PANEL = 0x10;
-constexpr int MODEL_NO_ANALOG = 0x08;
-constexpr int MODEL_BIT_40 = 0x40;
-
 // Volts an input doubled as an analog input reads when it is switched on and off.
 constexpr float DOUBLED_INPUT_ON_VOLTS = 9.98f;
 constexpr float DOUBLED_INPUT_OFF_VOLTS = 4.99f;
@@ -38,7 +34,7 @@ InputRole InputRoleOf(int nModelCode, int i) {
     }
     if (nModelCode == 0x48 || nModelCode == 0x4A)
         return {i < 6 || i == 8 || i == 9, 0};
-    if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_BIT_40))
+    if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_EIGHT_SWITCHES))
         return {i < 6, 0};
     if (i < 6)
         return {true, 0};
@@ -80,7 +76,7 @@ int CIOPanelDlg::EnabledInputs(int nModelCode, bool (&enabled)[BUTTONS_I]) {
     for (int i = 0; i < BUTTONS_I; ++i) {
         if (nModelCode & MODEL_LARGE_PANEL)
             enabled[i] = true;
-        else if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_BIT_40))
+        else if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_EIGHT_SWITCHES))
             enabled[i] = i < 6;
         else
             enabled[i] = i < 6 || i == 8 || i == 9;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int MODEL_NO_ANALOG = 0x08;
-
 bool PanelShown(const wxWindow* pPanel) {
     return PanelHasWindow(pPanel) && pPanel->IsShown();
 }
