@@ -56,7 +56,9 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
 
-    // The device: its picture, or a plain body with the keys where the layout has them.
+    // The device: its picture, or a plain body with the keys where the layout has them, drawn over
+    // the LCD ground as the keys sit on it.
+    const bool bPlainBody = !CResLibrary::Get().HasPicture(g.nPicture);
     PutPicture(dc, g.nPicture, g.origin.x, g.origin.y, [&] {
         dc.SetPen(wxPen(BODY_EDGE, 2));
         dc.SetBrush(wxBrush(BODY));
@@ -66,8 +68,6 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
         dc.SetPen(wxPen(BODY_EDGE));
         dc.SetBrush(wxBrush(LCD_GREEN));
         dc.DrawRectangle(first.x - 6, first.y - 6, last.x + 10 - first.x + 12, last.y + 21 - first.y + 12);
-        for (const auto& poly : g.keyPolygons)
-            FillPolygon(dc, poly, KEY_FACE);
     });
     if (g.bLcdPanel) {
         PutPicture(dc, BMP_LCD_GROUND, g.lcdBackground.x, g.lcdBackground.y, [&] {
@@ -82,6 +82,9 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
             dc.DrawEllipse(g.statusLamp.x, g.statusLamp.y, 15, 15);
         });
     }
+    if (bPlainBody)
+        for (const auto& poly : g.keyPolygons)
+            FillPolygon(dc, poly, KEY_FACE);
 
     if (bRunning) {
         auto drawSwitch = [&](const PanelRect& rc, bool bOn) {
