@@ -24,6 +24,7 @@
 #include "model/param_ref.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
+#include "panel/lcd_panel.h"
 #include "panel/ui/panel_layout.h"
 #include "platform/auto_reset_event.h"
 #include "sim/sim_engine.h"
@@ -104,6 +105,8 @@ public:
     // Paints through the canvas's prepared context: logical coordinates, scroll position included.
     void DrawLadder(wxDC& dc);
     void DrawPanel(wxDC& dc);
+    // The four LCD lines the menu state shows, with the cursor marks, into dc at the layout's cells.
+    void DrawLcd(wxDC& dc);
     // Sets the scroll origin on a client context of the canvas, as a paint gets it.
     void OnPrepareDC(wxDC& dc);
     // A point of the canvas's client area in logical (page) coordinates, and back.
@@ -407,11 +410,14 @@ public:
     // Recomputes the front-panel geometry for the document's model; the arguments are not used.
     void LayoutPanel(int nFlag, int nUnused1, int nUnused2);
 
-    // The glyph of one plain character: digits and letters are the code + 247, '-' 292, '.' 293,
-    // ':' 305, anything else the blank 279.
-    static LcdGlyph CharToGlyph(char c);
-    // Fills m_charToGlyph for the current LCD language, firmware and header version.
-    void BuildCharsetTable();
+    // The glyph of one plain character and back (panel/lcd_glyphs.h).
+    static LcdGlyph CharToGlyph(char c) { return ::CharToGlyph(c); }
+    static char GlyphToChar(LcdGlyph nGlyph) { return ::GlyphToChar(nGlyph); }
+    // Fills m_charToGlyph for the glyph set of the firmware or the program's header, and the code page.
+    void BuildCharsetTable() {
+        ::BuildCharsetTable(m_charToGlyph, UsesNewGlyphSet(m_bOnline != 0, m_fFirmwareVersion, m_szHeader),
+                            m_nLcdLanguageExt);
+    }
 
     // Operand and code helpers that every subsystem reaches through the view.
     static char HexDigit(uint8_t byValue) { return ::HexDigit(byValue); }
@@ -469,8 +475,8 @@ public:
     void OnDevicePollTick();
     // The status read of the device poll; false when its exchange failed, which ends the tick.
     bool ReadDeviceStatus();
-    // Counts the H blocks that are on into m_lcdMenu[3..6] and m_nTextScreen; returns the highest
-    // active H number, 0 when none is on.
+    // Counts the H blocks that are on into the panel's active-screen counts and m_nTextScreen; returns
+    // the highest active H number, 0 when none is on.
     int CountActiveTextScreens();
     // The "RU" exchange that starts the device after an upload.
     void RunAfterUpload();
@@ -632,6 +638,24 @@ public:
     CSimEngine m_sim{*this, m_elemState,
                      SimPanelValues{m_fAnalogIn, m_fAnalogOut, m_twoValues, m_fSimClock5, m_fSimClock14},
                      m_simHooks};
+    // The front panel's LCD and menus over the panel state; its hooks reach the view's timers,
+    // repaint, document and clock.
+    class CViewPanelHooks : public CPanelHooks {
+    public:
+        explicit CViewPanelHooks(CRH5LADDERView& view) : m_view(view) {}
+        bool Simulating() override;
+        bool Monitoring() override;
+        void SetViewTimer(int nId, int nPeriodMs) override;
+        void KillViewTimer(int nId) override;
+        void RequestRepaint(bool bErase) override;
+        void SetModified() override;
+        SimClockTime PcClock() override;
+
+    private:
+        CRH5LADDERView& m_view;
+    };
+    CViewPanelHooks m_panelHooks{*this};
+    CLcdPanel m_lcdPanel{*this, *this, m_elemState, m_panelHooks};
     // The hop counter of the block-reference check.
     int& m_nRefDepth = m_sim.m_nRefDepth;
 

@@ -315,7 +315,7 @@ void CRH5LADDERView::OnLadderMode() {
     // The panel's keys may have changed the program's settings.
     if (wxDocument* pDoc = GetDocument())
         pDoc->Modify(true);
-    m_lcdMenu[9] = 0;
+    m_bPasswordPrompt = 0;
     KillViewTimer(TIMER_LCD_BLINK);
     KillViewTimer(TIMER_DEVICE_POLL);
     if (m_nLcdPage == 1 || m_nLcdPage == 2)
@@ -327,7 +327,8 @@ void CRH5LADDERView::OnLadderMode() {
         m_pAnalogPanel->Show();
     }
     m_nLcdLevel = 1;
-    std::fill(m_lcdMenu, m_lcdMenu + 9, 0);
+    ClearTextScreenState();
+    m_nHomePage = 0;
     auto showSimPanels = [this] {
         if (HasWindow(m_pIOPanel)) {
             m_pIOPanel->Show();

@@ -13,12 +13,14 @@
 #include <vector>
 
 #include "model/program_data.h"
+#include "panel/lcd_panel_state.h"
+#include "panel/panel_geometry.h"
 #include "panel/ui/panel_layout.h"
 
 constexpr int VIEW_PANEL_BITMAPS = 13;
 constexpr int VIEW_KEY_REGIONS = 8;
 constexpr int VIEW_CHAR_CHOICES = 215;
-constexpr int VIEW_LCD_CELLS = 5000;
+constexpr int VIEW_LCD_CELLS = LCD_CELLS;
 constexpr int VIEW_SCREEN_FIELDS = 64;
 
 // Device-link basics.
@@ -37,14 +39,12 @@ struct ViewLinkBasics {
 struct ViewRunFlags {
     int m_bInBlockDialog = 0;  // while set, every view timer tick is ignored
     int m_bShiftDown = 0;
-    int m_bLcdWindowFromTop = 0;
     int m_bSimPaused = 0;
     float m_fSimClock5 = 0.0f;
     float m_fSimClock14 = 0.0f;
     wxRect m_rcClient;
     int m_bCtrlDown = 0;
     int m_nTextScreen = 0;
-    int m_nNoticeTicks = 0;
     int m_screenFields[VIEW_SCREEN_FIELDS] = {};
     int m_bShowUsageStrip = 1;
     int m_bShowCellCount = 1;
@@ -57,6 +57,7 @@ struct ViewRunFlags {
 // Panel placement.
 struct ViewPanelPlacement {
     PanelLayout m_panelLayout;
+    PanelGeometry m_panelGeometry;  // the last LayoutPanel's, in panel coordinates
     int m_nPressedSwitch = -1;
     PanelPlace m_panelPlace[7];
     int m_bReopenPanel[5] = {1, 1, 1, 1, 1};
@@ -107,17 +108,12 @@ struct ViewPrintState {
     int m_bPrintOption8 = 1;
 };
 
-// The simulated device's display, keypad and settings.
-struct LcdState {
-    LcdGlyph m_lcd[VIEW_LCD_CELLS] = {};
-    LcdGlyph m_lcdCopy[VIEW_LCD_CELLS] = {};
-    LcdGlyph m_lcdSavedLine[16] = {};
-    int m_charToGlyph[256] = {};
+// The simulated device's display, keypad and settings: the window-free panel state, and beside it
+// what only the window side has (pictures, key regions, the panel's rectangles).
+struct LcdState : LcdPanelState {
     LcdGlyph m_screenGlyphs[31][64] = {};
     uint8_t m_charChoice[VIEW_CHAR_CHOICES] = {};
     std::vector<wxRect> m_panelRects[6];
-    int m_bLcdPasswordEntry = 0;
-    int m_lcdEdit[15] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
     float m_fAnalogIn[8] = {};
     float m_fAnalogOut[4] = {};
     int m_rtcEdit[5] = {};  // weekday, hour, minute, month, day
@@ -129,19 +125,6 @@ struct LcdState {
     int m_ptKeyBitmap[16] = {};
     int m_ptKeyCentre[16] = {};
     wxRegion m_rgnKeys[VIEW_KEY_REGIONS];
-    int m_nLcdLevel = 1;  // home screen
-    int m_lcdMenu[10] = {};
-    int m_nLcdCursor = 0;
-    int m_nLcdCursorGlyph = 0;
-    int m_nLcdItem = 0;
-    int m_nLcdTopLine = 0;
-    int m_bLcdRun = 0;
-    int m_bLcdMessage = 0;
-    int m_nLcdPage = -1;
-    int m_bKeyHold = 0;
-    int m_bLcdBlink = 0;        // cursor blink phase, flipped by TIMER_LCD_BLINK
-    int m_bLcdEditLock = 0;     // the line-status overlay holds the LCD ladder editor
-    int m_bTextScreenHeld = 0;  // the panel keeps the text screen shown, the monitor does not step it
 };
 
 // Row selection and clipboard flags.

@@ -17,7 +17,7 @@
 #include "editor/find_result_dlg.h"
 #include "link/serial_port.h"
 #include "model/undo_ring.h"
-#include "panel/ui/lcd_builtin_glyphs.h"
+#include "panel/lcd_builtin_glyphs.h"
 #include "platform/mono_clock.h"
 #include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"

@@ -466,7 +466,7 @@ void CRH5LADDERView::OnPanelRButtonDown(int, wxPoint) {
     if (m_nLcdLevel == 1) {
         toggleHold();
     } else {
-        if (m_lcdMenu[0] == 0 &&
+        if (m_bScreenView == 0 &&
             std::ranges::find(PANEL_HOLD_ITEMS, m_nLcdItem) != std::end(PANEL_HOLD_ITEMS)) {
             if (m_nLcdItem == PANEL_HOLD_ESC_FIRST.nItem && m_nLcdPage == PANEL_HOLD_ESC_FIRST.nPage)
                 OnPanelEsc();

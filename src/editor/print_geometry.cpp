@@ -50,16 +50,6 @@ PrintPageRows PrintLadderPageRows(PrintRange range, int nRowsPerPage, int nPage)
     return rows;
 }
 
-std::array<uint32_t, PRINT_WIDE_GLYPH_SIZE> ExpandWideGlyph(const uint8_t (&glyph)[32]) {
-    std::array<uint32_t, PRINT_WIDE_GLYPH_SIZE> rows{};
-    for (int r = 0; r < 16; ++r)
-        for (int half = 0; half < 2; ++half)
-            for (int j = 0; j < 8; ++j)
-                if (glyph[2 * r + half] & (0x80 >> j))
-                    rows[size_t(2 + r)] |= uint32_t(1) << (2 + 8 * half + j);
-    return rows;
-}
-
 std::string CutModeText(const std::string& strText) {
     constexpr size_t CUT = 20;
     if (strText.size() <= CUT)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/print_layout.h"
+#include "panel/lcd_glyphs.h"
 
 // The printed drawing in device units. pxX and pxY are device units per millimetre; dx and dy shift
 // the whole drawing, and top is where the page's own drawing starts (30 mm lower under the title block).
@@ -52,9 +53,7 @@ struct PrintPageRequest {
 };
 
 // The first cell of a wide glyph in a rendered screen: the pair (kind, glyph number) takes two cells.
-constexpr int LCD_GLYPH_PAIR_BUILTIN = 1216;  // a built-in 16x16 glyph
-constexpr int kGlyphUserPair = 1210;          // a user glyph
-constexpr int LCD_GLYPH_PAIR_USER = kGlyphUserPair;
+constexpr int kGlyphUserPair = LCD_GLYPH_PAIR_USER;
 
 // What a page of the printout shows besides the title block.
 enum class PrintPageKind {
@@ -83,11 +82,8 @@ constexpr double PrintRowY(int k) {
     return 24.0 + 16.0 * k;
 }
 
-// A 16x16 glyph (16 rows of two bytes, the most significant bit leftmost) laid into the 20 x 20
-// picture that is printed: row r, bit j of the first byte at (2 + j, 2 + r), of the second byte at
-// (10 + j, 2 + r). Row y of the result has bit x set where pixel (x, y) is black.
-constexpr int PRINT_WIDE_GLYPH_SIZE = 20;
-std::array<uint32_t, PRINT_WIDE_GLYPH_SIZE> ExpandWideGlyph(const uint8_t (&glyph)[32]);
+// A printed 16x16 glyph is the LCD's 20 x 20 pair picture (ExpandWideGlyph).
+constexpr int PRINT_WIDE_GLYPH_SIZE = LCD_PAIR_PICTURE_SIZE;
 
 // A mode text ("3:" and the mode's name) as the parameter pages print it: longer than 20 characters it
 // is cut after the 20th, unless a blank follows within the rest, in which case it runs up to that blank.

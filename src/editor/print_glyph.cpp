@@ -5,40 +5,16 @@
 #include <wx/image.h>
 
 #include <algorithm>
-#include <map>
 
 #include "core/rh5ladder_view.h"
-#include "editor/ladder_print_kit.h"
 #include "editor/print_geometry.h"
-#include "panel/ui/lcd_builtin_glyphs.h"
+#include "panel/lcd_builtin_glyphs.h"
 #include "platform/ui/res_library.h"
 
 namespace {
 
 constexpr int GLYPH_WIDTH = 8;  // a single glyph picture
 constexpr int GLYPH_HEIGHT = 18;
-
-// The character a plain glyph stands for, the reverse of CharToGlyph; 0 for the blank and for the
-// glyphs that have no character of their own.
-char GlyphChar(LcdGlyph nGlyph) {
-    const int c = nGlyph - (CRH5LADDERView::CharToGlyph('A') - 'A');
-    if (c >= 0 && c < 128 && CRH5LADDERView::CharToGlyph(char(c)) == nGlyph && c != ' ')
-        return char(c);
-    for (char cPunct : {'-', '.', ':'})
-        if (CRH5LADDERView::CharToGlyph(cPunct) == nGlyph)
-            return cPunct;
-    return 0;
-}
-
-// Fonts for the stand-in characters, by cell height: a page asks for the same one 512 times.
-const wxFont& StandInFont(wxDC& dc, int nHeight) {
-    static std::map<std::pair<int, int>, wxFont> s_fonts;
-    const auto key = std::make_pair(nHeight, dc.GetPPI().y);
-    auto it = s_fonts.find(key);
-    if (it == s_fonts.end())
-        it = s_fonts.emplace(key, CPrintKit::MakeFont(dc, nHeight, wxFONTWEIGHT_BOLD)).first;
-    return it->second;
-}
 
 }  // namespace
 
@@ -52,14 +28,6 @@ void CRH5LADDERView::PrintGlyph(wxDC& dc, int x, int y, int nKind, int nGlyph, f
                 CResLibrary::Get().GetImage(unsigned(nGlyph)).Scale(cx, cy, wxIMAGE_QUALITY_NEAREST);
             image.SetMaskColour(255, 255, 255);
             dc.DrawBitmap(wxBitmap(image), x, y, true);
-            return;
-        }
-        // Until the edition's library carries the LCD character pictures, the character itself stands in.
-        if (const char c = GlyphChar(nGlyph)) {
-            const wxFont oldFont = dc.GetFont();
-            dc.SetFont(StandInFont(dc, cy * 3 / 4));
-            dc.DrawText(wxString(c), x, y + cy / 8);
-            dc.SetFont(oldFont);
         }
         return;
     }

@@ -56,9 +56,13 @@ constexpr int EK_TOOL_INSERT_BELOW = 33;  // the tool only while the Enter key i
 // prefix), or EK_NOT_A_BLOCK_COIL for any other letter, the blank included.
 int ElemKindFromCoil(uint8_t byPrefix, uint8_t byLetter);
 
-// Capability bits of a model code that decide which block kinds its programs may use.
-constexpr int MODEL_HAS_PWM = 0x04;   // P blocks
-constexpr int MODEL_HAS_LINK = 0x20;  // L and MU blocks
+// Capability bits of a model code: the block kinds its programs may use and its front panel.
+constexpr int MODEL_LCD_PANEL = 0x02;       // the LCD background, the status lamp and the first key layout
+constexpr int MODEL_HAS_PWM = 0x04;         // P blocks
+constexpr int MODEL_NO_ANALOG = 0x08;       // no analog knobs
+constexpr int MODEL_LARGE_PANEL = 0x10;     // the large picture with four knobs
+constexpr int MODEL_HAS_LINK = 0x20;        // L and MU blocks
+constexpr int MODEL_EIGHT_SWITCHES = 0x40;  // with 0x08 on the small picture: eight input switches
 
 // The capability bit that a model needs for blocks of kind nKind; 0 for kinds every model has.
 constexpr int ModelBitOfKind(int nKind) {

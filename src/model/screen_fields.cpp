@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "model/shared_codes.h"
+#include "panel/text_screen_reader.h"
 
 namespace {
 
 constexpr int SCREEN_ROW_BYTES = 16;
-constexpr int SCREEN_ROWS = 4;
 
 // A row field fills its row from byte 0: the marker, the block's letter, its number as two digits, then
 // in byte 5 which of the block's values the row shows. An inline field starts anywhere in a row.
@@ -89,26 +89,20 @@ void RemoveStaleRowField(const ProgramData& program, TextScreen& screen, int nRo
         Blank(pRow, 0, SCREEN_ROW_BYTES);
 }
 
-void RemoveStaleInlineFields(const ProgramData& program, uint8_t* pRow) {
-    for (int i = 0; i < SCREEN_ROW_BYTES;) {
-        const uint8_t byLetter = At(pRow, i + 1);
-        const FieldBlock* pBlock = pRow[i] == kScreenInlineField ? FieldBlockOf(byLetter) : nullptr;
-        if (!pBlock || byLetter == 'R') {
-            ++i;
-            continue;
-        }
-        const std::optional<int> mode = LiveMode(program, *pBlock, FieldNumber(pRow, i + 2));
-        // A stale field goes with its cells, and at least with its own marker, letter and number: a
-        // comparator's inline field is no field on the display, so the plain cells after it stay.
-        const int nWidth = InlineFieldWidth(byLetter);
-        if (!mode)
-            Blank(pRow, i, std::max(nWidth, SCREEN_INLINE_HEADER_BYTES));
-        else if (byLetter == 'C' && *mode <= COUNTER_MODE_HASHED_LAST)
-            Blank(pRow, i + 4, 2, '#');
-        else if (byLetter == 'C' && *mode == COUNTER_MODE_WITH_VALUES)
-            Blank(pRow, i + 4, 2);
-        i += std::max(nWidth, SCREEN_INLINE_HEADER_BYTES);
-    }
+// A stale field goes with its cells, and at least with its own marker, letter and number: a
+// comparator's inline field is no field on the display, so the plain cells after it stay.
+void RemoveStaleInlineField(const ProgramData& program, uint8_t* pRow, const ScreenItem& field) {
+    const FieldBlock* pBlock = FieldBlockOf(field.byKind);
+    if (!pBlock || field.byKind == 'R')
+        return;
+    const int i = field.nCol;
+    const std::optional<int> mode = LiveMode(program, *pBlock, FieldNumber(pRow, i + 2));
+    if (!mode)
+        Blank(pRow, i, std::max(field.nWidth, SCREEN_INLINE_HEADER_BYTES));
+    else if (field.byKind == 'C' && *mode <= COUNTER_MODE_HASHED_LAST)
+        Blank(pRow, i + 4, 2, '#');
+    else if (field.byKind == 'C' && *mode == COUNTER_MODE_WITH_VALUES)
+        Blank(pRow, i + 4, 2);
 }
 
 }  // namespace
@@ -117,12 +111,15 @@ void RemoveStaleScreenFields(ProgramData& program) {
     program.UpdateBlockUsage();
     for (int n = 1; n < TEXT_SCREEN_COUNT; ++n) {
         TextScreen& screen = program.m_textScreens[n];
-        for (int nRow = 0; nRow < SCREEN_ROWS; ++nRow) {
+        // Inline fields are found as every renderer finds them. Every row that starts as a row field is
+        // checked, also one that a clock switch's three rows cover and the display never shows.
+        for (const ScreenItem& item : ReadTextScreen(screen))
+            if (item.kind == ScreenItemKind::InlineField)
+                RemoveStaleInlineField(program, screen.m_text[item.nRow], item);
+        for (int nRow = 0; nRow < 4; ++nRow) {
             const uint8_t byFirst = screen.m_text[nRow][0];
             if (byFirst == kScreenSetValueRow || byFirst == kScreenLiveValueRow)
                 RemoveStaleRowField(program, screen, nRow);
-            else
-                RemoveStaleInlineFields(program, screen.m_text[nRow]);
         }
     }
 }

@@ -25,8 +25,8 @@ inline constexpr int IDB_RTC_MODES[5] = {962, 963, 964, 965, 966};
 // The analog comparator, one picture for all its modes.
 inline constexpr int IDB_ANALOG_COMPARE = 967;
 
-// The I/O panel's pictures of an element that is on and off.
-constexpr unsigned IDB_IO_STATE_ON = 265;
-constexpr unsigned IDB_IO_STATE_OFF = 266;
+// The I/O panel's pictures of an element that is on and off, clear of the LCD's glyph ids.
+constexpr unsigned IDB_IO_STATE_ON = 1265;
+constexpr unsigned IDB_IO_STATE_OFF = 1266;
 
 }  // namespace res

@@ -149,7 +149,7 @@ TEST_F(ModePictureTest, AnUnknownPictureOrAnEmptyRectangleDrawsNothing) {
         wxRect rc;
         int nId;
     } cases[] = {
-        {"an id the library lacks", wxRect(0, 0, 302, 115), 945},
+        {"an id the library lacks", wxRect(0, 0, 302, 115), 1900},
         {"a rectangle of no width", wxRect(10, 10, 0, 115), res::IDB_ANALOG_COMPARE},
     };
     for (const auto& c : cases) {

@@ -10,7 +10,7 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
 #include "model/elem_note.h"
-#include "panel/ui/lcd_builtin_glyphs.h"
+#include "panel/lcd_builtin_glyphs.h"
 #include "platform/ui/res_library.h"
 #include "sim/ui/io_panel_dlg.h"
 #include "support/test_env.h"

@@ -350,14 +350,15 @@ TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
 
     // Back to the ladder: the panel's menu returns to its home screen.
     m_pView->m_nLcdLevel = 3;
-    std::fill(std::begin(m_pView->m_lcdMenu), std::end(m_pView->m_lcdMenu), 2);
+    m_pView->m_bScreenView = m_pView->m_nActiveScreens = m_pView->m_nHomePage = m_pView->m_bPasswordPrompt =
+        2;
     Command(res::ID_LADDER_MODE);
     EXPECT_EQ(m_pView->m_nDisplayMode, 0);
     EXPECT_TRUE(Checked(res::ID_LADDER_MODE));
     EXPECT_TRUE(m_pDoc->IsModified());
     EXPECT_EQ(m_pView->m_nLcdLevel, 1);
-    EXPECT_TRUE(std::all_of(std::begin(m_pView->m_lcdMenu), std::end(m_pView->m_lcdMenu),
-                            [](int n) { return n == 0; }));
+    EXPECT_EQ(m_pView->m_bScreenView + m_pView->m_nActiveScreens + m_pView->m_nHomePage, 0);
+    EXPECT_EQ(m_pView->m_bPasswordPrompt, 0);
     EXPECT_EQ(m_pFrame->m_bBarsShown, 1);
     EXPECT_TRUE(BottomBarsShown());
     EXPECT_EQ(m_pCanvas->GetVirtualSize(), LadderSize(20));

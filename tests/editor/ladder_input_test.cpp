@@ -298,7 +298,7 @@ TEST_F(LadderMouseTest, PanelRightButtonHoldsAKey) {
         CRH5LADDERView& v = View();
         v.m_nDisplayMode = 1;
         v.m_nLcdLevel = c.nLevel;
-        v.m_lcdMenu[0] = c.nMenu0;
+        v.m_bScreenView = c.nMenu0;
         v.m_nLcdItem = c.nItem;
         v.m_nLcdPage = c.nPage;
         v.m_bKeyHold = c.bHoldBefore;

@@ -42,7 +42,7 @@ class ToolCommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* pszTool :
-             {"RH5_PROGRAM_FILE_TOOL", "RH5_SIM_RUN", "RH5_LINK_PROBE", "RH5_RELAY_EMU"})
+             {"RH5_PROGRAM_FILE_TOOL", "RH5_SIM_RUN", "RH5_LINK_PROBE", "RH5_RELAY_EMU", "RH5_PANEL_RUN"})
             if (ToolPath(pszTool).empty())
                 GTEST_SKIP() << "run through CTest, which names the tools";
         std::string strTemplate = ::testing::TempDir() + "/tool_cli_XXXXXX";
@@ -77,6 +77,7 @@ constexpr const char* PF = "RH5_PROGRAM_FILE_TOOL";
 constexpr const char* SIM = "RH5_SIM_RUN";
 constexpr const char* PROBE = "RH5_LINK_PROBE";
 constexpr const char* EMU = "RH5_RELAY_EMU";
+constexpr const char* PANEL = "RH5_PANEL_RUN";
 
 // clang-format off
 const CommandCase COMMAND_CASES[] = {
@@ -108,6 +109,9 @@ const CommandCase COMMAND_CASES[] = {
     {"link_probe refuses an unknown exchange", PROBE, "--port /dev/null XX", 2, "usage:"},
     {"link_probe with good arguments gets as far as the port", PROBE, "--port /dev/no-such-port --station 5 MR",
      1, "no-such-port"},
+    {"panel_run needs a program and a script", PANEL, "a.prg", 2, "usage:"},
+    {"panel_run refuses an option", PANEL, "--help a.prg", 2, "usage:"},
+    {"panel_run of a missing program fails to load it", PANEL, "missing.prg s.txt", 1, "missing.prg"},
     {"relay_emu refuses a station that is no number", EMU, "--station abc", 2, "usage:"},
     {"relay_emu refuses a station above 99", EMU, "--station 123", 2, "usage:"},
     {"relay_emu refuses a firmware that is no version", EMU, "--firmware 3.x", 2, "usage:"},
@@ -170,6 +174,25 @@ TEST_F(ToolCommandLine, ScriptStepsTakeOnlyTheNumbersTheyNeed) {
         EXPECT_EQ(run.nExit, c.nExit) << run.strOut;
         EXPECT_NE(run.strOut.find(c.szSays), std::string::npos) << run.strOut;
     }
+}
+
+TEST_F(ToolCommandLine, ThePanelRunnerShowsTheLcdAndStopsAtALineItCannotDo) {
+    ASSERT_EQ(Tool(PF, "new a.prg").nExit, 0);
+    Write("s.txt", "ms 400\nshow\nkey ESC\nrun\nstop\n");
+    ToolRun run = Tool(PANEL, "a.prg s.txt");
+    EXPECT_EQ(run.nExit, 0) << run.strOut;
+    EXPECT_EQ(run.strOut,
+              "+----------------+\n"
+              "|                |\n|                |\n|                |\n"
+              "|            :   |\n"  // the home screen's colon in the blink's first phase
+              "+----------------+\n"
+              "cursor 0 0\n"
+              "menu 1 0 -1\n");
+    Write("s.txt", "show\nkey START\nshow\n");
+    run = Tool(PANEL, "a.prg s.txt");
+    EXPECT_EQ(run.nExit, 1);
+    EXPECT_NE(run.strOut.find("s.txt:2: key needs one of"), std::string::npos) << run.strOut;
+    EXPECT_EQ(run.strOut.find("menu"), run.strOut.rfind("menu")) << "the run ends at the bad line";
 }
 
 // The coil cell of line 0 in a program file: lines start at byte 31 with every byte of a line followed

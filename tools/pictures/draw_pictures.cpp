@@ -2,7 +2,7 @@
 // Usage: draw_pictures OUT_DIR [--contact-sheets PREFIX]; the pictures land in OUT_DIR/pictures/<id>.png
 // (and <id>@32.png for the tool bar pictures), then OUT_DIR/pictures/.stamp marks a complete run.
 // The contact sheets, for judging the pictures by eye, are PREFIX-16.png, PREFIX-32.png (tool bars)
-// and PREFIX-modes.png (the mode pictures of the block pages).
+// PREFIX-modes.png (the mode pictures of the block pages) and PREFIX-lcd.png (the LCD's glyphs).
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -14,8 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "../../src/res/bitmap_ids.h"
 #include "../../src/res/toolbar_ids.h"
 #include "command_icons.h"
+#include "lcd_glyph_pictures.h"
 #include "mode_pictures.h"
 
 namespace {
@@ -113,8 +115,8 @@ bool AllPictures(std::vector<Picture>& pictures) {
     pictures.push_back({128, 0, DrawAppPicture});
     for (const ModePicture& mode : ModePictures())
         pictures.push_back({unsigned(mode.nId), 0, [&mode] { return ModePictureImage(mode); }});
-    pictures.push_back({265, 0, [] { return DrawStateLamp(true); }});
-    pictures.push_back({266, 0, [] { return DrawStateLamp(false); }});
+    pictures.push_back({res::IDB_IO_STATE_ON, 0, [] { return DrawStateLamp(true); }});
+    pictures.push_back({res::IDB_IO_STATE_OFF, 0, [] { return DrawStateLamp(false); }});
     return ToolBarPictures(16, pictures) && ToolBarPictures(32, pictures);
 }
 
@@ -228,6 +230,14 @@ int main(int argc, char** argv) {
     std::vector<Picture> pictures;
     if (!AllPictures(pictures))
         return 1;
+    std::vector<LcdPicture> lcdPictures;
+    std::string strError;
+    if (!DrawLcdPictures(lcdPictures, strError)) {
+        std::fprintf(stderr, "draw_pictures: %s\n", strError.c_str());
+        return 1;
+    }
+    for (const LcdPicture& lcd : lcdPictures)
+        pictures.push_back({lcd.nId, 0, [&lcd] { return lcd.image; }});
     for (const Picture& pic : pictures) {
         const wxString strName = pic.nSize ? wxString::Format("%u@%d.png", pic.nId, pic.nSize)
                                            : wxString::Format("%u.png", pic.nId);
@@ -238,7 +248,8 @@ int main(int argc, char** argv) {
         }
     }
     if (bSheets) {
-        bool bOk = WriteModeSheet(wxString::Format("%s-modes.png", argv[3]));
+        bool bOk = WriteModeSheet(wxString::Format("%s-modes.png", argv[3])) &&
+                   WriteLcdContactSheet(lcdPictures, wxString::Format("%s-lcd.png", argv[3]));
         for (const int nSize : {16, 32})
             bOk = bOk && WriteContactSheet(nSize, wxString::Format("%s-%d.png", argv[3], nSize));
         if (!bOk) {

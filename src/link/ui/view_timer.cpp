@@ -107,30 +107,8 @@ struct ViewTimerHandlers {
     static void SimCounterClock(CRH5LADDERView& view, int) { view.SimCounterClockTick(); }
     static void SimPwmClock(CRH5LADDERView& view, int) { view.SimPwmClockTick(); }
     static void DevicePoll(CRH5LADDERView& view, int) { view.OnDevicePollTick(); }
-
-    static void LcdTextScreen(CRH5LADDERView& view, int nId) {
-        view.KillViewTimer(nId);
-        view.m_lcdMenu[0] = 1;
-        view.StepTextMessage(1, 1);
-        view.SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
-        view.m_nLcdPage = 0;
-        view.InvalidateView();
-    }
-
-    static void LcdNotice(CRH5LADDERView& view, int nId) {
-        if (++view.m_nNoticeTicks < 1)
-            return;
-        view.KillViewTimer(nId);
-        view.m_nLcdPage = 0;
-        view.m_bLcdMessage = 0;
-        view.m_nNoticeTicks = 0;
-        view.DrawLcdMainMenu();
-    }
-
-    static void LcdBlink(CRH5LADDERView& view, int) {
-        view.m_bLcdBlink = !view.m_bLcdBlink;
-        view.InvalidateView(true);
-    }
+    // The LCD's blink, overlays and notice are the panel's own.
+    static void Lcd(CRH5LADDERView& view, int nId) { view.m_lcdPanel.OnLcdTimer(nId); }
 
     static void Upload(CRH5LADDERView& view, int nId) {
         view.KillViewTimer(nId);
@@ -164,38 +142,6 @@ struct ViewTimerHandlers {
         view.SetViewTimer(TIMER_MONITOR_BLOCKS, ViewTimerPeriodMs(TIMER_MONITOR_BLOCKS));
     }
 
-    static void LcdRestore(CRH5LADDERView& view, int nId) {
-        view.KillViewTimer(nId);
-        if (view.m_nLcdCursor >= 0 && view.m_nLcdCursor < VIEW_LCD_CELLS)
-            view.m_lcd[view.m_nLcdCursor] = view.m_nLcdCursorGlyph;
-        std::copy(std::begin(view.m_lcdCopy), std::end(view.m_lcdCopy), std::begin(view.m_lcd));
-        view.m_nLcdPage = 0;
-        view.m_nLcdCursor = 0;
-        view.m_nLcdCursorGlyph = view.m_lcd[0];
-        view.InvalidateView();
-    }
-
-    static void LcdReopenLadder(CRH5LADDERView& view, int nId) {
-        view.KillViewTimer(nId);
-        view.DrawLcdLadder(2);
-        const int nFirst = view.m_nLcdCursor / 4 * 4;
-        for (int i = 0; i < 4 && nFirst >= 0 && nFirst + i < VIEW_LCD_CELLS; ++i)
-            view.m_lcd[nFirst + i] = view.m_lcdEdit[3 + i];
-        view.ReloadLcdCursorGlyph();
-        view.InvalidateView();
-    }
-
-    static void LcdRestoreBlink(CRH5LADDERView& view, int nId) {
-        view.KillViewTimer(nId);
-        view.m_bLcdEditLock = 0;
-        std::copy(std::begin(view.m_lcdCopy), std::end(view.m_lcdCopy), std::begin(view.m_lcd));
-        view.ReloadLcdCursorGlyph();
-        view.KillViewTimer(TIMER_LCD_BLINK);
-        view.m_bLcdBlink = 0;
-        view.SetViewTimer(TIMER_LCD_BLINK, ViewTimerPeriodMs(TIMER_LCD_BLINK));
-        view.InvalidateView();
-    }
-
     // The last tick after monitoring ended still reads once, so the values shown are the device's
     // last ones.
     static void MonitorValues(CRH5LADDERView& view, int nId) {
@@ -217,17 +163,17 @@ struct ViewTimerHandlers {
         {TIMER_SIM_TIMERS, SimTimers},
         {TIMER_SIM_COUNTER_CLOCK, SimCounterClock},
         {TIMER_DEVICE_POLL, DevicePoll},
-        {TIMER_LCD_TEXT_SCREEN, LcdTextScreen},
-        {TIMER_LCD_NOTICE, LcdNotice},
-        {TIMER_LCD_BLINK, LcdBlink},
+        {TIMER_LCD_TEXT_SCREEN, Lcd},
+        {TIMER_LCD_NOTICE, Lcd},
+        {TIMER_LCD_BLINK, Lcd},
         {TIMER_UPLOAD, Upload},
         {TIMER_DOWNLOAD, Download},
         {TIMER_RUN_AFTER_UPLOAD, RunAfterUpload},
         {TIMER_SIM_PWM_CLOCK, SimPwmClock},
         {TIMER_MONITOR_START, MonitorStart},
-        {TIMER_LCD_RESTORE, LcdRestore},
-        {TIMER_LCD_REOPEN_LADDER, LcdReopenLadder},
-        {TIMER_LCD_RESTORE_BLINK, LcdRestoreBlink},
+        {TIMER_LCD_RESTORE, Lcd},
+        {TIMER_LCD_REOPEN_LADDER, Lcd},
+        {TIMER_LCD_RESTORE_BLINK, Lcd},
         {TIMER_MONITOR_VALUES, MonitorValues},
         {TIMER_MONITOR_BLOCKS, MonitorBlocks},
     };
@@ -273,8 +219,7 @@ void CRH5LADDERView::OnTimer(int nId) {
 }
 
 void CRH5LADDERView::ReloadLcdCursorGlyph() {
-    if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
-        m_nLcdCursorGlyph = m_lcd[m_nLcdCursor];
+    m_lcdPanel.ReloadCursorGlyph();
 }
 
 // The device poll: the idle status read while connected, the monitor's bookkeeping and panel
@@ -287,7 +232,7 @@ void CRH5LADDERView::OnDevicePollTick() {
     }
 
     if (m_bMonitoring && !m_bUploading) {
-        if (m_nLcdLevel == 1 && m_lcdMenu[9] == 0 && !m_bTextScreenHeld) {
+        if (m_nLcdLevel == 1 && !m_bPasswordPrompt && !m_bScreenStepped) {
             const int nHighest = CountActiveTextScreens();
             if (nHighest > 0 && m_nDisplayMode == 1) {
                 StepTextMessage(nHighest, 1);
@@ -331,21 +276,22 @@ void CRH5LADDERView::OnDevicePollTick() {
 }
 
 // The text screens of the H blocks that are on, as the front panel follows them: their count in
-// m_lcdMenu[3], the highest in m_nTextScreen and m_lcdMenu[4], the lowest in m_lcdMenu[5], the
-// highest that has just come on in m_lcdMenu[6]. Returns the highest active number, 0 for none.
+// m_nActiveScreens, the highest in m_nTextScreen and m_nLastActiveScreen, the lowest in
+// m_nFirstActiveScreen, the highest that has just come on in m_nNewActiveScreen. Returns the highest
+// active number, 0 for none.
 int CRH5LADDERView::CountActiveTextScreens() {
     m_nTextScreen = 0;
-    std::fill(m_lcdMenu + 3, m_lcdMenu + 7, 0);
+    m_nActiveScreens = m_nLastActiveScreen = m_nFirstActiveScreen = m_nNewActiveScreen = 0;
     for (int n = 1; n <= int(std::size(m_elemState.m_h)); ++n) {
         if (!m_elemState.m_h[n - 1])
             continue;
-        m_lcdMenu[3] += 1;
+        m_nActiveScreens += 1;
         m_nTextScreen = n;
-        m_lcdMenu[4] = n;
-        if (m_lcdMenu[5] == 0)
-            m_lcdMenu[5] = n;
+        m_nLastActiveScreen = n;
+        if (m_nFirstActiveScreen == 0)
+            m_nFirstActiveScreen = n;
         if (!m_elemState.m_hPrev[n - 1])
-            m_lcdMenu[6] = n;
+            m_nNewActiveScreen = n;
     }
     return m_nTextScreen;
 }

@@ -4,13 +4,14 @@
 
 #include <wx/gdicmn.h>
 
-using LcdGlyph = int;
+#include "panel/lcd_glyphs.h"
 
 struct PanelLayout {
     static constexpr int KNOB_COUNT = 4;
     LcdGlyph m_knobDigits[KNOB_COUNT * 4] = {};  // knob k, digit d at 4k + d
     wxRect m_knobButtons[KNOB_COUNT * 3];        // knob k, button b at 3k + b: step, down, up
     int m_nKnobStep[KNOB_COUNT] = {};            // selected digit of each knob
+    wxPoint m_ptLcd;                             // the top-left corner of the LCD's first cell
 };
 
 // A remembered place of a floating panel.

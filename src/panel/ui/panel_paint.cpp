@@ -1,5 +1,186 @@
-// Front-panel display: painting of the simulated relay's front panel in the panel mode.
-// The front-panel painter joins this file; until then the panel mode shows an empty panel area.
-#include "core/rh5ladder_view.h"
+// Front-panel display: painting of the simulated relay's front panel in the panel mode: the device's
+// picture, the LCD ground and status lamp, while running the module strip, switches, lamps and knob
+// readouts, the pressed key, the footer, then the LCD, into a back buffer copied in one piece.
+#include <wx/dcmemory.h>
 
-void CRH5LADDERView::DrawPanel(wxDC&) {}
+#include "core/rh5ladder_view.h"
+#include "platform/ui/res_library.h"
+#include "res/string_ids.h"
+
+namespace {
+
+constexpr unsigned BMP_LCD_GROUND = 902;
+constexpr unsigned BMP_STATUS_ON = 914;
+constexpr unsigned BMP_STATUS_OFF = 913;
+constexpr unsigned BMP_SWITCH_ON = 910;
+constexpr unsigned BMP_SWITCH_OFF = 909;
+constexpr unsigned BMP_LAMP_ON = 912;
+constexpr unsigned BMP_LAMP_OFF = 911;
+constexpr unsigned BMP_KNOB_BUTTONS[3] = {903, 908, 906};
+constexpr unsigned BMP_KEY_HIGHLIGHTS[PANEL_KEY_COUNT] = {921, 924, 926, 928, 936, 930, 932, 934};
+constexpr int LCD_GROUND_W = 258, LCD_GROUND_H = 155;
+constexpr int FOOTER_HEIGHT = 14;
+
+const wxColour BODY(214, 216, 210);
+const wxColour BODY_EDGE(96, 98, 94);
+const wxColour LCD_GREEN(176, 200, 120);
+const wxColour KEY_FACE(70, 74, 80);
+const wxColour KEY_PRESSED(232, 160, 40);
+
+// A picture of the library at (x, y); without one, the drawing stands in so that nothing is missing.
+template <typename Fallback>
+void PutPicture(wxDC& dc, unsigned nId, int x, int y, Fallback fallback) {
+    if (CResLibrary::Get().HasPicture(nId))
+        dc.DrawBitmap(LoadResBitmap(nId), x, y, false);
+    else
+        fallback();
+}
+
+void FillPolygon(wxDC& dc, const std::vector<PanelPoint>& poly, const wxColour& colour) {
+    std::vector<wxPoint> points;
+    for (const PanelPoint& p : poly)
+        points.emplace_back(p.x, p.y);
+    dc.SetPen(wxPen(colour));
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawPolygon(int(points.size()), points.data(), 0, 0, wxWINDING_RULE);
+}
+
+}  // namespace
+
+void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
+    const PanelGeometry& g = m_panelGeometry;
+    const bool bRunning = m_bSimulating || m_bMonitoring;
+    const int nModel = ProgramModelCode();
+    wxBitmap back(std::max(m_cxPanel + 1, 1), std::max(m_cyPanel + 38, 1));
+    wxMemoryDC dc(back);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+
+    // The device: its picture, or a plain body with the keys where the layout has them, drawn over
+    // the LCD ground as the keys sit on it.
+    const bool bPlainBody = !CResLibrary::Get().HasPicture(g.nPicture);
+    PutPicture(dc, g.nPicture, g.origin.x, g.origin.y, [&] {
+        dc.SetPen(wxPen(BODY_EDGE, 2));
+        dc.SetBrush(wxBrush(BODY));
+        dc.DrawRoundedRectangle(g.origin.x, g.origin.y, g.nPictureWidth, g.nPictureHeight, 8);
+        const PanelRect& first = g.lcdCells[0];
+        const PanelRect& last = g.lcdCells[LCD_WINDOW_CELLS - 1];
+        dc.SetPen(wxPen(BODY_EDGE));
+        dc.SetBrush(wxBrush(LCD_GREEN));
+        dc.DrawRectangle(first.x - 6, first.y - 6, last.x + 10 - first.x + 12, last.y + 21 - first.y + 12);
+    });
+    if (g.bLcdPanel) {
+        PutPicture(dc, BMP_LCD_GROUND, g.lcdBackground.x, g.lcdBackground.y, [&] {
+            dc.SetPen(wxPen(BODY_EDGE));
+            dc.SetBrush(wxBrush(LCD_GREEN));
+            dc.DrawRectangle(g.lcdBackground.x, g.lcdBackground.y, LCD_GROUND_W, LCD_GROUND_H);
+        });
+        const bool bLampOn = bRunning && m_bLcdBlink;
+        PutPicture(dc, bLampOn ? BMP_STATUS_ON : BMP_STATUS_OFF, g.statusLamp.x, g.statusLamp.y, [&] {
+            dc.SetPen(wxPen(BODY_EDGE));
+            dc.SetBrush(wxBrush(bLampOn ? wxColour(40, 200, 40) : wxColour(60, 80, 60)));
+            dc.DrawEllipse(g.statusLamp.x, g.statusLamp.y, 15, 15);
+        });
+    }
+    if (bPlainBody)
+        for (const auto& poly : g.keyPolygons)
+            FillPolygon(dc, poly, KEY_FACE);
+
+    if (bRunning) {
+        auto drawSwitch = [&](const PanelRect& rc, bool bOn) {
+            PutPicture(dc, bOn ? BMP_SWITCH_ON : BMP_SWITCH_OFF, rc.x, rc.y, [&] {
+                dc.SetPen(wxPen(BODY_EDGE));
+                dc.SetBrush(wxBrush(wxColour(250, 250, 250)));
+                dc.DrawRectangle(rc.x, rc.y, rc.w, rc.h);
+                dc.SetBrush(wxBrush(KEY_FACE));
+                dc.DrawRectangle(rc.x + 1, bOn ? rc.y + 1 : rc.y + rc.h / 2, rc.w - 2, rc.h / 2 - 1);
+            });
+        };
+        auto drawLamp = [&](const PanelRect& rc, bool bOn) {
+            PutPicture(dc, bOn ? BMP_LAMP_ON : BMP_LAMP_OFF, rc.x, rc.y, [&] {
+                dc.SetPen(wxPen(BODY_EDGE));
+                dc.SetBrush(wxBrush(bOn ? wxColour(230, 30, 30) : wxColour(120, 120, 120)));
+                dc.DrawEllipse(rc.x, rc.y, std::min(rc.w, 19), std::min(rc.h, 19));
+            });
+        };
+        for (size_t i = 0; i < g.inputSwitches.size(); ++i) {
+            int nInput = int(i);
+            if ((nModel == 0x48 || nModel == 0x4A) && (i == 6 || i == 7))
+                nInput += 2;
+            drawSwitch(g.inputSwitches[i], m_elemState.m_i[nInput] != 0);
+        }
+        for (size_t i = 0; i < g.outputLamps.size() && i < std::size(m_elemState.m_q); ++i)
+            drawLamp(g.outputLamps[i], m_elemState.m_q[i] != 0);
+        const int nModules = m_sysSet[SYSSET_IO_NUMBER];
+        for (int i = 0; nModules >= 1 && nModules <= 3 && i < 4 * nModules; ++i) {
+            drawSwitch(g.expansionSwitches[size_t(i)], m_elemState.m_x[i] != 0);
+            drawLamp(g.expansionLamps[size_t(i)], m_elemState.m_y[i] != 0);
+        }
+        // The knob buttons, the pressed one marked, and the readouts from the LCD's digit pictures.
+        for (int b = 0; b < PANEL_KNOBS * 3; ++b) {
+            const PanelRect& rc = g.knobButtons[size_t(b)];
+            if (rc.w == 0)
+                continue;
+            const bool bPressed = b == m_nPressedSwitch;
+            PutPicture(dc, bPressed ? BMP_KNOB_BUTTONS[b % 3] : 0, rc.x, rc.y, [&] {
+                dc.SetPen(wxPen(BODY_EDGE));
+                dc.SetBrush(wxBrush(bPressed ? KEY_PRESSED : KEY_FACE));
+                dc.DrawRectangle(rc.x, rc.y, rc.w, rc.h);
+            });
+        }
+        for (int k = 0; k < PANEL_KNOBS; ++k) {
+            if (g.knobDigits[size_t(4 * k)].w == 0)
+                continue;
+            const std::string strValue = FormatFixed(m_fAnalogIn[k], 1, 2);
+            for (int d = 0; d < 4 && d < int(strValue.size()); ++d) {
+                const PanelRect& rc = g.knobDigits[size_t(4 * k + d)];
+                const unsigned nGlyph = unsigned(CharToGlyph(strValue[size_t(d)]));
+                if (CResLibrary::Get().HasPicture(nGlyph)) {
+                    const wxImage image =
+                        CResLibrary::Get().GetImage(nGlyph).GetSubImage(wxRect(0, 0, 8, 16));
+                    dc.DrawBitmap(wxBitmap(image.Scale(rc.w, rc.h, wxIMAGE_QUALITY_NEAREST)), rc.x, rc.y,
+                                  false);
+                }
+            }
+            const PanelRect& under =
+                g.knobDigits[size_t(4 * k + std::clamp(m_panelLayout.m_nKnobStep[k], 0, 3))];
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.SetBrush(*wxBLACK_BRUSH);
+            dc.DrawRectangle(under.x, under.y + under.h + 1, 10, 2);
+        }
+    }
+
+    if (m_bKeyDown && m_nKey >= 0 && m_nKey < PANEL_KEY_COUNT) {
+        const PanelPoint at = g.keyHighlight[size_t(m_nKey)];
+        PutPicture(dc, BMP_KEY_HIGHLIGHTS[m_nKey], at.x, at.y,
+                   [&] { FillPolygon(dc, g.keyPolygons[size_t(m_nKey)], KEY_PRESSED); });
+    }
+
+    // The footer: the free cells while asked for, and always the mode.
+    if (m_pCanvas && m_pCanvas->GetClientSize().x > m_rcClient.width)
+        m_rcClient = wxRect(m_pCanvas->GetClientSize());
+    wxFont font(wxFontInfo(wxSize(7, FOOTER_HEIGHT)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
+    if (!font.IsOk() || font.GetFaceName() != "Courier New")
+        font = wxFont(
+            wxFontInfo(wxSize(7, FOOTER_HEIGHT)).Family(wxFONTFAMILY_TELETYPE).FaceName("Liberation Mono"));
+    dc.SetFont(font);
+    const int w = m_rcClient.width / 3;
+    if (m_bShowCellCount) {
+        dc.SetTextForeground(wxColour(80, 150, 56));
+        dc.DrawText(LoadResString(res::IDS_FREE_CELLS_BEFORE), w + 70, 0);
+        dc.SetTextForeground(wxColour(0, 0, 255));
+        dc.DrawText(wxString::Format("%d", m_nCells), w + 140, 0);
+        dc.SetTextForeground(wxColour(50, 150, 56));
+        dc.DrawText(LoadResString(res::IDS_FREE_CELLS_AFTER), w + 175, 0);
+    }
+    dc.SetTextForeground(wxColour(0, 0, 255));
+    dc.DrawText(LoadResString(res::IDS_MODE_LABEL), w + 550, 0);
+    dc.DrawText(LoadResString(m_bSimulating   ? res::IDS_MODE_SIMULATING
+                              : m_bMonitoring ? res::IDS_MODE_MONITORING
+                                              : res::IDS_MODE_EDITING),
+                w + 605, 0);
+
+    DrawLcd(dc);
+    dc.SelectObject(wxNullBitmap);
+    dcWindow.DrawBitmap(back, 0, 0, false);
+}

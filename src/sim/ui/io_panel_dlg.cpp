@@ -17,10 +17,6 @@
 
 namespace {
 
-constexpr int MODEL_LARGE_PANEL = 0x10;
-constexpr int MODEL_NO_ANALOG = 0x08;
-constexpr int MODEL_BIT_40 = 0x40;
-
 // Volts an input doubled as an analog input reads when it is switched on and off: the presets.
 constexpr float DOUBLED_INPUT_ON_VOLTS = ANALOG_PRESET_ON_VOLTS;
 constexpr float DOUBLED_INPUT_OFF_VOLTS = ANALOG_PRESET_OFF_VOLTS;
@@ -40,7 +36,7 @@ InputRole InputRoleOf(int nModelCode, int i) {
     }
     if (nModelCode == 0x48 || nModelCode == 0x4A)
         return {i < 6 || i == 8 || i == 9, 0};
-    if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_BIT_40))
+    if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_EIGHT_SWITCHES))
         return {i < 6, 0};
     if (i < 6)
         return {true, 0};
@@ -82,7 +78,7 @@ int CIOPanelDlg::EnabledInputs(int nModelCode, bool (&enabled)[BUTTONS_I]) {
     for (int i = 0; i < BUTTONS_I; ++i) {
         if (nModelCode & MODEL_LARGE_PANEL)
             enabled[i] = true;
-        else if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_BIT_40))
+        else if ((nModelCode & MODEL_NO_ANALOG) && !(nModelCode & MODEL_EIGHT_SWITCHES))
             enabled[i] = i < 6;
         else
             enabled[i] = i < 6 || i == 8 || i == 9;

@@ -19,10 +19,6 @@
 namespace {
 
 constexpr int SIM_SCAN_MS = 400;
-constexpr int LCD_CURSOR_GLYPH = 309;
-constexpr int LCD_BLINK_GLYPH = 506;
-constexpr int LCD_SIM_BLINK_MS = 700;
-constexpr int MODEL_NO_ANALOG = 0x08;
 
 }  // namespace
 
@@ -113,41 +109,9 @@ void CRH5LADDERView::OnSimulation() {
     // Both ways: the mode flips and the LCD leaves a menu it cannot stay in.
     m_bSimulating = !m_bSimulating;
     LayoutPanel(1, 0, 0);
-    m_bLcdRun = m_bSimulating;
-    if (m_nLcdLevel == 2) {
-        auto resetMenu = [this] {
-            DrawLcdMainMenu();
-            m_nLcdTopLine = 0;
-            m_nLcdCursor = 0;
-            m_nLcdCursorGlyph = LCD_CURSOR_GLYPH;
-        };
-        if (m_nLcdItem != 1 && m_nLcdItem != 2) {
-            m_nLcdItem = 0;
-            if (m_nLcdPage == 10)
-                m_nLcdPage = 0;
-            resetMenu();
-            SetViewTimer(TIMER_LCD_BLINK, LCD_SIM_BLINK_MS);
-        } else if (m_nLcdPage == -1) {
-            resetMenu();
-        } else if (m_nLcdPage == 3) {
-            // TODO(front panel): the block under the LCD cursor, with DrawLcdPiArPage for PI and AR.
-            DrawLcdBlockPage(' ', ' ', 0);
-        }
-    }
-
+    m_lcdPanel.OnRunStateChanged(m_bSimulating != 0, m_nDisplayMode == 1);
     if (m_bSimulating) {
-        m_bLcdRun = 1;
         m_sim.ClearForStart(m_sysSet[SYSSET_M_KEEP] != 0);
-        if (m_nDisplayMode == 1) {
-            if (m_nLcdPage == 1 || m_nLcdPage == 2)
-                OnPanelEsc();
-            if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
-                m_lcd[m_nLcdCursor] = m_nLcdCursorGlyph;
-            if (m_nLcdLevel == 1 && !m_bLcdMessage) {
-                DrawLcdHomeScreen();
-                m_nTextScreen = 45 - m_lcdMenu[8];
-            }
-        }
         if (CMainFrame* pMain = FindMainFrame())
             pMain->SetStatusPane(2, LoadResString(res::IDS_MODE_RUN));
         SetViewTimer(TIMER_SIM_SCAN, SIM_SCAN_MS);
@@ -186,22 +150,8 @@ void CRH5LADDERView::OnSimulation() {
 
         m_sim.ClearForStop();
 
-        m_nLcdPage = 0;
-        std::fill(m_lcdMenu, m_lcdMenu + 8, 0);
-        if (m_nLcdLevel == 1 && m_lcdMenu[9] == 0) {
-            DrawLcdHomeScreen();
-            m_nTextScreen = 46 - m_lcdMenu[8];
-        }
         if (CMainFrame* pMain = FindMainFrame())
             pMain->SetStatusPane(2, LoadResString(res::IDS_MODE_STOP));
-        m_bLcdRun = 0;
-        if (m_nDisplayMode == 1 && m_nLcdItem == 1 && m_nLcdLevel == 2)
-            ShowEnergisedLines();
-        if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS) {
-            const LcdGlyph glyph = m_lcd[m_nLcdCursor];
-            if (glyph != LCD_BLINK_GLYPH && m_nLcdItem != 0 && m_nLcdLevel != 2)
-                m_nLcdCursorGlyph = glyph;
-        }
     }
     InvalidateView();
 }

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int MODEL_NO_ANALOG = 0x08;
 // The AT value panel first opens this far below the top of the view's client area.
 constexpr int AT_PANEL_FIRST_Y = 300;
 

@@ -52,22 +52,21 @@ void CRH5LADDERView::UpdateCellStates(int) {
 
 void CRH5LADDERView::SimScanTick() {
     // The LCD follows the text screens that the H coils switch on.
-    if (m_nDisplayMode == 1 && m_nLcdLevel == 1 && m_lcdMenu[9] == 0) {
+    if (m_nDisplayMode == 1 && m_nLcdLevel == 1 && !m_bPasswordPrompt) {
         const int nSavedScreen = m_nTextScreen;
-        const int nSavedCount = m_lcdMenu[3];
+        const int nSavedCount = m_nActiveScreens;
         const int nHighest = CountActiveTextScreens();
-        if (m_lcdMenu[3] == nSavedCount) {
+        if (m_nActiveScreens == nSavedCount) {
             m_nTextScreen = nSavedScreen;
             StepTextMessage(nSavedScreen, 1);
         } else if (nHighest > 0) {
             StepTextMessage(nHighest, 1);
-        } else if (m_lcdMenu[0]) {
+        } else if (m_bScreenView) {
             StepTextMessage(0, 1);
         } else {
             DrawLcdHomeScreen();
         }
-        if (m_nLcdCursor >= 0 && m_nLcdCursor < VIEW_LCD_CELLS)
-            m_nLcdCursorGlyph = m_lcd[m_nLcdCursor];
+        ReloadLcdCursorGlyph();
         InvalidateView();
     }
 

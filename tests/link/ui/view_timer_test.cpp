@@ -80,7 +80,7 @@ const TickCase TICK_CASES[] = {
      [](CRH5LADDERView& v) {
          EXPECT_FALSE(v.IsViewTimerSet(TIMER_LCD_TEXT_SCREEN));
          EXPECT_TRUE(v.IsViewTimerSet(TIMER_DEVICE_POLL));
-         EXPECT_EQ(v.m_lcdMenu[0], 1);
+         EXPECT_EQ(v.m_bScreenView, 1);
          EXPECT_EQ(v.m_nLcdPage, 0);
      }},
     {"the password-lock notice ends on its first tick", TIMER_LCD_NOTICE,
@@ -125,13 +125,13 @@ const TickCase TICK_CASES[] = {
     {"the end of the line-status overlay restores the LCD and restarts the blink at phase 0",
      TIMER_LCD_RESTORE_BLINK,
      [](CRH5LADDERView& v) {
-         v.m_bLcdEditLock = 1;
+         v.m_bLineStatusShown = 1;
          v.m_bLcdBlink = 1;
          v.m_lcdCopy[3] = 650;
          v.m_nLcdCursor = 3;
      },
      [](CRH5LADDERView& v) {
-         EXPECT_EQ(v.m_bLcdEditLock, 0);
+         EXPECT_EQ(v.m_bLineStatusShown, 0);
          EXPECT_EQ(v.m_bLcdBlink, 0);
          EXPECT_EQ(v.m_lcd[3], 650);
          EXPECT_EQ(v.m_nLcdCursorGlyph, 650);
@@ -173,10 +173,10 @@ TEST_F(ViewTimerTest, WhileMonitoringTheDevicePollCountsTheActiveTextScreens) {
     View().m_elemState.m_hPrev[1] = 1;
     View().m_elemState.m_h[6] = 1;  // H07, just come on
     View().OnTimer(TIMER_DEVICE_POLL);
-    EXPECT_EQ(View().m_lcdMenu[3], 2);
+    EXPECT_EQ(View().m_nActiveScreens, 2);
     EXPECT_EQ(View().m_nTextScreen, 7);
-    EXPECT_EQ(View().m_lcdMenu[5], 2);
-    EXPECT_EQ(View().m_lcdMenu[6], 7);
+    EXPECT_EQ(View().m_nFirstActiveScreen, 2);
+    EXPECT_EQ(View().m_nNewActiveScreen, 7);
     View().m_bMonitoring = 0;
 }
 

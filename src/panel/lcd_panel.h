@@ -1,0 +1,97 @@
+// Front-panel display: the simulated relay's LCD and menus without a window. The panel owns no window
+// and no picture: it writes glyph ids into the state's buffer, decides which four lines a paint shows
+// and marks the cursor, and reaches the rest of the system through one small set of hooks. The view
+// implements the hooks and forwards its painter, timers and keys here; the panel runner does the same
+// with a clock it drives.
+#pragma once
+
+#include "model/program_data.h"
+#include "panel/lcd_panel_state.h"
+#include "sim/sim_engine.h"
+
+class CPanelHooks {
+public:
+    virtual ~CPanelHooks() = default;
+    virtual bool Simulating() = 0;
+    virtual bool Monitoring() = 0;
+    // The view's timers by id (link/view_timer_ids.h), one-shot or repeating.
+    virtual void SetViewTimer(int nId, int nPeriodMs) = 0;
+    virtual void KillViewTimer(int nId) = 0;
+    virtual void RequestRepaint(bool bErase) = 0;
+    virtual void SetModified() = 0;
+    virtual SimClockTime PcClock() = 0;
+};
+
+// What a paint shows: the first buffer cell of its four lines, and the window cell that gets the
+// cursor underline now (-1 for none).
+struct LcdPaintPlan {
+    int nWindow = 0;
+    int nUnderlineCell = -1;
+};
+
+// The keys in the order of their codes 0..7.
+enum class PanelKey { Del, Sel, Esc, Ok, Up, Down, Left, Right };
+
+class CLcdPanel {
+public:
+    CLcdPanel(LcdPanelState& state, ProgramData& program, ElemState& elemState, CPanelHooks& hooks)
+        : m_state(state), m_program(program), m_elemState(elemState), m_hooks(hooks) {}
+
+    // The painter's steps before and after the cells are drawn, for the current blink phase: the
+    // window of the menu state with the live screens refreshed, then the cursor marks written into the
+    // buffer (they show on the next paint) and the underline cell of this one.
+    LcdPaintPlan PrepareLcdPaint();
+
+    // The timers of the LCD; false for an id that is not one of them.
+    bool OnLcdTimer(int nId);
+
+    // The panel's part of starting and stopping the simulation: the RUN list, an item the run state
+    // does not keep closed to the main list; in the panel mode a start leaves an open element edit, puts
+    // the cursor glyph back and redraws the home screen, and a stop ends the text screens.
+    void OnRunStateChanged(bool bRunning, bool bPanelMode);
+
+    // A released key of the panel. The handlers join with the menus; until then a key repaints.
+    void OnKey(PanelKey key);
+    // A key released by the mouse or the numeric keypad: while the lock notice is on the LCD the release
+    // only ends it, otherwise the key's handler runs.
+    void OnKeyRelease(PanelKey key);
+
+    // The screens. Each leaves the LCD as it is until its screen joins.
+    void DrawLcdHomeScreen() {}
+    void DrawLcdMainMenu() {}
+    void DrawLcdLadder(int) {}
+    void DrawLcdRtcSetPage() {}
+    void DrawLcdDataRegValues() {}
+    void DrawLcdBlockPage(char, char, int) {}
+    void DrawLcdPiArPage() {}
+    void StepTextMessage(int, int) {}
+    void ShowEnergisedLines() {}
+    void OnPanelEsc() { m_hooks.RequestRepaint(false); }
+
+    // The cursor cell's glyph, from the buffer or back into it; a cursor outside the buffer is left.
+    void ReloadCursorGlyph();
+    void RestoreCursorGlyph();
+
+private:
+    void RefreshLiveWindow(int& nWindow);
+    void MarkCursor(int nWindow, LcdPaintPlan& plan);
+    void SetCell(int nCell, LcdGlyph nGlyph);
+
+    LcdPanelState& m_state;
+    // The screens read the program and the element states as they join.
+    [[maybe_unused]] ProgramData& m_program;
+    [[maybe_unused]] ElemState& m_elemState;
+    CPanelHooks& m_hooks;
+};
+
+// The top-left corner of window cell i (row i / 16, column i % 16) of an LCD whose first cell is at
+// (x0, y0): cells stand 8 pixels apart in a row and 21 pixels apart in a column.
+constexpr int LCD_CELL_PITCH_X = 8;
+constexpr int LCD_CELL_PITCH_Y = 21;
+constexpr int LCD_LAYOUT_CELLS = 112;  // seven rows: the window and three below it
+struct LcdCellPoint {
+    int x, y;
+};
+constexpr LcdCellPoint LcdCellOrigin(int x0, int y0, int i) {
+    return {x0 + LCD_CELL_PITCH_X * (i % LCD_LINE_CELLS), y0 + LCD_CELL_PITCH_Y * (i / LCD_LINE_CELLS)};
+}

@@ -1,0 +1,57 @@
+// Front-panel display: a simulated relay's front panel with no window, driven one script line at a
+// time: the panel runner's engine and the tests'. It holds the simulation machine, the panel state and
+// the panel over them, and a set of view timers on a hand-driven millisecond counter.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "panel/lcd_panel.h"
+#include "platform/mono_clock.h"
+#include "sim/sim_machine.h"
+
+class CPanelMachine : public CPanelHooks {
+public:
+    CPanelMachine();
+
+    // The panel mode's entry: a blank LCD, the character table of the program, the blink running.
+    void EnterPanelMode();
+
+    // One script line (the panel runner's usage lists them). False with the reason for a line it
+    // cannot read or do, or a "show" of a glyph the catalogue lacks.
+    bool RunLine(const std::string& strLine, std::string& strOutput, std::string& strError);
+
+    // The text of "show": the window's four rows as the current menu state shows them in blink phase 1,
+    // the cursor and the menu state. The panel state is left as it was. False, with the reason, when a
+    // shown glyph has no catalogue entry.
+    bool ShowText(std::string& strText, std::string& strError);
+
+    // The hooks.
+    bool Simulating() override { return m_bRunning; }
+    bool Monitoring() override { return false; }
+    void SetViewTimer(int nId, int nPeriodMs) override;
+    void KillViewTimer(int nId) override { m_timers.erase(nId); }
+    void RequestRepaint(bool) override {}
+    void SetModified() override { m_bModified = true; }
+    SimClockTime PcClock() override { return m_sim.m_pcClock; }
+
+    bool IsTimerSet(int nId) const { return m_timers.count(nId) != 0; }
+
+    CSimMachine m_sim;
+    LcdPanelState m_state;
+    CLcdPanel m_panel{m_state, *m_sim.m_pProgram, m_sim.m_elemState, *this};
+    CManualClock m_clock;
+    bool m_bRunning = false;
+    bool m_bModified = false;
+
+private:
+    struct Timer {
+        int nPeriodMs;
+        int64_t nDueMs;
+    };
+    std::map<int, Timer> m_timers;
+    CSimScript m_script{m_sim, &m_clock};
+
+    void FireDueTimers();
+    void FireTimer(int nId);
+};

@@ -1,0 +1,93 @@
+// Tests of the windowless panel machine behind panel_run: the text "show" prints for a buffer the
+// panel filled, the timers the clock sets off, the run and stop steps and the lines it refuses.
+#include "panel/panel_script.h"
+
+#include <gtest/gtest.h>
+
+#include "link/view_timer_ids.h"
+
+namespace {
+
+class PanelScriptTest : public ::testing::Test {
+protected:
+    void SetUp() override { m.EnterPanelMode(); }
+
+    bool Run(const std::string& strLine) {
+        m_strError.clear();
+        return m.RunLine(strLine, m_strOutput, m_strError);
+    }
+    void Put(int nCell, std::initializer_list<LcdGlyph> glyphs) {
+        for (LcdGlyph g : glyphs)
+            m.m_state.m_lcd[nCell++] = g;
+    }
+
+    CPanelMachine m;
+    std::string m_strOutput, m_strError;
+};
+
+TEST_F(PanelScriptTest, ShowPrintsTheWindowWithWiresPairsAndTheMarkedCursor) {
+    LcdPanelState& s = m.m_state;
+    s.m_nLcdLevel = 2;
+    s.m_nLcdPage = 0;
+    s.m_nLcdTopLine = 1;  // the window starts at line 1
+    Put(16, {942, 942, 772, 942, LCD_GLYPH_PAIR_BUILTIN, 4, LCD_GLYPH_PAIR_USER, 0, CharToGlyph('O'),
+             CharToGlyph('K')});
+    Put(16 + 14, {LCD_GLYPH_PAIR_BUILTIN, 95});  // a pair outside the set shows blank
+    Put(32, {CharToGlyph('x'), 258, 937, 523});
+    s.m_nLcdCursor = 33;
+    s.m_nLcdCursorGlyph = 258;
+    ASSERT_TRUE(Run("show")) << m_strError;
+    EXPECT_EQ(m_strOutput,
+              "+----------------+\n"
+              "|──┼─年 ■ OK      |\n"
+              "|x_×−            |\n"
+              "|                |\n"
+              "|                |\n"
+              "+----------------+\n"
+              "cursor 1 1\n"
+              "menu 2 0 0\n");
+    EXPECT_EQ(s.m_lcd[33], 258) << "showing leaves the buffer as it was";
+    EXPECT_EQ(s.m_bLcdBlink, 0);
+}
+
+TEST_F(PanelScriptTest, ShowRefusesAGlyphWithoutAPicture) {
+    Put(5, {1209});
+    EXPECT_FALSE(Run("show"));
+    EXPECT_EQ(m_strError, "glyph 1209 has no picture");
+    EXPECT_TRUE(m_strOutput.empty());
+}
+
+TEST_F(PanelScriptTest, TheClockSetsOffTheBlinkAndWhileRunningTheScans) {
+    ASSERT_TRUE(Run("ms 399"));
+    EXPECT_EQ(m.m_state.m_bLcdBlink, 0);
+    ASSERT_TRUE(Run("ms 1"));
+    EXPECT_EQ(m.m_state.m_bLcdBlink, 1);
+    ASSERT_TRUE(Run("ms 800"));
+    EXPECT_EQ(m.m_state.m_bLcdBlink, 1) << "two more flips";
+
+    ASSERT_TRUE(Run("run")) << m_strError;
+    EXPECT_EQ(m.m_state.m_bLcdRun, 1);
+    EXPECT_TRUE(m.IsTimerSet(TIMER_SIM_SCAN));
+    ASSERT_TRUE(Run("set I01 1"));
+    ASSERT_TRUE(Run("scan"));
+    ASSERT_TRUE(Run("ms 400"));
+    ASSERT_TRUE(Run("stop"));
+    EXPECT_EQ(m.m_state.m_bLcdRun, 0);
+    EXPECT_FALSE(m.IsTimerSet(TIMER_SIM_SCAN));
+    EXPECT_TRUE(m.IsTimerSet(TIMER_LCD_BLINK));
+}
+
+TEST_F(PanelScriptTest, LinesItCannotDoAreRefusedWithTheLine) {
+    for (const char* pszLine :
+         {"key ENTER", "key", "key OK OK", "scan", "stop", "show me", "jump", "ms x", "set Q99 1"}) {
+        EXPECT_FALSE(Run(pszLine)) << pszLine;
+        EXPECT_NE(m_strError.find(pszLine), std::string::npos) << m_strError;
+    }
+    EXPECT_TRUE(Run("# a remark"));
+    EXPECT_TRUE(Run(""));
+    EXPECT_TRUE(Run("key ESC"));
+    EXPECT_TRUE(Run("run"));
+    EXPECT_FALSE(Run("run"));
+}
+
+}  // namespace
