@@ -11,14 +11,13 @@
 #include "link/firmware_version.h"
 #include "link/link_host.h"
 #include "link/view_timer_ids.h"
+#include "model/element_kinds.h"
 #include "model/program_data.h"
 #include "res/string_ids.h"
 
 namespace {
 
 constexpr int WRITE_TIMER_MS = 400;
-constexpr int MODEL_PWM = 0x04;   // the model has P blocks
-constexpr int MODEL_LINK = 0x20;  // the model has link blocks
 constexpr int MODE_RUNNING_AT = 7;
 constexpr int MODE_PROTECTED_AT = 12;
 constexpr int SYSTEM_STATUS_AT = 8;
@@ -301,9 +300,9 @@ constexpr SectionRow SECTIONS[] = {
 bool SectionRuns(const SectionRow& row, int nModelCode) {
     switch (row.needs) {
         case SectionNeeds::Pwm:
-            return (nModelCode & MODEL_PWM) != 0;
+            return (nModelCode & MODEL_HAS_PWM) != 0;
         case SectionNeeds::Link:
-            return (nModelCode & MODEL_LINK) != 0;
+            return (nModelCode & MODEL_HAS_LINK) != 0;
         default:
             return true;
     }

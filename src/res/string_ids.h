@@ -283,7 +283,7 @@ constexpr unsigned IDS_ANALOG_MODE_FIRST = 61659;
 // The MU page's descriptions of modes 1..5. 61699 is the question whether to save, so mode 2's has an
 // id of its own.
 constexpr unsigned IDS_MOVE_MODE_1 = 61698;
-constexpr unsigned IDS_MOVE_MODE_2 = 61703;
+constexpr unsigned IDS_MOVE_MODE_2 = 61745;
 constexpr unsigned IDS_MOVE_MODE_3 = 61700;
 constexpr unsigned IDS_MOVE_MODE_4 = 61701;
 constexpr unsigned IDS_MOVE_MODE_5 = 61702;

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MODEL_LARGE_PANEL = 0x10;
 constexpr int ANALOG_POSITION_LAST = 999;
 
 }  // namespace
