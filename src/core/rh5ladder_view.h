@@ -361,6 +361,12 @@ public:
     void OnSimulation();
     // Connects to a device (command 32801).
     void OnConnect();
+    // Reads the connected relay's program into the view (command 32785): the checks, the password and
+    // the offer to save come first, then TIMER_UPLOAD runs the read.
+    void OnReadProgram();
+    // The progress window of a transfer: focused when it is up, otherwise placed low in the view
+    // and shown.
+    void ShowTransferProgress();
     // Shows strText in status pane nPane of the main frame the view's window lives in.
     void ShowStatusPane(int nPane, const wxString& strText);
     // The main frame the view's window lives in (or the application's), nullptr without one.
@@ -495,6 +501,8 @@ public:
     void StepTextMessage(int n, int nDirection);
     void DrawLcdMainMenu();
     void DrawLcdLadder(int nMode);
+    // Shows the program's lines on the LCD ladder listing from page nPage.
+    void OpenLcdLadder(int nPage);
     void DrawLcdRtcSetPage();
 
     // Simulation control (sim_control.cpp): commands 32777, 32861 and 32863 with their update rules.

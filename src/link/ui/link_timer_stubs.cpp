@@ -2,8 +2,6 @@
 // calls them. None of them exchanges anything with the relay yet, so each returns at once.
 #include "core/rh5ladder_view.h"
 
-void CRH5LADDERView::ReceiveProgram() {}
-
 void CRH5LADDERView::ReceiveProgramOld() {}
 
 void CRH5LADDERView::SendProgram() {}

@@ -8,4 +8,6 @@ void CRH5LADDERView::DrawLcdMainMenu() {}
 
 void CRH5LADDERView::DrawLcdLadder(int) {}
 
+void CRH5LADDERView::OpenLcdLadder(int) {}
+
 void CRH5LADDERView::DrawLcdRtcSetPage() {}
