@@ -9,6 +9,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <string_view>
+
+#include "link/command_table.h"
+#include "link/firmware_version.h"
 
 namespace {
 
@@ -67,6 +71,80 @@ void PresentPassword(RelayState& s, int nValue) {
     } else if (nValue == s.nPassword) {
         s.bPasswordAccepted = true;
     }
+}
+
+constexpr int SHAPE_NONE = -1;  // no program frame of the new set
+constexpr int SHAPE_MORE = -2;  // the parameters so far do not tell
+
+// The shape of a program or settings frame of the new frame set, from its letters and the parameter
+// characters received so far.
+int DownloadShape(std::string_view strLetters, std::string_view strParams) {
+    auto at = [&](size_t i) { return i < strParams.size() ? int(uint8_t(strParams[i])) : -1; };
+    auto two = [&](const char* sz) { return strParams.compare(0, 2, sz) == 0; };
+    if (strLetters == "LW")
+        return CMD_LW;
+    if (strLetters == "UW")
+        return CMD_UW;
+    if (strLetters == "AW")
+        return CMD_AW;
+    if (strLetters == "EW")
+        return CMD_CL;
+    if (strLetters == "FW") {
+        switch (at(0)) {
+            case -1:
+                return SHAPE_MORE;
+            case 'T':
+                return CMD_FWT;
+            case 'C':  // byte 11 holds the mode: 8 takes the long shape
+                return at(4) < 0 ? SHAPE_MORE : at(4) == '8' ? CMD_FWC_LONG : CMD_FWC;
+            case 'G':
+                return CMD_FWG;
+            case 'R':
+                return CMD_FWR;
+            case 'H':
+                return CMD_FWH;
+            case 'P':  // byte 10 holds the mode: 2 takes the short shape
+                return at(3) < 0 ? SHAPE_MORE : at(3) == '2' ? CMD_FWP_SHORT : CMD_FWP;
+            case 'L':
+                return CMD_FWL;
+            case 'S':
+                return CMD_FWS;
+            default:
+                return SHAPE_NONE;
+        }
+    }
+    if (strLetters == "GW" || strLetters == "HW" || strLetters == "PW") {
+        if (strParams.size() < 2)
+            return SHAPE_MORE;
+        if (strLetters == "HW")
+            return two("DR") ? CMD_HWDR : SHAPE_NONE;
+        if (strLetters == "PW")
+            return two("AQ") ? CMD_PWAQ : SHAPE_NONE;
+        if (two("AS") || two("MD"))
+            return CMD_GW_ASMD;
+        if (two("PI"))
+            return CMD_GWPI;
+        if (two("MX"))
+            return CMD_GWMX;
+        if (two("AR"))
+            return CMD_GWAR;
+        if (two("DR"))
+            return CMD_GWDR;
+        if (two("MU"))
+            return CMD_GWMU;
+        return SHAPE_NONE;
+    }
+    return SHAPE_NONE;
+}
+
+// The parameter characters that name a record of the download memory, by the request's letters.
+size_t MemoryKeyChars(std::string_view strLetters) {
+    constexpr std::pair<std::string_view, size_t> KEYS[] = {{"LW", 2}, {"FW", 3}, {"GW", 4}, {"HW", 4},
+                                                            {"PW", 4}, {"AW", 1}, {"UW", 2}, {"EW", 0}};
+    for (const auto& [strFamily, nChars] : KEYS)
+        if (strLetters == strFamily)
+            return nChars;
+    return 0;
 }
 
 }  // namespace
@@ -149,6 +227,43 @@ bool CRelayEmulator::WaitForRequests(size_t n, int nTimeoutMs) const {
                                 [&] { return m_requests.size() >= n; });
 }
 
+RelayMemory CRelayEmulator::Memory() const {
+    std::lock_guard lock(m_mutex);
+    return m_memory;
+}
+
+std::optional<std::string> CRelayEmulator::Stored(const std::string& strKey) const {
+    std::lock_guard lock(m_mutex);
+    const auto it = m_memory.find(strKey);
+    if (it == m_memory.end())
+        return std::nullopt;
+    return it->second;
+}
+
+int CRelayEmulator::RequestShapeLength(const std::vector<uint8_t>& head) const {
+    if (head.size() < 7)
+        return -1;
+    {
+        std::lock_guard lock(m_mutex);
+        if (!HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0))
+            return 0;
+    }
+    const std::string strLetters(head.begin() + 5, head.begin() + 7);
+    const std::string strParams(head.begin() + 7, head.end());
+    const int nShape = DownloadShape(strLetters, strParams);
+    return nShape == SHAPE_MORE ? -1 : nShape == SHAPE_NONE ? 0 : RequestLength(nShape);
+}
+
+bool CRelayEmulator::RequestComplete(const std::vector<uint8_t>& head) const {
+    if (head.empty())
+        return false;
+    const int nLen = RequestShapeLength(head);
+    if (nLen > 0)
+        return head.size() >= size_t(nLen);
+    // Until the shape is known only header bytes have come, which never hold an ETX.
+    return head.back() == ETX;
+}
+
 void CRelayEmulator::Cut() {
     std::unique_lock lock(m_mutex);
     m_bCutNow = true;
@@ -206,6 +321,17 @@ std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetter
         const bool bAccepted = !s.bPasswordSet || (!s.bPasswordAccepted && nValue == s.nPassword);
         return Close(strGood + (bAccepted ? "0" : "1"));
     }
+    // The program and settings frames of the new set are confirmed with their letters and the first
+    // parameters, at the reply length of their shape.
+    if (HasNewFrameSet(s.nFirmwareMajor + s.nFirmwareMinor / 10.0)) {
+        const int nShape = strLetters == "SW" && (StartsWith(strParams, "M") || StartsWith(strParams, "U"))
+                               ? CMD_SWM
+                               : DownloadShape(strLetters, strParams);
+        if (nShape >= 0) {
+            const size_t nEcho = size_t(std::max(ReplyLength(nShape) - 10, 0));
+            return Close(strGood + strParams.substr(0, std::min(nEcho, strParams.size())));
+        }
+    }
     if (strCommand == "SRN")
         return Close(strGood + "N" + s.strSummerTime);
     if (StartsWith(strCommand, "SWN"))
@@ -262,7 +388,7 @@ void CRelayEmulator::Run() {
             if (request.empty())
                 tFirst = Clock::now();
             request.push_back(buf[i]);
-            if (buf[i] == ETX) {
+            if (RequestComplete(request)) {
                 Handle(request, tFirst);
                 request.clear();
             }
@@ -305,6 +431,13 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
         // What a good request changes in the relay, after its reply is made.
         if (request.bChecksumOk && plan.fault == RelayFault::None) {
             const std::string& p = request.strParams;
+            if (request.strLetters == "CL")
+                m_memory.clear();
+            else if (HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0) &&
+                     DownloadShape(request.strLetters, p) >= 0) {
+                const size_t nKey = std::min(MemoryKeyChars(request.strLetters), p.size());
+                m_memory[request.strLetters + p.substr(0, nKey)] = p.substr(nKey);
+            }
             if (request.strLetters == "RU")
                 m_state.bRunning = true;
             else if (request.strLetters == "ST")

@@ -79,6 +79,22 @@ struct RelayState {
     int nLanguage = 1;
 };
 
+// The relay's download memory: what the program frames of a new-firmware download put into the relay,
+// so the tests compare it with the records and the upload's replies are made from it.
+//
+// Key: the request's two letters and the first parameter characters that name the record, as sent:
+//   "LW" + group "%02d"             "LW07"      payload: frame bytes 9..63, the line group data
+//   "FW" + kind + number pair       "FWC1F"     payload: frame bytes 10 .. n-4 (C and P in either shape)
+//   "GW" + two letters + number     "GWASOA"    payload: frame bytes 11 .. n-4 ("GWDRF0" a data register)
+//   "HW" "DR" + first register      "HWDRD4"    payload: frame bytes 11 .. n-4: "04" and the four values
+//   "PW" "AQ" + "01"                "PWAQ01"    payload: frame bytes 11 .. n-4: "04" and the four operands
+//   "AW" + channel digit            "AW3"       payload: frame bytes 8 .. n-4
+//   "UW" + hex pair of glyph + 5    "UW05"      payload: the 64 glyph hex characters
+//   "EW"                            "EW"        payload: empty
+// Payloads are the raw bytes between the key and the checksum (a text screen's bytes as they came, 0x03
+// among them). A record written again replaces its payload; "CL" clears the whole memory.
+using RelayMemory = std::map<std::string, std::string>;
+
 class CRelayEmulator {
 public:
     explicit CRelayEmulator(RelayWire wire = RelayWire::PseudoTerminal);
@@ -117,6 +133,18 @@ public:
     // Bytes the relay wrote and read on its end.
     uint64_t BytesWritten() const { return m_nBytesWritten; }
 
+    // The download memory (see RelayMemory), and one record of it; nothing when it was not written.
+    RelayMemory Memory() const;
+    std::optional<std::string> Stored(const std::string& strKey) const;
+
+    // How long a request is: the length of its shape for the program frames of the relay's frame set
+    // (their payload may hold ETX bytes), 0 for a frame that ends at its first ETX, -1 while the bytes
+    // so far do not tell yet. head is the frame from its STX.
+    int RequestShapeLength(const std::vector<uint8_t>& head) const;
+    // True when head is a whole request: its shape's length, or its ETX for the frames of no fixed
+    // length.
+    bool RequestComplete(const std::vector<uint8_t>& head) const;
+
     // Cuts the line now (the master end closes).
     void Cut();
 
@@ -148,6 +176,7 @@ private:
     RelayState m_state;
     std::deque<RelayFaultPlan> m_faults;
     std::map<std::string, std::string> m_replies;
+    RelayMemory m_memory;
     std::vector<RelayRequest> m_requests;
     std::thread m_thread;
 };

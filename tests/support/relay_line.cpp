@@ -31,7 +31,7 @@ int CRelayLine::Write(const uint8_t* pData, int n, int) {
         if (m_request.empty() && pData[i] != 0x02)
             continue;  // line noise before a frame
         m_request.push_back(pData[i]);
-        if (pData[i] != 0x03)
+        if (!m_relay.RequestComplete(m_request))
             continue;
         const RelayAnswer answer = m_relay.Answer(m_request);
         m_request.clear();

@@ -1,0 +1,643 @@
+// Device link: the new frame set's download frames and their skip rules.
+#include "link/download_frames.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "link/comm_protocol.h"
+#include "link/device_frame.h"
+#include "link/firmware_version.h"
+#include "link/glyph_codec.h"
+#include "link/line_group_codec.h"
+#include "model/program_data.h"
+#include "model/shared_codes.h"
+
+namespace {
+
+constexpr uint8_t BLANK = ' ';
+
+// Writes a frame's characters one after the other from a position.
+class CFrameText {
+public:
+    CFrameText(std::span<uint8_t> frame, int nAt) : m_frame(frame), m_nAt(nAt) {}
+
+    void Ch(int c) { m_frame[size_t(m_nAt++)] = uint8_t(c); }
+    void Str(std::string_view str) {
+        for (char c : str)
+            Ch(c);
+    }
+    // An operand name is always four characters, so a short one never shifts the fields after it.
+    void Name(const std::string& str) {
+        for (size_t i = 0; i < 4; ++i)
+            Ch(i < str.size() ? str[i] : ' ');
+    }
+    void Nibble(int v) { Ch('0' + v); }
+    void Bcd(uint8_t b) {
+        Nibble(b >> 4);
+        Nibble(b & 15);
+    }
+    void Hex(uint8_t b) {
+        Ch(HexDigit(uint8_t(b >> 4)));
+        Ch(HexDigit(uint8_t(b & 15)));
+    }
+    void Number(int n) {  // a block number, "%02X"
+        char sz[8];
+        std::snprintf(sz, sizeof sz, "%02X", n & 0xFF);
+        Str(sz);
+    }
+    // "   " for the no-input marker 'L', 'o'; otherwise the letter and the number.
+    void Contact(uint8_t byLetter, uint8_t byNumber) {
+        if (byLetter == 'L' && byNumber == 'o') {
+            Str("   ");
+            return;
+        }
+        Ch(byLetter);
+        Hex(byNumber);
+    }
+    void Output(uint8_t byKind, uint8_t byNumber) {
+        if (byKind == 0) {
+            Str("   ");
+            return;
+        }
+        Ch(byKind == 1 ? 'M' : 'N');
+        Hex(byNumber);
+    }
+    void Value5(uint8_t x, uint8_t y, uint8_t z) {
+        if ((x & 0xF0) <= 0x90) {
+            Ch('0');
+            Bcd(x);
+            Bcd(y);
+        } else {
+            Ch('1');
+            Name(DeviceOperandName(x, y, z));
+        }
+    }
+    void Value7(uint8_t x, uint8_t y, uint8_t z) {
+        if ((x & 0xF0) <= 0x90) {
+            Ch('0');
+            Bcd(x);
+            Bcd(y);
+            Bcd(z);
+        } else {
+            Ch('1');
+            Name(DeviceOperandName(x, y, z));
+            Str("00");
+        }
+    }
+    void Signed(const uint8_t* p) {
+        if ((p[0] & 0xF0) <= 0x10) {
+            Ch('0');
+            Ch((p[0] >> 4) == 1 ? '-' : '0');
+            Nibble(p[0] & 15);
+            Bcd(p[1]);
+            Bcd(p[2]);
+        } else {
+            Ch('1');
+            Name(BlockOperandName(p[0] >> 4, p[1]));
+            Str("00");
+        }
+    }
+    void Unsigned(const uint8_t* p, char cClose) {
+        if ((p[0] & 0xF0) <= 0x10) {
+            Ch('0');
+            Nibble(p[0] & 15);
+            Bcd(p[1]);
+            Bcd(p[2]);
+        } else {
+            Ch('1');
+            Name(BlockOperandName(p[0] >> 4, p[1]));
+            Ch(cClose);
+        }
+    }
+
+private:
+    std::span<uint8_t> m_frame;
+    int m_nAt;
+};
+
+// Heads a frame: the request head, then the letters after the two command letters.
+CFrameText Begin(std::span<uint8_t> frame, const char (&szLetters)[3], std::string_view strMore = {}) {
+    CCommProtocol::WriteRequestHead(frame, szLetters);
+    CFrameText text(frame, FRAME_PARAM_START);
+    text.Str(strMore);
+    return text;
+}
+
+int Finish(std::span<uint8_t> frame, CommandIndex nShape) {
+    CCommProtocol::AddChecksum(frame, RequestLength(nShape));
+    return nShape;
+}
+
+// True when the record's bytes from byte 1 on are the given ones.
+bool Holds(const uint8_t* r, std::initializer_list<int> bytes) {
+    int k = 1;
+    for (int b : bytes)
+        if (r[k++] != uint8_t(b))
+            return false;
+    return true;
+}
+
+bool Used(const uint8_t* pFlags, int n) {
+    return pFlags[n] != 0;
+}
+
+int Timer(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::T, n);
+    if (!Used(p.m_blockUsed.m_T, n) || Holds(r, {0x11, 0, 0, 'L', 'o'}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "T");
+    t.Number(n);
+    t.Ch('0');
+    t.Nibble(r[1] >> 4);
+    t.Nibble(r[1] & 15);
+    if ((r[4] == 'L' && r[5] == 'o') || (r[4] == BLANK && r[5] == BLANK)) {
+        t.Str("   ");
+    } else {
+        t.Ch(r[4]);
+        t.Hex(r[5]);
+    }
+    t.Value5(r[2], r[3], r[6]);
+    t.Str("00000");
+    return Finish(f, CMD_FWT);
+}
+
+int Counter(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::C, n);
+    if (!Used(p.m_blockUsed.m_C, n) || Holds(r, {0x10, 0, 0, 'L', 'o', 'L', 'o', 0, 0}))
+        return DOWNLOAD_SKIPPED;
+    const int m = '0' + (r[1] >> 4);
+    CFrameText t = Begin(f, "FW", "C");
+    t.Number(n);
+    t.Ch('0');
+    t.Ch(m);
+    if (m == '8') {
+        t.Str("I0");
+        t.Nibble(r[1] & 15);
+        t.Value5(r[8], r[9], p.m_blockTables.m_C[BLOCK_C_EXTRA_OFFSET + n]);
+        t.Value7(r[2], r[3], r[6]);
+        t.Value7(r[4], r[5], r[7]);
+        return Finish(f, CMD_FWC_LONG);
+    }
+    if (m == '7') {
+        t.Str("I0");
+        t.Nibble(r[1] & 15);
+    } else {
+        t.Contact(r[4], r[5]);
+    }
+    if (r[6] == 0 || r[6] == BLANK)
+        t.Str("   ");
+    else
+        t.Contact(r[6], r[7]);
+    t.Value7(r[2], r[3], r[8]);
+    return Finish(f, CMD_FWC);
+}
+
+// A comparator input: a constant, or the operand whose kind byte is stored 0x10 below its kind.
+void CompareInput(CFrameText& t, uint8_t byKind, uint8_t byValue) {
+    if ((byKind & 0xF0) <= 0x90) {
+        t.Ch('0');
+        t.Bcd(byKind);
+        t.Bcd(byValue);
+    } else {
+        t.Ch('1');
+        t.Name(BlockOperandName((byKind + 0x10) & 0xFF, byValue));
+    }
+}
+
+int Compare(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::G, n);
+    // The low inputs are the default on every model: a record left at inputs 5 and 6 is sent.
+    if (!Used(p.m_blockUsed.m_G, n) || Holds(r, {0x12, 0, 0, 1, 2, 0xF3, 0xF3}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "G");
+    t.Number(n);
+    t.Ch('0');
+    t.Nibble(r[1] >> 4);
+    t.Ch(HexDigit(uint8_t(r[1] & 15)));
+    CompareInput(t, r[6], r[4]);
+    CompareInput(t, r[7], r[5]);
+    t.Value5(r[2], r[3], r[8]);
+    return Finish(f, CMD_FWG);
+}
+
+int Rtc(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::R, n);
+    if (!Used(p.m_blockUsed.m_R, n) || Holds(r, {0x10, 7, 7, 0, 0, 0, 0}))
+        return DOWNLOAD_SKIPPED;
+    const int m = r[1] >> 4;
+    // A weekday of 7 means none.
+    auto d = [](uint8_t b) { return b == 7 ? '0' : '0' + b; };
+    CFrameText t = Begin(f, "FW", "R");
+    t.Number(n);
+    t.Ch('0');
+    t.Nibble(m);
+    if (m == 3) {
+        for (int k = 2; k <= 7; ++k)
+            t.Bcd(r[k]);
+    } else if (m == 4) {
+        t.Str("000");
+        t.Ch(d(r[3]));
+        t.Bcd(r[4]);
+        t.Bcd(r[5]);
+        t.Str("00");
+        t.Bcd(r[7]);
+    } else {
+        t.Ch('0');
+        t.Ch(d(r[2]));
+        t.Ch('0');
+        t.Ch(d(r[3]));
+        for (int k = 4; k <= 7; ++k)
+            t.Bcd(r[k]);
+    }
+    return Finish(f, CMD_FWR);
+}
+
+int Screen(std::span<uint8_t> f, const ProgramData& p, int n, double fFirmware) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::H, n);
+    const uint8_t* pText = &p.m_textScreens[n].m_text[0][0];
+    uint8_t screen[64];
+    std::copy_n(pText, 64, screen);
+    if (r[1] == BLANK && std::all_of(screen, screen + 64, [](uint8_t b) { return b == BLANK || b == 0; }))
+        return DOWNLOAD_SKIPPED;
+    // The relay shows a zero byte as a blank, except the second byte of a double-width glyph.
+    for (int i = 1; i < 64; ++i)
+        if (screen[i] == 0 && screen[i - 1] != 0xFF)
+            screen[i] = BLANK;
+    // Up to 3.09 the relay has no word or on/off fields: their six bytes go as blanks.
+    if (!FirmwareAbove(fFirmware, 3.09)) {
+        for (int i = 0; i < 64; ++i) {
+            if (screen[i] >= 0xF0 && screen[i] <= 0xF2 && i + 1 < 64 &&
+                (screen[i + 1] == 'W' || screen[i + 1] == 'O')) {
+                std::fill(screen + i, screen + std::min(i + 6, 64), BLANK);
+                i += 5;
+            }
+        }
+    }
+    CFrameText t = Begin(f, "FW", "H");
+    t.Number(n);
+    t.Nibble(r[1] >> 4);
+    for (uint8_t b : screen)
+        t.Ch(b);
+    return Finish(f, CMD_FWH);
+}
+
+int AnalogIn(std::span<uint8_t> f, const ProgramData& p, int c) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::A, c);
+    if (Holds(r, {0, 0x10, 0, 0}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "AW");
+    t.Ch(HexDigit(uint8_t(c)));
+    t.Nibble(r[1] & 15);
+    t.Bcd(r[2]);
+    t.Ch(r[3] == 0x10 ? '-' : '+');
+    t.Bcd(r[4]);
+    return Finish(f, CMD_AW);
+}
+
+// A P step value: a constant of five digits, or an operand.
+void PwmValue(CFrameText& t, const uint8_t* v) {
+    if ((v[0] & 0xF0) <= 0x90) {
+        t.Ch('0');
+        t.Nibble(v[0] & 15);
+        t.Bcd(v[1]);
+        t.Bcd(v[2]);
+    } else {
+        t.Ch('1');
+        t.Name(DeviceOperandName(v[0], v[1], v[2]));
+        t.Ch('0');
+    }
+}
+
+bool PwmIsDefault(const uint8_t* r) {
+    if (r[1] != 0x11)
+        return false;
+    for (int k = 0; k < 8; ++k)
+        if (!Holds(r + 6 * k + 1, {0, 0, 1, 0, 0, 0}))
+            return false;
+    return Holds(r + 49, {'L', 'o', 'L', 'o', 'L', 'o'});
+}
+
+int Pwm(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::P, n);
+    if ((r[1] >> 4) != 1) {
+        // The short shape goes whether the block is used or not.
+        CFrameText t = Begin(f, "FW", "P");
+        t.Number(n);
+        t.Ch('2');
+        t.Nibble(n);
+        if ((r[2] & 0xF0) <= 0x90) {
+            t.Ch('0');
+            t.Bcd(r[3]);
+            t.Bcd(r[4]);
+        } else {
+            t.Ch('1');
+            t.Name(DeviceOperandName(r[2], r[3], r[4]));
+        }
+        if ((r[5] & 0xF0) <= 0x90) {
+            t.Ch('0');
+            t.Nibble(r[5] & 15);
+            t.Bcd(r[6]);
+            t.Bcd(r[7]);
+        } else {
+            t.Ch('1');
+            t.Name(DeviceOperandName(r[5], r[6], r[7]));
+            t.Ch(' ');
+        }
+        return Finish(f, CMD_FWP_SHORT);
+    }
+    if (!Used(p.m_blockUsed.m_P, n) || PwmIsDefault(r))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "P");
+    t.Number(n);
+    t.Nibble(r[1] >> 4);
+    t.Nibble(n);
+    t.Nibble(r[1] & 15);
+    for (int k = 50; k <= 54; k += 2)
+        t.Contact(r[k], r[k + 1]);
+    for (int k = 0; k < 8; ++k) {
+        PwmValue(t, r + 5 + 6 * k);
+        PwmValue(t, r + 2 + 6 * k);
+    }
+    return Finish(f, CMD_FWP);
+}
+
+int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::L, n);
+    if (!Used(p.m_blockUsed.m_L, n) || Holds(r, {0x11, 'I', 1, 1}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "L");
+    t.Number(n);
+    t.Nibble(r[1] & 15);
+    t.Nibble(r[1] >> 4);
+    t.Ch(r[2]);
+    t.Hex(r[3]);
+    t.Hex(r[4]);
+    return Finish(f, CMD_FWL);
+}
+
+int Move(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::MU, n);
+    if (!Used(p.m_blockUsed.m_MU, n) || Holds(r, {0x10, 0, 0, 1, 0x80, 1, 0, 0, 1}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "GW", "MU");
+    t.Number(n);
+    t.Ch('0');
+    t.Ch(HexDigit(uint8_t(r[1] >> 4)));
+    t.Str("00");
+    t.Ch(HexDigit(uint8_t(r[8] & 15)));
+    t.Hex(r[9]);
+    if ((r[2] >> 4) == 0) {
+        const int v =
+            10000 * (r[2] & 15) + 1000 * (r[3] >> 4) + 100 * (r[3] & 15) + 10 * (r[4] >> 4) + (r[4] & 15);
+        // Four hex digits hold at most 65535; a larger constant is sent as the largest, so the
+        // fields after it stay in place.
+        const int nSent = std::min(v, 0xFFFF);
+        t.Ch('1');
+        t.Hex(uint8_t(nSent >> 8));
+        t.Hex(uint8_t(nSent & 0xFF));
+    } else {
+        t.Str("000");
+        t.Hex(r[3]);
+    }
+    t.Str("000");
+    t.Hex(r[6]);
+    return Finish(f, CMD_GWMU);
+}
+
+int Shift(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::SHIFT, n);
+    if (!p.m_blockUsed.m_S || Holds(r, {1, 'Q', 1, 'L'}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "S01");
+    t.Contact(r[4], r[5]);
+    t.Nibble(r[1]);
+    t.Ch(r[2]);
+    t.Hex(r[3]);
+    return Finish(f, CMD_FWS);
+}
+
+int AddSubMulDiv(std::span<uint8_t> f, const ProgramData& p, int n, bool bMulDiv) {
+    const uint8_t* r = p.m_blockTables.Record(bMulDiv ? BlockTable::MD : BlockTable::AS, n);
+    const bool bUsed = Used(bMulDiv ? p.m_blockUsed.m_MD : p.m_blockUsed.m_AS, n);
+    const bool bDefault =
+        bMulDiv ? Holds(r, {0, 0, 1, 0, 0, 1, 0, 0, 1}) : Holds(r, {0, 0, 0, 0, 0, 0, 0, 0, 0});
+    if (!bUsed || bDefault)
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "GW", bMulDiv ? "MD" : "AS");
+    t.Number(n);
+    for (int k = 1; k <= 7; k += 3)
+        t.Signed(r + k);
+    t.Output(r[10], r[11]);
+    return Finish(f, CMD_GW_ASMD);
+}
+
+int Pid(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::PI, n);
+    if (!Used(p.m_blockUsed.m_PI, n) ||
+        Holds(r, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "GW", "PI");
+    t.Number(n);
+    t.Nibble(r[1] & 15);
+    t.Signed(r + 2);
+    t.Signed(r + 5);
+    for (int k = 8; k <= 17; k += 3)
+        t.Unsigned(r + k, ' ');
+    t.Output(r[20], r[21]);
+    return Finish(f, CMD_GWPI);
+}
+
+int Mux(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::MX, n);
+    if (!Used(p.m_blockUsed.m_MX, n) ||
+        Holds(r, {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'L', 'o', 'L', 'o'}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "GW", "MX");
+    t.Number(n);
+    t.Nibble(r[1] & 15);
+    t.Contact(r[14], r[15]);
+    t.Contact(r[16], r[17]);
+    for (int k = 2; k <= 11; k += 3)
+        t.Signed(r + k);
+    return Finish(f, CMD_GWMX);
+}
+
+int Ramp(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::AR, n);
+    if (!Used(p.m_blockUsed.m_AR, n) || Holds(r, {0x10, 0,    0, 0, 0, 0, 0, 0, 0x10, 0,   0,   0,   0, 0,
+                                                  0,    0x10, 0, 1, 0, 0, 0, 0, 'L',  'o', 'L', 'o', 0}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "GW", "AR");
+    t.Number(n);
+    t.Nibble(r[1] & 15);
+    t.Contact(r[23], r[24]);
+    t.Contact(r[25], r[26]);
+    for (int k = 2; k <= 8; k += 3)
+        t.Signed(r + k);
+    for (int k = 11; k <= 17; k += 3)
+        t.Unsigned(r + k, '0');
+    t.Signed(r + 20);
+    t.Output(r[27], r[28]);
+    return Finish(f, CMD_GWAR);
+}
+
+int DataReg(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::DR, n);
+    if (!Used(p.m_blockUsed.m_DR, n) || Holds(r, {0, 0, 0}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "GW", "DR");
+    t.Number(n);
+    t.Signed(r + 1);
+    return Finish(f, CMD_GWDR);
+}
+
+// Registers nFirst .. nFirst + 3 from the channel settings (register 0xD0 is entry 6).
+int DataRegValues(std::span<uint8_t> f, const ProgramData& p, int nFirst) {
+    CFrameText t = Begin(f, "HW", "DR");
+    t.Hex(uint8_t(nFirst));
+    t.Str("04");
+    for (int i = 0; i < 4; ++i) {
+        const int v = ChannelSetting(p.m_runState, nFirst - 0xD0 + 6 + i).m_nValue;
+        char sz[16];
+        std::snprintf(sz, sizeof sz, "%.5d", v);
+        const std::string_view str(sz);
+        t.Ch(v >= 0 ? '0' : '-');
+        t.Str(str.substr(str.size() - 5));
+    }
+    return Finish(f, CMD_HWDR);
+}
+
+int AnalogOut(std::span<uint8_t> f, const ProgramData& p) {
+    bool bAny = false;
+    for (int k = 1; k <= 4; ++k)
+        bAny = bAny || !Holds(p.m_blockTables.Record(BlockTable::AQ, k), {0, 0, 0});
+    if (!bAny)
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "PW", "AQ0104");
+    for (int k = 1; k <= 4; ++k)
+        t.Signed(p.m_blockTables.Record(BlockTable::AQ, k) + 1);
+    return Finish(f, CMD_PWAQ);
+}
+
+int Glyph(std::span<uint8_t> f, const ProgramData& p, int g) {
+    CFrameText t = Begin(f, "UW");
+    t.Hex(uint8_t(g + 5));
+    GlyphHexData hex;
+    EncodeGlyphBitmap(std::span<const uint8_t, GLYPH_BYTES>(p.m_userGlyphs[g], GLYPH_BYTES), hex);
+    t.Str(std::string_view(hex.m_szHex, GLYPH_HEX_CHARS));
+    return Finish(f, CMD_UW);
+}
+
+int LineGroup(std::span<uint8_t> f, const ProgramData& p, int g) {
+    const uint8_t* pLines = p.m_lines + PROG_LINE_BYTES * LINE_GROUP_LINES * (g - 1);
+    if (std::all_of(pLines, pLines + PROG_LINE_BYTES * LINE_GROUP_LINES,
+                    [](uint8_t b) { return b == BLANK || b == 0; }))
+        return DOWNLOAD_SKIPPED;
+    LineGroupData data;
+    if (!EncodeLineGroup(ConstLineBytes(p.m_lines), g, data))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "LW");
+    char sz[8];
+    std::snprintf(sz, sizeof sz, "%02d", g);
+    t.Str(sz);
+    const uint8_t* pData = reinterpret_cast<const uint8_t*>(&data);
+    for (size_t i = 0; i < sizeof data; ++i)
+        t.Ch(pData[i]);
+    return Finish(f, CMD_LW);
+}
+
+// The numbers each kind takes.
+struct FrameRange {
+    DownloadFrame kind;
+    int nFirst;
+    int nLast;
+};
+
+constexpr FrameRange FRAME_RANGES[] = {
+    {DownloadFrame::LineGroup, 1, LINE_GROUP_COUNT},
+    {DownloadFrame::Timer, 1, 31},
+    {DownloadFrame::Counter, 1, 31},
+    {DownloadFrame::Compare, 1, 31},
+    {DownloadFrame::Rtc, 1, 31},
+    {DownloadFrame::TextScreen, 1, 31},
+    {DownloadFrame::AnalogIn, 1, 8},
+    {DownloadFrame::Pwm, 1, 2},
+    {DownloadFrame::Link, 1, 8},
+    {DownloadFrame::Move, 1, 15},
+    {DownloadFrame::Shift, 1, 1},
+    {DownloadFrame::AddSub, 1, 31},
+    {DownloadFrame::MulDiv, 1, 31},
+    {DownloadFrame::Pid, 1, 15},
+    {DownloadFrame::Mux, 1, 15},
+    {DownloadFrame::Ramp, 1, 15},
+    {DownloadFrame::DataReg, 1, 240},
+    {DownloadFrame::DataRegValues, 0xD0, 0xE0},
+    {DownloadFrame::AnalogOut, 1, 1},
+    {DownloadFrame::End, 1, 1},
+    {DownloadFrame::Glyph, 0, VIEW_USER_GLYPHS - 1},
+};
+
+bool InRange(DownloadFrame kind, int n) {
+    for (const FrameRange& range : FRAME_RANGES)
+        if (range.kind == kind)
+            return n >= range.nFirst && n <= range.nLast &&
+                   (kind != DownloadFrame::DataRegValues || (n - 0xD0) % 4 == 0);
+    return false;
+}
+
+}  // namespace
+
+int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, DownloadFrame kind, int n,
+                       double fFirmware) {
+    if (frame.size() < size_t(DOWNLOAD_FRAME_BYTES) || !InRange(kind, n))
+        return DOWNLOAD_SKIPPED;
+    switch (kind) {
+        case DownloadFrame::LineGroup:
+            return LineGroup(frame, program, n);
+        case DownloadFrame::Timer:
+            return Timer(frame, program, n);
+        case DownloadFrame::Counter:
+            return Counter(frame, program, n);
+        case DownloadFrame::Compare:
+            return Compare(frame, program, n);
+        case DownloadFrame::Rtc:
+            return Rtc(frame, program, n);
+        case DownloadFrame::TextScreen:
+            return Screen(frame, program, n, fFirmware);
+        case DownloadFrame::AnalogIn:
+            return AnalogIn(frame, program, n);
+        case DownloadFrame::Pwm:
+            return Pwm(frame, program, n);
+        case DownloadFrame::Link:
+            return Link(frame, program, n);
+        case DownloadFrame::Move:
+            return Move(frame, program, n);
+        case DownloadFrame::Shift:
+            return Shift(frame, program, n);
+        case DownloadFrame::AddSub:
+            return AddSubMulDiv(frame, program, n, false);
+        case DownloadFrame::MulDiv:
+            return AddSubMulDiv(frame, program, n, true);
+        case DownloadFrame::Pid:
+            return Pid(frame, program, n);
+        case DownloadFrame::Mux:
+            return Mux(frame, program, n);
+        case DownloadFrame::Ramp:
+            return Ramp(frame, program, n);
+        case DownloadFrame::DataReg:
+            return DataReg(frame, program, n);
+        case DownloadFrame::DataRegValues:
+            return DataRegValues(frame, program, n);
+        case DownloadFrame::AnalogOut:
+            return AnalogOut(frame, program);
+        case DownloadFrame::End:
+            Begin(frame, "EW");
+            return Finish(frame, CMD_CL);
+        case DownloadFrame::Glyph:
+            return Glyph(frame, program, n);
+    }
+    return DOWNLOAD_SKIPPED;
+}
