@@ -737,3 +737,32 @@ TEST_F(UploadRoundTrip, RandomProgramsComeBackInEveryFieldThatTravels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A text screen holds its bytes as they are, so built-in glyph 3 (0xFF, 0x03) puts an ETX inside the
+// reply. On a paced line the reply arrives two bytes at a time, and one of them ends at that ETX.
+TEST(UploadTextScreen, AGlyphPairHoldingAnEtxIsReadOnAPacedLine) {
+    CRelayEmulator relay;
+    relay.SetBaud(19200);
+    ASSERT_TRUE(relay.IsOpen());
+    ASSERT_EQ(g_serialPort.OpenLocked(relay.SlavePath()), SERIAL_OPEN_OK);
+    g_nStationNo = 1;
+    // Screen bytes 3 and 4 are the pair: the ETX lands at reply position 15, the end of a pair of bytes.
+    std::string strScreen(64, 'a');
+    strScreen[3] = '\xFF';
+    strScreen[4] = '\x03';
+    relay.SetReply("FRH01", "H011" + strScreen);
+    const UploadSection& section = Section("FRH");
+    std::array<uint8_t, 24> request{};
+    const int nLen = BuildUploadRequest(section, 1, request);
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    EXPECT_EQ(CCommProtocol::Transact(std::span(request).first(size_t(nLen)), CMD_FRH, reply), TRANSACT_GOOD);
+    EXPECT_EQ(relay.RequestCount(), 1u);
+    auto pImage = std::make_unique<UploadImage>();
+    section.pDecoder(reply, 1, *pImage);
+    EXPECT_EQ(Bytes(&pImage->m_textScreens[1].m_text[0][3], 2), (std::vector<uint8_t>{0xFF, 0x03}));
+    g_serialPort.CloseLocked();
+}
+
+}  // namespace
