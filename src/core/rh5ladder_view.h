@@ -367,6 +367,12 @@ public:
     // The progress window of a transfer: focused when it is up, otherwise placed low in the view
     // and shown.
     void ShowTransferProgress();
+    // Writes the program into the connected relay (command 32787): the checks, questions and settings
+    // writes, the clear, and the download timer armed for SendProgram.
+    void OnWriteProgram();
+    // TRUE online with firmware text above 2.0, or when no used T, G or R block is in a mode below
+    // 0x10; otherwise tells which block is and returns false.
+    bool CheckBlocksForFirmware();
     // Shows strText in status pane nPane of the main frame the view's window lives in.
     void ShowStatusPane(int nPane, const wxString& strText);
     // The main frame the view's window lives in (or the application's), nullptr without one.

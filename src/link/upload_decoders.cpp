@@ -384,10 +384,12 @@ void DecodeGlyph(UploadReply r, int nOrdinal, UploadImage& image) {
     DecodeGlyphBitmap(hex, image.m_userGlyphs[nOrdinal - 1]);
 }
 
+// The settings come back where the write put them: "SW" carries the I/O alarm, M keep, I/O number
+// and C keep, "XW" the Z keys and the backlight with the remote I/O above it.
 void DecodeSystem(UploadReply r, int, UploadImage& image) {
-    image.m_sysSet[SYSSET_M_KEEP] = ReplyDigit(r, 9);
-    image.m_sysSet[SYSSET_REMOTE_IO] = ReplyDigit(r, 10);
-    image.m_sysSet[SYSSET_BACKLIGHT] = ReplyDigit(r, 11);
+    image.m_sysSet[SYSSET_IO_ALARM] = ReplyDigit(r, 9);
+    image.m_sysSet[SYSSET_M_KEEP] = ReplyDigit(r, 10);
+    image.m_sysSet[SYSSET_IO_NUMBER] = ReplyDigit(r, 11);
     image.m_sysSet[SYSSET_C_KEEP] = ReplyDigit(r, 12);
 }
 
@@ -401,11 +403,11 @@ void DecodeSystemM(UploadReply r, int, UploadImage& image) {
 void DecodeSummerTime(UploadReply, int, UploadImage&) {}
 
 void DecodeX(UploadReply r, int, UploadImage& image) {
-    image.m_sysSet[SYSSET_IO_NUMBER] = ReplyDigit(r, 7);
+    image.m_sysSet[SYSSET_Z_SET] = ReplyDigit(r, 7);
     const int v = ReplyDigit(r, 8);
     image.m_nXSettings = v;
-    image.m_sysSet[SYSSET_IO_ALARM] = v % 2;
-    image.m_sysSet[SYSSET_Z_SET] = v / 2;
+    image.m_sysSet[SYSSET_BACKLIGHT] = v % 2;
+    image.m_sysSet[SYSSET_REMOTE_IO] = v / 2;
 }
 
 void DecodeE(UploadReply r, int, UploadImage& image) {

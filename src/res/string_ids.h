@@ -193,10 +193,43 @@ constexpr unsigned IDS_UPLOAD_MD = 61666;
 constexpr unsigned IDS_UPLOAD_AR = 61667;
 constexpr unsigned IDS_UPLOAD_PI = 61668;
 constexpr unsigned IDS_UPLOAD_MX = 61669;
-constexpr unsigned IDS_UPLOAD_DR_VALUES = 61678;
+constexpr unsigned IDS_UPLOAD_DR_VALUES = 61678;  // the one text of the register sections both ways
 constexpr unsigned IDS_UPLOAD_DR = 61679;
 constexpr unsigned IDS_UPLOAD_AQ = 61681;
 constexpr unsigned IDS_UPLOAD_MU = 61704;
+// Writing the program into the relay (reslib/strings/download.txt).
+constexpr unsigned IDS_WRITE_MONITORING = 61589;
+constexpr unsigned IDS_WRITE_MODEL_MISMATCH = 61590;
+constexpr unsigned IDS_WRITE_STATUS_CHANGED = 61591;  // question: the settings go with the program
+constexpr unsigned IDS_WRITE_CONFIRM = 61593;         // question: the final confirmation
+constexpr unsigned IDS_WRITE_LINES = 61594;           // the progress texts of the sections
+constexpr unsigned IDS_WRITE_TIMERS = 61595;
+constexpr unsigned IDS_WRITE_COUNTERS = 61596;
+constexpr unsigned IDS_WRITE_COMPARATORS = 61597;
+constexpr unsigned IDS_WRITE_CLOCKS = 61598;
+constexpr unsigned IDS_WRITE_SCREENS = 61599;
+constexpr unsigned IDS_WRITE_ANALOG_IN = 61600;
+constexpr unsigned IDS_WRITE_PWM = 61601;
+constexpr unsigned IDS_WRITE_LINKS = 61602;
+constexpr unsigned IDS_WRITE_GLYPHS = 61605;
+constexpr unsigned IDS_WRITE_SHIFT = 61672;
+constexpr unsigned IDS_WRITE_ADD_SUB = 61673;
+constexpr unsigned IDS_WRITE_MUL_DIV = 61674;
+constexpr unsigned IDS_WRITE_MUX = 61675;
+constexpr unsigned IDS_WRITE_PID = 61676;
+constexpr unsigned IDS_WRITE_RAMP = 61677;
+constexpr unsigned IDS_WRITE_DATA_REGS = 61678;
+constexpr unsigned IDS_WRITE_ANALOG_OUT = 61680;
+constexpr unsigned IDS_WRITE_MOVE = 61703;
+constexpr unsigned IDS_FIRMWARE_NO_RTC_MODE_4 = 61691;  // what the firmware text lacks, bits 4, 2, 1
+constexpr unsigned IDS_FIRMWARE_NO_Z = 61692;
+constexpr unsigned IDS_FIRMWARE_NO_NEW_SOURCES = 61693;
+constexpr unsigned IDS_WRITE_STOP_RUNNING = 61706;  // question: stop the running relay
+constexpr unsigned IDS_WRITE_RESTART = 61707;       // question: start the written program
+constexpr unsigned IDS_WRITE_DONE = 61708;
+constexpr unsigned IDS_BLOCK_MODE_FIRMWARE = 61730;  // %c%02X the block whose mode the firmware lacks
+constexpr unsigned IDS_WRITE_OLD_FIRMWARE = 61731;   // a relay of the old frame set is not written
+constexpr unsigned IDS_WRITE_STOPPED = 61732;        // the analog outputs were not taken
 
 // The clock, comparator and text display pages (reslib/strings/params.txt): labels and the refusals
 // of the clock page's OK. The mode descriptions are R 61479 + mode, G 61493 + mode (61685, 61686 for

@@ -12,6 +12,7 @@
 
 #include "link/download_frames.h"
 #include "link/line_group_codec.h"
+#include "link/program_write.h"
 #include "link/upload_run.h"
 #include "link_test_env.h"
 #include "model/shared_codes.h"
@@ -358,6 +359,55 @@ void OperandMask(BlockTable table, const uint8_t* r, int k, uint8_t& mask) {
     }
 }
 
+// The block that the coil of line l drives: every T, C, G, R, H, L, P, S, AS, MD, PI, MX, AR and MU
+// block once, then the first data registers.
+std::pair<const char*, int> CoilBlockOfLine(int l) {
+    static constexpr std::pair<const char*, int> BLOCKS[] = {
+        {"T", 31}, {"C", 31},  {"G", 31},  {"R", 31},  {"H", 31},  {"L", 8},   {"P", 2},
+        {"S", 1},  {"AS", 31}, {"MD", 31}, {"PI", 15}, {"MX", 15}, {"AR", 15}, {"MU", 15},
+    };
+    for (const auto& [szBlock, nCount] : BLOCKS) {
+        if (l < nCount)
+            return {szBlock, l + 1};
+        l -= nCount;
+    }
+    return {"DR", l + 1};
+}
+
+// The used flags of a table's records, for the tables whose records the write sends only when used.
+const uint8_t* UsedFlags(const BlockUsage& u, BlockTable table) {
+    switch (table) {
+        case BlockTable::T:
+            return u.m_T;
+        case BlockTable::C:
+            return u.m_C;
+        case BlockTable::G:
+            return u.m_G;
+        case BlockTable::R:
+            return u.m_R;
+        case BlockTable::L:
+            return u.m_L;
+        case BlockTable::P:
+            return u.m_P;
+        case BlockTable::AS:
+            return u.m_AS;
+        case BlockTable::MD:
+            return u.m_MD;
+        case BlockTable::PI:
+            return u.m_PI;
+        case BlockTable::MX:
+            return u.m_MX;
+        case BlockTable::AR:
+            return u.m_AR;
+        case BlockTable::MU:
+            return u.m_MU;
+        case BlockTable::DR:
+            return u.m_DR;
+        default:
+            return nullptr;
+    }
+}
+
 class CRandomProgram {
 public:
     explicit CRandomProgram(unsigned nSeed) : m_rng(nSeed) {}
@@ -417,8 +467,6 @@ public:
         BlockParamTables& t = program.m_blockTables;
         std::memset(&program.m_blockUsed, 1, sizeof program.m_blockUsed);
         for (int l = 0; l < PROG_MAX_LINES; ++l) {
-            if (Int(0, 2) == 0)
-                continue;  // some groups stay blank and are not sent
             ProgramLine& line = program.m_program.Line(l);
             for (ProgramLine::Contact& c : line.m_contacts) {
                 c.m_byLetter = uint8_t(Pick({' ', 'I', 'i', 'X', 'Q', 'M', 'T', 'C', 'D'}));
@@ -426,11 +474,12 @@ public:
                 c.m_szNumber[1] = uint8_t(HexDigit(uint8_t(Int(0, 15))));
                 c.m_byLink = uint8_t(Pick({'-', ' '}));
             }
-            line.m_byCoilPrefix =
-                uint8_t(Pick<int>({int(CoilMode::Normal), int(CoilMode::Set), int(CoilMode::Reset)}));
-            line.m_byCoilLetter = uint8_t(Pick({'Q', 'M', 'T', 'C'}));
-            line.m_szCoilNumber[0] = '0';
-            line.m_szCoilNumber[1] = uint8_t(HexDigit(uint8_t(Int(1, 15))));
+            // The coils use the blocks, one after the other, so the write sends their records.
+            const auto [szBlock, nBlock] = CoilBlockOfLine(l);
+            line.m_byCoilPrefix = szBlock[1] ? uint8_t(szBlock[0]) : uint8_t(CoilMode::Normal);
+            line.m_byCoilLetter = uint8_t(szBlock[1] ? szBlock[1] : szBlock[0]);
+            line.m_szCoilNumber[0] = uint8_t(HexDigit(uint8_t(nBlock >> 4)));
+            line.m_szCoilNumber[1] = uint8_t(HexDigit(uint8_t(nBlock & 15)));
             for (int k = 0; k < 3; ++k)
                 program.m_links[16 * l + 2 + 4 * k] = Int(0, 4) == 0 && l > 0 ? LINK_MARKER : 0;
         }
@@ -610,7 +659,9 @@ public:
         for (int& v : program.m_sysSet)
             v = Int(0, 1);
         program.m_sysSet[SYSSET_IO_NUMBER] = Int(0, 3);
-        program.m_nXSettings = program.m_sysSet[SYSSET_Z_SET] * 2 + program.m_sysSet[SYSSET_IO_ALARM];
+        program.m_nLcdLanguage = Int(0, 8);
+        // The X digit the write sends: the backlight, with the remote I/O above it.
+        program.m_nXSettings = program.m_sysSet[SYSSET_REMOTE_IO] * 2 + program.m_sysSet[SYSSET_BACKLIGHT];
         for (int k = 0; k < 4; ++k)
             program.m_nDeviceSet[k] = Int(0, 9);
         program.m_nDeviceSet[4] = Int(6, 90);
@@ -621,49 +672,45 @@ private:
     std::mt19937 m_rng;
 };
 
+// The write's host with every check passed and every question answered yes.
+class CYesWriteHost : public IWriteHost {
+public:
+    explicit CYesWriteHost(ProgramData& program) : m_program(program) {}
+
+    ProgramData& Program() override { return m_program; }
+    int ModelCode() const override { return 0x2C; }
+    double FirmwareText() const override { return 3.2; }
+    int CheckFirmwareFeatures() override { return 0; }
+    bool CheckProgram() override { return true; }
+    bool CheckBlocksForFirmware() override { return true; }
+    bool CheckElementRanges() override { return true; }
+    bool CheckProgramLength() override { return true; }
+    bool DeviceModelFits(int) override { return true; }
+    void SetDeviceIdentity(float, const std::string&) override {}
+    void ShowMessage(unsigned nId) override { ADD_FAILURE() << "the write told " << nId; }
+    bool Confirm(unsigned) override { return true; }
+    void ShowLengthRefusal() override { ADD_FAILURE() << "the write refused the length"; }
+    WritePasswordAnswer AskWritePassword() override { return {true, true, 0}; }
+    void SetDevicePassword(int) override {}
+    void ShowWritten() override {}
+    bool RestartAfterWrite() const override { return false; }
+    void SetRestartAfterWrite(bool) override {}
+    void ShowProgress() override {}
+    void SetProgressSection(unsigned, int) override {}
+    void SetProgressPos(int) override {}
+    void DownloadFinished() override {}
+
+private:
+    ProgramData& m_program;
+};
+
 class UploadRoundTrip : public UploadRun {
 protected:
-    void Send(std::span<const uint8_t> frame, int nShape) {
-        std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
-        ASSERT_EQ(CCommProtocol::TransactForReply(frame.first(size_t(RequestLength(nShape))), nShape, reply),
-                  TRANSACT_GOOD);
-    }
-    // The download's frames in its order, then its settings frames.
-    void Download(const ProgramData& program) {
-        std::array<uint8_t, DOWNLOAD_FRAME_BYTES> frame{};
-        CCommProtocol::BuildClear(frame);
-        Send(frame, CMD_CL);
-        struct Kind {
-            DownloadFrame kind;
-            int nFirst, nLast, nStep;
-        };
-        const Kind kinds[] = {
-            {DownloadFrame::LineGroup, 1, 75, 1}, {DownloadFrame::Timer, 1, 31, 1},
-            {DownloadFrame::Counter, 1, 31, 1},   {DownloadFrame::Compare, 1, 31, 1},
-            {DownloadFrame::Rtc, 1, 31, 1},       {DownloadFrame::TextScreen, 1, 31, 1},
-            {DownloadFrame::AnalogIn, 1, 8, 1},   {DownloadFrame::Pwm, 1, 2, 1},
-            {DownloadFrame::Link, 1, 8, 1},       {DownloadFrame::Move, 1, 15, 1},
-            {DownloadFrame::Shift, 1, 1, 1},      {DownloadFrame::AddSub, 1, 31, 1},
-            {DownloadFrame::MulDiv, 1, 31, 1},    {DownloadFrame::Pid, 1, 15, 1},
-            {DownloadFrame::Mux, 1, 15, 1},       {DownloadFrame::Ramp, 1, 15, 1},
-            {DownloadFrame::DataReg, 1, 240, 1},  {DownloadFrame::DataRegValues, 0xD0, 0xE0, 4},
-            {DownloadFrame::AnalogOut, 1, 1, 1},  {DownloadFrame::End, 1, 1, 1},
-            {DownloadFrame::Glyph, 0, 59, 1},
-        };
-        for (const Kind& k : kinds)
-            for (int n = k.nFirst; n <= k.nLast; n += k.nStep) {
-                const int nShape = BuildDownloadFrame(frame, program, k.kind, n, 3.2);
-                if (nShape != DOWNLOAD_SKIPPED)
-                    Send(frame, nShape);
-            }
-        const int* s = program.m_sysSet;
-        CCommProtocol::BuildWriteSystem(frame, program.m_nLcdLanguage, s[3], s[1], s[2], s[4]);
-        Send(frame, CMD_SW);
-        const int* d = program.m_nDeviceSet;
-        CCommProtocol::BuildWriteSystemM(frame, d[0], d[1], d[2], d[3], d[4], d[5]);
-        Send(frame, CMD_SWM);
-        CCommProtocol::BuildWriteX(frame, s[SYSSET_IO_NUMBER], program.m_nXSettings);
-        Send(frame, CMD_XW);
+    // The editor's write: its command (the settings and the clear), then the download of every section.
+    void Download(ProgramData& program) {
+        CYesWriteHost host(program);
+        ASSERT_EQ(RunWriteCommand(host), WriteOutcome::Armed);
+        ASSERT_TRUE(RunDownload(host).bWritten);
     }
 };
 
@@ -695,13 +742,18 @@ TEST_F(UploadRoundTrip, RandomProgramsComeBackInEveryFieldThatTravels) {
         EXPECT_EQ(Bytes(pRead->m_lines, 4800), Bytes(lines.data(), 4800));
         EXPECT_EQ(Bytes(pRead->m_links, 4800), Bytes(links.data(), 4800));
 
+        int nCompared = 0;
         for (const BlockTableInfo& info : BLOCK_TABLES)
             for (int n = 1; n <= info.nRecords; ++n) {
                 const uint8_t* a = pSent->m_blockTables.Record(info.table, n);
                 const uint8_t* b = pRead->m_blockTables.Record(info.table, n);
-                // Only analog channels 1..8 exist on the relay.
+                // Only analog channels 1..8 exist on the relay, and an unused block's record is not sent.
                 if (info.table == BlockTable::A && n > 8)
                     continue;
+                const uint8_t* pUsed = UsedFlags(pSent->m_blockUsed, info.table);
+                if ((pUsed && !pUsed[n]) || (info.table == BlockTable::SHIFT && !pSent->m_blockUsed.m_S))
+                    continue;
+                ++nCompared;
                 for (int k = 1; k < info.nRecordBytes; ++k) {
                     uint8_t mask = 0;
                     Excluded(info.table, a, k, mask);
@@ -712,6 +764,9 @@ TEST_F(UploadRoundTrip, RandomProgramsComeBackInEveryFieldThatTravels) {
                         << "table " << int(info.table) << " record " << n << " byte " << k;
                 }
             }
+        // The lines use 288 blocks and at least 12 data registers; the 8 analog settings and 4 analog
+        // outputs go whether used or not.
+        EXPECT_GE(nCompared, 288 + 12 + 8 + 4);
         for (int n = 1; n <= 31; ++n) {
             const uint8_t* r = pSent->m_blockTables.Record(BlockTable::C, n);
             const bool bThird = Mode(r) == 8 && (r[8] & 0xF0) > 0x90;

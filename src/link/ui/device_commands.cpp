@@ -15,7 +15,8 @@ namespace {
 
 // The device commands whose work is built; the others stay disabled, as the main frame leaves
 // every command that no one answers.
-constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_DEVICE_PASSWORD, res::ID_READ_PROGRAM};
+constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_WRITE_PROGRAM, res::ID_READ_PROGRAM,
+                                      res::ID_DEVICE_PASSWORD};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
@@ -24,6 +25,8 @@ constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 void CRH5LADDERView::BindLinkCommands() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnConnect(); }, res::ID_CONNECT);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnWriteProgram(); }, res::ID_WRITE_PROGRAM);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnDevicePassword(); }, res::ID_DEVICE_PASSWORD);
     Bind(

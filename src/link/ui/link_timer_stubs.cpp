@@ -1,10 +1,9 @@
-// Device link: the transfers, the monitor's value reads and its poll worker as the timer handler
-// calls them. None of them exchanges anything with the relay yet, so each returns at once.
+// Device link: the upload, the old-firmware download, the monitor's value reads and its poll worker as
+// the timer handler calls them. None of them exchanges anything with the relay yet, so each returns at
+// once.
 #include "core/rh5ladder_view.h"
 
 void CRH5LADDERView::ReceiveProgramOld() {}
-
-void CRH5LADDERView::SendProgram() {}
 
 void CRH5LADDERView::SendProgramOld() {}
 

@@ -1,0 +1,378 @@
+// Device link: the write command's checks, questions and settings writes, and the new frame set's
+// download section by section.
+#include "link/program_write.h"
+
+#include <array>
+#include <span>
+
+#include "link/comm_protocol.h"
+#include "link/device_frame.h"
+#include "link/download_frames.h"
+#include "link/firmware_version.h"
+#include "link/link_host.h"
+#include "link/view_timer_ids.h"
+#include "model/program_data.h"
+#include "res/string_ids.h"
+
+namespace {
+
+constexpr int WRITE_TIMER_MS = 400;
+constexpr int MODEL_PWM = 0x04;   // the model has P blocks
+constexpr int MODEL_LINK = 0x20;  // the model has link blocks
+constexpr int MODE_RUNNING_AT = 7;
+constexpr int MODE_PROTECTED_AT = 12;
+constexpr int SYSTEM_STATUS_AT = 8;
+constexpr int PASSWORD_REFUSED_AT = 7;
+
+using Request = std::array<uint8_t, DOWNLOAD_FRAME_BYTES>;
+using Reply = std::array<uint8_t, REPLY_BUFFER_BYTES>;
+
+// One exchange whose reply must be a checked one: a device that only answers to its station has
+// not confirmed the frame.
+bool Exchange(std::span<const uint8_t> request, int nIndex, Reply& reply) {
+    return CCommProtocol::TransactForReply(request.first(size_t(RequestLength(nIndex))), nIndex, reply) ==
+           TRANSACT_GOOD;
+}
+
+template <typename Build>
+bool Send(CommandIndex nIndex, Reply& reply, Build build) {
+    Request request{};
+    if (build(std::span<uint8_t>(request)) <= 0)
+        return false;
+    return Exchange(request, nIndex, reply);
+}
+
+// The relay as the mode reply describes it.
+struct Device {
+    float fVersion = 0;
+    bool bYor = false;
+    bool bRunning = false;
+    bool bProtected = false;
+};
+
+// What the write command knows of the relay while it runs.
+struct WriteRun {
+    IWriteHost& host;
+    ILinkHost& link;
+    Device device;
+};
+
+// The languages a relay below 3.2 (other than the YOR brand) and below 3.1 cannot show go as 0.
+bool DropsLanguage8(const WriteRun& run, int nLanguage) {
+    return FirmwareBelow(run.device.fVersion, 3.2) && !run.device.bYor && nLanguage == 8;
+}
+
+bool WriteSettings(WriteRun& run, bool bAfterClear) {
+    const ProgramData& p = run.host.Program();
+    const float fVersion = run.device.fVersion;
+    int nLang = p.m_nLcdLanguage;
+    if (DropsLanguage8(run, nLang) || (FirmwareBelow(fVersion, 3.1) && nLang > 8))
+        nLang = 0;
+    Reply reply{};
+    const int* s = p.m_sysSet;
+    const bool bSystem = Send(CMD_SW, reply, [&](std::span<uint8_t> f) {
+        return CCommProtocol::BuildWriteSystem(f, nLang, s[SYSSET_IO_ALARM], s[SYSSET_M_KEEP],
+                                               s[SYSSET_IO_NUMBER], s[SYSSET_C_KEEP]);
+    });
+    // After the clear the relay's own confirmation of the system write is not waited for: the
+    // frames after it are.
+    if (!bSystem && !bAfterClear)
+        return false;
+    if (HasNewFrameSet(fVersion)) {
+        const int* d = p.m_nDeviceSet;
+        if (!Send(CMD_SWM, reply, [&](std::span<uint8_t> f) {
+                return CCommProtocol::BuildWriteSystemM(f, d[0], d[1], d[2], d[3], d[4], d[5]);
+            }))
+            return false;
+        const SummerTimeSettings summer = run.link.SummerTime();
+        if (!Send(CMD_SWN, reply, [&](std::span<uint8_t> f) {
+                return CCommProtocol::BuildWriteSystemN(f, summer.nMode, summer.preset1, summer.preset2,
+                                                        summer.rule);
+            }))
+            return false;
+    }
+    if (FirmwareAbove(fVersion, 3.099)) {
+        const int nLang2 = DropsLanguage8(run, p.m_nLcdLanguage) ? 0 : p.m_nLcdLanguage;
+        if (!Send(CMD_SW_EXT, reply, [&](std::span<uint8_t> f) {
+                return CCommProtocol::BuildWriteSystemExt(f, 'U', nLang2, p.m_nLcdLanguageExt, 0, 0, 0, 0);
+            }))
+            return false;
+    }
+    return true;
+}
+
+// Presents the program's password; a refusal asks the user for the relay's.
+bool CheckPassword(WriteRun& run) {
+    Reply reply{};
+    const unsigned nPassword = unsigned(run.host.Program().m_nProgramPassword);
+    if (!Send(CMD_PA, reply,
+              [&](std::span<uint8_t> f) { return CCommProtocol::BuildPassword(f, nPassword); }))
+        return false;
+    if (reply[PASSWORD_REFUSED_AT] != '1')
+        return true;
+    const WritePasswordAnswer answer = run.host.AskWritePassword();
+    if (!answer.bOk)
+        return false;
+    if (!answer.bAccepted) {
+        run.host.ShowMessage(res::IDS_PASSWORD_REFUSED);
+        return false;
+    }
+    run.host.SetDevicePassword(answer.nPassword);
+    return true;
+}
+
+// The first flag set of bits 4, 2, 1 names what the firmware text lacks.
+constexpr std::pair<int, unsigned> FEATURE_MESSAGES[] = {
+    {4, res::IDS_FIRMWARE_NO_RTC_MODE_4},
+    {2, res::IDS_FIRMWARE_NO_Z},
+    {1, res::IDS_FIRMWARE_NO_NEW_SOURCES},
+};
+
+bool ProgramFitsDevice(IWriteHost& host, float fVersion) {
+    const int nBits = host.CheckFirmwareFeatures();
+    for (const auto& [nBit, nText] : FEATURE_MESSAGES)
+        if (nBits & nBit) {
+            host.ShowMessage(nText);
+            return false;
+        }
+    host.Program().UpdateBlockUsage();
+    if (!host.CheckProgram() || !host.CheckBlocksForFirmware())
+        return false;
+    if (FirmwareBelow(fVersion, 2.5)) {
+        if (!host.CheckElementRanges())
+            return false;
+        if (!host.CheckProgramLength()) {
+            host.ShowLengthRefusal();
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<BlockRef> FirstBlockBelowModeFloor(const ProgramData& program) {
+    struct Kind {
+        char cLetter;
+        BlockTable table;
+        const uint8_t* pUsed;
+    };
+    const BlockUsage& u = program.m_blockUsed;
+    const Kind kinds[] = {
+        {'T', BlockTable::T, u.m_T}, {'G', BlockTable::G, u.m_G}, {'R', BlockTable::R, u.m_R}};
+    for (const Kind& kind : kinds)
+        for (int n = 1; n <= 31; ++n)
+            if (kind.pUsed[n] && program.m_blockTables.Record(kind.table, n)[1] < 0x10)
+                return BlockRef{kind.cLetter, n};
+    return std::nullopt;
+}
+
+WriteOutcome RunWriteCommand(IWriteHost& host) {
+    ILinkHost& link = CCommProtocol::LinkHost();
+    host.SetRestartAfterWrite(false);
+    if (link.IsMonitoring()) {
+        link.KillViewTimer(TIMER_DEVICE_POLL);
+        host.ShowMessage(res::IDS_WRITE_MONITORING);
+        link.SetViewTimer(TIMER_DEVICE_POLL, WRITE_TIMER_MS);
+        return WriteOutcome::Refused;
+    }
+    if (!ProgramFitsDevice(host, link.FirmwareVersion()))
+        return WriteOutcome::Refused;
+
+    WriteRun run{host, link, {}};
+    g_nStationNo = link.DocumentStation();
+    Reply mode{};
+    if (!Send(CMD_MR, mode, [](std::span<uint8_t> f) { return CCommProtocol::BuildReadMode(f); }))
+        return WriteOutcome::Failed;
+    const std::optional<ModeReplyFields> fields = ReadModeReply(mode);
+    if (!fields)
+        return WriteOutcome::Failed;
+    run.device = {fields->FirmwareVersion(), fields->bYorBrand, mode[MODE_RUNNING_AT] == '1',
+                  mode[MODE_PROTECTED_AT] == '1'};
+    host.SetDeviceIdentity(run.device.fVersion, run.device.bYor ? "YOR" : "");
+    if (!host.DeviceModelFits(fields->nModelCode)) {
+        host.ShowMessage(res::IDS_WRITE_MODEL_MISMATCH);
+        return WriteOutcome::Refused;
+    }
+    // The old frame set's sender is not there: such a relay is told so before its program is
+    // cleared, never cleared and left empty.
+    if (!HasNewFrameSet(run.device.fVersion)) {
+        host.ShowMessage(res::IDS_WRITE_OLD_FIRMWARE);
+        return WriteOutcome::Refused;
+    }
+    if (run.device.bRunning) {
+        if (!host.Confirm(res::IDS_WRITE_STOP_RUNNING))
+            return WriteOutcome::Refused;
+        host.SetRestartAfterWrite(true);
+        Reply reply{};
+        if (!Send(CMD_ST, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildStop(f); }))
+            return WriteOutcome::Failed;
+    }
+    Reply system{};
+    if (!Send(CMD_SR, system, [](std::span<uint8_t> f) { return CCommProtocol::BuildReadSystem(f); }))
+        return WriteOutcome::Failed;
+    // A relay whose system state changed takes its settings before the final question and after the
+    // clear.
+    const bool bStatusChanged = system[SYSTEM_STATUS_AT] != '0';
+    if (bStatusChanged) {
+        if (!host.Confirm(res::IDS_WRITE_STATUS_CHANGED))
+            return WriteOutcome::Refused;
+        if (run.device.bProtected && !CheckPassword(run))
+            return WriteOutcome::Refused;
+        if (!WriteSettings(run, false))
+            return WriteOutcome::Failed;
+    }
+    if (run.device.bProtected && !CheckPassword(run))
+        return WriteOutcome::Refused;
+
+    link.KillViewTimer(TIMER_DEVICE_POLL);
+    // A relay stopped for the write was asked already.
+    if (!host.RestartAfterWrite() && !host.Confirm(res::IDS_WRITE_CONFIRM)) {
+        link.SetViewTimer(TIMER_DEVICE_POLL, WRITE_TIMER_MS);
+        return WriteOutcome::Refused;
+    }
+    link.SetDownloading(true);
+    if (host.IsPanelMode())
+        link.KillViewTimer(TIMER_LCD_BLINK);
+    Reply reply{};
+    if (!Send(CMD_CL, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildClear(f); }))
+        return WriteOutcome::Failed;
+    if (!WriteSettings(run, true))
+        return WriteOutcome::Failed;
+    const int* s = host.Program().m_sysSet;
+    const int b = FirmwareAbove(host.FirmwareText(), 1.6) ? s[SYSSET_BACKLIGHT] + 2 * s[SYSSET_REMOTE_IO]
+                                                          : s[SYSSET_BACKLIGHT];
+    Send(CMD_XW, reply,
+         [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteX(f, s[SYSSET_Z_SET], b); });
+
+    link.SetViewTimer(TIMER_DOWNLOAD, WRITE_TIMER_MS);
+    if (host.IsPanelMode())
+        link.SetViewTimer(TIMER_LCD_BLINK, WRITE_TIMER_MS);
+    link.SetViewTimer(TIMER_DEVICE_POLL, WRITE_TIMER_MS);
+    return WriteOutcome::Armed;
+}
+
+namespace {
+
+enum class SectionNeeds { Always, Pwm, Link };
+
+// One section of the download. A text of 0 keeps the window's text and range; an unstepped section
+// leaves the position where it was.
+struct SectionRow {
+    DownloadFrame kind;
+    int nFirst;
+    int nLast;
+    int nStep;
+    unsigned nTextId;
+    int nRange;
+    bool bStepped;
+    SectionNeeds needs;
+};
+
+constexpr int ANALOG_CHANNELS_WIDE = 8;
+constexpr int ANALOG_CHANNELS_NARROW = 4;
+
+constexpr SectionRow SECTIONS[] = {
+    {DownloadFrame::LineGroup, 1, 75, 1, res::IDS_WRITE_LINES, 75, true, SectionNeeds::Always},
+    {DownloadFrame::Timer, 1, 31, 1, res::IDS_WRITE_TIMERS, 31, true, SectionNeeds::Always},
+    {DownloadFrame::Counter, 1, 31, 1, res::IDS_WRITE_COUNTERS, 31, true, SectionNeeds::Always},
+    {DownloadFrame::Compare, 1, 31, 1, res::IDS_WRITE_COMPARATORS, 31, true, SectionNeeds::Always},
+    {DownloadFrame::Rtc, 1, 31, 1, res::IDS_WRITE_CLOCKS, 31, true, SectionNeeds::Always},
+    {DownloadFrame::TextScreen, 1, 31, 1, res::IDS_WRITE_SCREENS, 31, true, SectionNeeds::Always},
+    {DownloadFrame::AnalogIn, 1, ANALOG_CHANNELS_WIDE, 1, res::IDS_WRITE_ANALOG_IN, ANALOG_CHANNELS_WIDE,
+     true, SectionNeeds::Always},
+    {DownloadFrame::Pwm, 1, 2, 1, res::IDS_WRITE_PWM, 2, true, SectionNeeds::Pwm},
+    {DownloadFrame::Link, 1, 8, 1, res::IDS_WRITE_LINKS, 8, true, SectionNeeds::Link},
+    {DownloadFrame::Move, 1, 15, 1, res::IDS_WRITE_MOVE, 15, true, SectionNeeds::Link},
+    {DownloadFrame::Shift, 1, 1, 1, res::IDS_WRITE_SHIFT, 1, true, SectionNeeds::Always},
+    {DownloadFrame::AddSub, 1, 31, 1, res::IDS_WRITE_ADD_SUB, 31, true, SectionNeeds::Always},
+    {DownloadFrame::MulDiv, 1, 31, 1, res::IDS_WRITE_MUL_DIV, 31, true, SectionNeeds::Always},
+    {DownloadFrame::Pid, 1, 15, 1, res::IDS_WRITE_PID, 15, true, SectionNeeds::Always},
+    {DownloadFrame::Mux, 1, 15, 1, res::IDS_WRITE_MUX, 15, true, SectionNeeds::Always},
+    {DownloadFrame::Ramp, 1, 15, 1, res::IDS_WRITE_RAMP, 15, true, SectionNeeds::Always},
+    {DownloadFrame::DataReg, 1, 240, 1, res::IDS_WRITE_DATA_REGS, 240, true, SectionNeeds::Always},
+    {DownloadFrame::DataRegValues, 0xD0, 0xE0, 4, res::IDS_WRITE_DATA_REGS, 60, false, SectionNeeds::Always},
+    {DownloadFrame::AnalogOut, 1, 1, 1, res::IDS_WRITE_ANALOG_OUT, 1, true, SectionNeeds::Always},
+    {DownloadFrame::DataRegValues, 0xD4, 0xD4, 4, 0, 0, false, SectionNeeds::Always},
+    {DownloadFrame::End, 1, 1, 1, 0, 0, false, SectionNeeds::Always},
+    {DownloadFrame::Glyph, 0, 59, 1, res::IDS_WRITE_GLYPHS, 60, true, SectionNeeds::Always},
+};
+
+bool SectionRuns(const SectionRow& row, int nModelCode) {
+    switch (row.needs) {
+        case SectionNeeds::Pwm:
+            return (nModelCode & MODEL_PWM) != 0;
+        case SectionNeeds::Link:
+            return (nModelCode & MODEL_LINK) != 0;
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+DownloadReport RunDownload(IWriteHost& host) {
+    ILinkHost& link = CCommProtocol::LinkHost();
+    DownloadReport report;
+    const ProgramData& program = host.Program();
+    const float fVersion = link.FirmwareVersion();
+    host.ShowProgress();
+    Request request{};
+    Reply reply{};
+    // Up to firmware text 1.6 the relay has four analog inputs.
+    const int nChannels =
+        FirmwareAbove(host.FirmwareText(), 1.6) ? ANALOG_CHANNELS_WIDE : ANALOG_CHANNELS_NARROW;
+    DownloadSection shown;
+    auto fail = [&] {
+        link.HideProgress();
+        report.sections.push_back(shown);
+        return report;
+    };
+    for (const SectionRow& row : SECTIONS) {
+        if (!SectionRuns(row, host.ModelCode()))
+            continue;
+        const bool bAnalog = row.kind == DownloadFrame::AnalogIn;
+        const int nLast = bAnalog ? nChannels : row.nLast;
+        if (row.nTextId != 0) {
+            shown.nTextId = row.nTextId;
+            shown.nRange = bAnalog ? nChannels : row.nRange;
+            host.SetProgressSection(shown.nTextId, shown.nRange);
+        }
+        shown.nFrames = 0;
+        for (int n = row.nFirst; n <= nLast; n += row.nStep) {
+            if (row.bStepped) {
+                shown.nLastPos = row.kind == DownloadFrame::AnalogOut ? 1 : n;
+                host.SetProgressPos(shown.nLastPos);
+            }
+            const int nIndex = BuildDownloadFrame(request, program, row.kind, n, fVersion);
+            if (nIndex == DOWNLOAD_SKIPPED)
+                continue;
+            ++shown.nFrames;
+            if (Exchange(request, nIndex, reply))
+                continue;
+            // The relay answers a refused analog-output write with nothing the exchange tells the
+            // user about, so the download says itself that it stopped.
+            if (row.kind == DownloadFrame::AnalogOut)
+                host.ShowMessage(res::IDS_WRITE_STOPPED);
+            return fail();
+        }
+        report.sections.push_back(shown);
+    }
+
+    const unsigned nPassword = unsigned(program.m_nProgramPassword);
+    const int nStation = link.DocumentStation();
+    if (!Send(CMD_PA, reply,
+              [&](std::span<uint8_t> f) { return CCommProtocol::BuildPassword(f, nPassword); }) ||
+        !Send(CMD_IW, reply,
+              [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteId(f, nStation); })) {
+        link.HideProgress();
+        return report;
+    }
+    link.HideProgress();
+    host.ShowWritten();
+    if (host.RestartAfterWrite() && host.Confirm(res::IDS_WRITE_RESTART))
+        Send(CMD_RU, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildRun(f); });
+    host.DownloadFinished();
+    report.bWritten = true;
+    return report;
+}

@@ -1,0 +1,101 @@
+// Device link: writing the open program into the relay. The write command checks the program against
+// the relay, asks its questions, presents the password, writes the settings, clears the relay's
+// program and arms the download; the download (the first tick of the download timer) then sends the
+// program section by section, showing each in the progress window. Both run behind a host, the view or
+// the command-line probe, beside the exchanges' own host (ILinkHost). Window-free.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct ProgramData;
+
+// The password dialog's answer in write mode.
+struct WritePasswordAnswer {
+    bool bOk = false;        // false: cancelled
+    bool bAccepted = false;  // the relay took the password, or writing goes on without it
+    int nPassword = 0;       // the accepted password
+};
+
+class IWriteHost {
+public:
+    virtual ~IWriteHost() = default;
+
+    // The program written, and the document's model code (its capability bits).
+    virtual ProgramData& Program() = 0;
+    virtual int ModelCode() const = 0;
+    // The firmware text taken when connecting, as a number.
+    virtual double FirmwareText() const = 0;
+    // True in the front-panel display, whose blink timer pauses while the relay is written.
+    virtual bool IsPanelMode() const { return false; }
+
+    // The checks before anything is sent. Each one that refuses has told the user.
+    virtual int CheckFirmwareFeatures() = 0;  // bits 4, 2, 1: what the firmware text lacks; 0 none
+    virtual bool CheckProgram() = 0;
+    virtual bool CheckBlocksForFirmware() = 0;
+    virtual bool CheckElementRanges() = 0;
+    virtual bool CheckProgramLength() = 0;
+    // True when the relay of this model code runs the program.
+    virtual bool DeviceModelFits(int nModelCode) = 0;
+    // The relay's firmware version and brand as the mode reply gives them.
+    virtual void SetDeviceIdentity(float fVersion, const std::string& strBrand) = 0;
+
+    // Telling and asking. ShowMessage is the message window; Confirm the question window (true: OK).
+    virtual void ShowMessage(unsigned nStringId) = 0;
+    virtual bool Confirm(unsigned nStringId) = 0;
+    // The program-length refusal of a relay below 2.5.
+    virtual void ShowLengthRefusal() = 0;
+    virtual WritePasswordAnswer AskWritePassword() = 0;
+    virtual void SetDevicePassword(int nPassword) = 0;
+    // The completion message of a written program.
+    virtual void ShowWritten() = 0;
+
+    // The stop of a running relay for the write, remembered until the download ends.
+    virtual bool RestartAfterWrite() const = 0;
+    virtual void SetRestartAfterWrite(bool bRestart) = 0;
+
+    // The progress window: shown (or given the focus), a section's text and range, a position
+    // (the window repainted at once).
+    virtual void ShowProgress() = 0;
+    virtual void SetProgressSection(unsigned nTextId, int nRange) = 0;
+    virtual void SetProgressPos(int nPos) = 0;
+    // After a successful download: the upload's repair is not needed, and the view is drawn anew.
+    virtual void DownloadFinished() = 0;
+};
+
+enum class WriteOutcome {
+    Refused,  // a check or the relay refused, or the user declined: nothing was cleared
+    Failed,   // an exchange failed (the user was told)
+    Armed,    // the relay's program is cleared and the download timer is set
+};
+
+// A used T, G or R block whose mode byte is below 0x10, which firmware text 2.0 and below cannot
+// run: its letter and number, the first in the order T, G, R and 1..31; nothing when there is none.
+struct BlockRef {
+    char cLetter;
+    int nNumber;
+};
+std::optional<BlockRef> FirstBlockBelowModeFloor(const ProgramData& program);
+
+// The write command, from its monitoring test to arming the download timer.
+WriteOutcome RunWriteCommand(IWriteHost& host);
+
+// One section of a download as it went: its progress text, the last position shown, its range, and
+// the frames exchanged in it.
+struct DownloadSection {
+    unsigned nTextId = 0;
+    int nLastPos = 0;
+    int nRange = 0;
+    int nFrames = 0;
+};
+
+struct DownloadReport {
+    bool bWritten = false;  // every frame, the closing frames and the completion went
+    std::vector<DownloadSection> sections;
+};
+
+// The new frame set's download: every section in order, then "PA", the station write, the completion
+// message and the restart question, whose OK starts the relay's program ("RU"). The first frame that fails
+// ends it with the progress window hidden.
+DownloadReport RunDownload(IWriteHost& host);
