@@ -129,9 +129,12 @@ struct ViewTimerHandlers {
         view.InvalidateView(true);
     }
 
+    // A transfer's tick that comes after the link went offline has no relay to talk to.
     static void Upload(CRH5LADDERView& view, int nId) {
         view.KillViewTimer(nId);
-        if (HasNewFrameSet(view.m_fFirmwareVersion))
+        if (!view.m_bOnline)
+            ;
+        else if (HasNewFrameSet(view.m_fFirmwareVersion))
             view.ReceiveProgram();
         else
             view.ReceiveProgramOld();
@@ -141,7 +144,9 @@ struct ViewTimerHandlers {
 
     static void Download(CRH5LADDERView& view, int nId) {
         view.KillViewTimer(nId);
-        if (HasNewFrameSet(view.m_fFirmwareVersion))
+        if (!view.m_bOnline)
+            ;
+        else if (HasNewFrameSet(view.m_fFirmwareVersion))
             view.SendProgram();
         else
             view.SendProgramOld();

@@ -21,19 +21,11 @@
 
 namespace {
 
-CExpectWindow<CMessageDlg::CWindow> ExpectMessage(wxString& strShown) {
-    return CExpectWindow<CMessageDlg::CWindow>(
-        res::IDC_MSG_CANCEL, [&strShown](CMessageDlg::CWindow& wnd) { strShown = wnd.GetText(); });
-}
-
 class UploadTest : public CLinkViewTest {
 protected:
     void SetUp() override {
         CLinkViewTest::SetUp();
-        m_relay.Update([](RelayState& s) {
-            s.nFirmwareMajor = 3;
-            s.nFirmwareMinor = 2;
-        });
+        UseFirmware32();
         GoOnline();
         // The relay's program: I01 to Q01 on its first line.
         std::array<uint8_t, PROG_LINES_BYTES> lines{};
