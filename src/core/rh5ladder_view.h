@@ -364,6 +364,12 @@ public:
     void OnSimulation();
     // Connects to a device (command 32801).
     void OnConnect();
+    // Reads the connected relay's program into the view (command 32785): the checks, the password and
+    // the offer to save come first, then TIMER_UPLOAD runs the read.
+    void OnReadProgram();
+    // The progress window of a transfer: focused when it is up, otherwise placed low in the view
+    // and shown.
+    void ShowTransferProgress();
     // Writes the program into the connected relay (command 32787): the checks, questions and settings
     // writes, the clear, and the download timer armed for SendProgram.
     void OnWriteProgram();
@@ -507,6 +513,8 @@ public:
     void StepTextMessage(int n, int nDirection);
     void DrawLcdMainMenu();
     void DrawLcdLadder(int nMode);
+    // Shows the program's lines on the LCD ladder listing from page nPage.
+    void OpenLcdLadder(int nPage);
     void DrawLcdRtcSetPage();
 
     // Simulation control (sim_control.cpp): commands 32777, 32861 and 32863 with their update rules.

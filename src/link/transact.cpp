@@ -96,10 +96,19 @@ int ReadBudgetMs(ISerialLine& line) {
     return nBudget / POLL_STEP_MS * POLL_STEP_MS;
 }
 
+// A text screen's reply carries the screen's bytes as they are, and a built-in glyph pair (0xFF, 3)
+// holds an ETX: such a reply ends at an ETX only at its own length, or in an error reply, which
+// carries no data. Every other reply is printable between its head and its ETX.
+bool ReplyEndsAt(std::span<const uint8_t> reply, int nReceived, int nIndex) {
+    if (nIndex != CMD_FRH && nIndex != CMD_FRH_OLD)
+        return true;
+    return nReceived == ReplyLength(nIndex) || (nReceived > 1 && reply[1] == FRAME_ERROR_MARK);
+}
+
 // Collects one reply into reply: looks at the port at most every 30 ms within the budget, but wakes
 // as soon as bytes arrive, so the exchange ends when the reply's ETX is in. More than the cap (160,
 // or less when the buffer is smaller) waiting at once purges the port and ends the attempt.
-int ReceiveReply(ISerialLine& line, std::span<uint8_t> reply) {
+int ReceiveReply(ISerialLine& line, std::span<uint8_t> reply, int nIndex) {
     const int nCap = std::min<int>(SERIAL_RECEIVE_CAP, int(reply.size()));
     const int nBudget = ReadBudgetMs(line);
     const int64_t tEnd = MonotonicMs() + nBudget;
@@ -117,7 +126,7 @@ int ReceiveReply(ISerialLine& line, std::span<uint8_t> reply) {
             if (nRead < 0)
                 return nReceived;
             nReceived += nRead;
-            if (nReceived > 0 && reply[nReceived - 1] == FRAME_ETX)
+            if (nReceived > 0 && reply[nReceived - 1] == FRAME_ETX && ReplyEndsAt(reply, nReceived, nIndex))
                 return nReceived;
         } else if (nWaiting < 0) {
             return nReceived;
@@ -282,7 +291,7 @@ Attempt TransactAt(std::span<const uint8_t> request, int nIndex, std::span<uint8
         if (nRequestLen <= 0 || line.Write(request.data(), nRequestLen, WRITE_TIMEOUT_MS) != 0)
             line.Purge(SERIAL_PURGE_TX);
         else
-            attempt.nReceived = ReceiveReply(line, reply);
+            attempt.nReceived = ReceiveReply(line, reply, nIndex);
 
         if (reply[0] != 0 && reply[1] == FRAME_GOOD_MARK) {
             const bool bNew = HasNewFrameSet(host.FirmwareVersion());

@@ -64,6 +64,10 @@ struct ProgramSettings {
     int m_nLcdLanguageExt = 0;
     int m_nDeviceSet[6] = {0, 3, 0, 0, 0, 0};  // entries 5, 0 and 1 travel in the program file
     int m_bLimit200 = 0;                       // 1: a 200-line program with the reduced element set
+    // The digit of the relay's X settings: bit 0 the I/O alarm, the rest the Z keys' setting.
+    int m_nXSettings = 0;
+    // The expansion modules the relay reported when the program was last read from it.
+    int m_nExpansionsFound = 0;
 };
 
 // What the program's lines use: the strip's usage strings, block usage, counts and user glyphs.
@@ -75,6 +79,7 @@ struct ProgramUsage {
     std::string m_strLive[VIEW_USAGE_STRINGS];
     int m_nCells = PROG_MAX_LINES * 4;  // free cells within the line limit
     uint8_t m_userGlyphs[VIEW_USER_GLYPHS][32] = {};
+    int m_nUserGlyphs = 0;  // the user glyphs that hold a glyph: 60 once stored or read from a relay
     int m_glyphSpare[2] = {};
     int m_nEdgeContacts = 0;  // rising and falling edge contacts
 };

@@ -174,6 +174,31 @@ constexpr unsigned IDS_PORT_MISSING = 62040;        // %s: a remembered device t
 constexpr unsigned IDS_PORT_INDEX_MISSING = 62041;  // %d: a remembered port index that names no device
 constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
 
+// Reading the relay's program (reslib/strings/upload.txt): its messages and the progress texts of its
+// sections.
+constexpr unsigned IDS_UPLOAD_NOT_READY = 61603;   // the relay's status does not allow the read
+constexpr unsigned IDS_UPLOAD_SAVE_FIRST = 61604;  // offer to save the modified program first
+constexpr unsigned IDS_UPLOAD_FAILED = 62012;      // the read stopped; the open program is unchanged
+constexpr unsigned IDS_UPLOAD_LINES = 61606;
+constexpr unsigned IDS_UPLOAD_T = 61607;
+constexpr unsigned IDS_UPLOAD_C = 61608;
+constexpr unsigned IDS_UPLOAD_G = 61609;
+constexpr unsigned IDS_UPLOAD_R = 61610;
+constexpr unsigned IDS_UPLOAD_H = 61611;
+constexpr unsigned IDS_UPLOAD_ANALOG_IN = 61612;
+constexpr unsigned IDS_UPLOAD_P = 61613;
+constexpr unsigned IDS_UPLOAD_L = 61614;
+constexpr unsigned IDS_UPLOAD_GLYPHS = 61615;
+constexpr unsigned IDS_UPLOAD_S = 61664;
+constexpr unsigned IDS_UPLOAD_AS = 61665;
+constexpr unsigned IDS_UPLOAD_MD = 61666;
+constexpr unsigned IDS_UPLOAD_AR = 61667;
+constexpr unsigned IDS_UPLOAD_PI = 61668;
+constexpr unsigned IDS_UPLOAD_MX = 61669;
+constexpr unsigned IDS_UPLOAD_DR_VALUES = 61678;  // the one text of the register sections both ways
+constexpr unsigned IDS_UPLOAD_DR = 61679;
+constexpr unsigned IDS_UPLOAD_AQ = 61681;
+constexpr unsigned IDS_UPLOAD_MU = 61704;
 // Writing the program into the relay (reslib/strings/download.txt).
 constexpr unsigned IDS_WRITE_MONITORING = 61589;
 constexpr unsigned IDS_WRITE_MODEL_MISMATCH = 61590;

@@ -13,6 +13,7 @@
 
 #include "link/command_table.h"
 #include "link/firmware_version.h"
+#include "support/relay_upload_answers.h"
 
 namespace {
 
@@ -303,6 +304,8 @@ std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetter
     if (pOwn)
         return Close(strGood + *pOwn);
     const RelayState& s = m_state;
+    if (const auto upload = UploadReplyData(m_memory, s, strLetters, strParams))
+        return Close(Head('#') + *upload);
     if (strCommand == "IR")
         return Close(strGood + Pair(s.nStation) + "00");
     if (strCommand == "MR") {
@@ -433,6 +436,10 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
             const std::string& p = request.strParams;
             if (request.strLetters == "CL")
                 m_memory.clear();
+            else if (request.strLetters == "SW" && (StartsWith(p, "M") || StartsWith(p, "U")))
+                m_memory["SW" + p.substr(0, 1)] = p.substr(1);  // read back by "SR" "M" and "SR" "U"
+            else if ((request.strLetters == "SW" && !StartsWith(p, "N")) || request.strLetters == "XW")
+                m_memory[request.strLetters] = p;  // read back by "SR" and "XR"
             else if (HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0) &&
                      DownloadShape(request.strLetters, p) >= 0) {
                 const size_t nKey = std::min(MemoryKeyChars(request.strLetters), p.size());

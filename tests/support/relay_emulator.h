@@ -77,6 +77,7 @@ struct RelayState {
     // The summer-time frame's data (bytes 8..32 of "SWN"), as last written; read back by "SRN".
     std::string strSummerTime = std::string(25, '0');
     int nLanguage = 1;
+    int nExpansions = 0;  // the expansion modules the "ER" reply reports
 };
 
 // The relay's download memory: what the program frames of a new-firmware download put into the relay,
@@ -91,6 +92,7 @@ struct RelayState {
 //   "AW" + channel digit            "AW3"       payload: frame bytes 8 .. n-4
 //   "UW" + hex pair of glyph + 5    "UW05"      payload: the 64 glyph hex characters
 //   "EW"                            "EW"        payload: empty
+//   "SW", "SWM", "SWU", "XW"        "SWM"       payload: the settings frame's parameters after the key
 // Payloads are the raw bytes between the key and the checksum (a text screen's bytes as they came, 0x03
 // among them). A record written again replaces its payload; "CL" clears the whole memory.
 using RelayMemory = std::map<std::string, std::string>;

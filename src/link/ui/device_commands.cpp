@@ -15,7 +15,8 @@ namespace {
 
 // The device commands whose work is built; the others stay disabled, as the main frame leaves
 // every command that no one answers.
-constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_WRITE_PROGRAM, res::ID_DEVICE_PASSWORD};
+constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_WRITE_PROGRAM, res::ID_READ_PROGRAM,
+                                      res::ID_DEVICE_PASSWORD};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
@@ -28,6 +29,8 @@ void CRH5LADDERView::BindLinkCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnWriteProgram(); }, res::ID_WRITE_PROGRAM);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnDevicePassword(); }, res::ID_DEVICE_PASSWORD);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnReadProgram(); }, res::ID_READ_PROGRAM);
     for (int nCommand : VIEW_LINK_COMMANDS)
         Bind(
             wxEVT_UPDATE_UI,

@@ -3,8 +3,6 @@
 // once.
 #include "core/rh5ladder_view.h"
 
-void CRH5LADDERView::ReceiveProgram() {}
-
 void CRH5LADDERView::ReceiveProgramOld() {}
 
 void CRH5LADDERView::SendProgramOld() {}

@@ -110,9 +110,12 @@ struct ViewTimerHandlers {
     // The LCD's blink, overlays and notice are the panel's own.
     static void Lcd(CRH5LADDERView& view, int nId) { view.m_lcdPanel.OnLcdTimer(nId); }
 
+    // A transfer's tick that comes after the link went offline has no relay to talk to.
     static void Upload(CRH5LADDERView& view, int nId) {
         view.KillViewTimer(nId);
-        if (HasNewFrameSet(view.m_fFirmwareVersion))
+        if (!view.m_bOnline)
+            ;
+        else if (HasNewFrameSet(view.m_fFirmwareVersion))
             view.ReceiveProgram();
         else
             view.ReceiveProgramOld();
@@ -122,7 +125,9 @@ struct ViewTimerHandlers {
 
     static void Download(CRH5LADDERView& view, int nId) {
         view.KillViewTimer(nId);
-        if (HasNewFrameSet(view.m_fFirmwareVersion))
+        if (!view.m_bOnline)
+            ;
+        else if (HasNewFrameSet(view.m_fFirmwareVersion))
             view.SendProgram();
         else
             view.SendProgramOld();

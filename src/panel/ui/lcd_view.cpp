@@ -71,3 +71,6 @@ void CRH5LADDERView::DrawLcdLadder(int nMode) {
 void CRH5LADDERView::DrawLcdRtcSetPage() {
     m_lcdPanel.DrawLcdRtcSetPage();
 }
+
+// The panel opens the listing of a program just read only once the panel's listing page exists.
+void CRH5LADDERView::OpenLcdLadder(int) {}

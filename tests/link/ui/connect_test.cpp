@@ -56,20 +56,11 @@ protected:
     }
 };
 
-// The message window: its text is kept, and OK pressed.
-CExpectWindow<CMessageDlg::CWindow> ExpectMessage(wxString& strShown) {
-    return CExpectWindow<CMessageDlg::CWindow>(
-        res::IDC_MSG_CANCEL, [&strShown](CMessageDlg::CWindow& wnd) { strShown = wnd.GetText(); });
-}
-
 class ConnectTest : public CLinkViewTest {
 protected:
     void SetUp() override {
         CLinkViewTest::SetUp();
-        m_relay.Update([](RelayState& s) {
-            s.nFirmwareMajor = 3;
-            s.nFirmwareMinor = 2;
-        });
+        UseFirmware32();
     }
     std::vector<std::string> Letters() const {
         std::vector<std::string> letters;

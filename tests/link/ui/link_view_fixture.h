@@ -9,12 +9,21 @@
 #include <filesystem>
 #include <string>
 
+#include "core/message_dlg.h"
 #include "link/comm_protocol.h"
 #include "link/serial_port.h"
 #include "link/view_timer_ids.h"
+#include "res/dialog_ids.h"
+#include "support/expect_window.h"
 #include "support/frame_fixture.h"
 #include "support/relay_emulator.h"
 #include "support/test_env.h"
+
+// The message window: its text is kept, and OK pressed.
+inline CExpectWindow<CMessageDlg::CWindow> ExpectMessage(wxString& strShown) {
+    return CExpectWindow<CMessageDlg::CWindow>(
+        res::IDC_MSG_CANCEL, [&strShown](CMessageDlg::CWindow& wnd) { strShown = wnd.GetText(); });
+}
 
 // Short read budget, so a silent relay costs little.
 constexpr int LINK_VIEW_TEST_BUDGET_MS = 60;
@@ -50,6 +59,13 @@ protected:
         CFrameTest::TearDown();
     }
 
+    // The relay speaks firmware 3.2, of the new frame set.
+    void UseFirmware32() {
+        m_relay.Update([](RelayState& s) {
+            s.nFirmwareMajor = 3;
+            s.nFirmwareMinor = 2;
+        });
+    }
     // The port open on the relay, as after the port dialog's OK.
     void OpenPort() {
         ASSERT_EQ(g_serialPort.OpenLocked(m_relay.SlavePath()), SERIAL_OPEN_OK);

@@ -4,6 +4,10 @@
 // EXCHANGE is one of IR, MR, SR, SRN, RU, ST, "BR R01" (or BR R01 as two words). Each exchange
 // prints its result code and the reply frame on stdout; the texts the exchange would show go to
 // stderr; the last line gives the wall time and the bytes sent and received.
+// read OUT.prg connects, reads the relay's program as the editor's Read does (every question answered
+// yes), prints a line per section ("TEXT K/N sent=S") and writes OUT.prg in the current program file
+// format; when the read fails, the editor's message goes to stderr, OUT.prg is not written and the
+// exit status is 1.
 // connect runs the editor's connect on the open port, at the program's station or searching the
 // range as the port dialog's two choices do, and prints what it found ("firmware 3.2 model 0A
 // station 13"); when it fails, the message the editor would show goes to stderr and the exit
@@ -34,9 +38,11 @@
 #include "link/program_write.h"
 #include "link/serial_port.h"
 #include "link/station_search.h"
+#include "link/upload_run.h"
 #include "model/program_check.h"
 #include "model/program_data.h"
 #include "model/program_file.h"
+#include "model/shared_codes.h"
 #include "platform/archive.h"
 #include "platform/res_archive.h"
 #include "res/string_ids.h"
@@ -216,6 +222,118 @@ private:
     bool m_bRestart = false;
 };
 
+// The upload's progress as lines: one per section once its last request went.
+class CProbeUpload : public IUploadHost {
+public:
+    CProbeUpload(int nModelCode, std::string strFirmware)
+        : m_nModelCode(nModelCode), m_strFirmware(std::move(strFirmware)) {}
+    ~CProbeUpload() override { Flush(); }
+
+    void ShowSection(unsigned nTextId, int nRequests) override {
+        Flush();
+        m_strText = LoadResString(nTextId).utf8_string();
+        if (m_strText.empty())
+            m_strText = std::to_string(nTextId);
+        m_nRequests = nRequests;
+        m_nStep = 0;
+    }
+    void ShowStep(int nStep) override { m_nStep = nStep; }
+    int ModelCode() const override { return m_nModelCode; }
+    std::string FirmwareText() const override { return m_strFirmware; }
+
+    void Flush() {
+        if (m_strText.empty())
+            return;
+        std::printf("%s %d/%d sent=%llu\n", m_strText.c_str(), m_nStep, m_nRequests,
+                    static_cast<unsigned long long>(g_serialPort.BytesSent()));
+        std::fflush(stdout);
+        m_strText.clear();
+    }
+
+private:
+    int m_nModelCode;
+    std::string m_strFirmware;
+    std::string m_strText;
+    int m_nRequests = 0;
+    int m_nStep = 0;
+};
+
+// One read of the checks before the upload; false when it failed (the exchange told).
+bool ProbeRead(int nLen, std::array<uint8_t, 24>& request, int nShape,
+               std::array<uint8_t, REPLY_BUFFER_BYTES>& reply) {
+    return CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), nShape, reply) ==
+           TRANSACT_GOOD;
+}
+
+// The editor's Read without a window: its checks, the upload and the file. 0 when OUT was written.
+int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& strOut) {
+    link.m_bOnline = false;
+    CProbeConnect connect(link);
+    if (RunConnect(choice, connect) != ConnectResult::Connected)
+        return 1;
+    std::array<uint8_t, 24> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> system{}, mode{}, reply{};
+    g_nStationNo = link.m_nStation;
+    if (!ProbeRead(CCommProtocol::BuildReadSystem(request), request, CMD_SR, system))
+        return 1;
+    if (system[8] != '0') {
+        link.ShowMessage(res::IDS_UPLOAD_NOT_READY);
+        return 1;
+    }
+    if (!ProbeRead(CCommProtocol::BuildReadMode(request), request, CMD_MR, mode))
+        return 1;
+    const auto fields = ReadModeReply(mode);
+    if (!fields)
+        return 1;
+    if (fields->bPasswordSet) {
+        if (!ProbeRead(CCommProtocol::BuildPassword(request, 0), request, CMD_PA, reply))
+            return 1;
+        if (reply[7] == '1') {
+            link.ShowMessage(res::IDS_PASSWORD_REFUSED);
+            return 1;
+        }
+    }
+    if (fields->bRunning) {
+        std::fprintf(stderr, "the relay's program runs: monitoring would start, nothing is read\n");
+        return 1;
+    }
+    auto pProgram = std::make_unique<ProgramData>();
+    ProgramIdentity identity;
+    identity.m_nModelCode = fields->nModelCode;
+    identity.m_nStationNo = link.m_nStation;
+    pProgram->m_byModelCode = uint8_t(fields->nModelCode);
+    pProgram->InitBlockTables();
+    pProgram->m_nLcdLanguage = HexDigitValue(char(system[7]));
+    if (FirmwareAbove(fields->FirmwareVersion(), 3.099)) {
+        if (!ProbeRead(CCommProtocol::BuildReadSystemExt(request, 'U'), request, CMD_SR_EXT, reply))
+            return 1;
+        pProgram->m_nLcdLanguage = HexNumberValue(char(reply[8]), char(reply[9]));
+        pProgram->m_nLcdLanguageExt = HexNumberValue(char(reply[10]), char(reply[11]));
+    }
+    auto pImage = std::make_unique<UploadImage>();
+    TakeUploadImage(*pProgram, *pImage);
+    bool bRead = false;
+    {
+        CProbeUpload upload(fields->nModelCode, std::to_string(fields->nFirmwareMajor) + "." +
+                                                    std::to_string(fields->nFirmwareMinor));
+        bRead = RunUpload(upload, *pImage);
+    }
+    if (!bRead)
+        return 1;
+    StoreUploadImage(*pImage, *pProgram);
+    pProgram->UpdateBlockUsage();
+    pProgram->UpdateOperandUsage();
+    try {
+        CArchive ar = CArchive::ForStoring();
+        WriteProgramFile(ar, *pProgram, identity);
+        ar.SaveToFile(strOut.c_str());
+    } catch (const CArchiveException& e) {
+        std::fprintf(stderr, "link_probe: %s: %s\n", strOut.c_str(), e.what());
+        return 1;
+    }
+    return 0;
+}
+
 std::string Printable(const uint8_t* p, int n) {
     std::string str;
     for (int i = 0; i < n; ++i) {
@@ -249,13 +367,13 @@ constexpr long long PROBE_REPEAT_LAST = 1000000;    // rounds of the exchanges
 constexpr long long PROBE_BUDGET_LAST_MS = 600000;  // a read's time-out
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
-        "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
-        "       link_probe (--port PATH | --index N) [--budget MS] connect "
-        "[--station N | --search FIRST LAST]\n"
-        "       link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg\n");
+    std::fprintf(stderr,
+                 "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
+                 "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
+                 "       link_probe (--port PATH | --index N) [--budget MS] connect "
+                 "[--station N | --search FIRST LAST]\n"
+                 "       link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg\n"
+                 "       link_probe (--port PATH | --index N) [--budget MS] [--station N] read OUT.prg\n");
     return 2;
 }
 
@@ -267,6 +385,7 @@ int main(int argc, char** argv) {
     bool bConnect = false;
     bool bStationGiven = false;
     std::string strProgram;
+    std::string strReadFile;
     ConnectChoice choice;
     std::vector<const NamedExchange*> exchanges;
     // The options that take numbers, each with their range: one number, or two for --search.
@@ -311,6 +430,8 @@ int main(int argc, char** argv) {
             bConnect = true;
         else if (strArg == "write" && bHasValue && !IsOptionLike(argv[i + 1]))
             strProgram = argv[++i];
+        else if (strArg == "read" && bHasValue && !IsOptionLike(argv[i + 1]))
+            strReadFile = argv[++i];
         else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
@@ -321,7 +442,8 @@ int main(int argc, char** argv) {
         }
     }
     // A port, and either exchanges or the connect.
-    const int nModes = int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty());
+    const int nModes =
+        int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty()) + int(!strReadFile.empty());
     if ((strPort.empty() && nIndex < 0) || nModes != 1)
         return Usage();
     if (strPort.empty()) {
@@ -395,6 +517,21 @@ int main(int argc, char** argv) {
         return bWritten ? 0 : 1;
     }
 
+    if (!strReadFile.empty()) {
+        const auto tStart = std::chrono::steady_clock::now();
+        const int nStatus = RunRead(link, choice, strReadFile);
+        const auto nMs =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart)
+                .count();
+        if (nStatus == 0)
+            std::printf("time=%.1fms sent=%llu received=%llu\n", double(nMs) / 1000.0,
+                        static_cast<unsigned long long>(g_serialPort.BytesSent()),
+                        static_cast<unsigned long long>(g_serialPort.BytesReceived()));
+        g_serialPort.CloseLocked();
+        CCommProtocol::SetLinkHost(nullptr);
+        CCommProtocol::SetLinkUser(nullptr);
+        return nStatus;
+    }
     if (bConnect) {
         // The editor connects from offline.
         link.m_bOnline = false;

@@ -1,0 +1,33 @@
+// Device link: the program upload from a relay of the new firmware, section by section, into a
+// private program image. What shows the progress is the host's: the view's progress window, or the
+// command-line probe's lines. Window-free.
+#pragma once
+
+#include <string>
+
+#include "link/upload_decoders.h"
+
+class IUploadHost {
+public:
+    virtual ~IUploadHost() = default;
+
+    // A section with a progress text begins: the text's string id and its number of requests.
+    virtual void ShowSection(unsigned nTextId, int nRequests) = 0;
+    // Before each request of that section: the request's 1-based ordinal.
+    virtual void ShowStep(int nStep) = 0;
+    // The program's model code: bit 0x04 the model has P blocks, bit 0x20 link and move blocks.
+    virtual int ModelCode() const = 0;
+    // The relay's firmware as text ("3.2"), which tells how many analog inputs it has.
+    virtual std::string FirmwareText() const = 0;
+};
+
+// Model code bits that add sections to the upload.
+constexpr int UPLOAD_MODEL_PWM = 0x04;
+constexpr int UPLOAD_MODEL_LINK = 0x20;
+
+// Reads the relay's program into image, which the caller starts from the open program
+// (TakeUploadImage), so that sections a model does not read keep the program's own records. Every
+// read must give a checked reply; at the first that does not, the upload stops, the user is told that
+// the program was not read (after what the exchange told) and false is returned. The caller stores
+// image into the program only on true.
+bool RunUpload(IUploadHost& host, UploadImage& image);

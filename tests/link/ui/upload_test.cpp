@@ -1,0 +1,175 @@
+// Reading the relay's program from the window, against the relay emulator on a pseudo-terminal: the
+// view shows the relay's lines, a read that stops midway leaves the open program as it was, a running
+// relay and a cancelled password dialog read nothing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/message_dlg.h"
+#include "core/progress_bar_dlg.h"
+#include "core/rh5ladder_doc.h"
+#include "core/text_msg_dlg.h"
+#include "link/line_group_codec.h"
+#include "link/ui/device_password_dlg.h"
+#include "link/ui/link_view_fixture.h"
+#include "platform/res_archive.h"
+#include "res/command_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+#include "support/expect_window.h"
+
+namespace {
+
+class UploadTest : public CLinkViewTest {
+protected:
+    void SetUp() override {
+        CLinkViewTest::SetUp();
+        UseFirmware32();
+        GoOnline();
+        // The relay's program: I01 to Q01 on its first line.
+        std::array<uint8_t, PROG_LINES_BYTES> lines{};
+        lines.fill(' ');
+        std::memcpy(lines.data(), "I01-   -   -\x07Q01", 16);
+        LineGroupData data;
+        EncodeLineGroup(lines, 1, data);
+        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+        // The open program: M05 on its first line, and a timer preset of its own.
+        std::memcpy(m_pView->m_lines, "M05-   -   -\x07Q02", 16);
+        m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x42;
+        m_pView->m_sysSet[SYSSET_M_KEEP] = 1;
+        m_pView->GetDocument()->Modify(false);
+    }
+    std::string FirstLine() const { return std::string(reinterpret_cast<const char*>(m_pView->m_lines), 16); }
+    int Requests(const std::string& strCommand) const {
+        int n = 0;
+        for (const RelayRequest& r : m_relay.Requests())
+            n += (r.strLetters + r.strParams).compare(0, strCommand.size(), strCommand) == 0;
+        return n;
+    }
+    // The index of the first request of strCommand in a whole read, found by reading once.
+    size_t RequestsBefore(const std::string& strCommand) {
+        m_relay.ClearRequests();
+        Command(res::ID_READ_PROGRAM);
+        m_pView->OnTimer(TIMER_UPLOAD);
+        const std::vector<RelayRequest> requests = m_relay.Requests();
+        m_relay.ClearRequests();
+        for (size_t i = 0; i < requests.size(); ++i)
+            if ((requests[i].strLetters + requests[i].strParams).compare(0, strCommand.size(), strCommand) ==
+                0)
+                return i;
+        ADD_FAILURE() << strCommand << " was not read";
+        return 0;
+    }
+    void QueueFaultAt(size_t nBefore, RelayFault fault, int nCount) {
+        for (size_t i = 0; i < nBefore; ++i)
+            m_relay.QueueFault({RelayFault::None});
+        m_relay.QueueFaults(fault, nCount);
+    }
+};
+
+TEST_F(UploadTest, ReadFromTheWindowTheViewShowsTheRelaysLines) {
+    ASSERT_TRUE(Enabled(res::ID_READ_PROGRAM));
+    Command(res::ID_READ_PROGRAM);
+    EXPECT_EQ(m_pView->m_bUploading, 1);
+    EXPECT_EQ(Requests("LR"), 0);
+    m_pView->OnTimer(TIMER_UPLOAD);
+    EXPECT_EQ(Requests("LR"), LINE_GROUP_COUNT);
+    EXPECT_EQ(FirstLine().substr(0, 3), "I01");
+    EXPECT_EQ(FirstLine().substr(13, 3), "Q01");
+    EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0);
+    EXPECT_EQ(m_pView->m_sysSet[SYSSET_M_KEEP], 0);
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+    EXPECT_FALSE(m_pView->m_pProgress->IsShown());
+    EXPECT_EQ(m_pView->GetProgramDoc()->m_bUntitled, 1);
+    EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
+}
+
+struct MidwayFailure {
+    const char* szName;
+    const char* szCommand;  // the read that fails
+    RelayFault fault;
+    int nFaults;
+    unsigned nMessageId;  // what the exchange tells first
+};
+
+const MidwayFailure MIDWAY_FAILURES[] = {
+    {"silence in the add and subtract blocks", "GRAS05", RelayFault::Silence, 6, res::IDS_DEVICE_NO_ANSWER},
+    {"an error reply in the user glyphs", "UR10", RelayFault::ErrorReply, 3, 0},
+};
+
+void PrintTo(const MidwayFailure& c, std::ostream* pOut) {
+    *pOut << c.szName;
+}
+
+class UploadMidway : public UploadTest, public ::testing::WithParamInterface<MidwayFailure> {};
+
+TEST_P(UploadMidway, LeavesTheOpenProgramAsItWasAndSaysSo) {
+    const MidwayFailure& c = GetParam();
+    const size_t nBefore = RequestsBefore(c.szCommand);
+    // The successful read replaced the program; put the open one back.
+    std::memcpy(m_pView->m_lines, "M05-   -   -\x07Q02", 16);
+    m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x42;
+    m_pView->m_sysSet[SYSSET_M_KEEP] = 1;
+    m_pView->m_bOnline = 1;
+    m_pView->GetDocument()->Modify(false);
+
+    QueueFaultAt(nBefore, c.fault, c.nFaults);
+    Command(res::ID_READ_PROGRAM);
+    wxString strFirst, strSecond;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strFirst), ExpectMessage(strSecond));
+    if (c.nMessageId) {
+        EXPECT_EQ(strFirst, LoadResString(c.nMessageId)) << c.szName;
+    }
+    EXPECT_EQ(strSecond, LoadResString(res::IDS_UPLOAD_FAILED)) << c.szName;
+    EXPECT_EQ(FirstLine().substr(0, 3), "M05") << c.szName;
+    EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0x42) << c.szName;
+    EXPECT_EQ(m_pView->m_sysSet[SYSSET_M_KEEP], 1) << c.szName;
+    EXPECT_EQ(m_pView->m_bUploading, 0) << c.szName;
+    EXPECT_FALSE(m_pView->m_pProgress->IsShown()) << c.szName;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UploadMidway, ::testing::ValuesIn(MIDWAY_FAILURES));
+
+TEST_F(UploadTest, ARunningRelayIsHandedToMonitoringAndNothingIsRead) {
+    m_relay.Update([](RelayState& s) { s.bRunning = true; });
+    Command(res::ID_READ_PROGRAM);
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_UPLOAD));
+    EXPECT_EQ(Requests("LR"), 0);
+    EXPECT_EQ(FirstLine().substr(0, 3), "M05");
+}
+
+TEST_F(UploadTest, ACancelledPasswordDialogReadsNothing) {
+    m_relay.Update([](RelayState& s) {
+        s.bPasswordSet = true;
+        s.nPassword = 0x1234;
+    });
+    wxTEST_DIALOG(Command(res::ID_READ_PROGRAM),
+                  CExpectWindow<CDevicePasswordDlg>(wxID_CANCEL, [](CDevicePasswordDlg&) {}));
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_UPLOAD));
+    EXPECT_EQ(Requests("LR"), 0);
+    EXPECT_EQ(FirstLine().substr(0, 3), "M05");
+}
+
+TEST_F(UploadTest, AModifiedProgramIsOfferedForSavingFirst) {
+    m_pView->GetDocument()->Modify(true);
+    wxString strAsked;
+    wxTEST_DIALOG(
+        Command(res::ID_READ_PROGRAM),
+        CExpectWindow<CTextMsgDlg::CWindow>(
+            res::IDC_MSG_CANCEL, [&strAsked](CTextMsgDlg::CWindow& wnd) { strAsked = wnd.GetText(); }));
+    EXPECT_EQ(strAsked, LoadResString(res::IDS_UPLOAD_SAVE_FIRST));
+    EXPECT_EQ(m_pView->m_bUploading, 1);
+}
+
+TEST_F(UploadTest, ARelayNotReadyForTheReadSaysSoAndReadsNothing) {
+    m_relay.SetReply("SR", "110000");  // status byte 8 is not 0
+    wxString strShown;
+    wxTEST_DIALOG(Command(res::ID_READ_PROGRAM), ExpectMessage(strShown));
+    EXPECT_EQ(strShown, LoadResString(res::IDS_UPLOAD_NOT_READY));
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+}
+
+}  // namespace
