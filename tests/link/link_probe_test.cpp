@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -161,6 +162,46 @@ TEST(LinkProbe, AWriteToAnOldRelayIsRefusedWithTheEditorsMessage) {
     EXPECT_NE(run.strErr.find("older firmware"), std::string::npos) << run.strErr;
     for (const RelayRequest& r : relay.Requests())
         EXPECT_NE(r.strLetters, "CL");
+}
+
+// What the probe reads back is the program it wrote: the same lines and block tables in a program
+// file the editor opens.
+TEST(LinkProbe, ReadsTheRelaysProgramIntoAProgramFile) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nFirmwareMinor = 2;
+        s.nModelCode = 0x24;  // the fixture file's
+    });
+    const std::string strIn = WriteFixtureFile(1);
+    ASSERT_EQ(RunProbe("--port " + relay.SlavePath() + " write " + strIn).nExit, 0);
+    const std::string strOut = strIn + ".read.prg";
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " read " + strOut);
+    EXPECT_EQ(run.nExit, 0) << run.strErr << run.strOut;
+    EXPECT_NE(run.strOut.find("Reading the program lines... "), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("time="), std::string::npos) << run.strOut;
+
+    auto pWritten = std::make_unique<ProgramData>(), pRead = std::make_unique<ProgramData>();
+    ProgramIdentity written, read;
+    CArchive in = CArchive::FromFile(strIn);
+    ReadProgramFile(in, *pWritten, written);
+    CArchive out = CArchive::FromFile(strOut);
+    ReadProgramFile(out, *pRead, read);
+    EXPECT_EQ(std::memcmp(pRead->m_lines, pWritten->m_lines, sizeof pRead->m_lines), 0);
+    EXPECT_EQ(read.m_nModelCode, written.m_nModelCode);
+    std::filesystem::remove(strIn);
+    std::filesystem::remove(strOut);
+}
+
+TEST(LinkProbe, AReadThatFailsMidwayWritesNoFile) {
+    CRelayEmulator relay;
+    relay.SetReply("UR10", std::string("\x02%01") + RelayState{}.cDevice + "1");
+    const std::string strOut =
+        (std::filesystem::temp_directory_path() / ("rh5-probe-" + std::to_string(::getpid()) + ".out.prg"))
+            .string();
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " read " + strOut);
+    EXPECT_EQ(run.nExit, 1) << run.strOut;
+    EXPECT_FALSE(run.strErr.empty());
+    EXPECT_FALSE(std::filesystem::exists(strOut));
 }
 
 }  // namespace
