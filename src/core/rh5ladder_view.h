@@ -506,7 +506,7 @@ public:
     void StartPollWorker();
     void StepTextMessage(int n, int nDirection);
     void DrawLcdMainMenu();
-    void DrawLcdLadder(int nMode);
+    void DrawLcdLadder();
     void DrawLcdRtcSetPage();
 
     // Simulation control (sim_control.cpp): commands 32777, 32861 and 32863 with their update rules.
@@ -649,6 +649,7 @@ public:
         void KillViewTimer(int nId) override;
         void RequestRepaint(bool bErase) override;
         void SetModified() override;
+        void SaveUndoState() override;
         SimClockTime PcClock() override;
 
     private:
