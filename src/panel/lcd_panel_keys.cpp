@@ -5,6 +5,7 @@
 
 #include "link/view_timer_ids.h"
 #include "model/screen_fields.h"
+#include "model/shared_codes.h"
 #include "panel/lcd_panel.h"
 
 namespace {
@@ -29,17 +30,9 @@ constexpr int NAME_CELL = 44;  // prefix, letter and two hex digits of a block p
 constexpr int DR_NUMBER_CELL = 34;
 constexpr int LISTING_CELLS = PROG_MAX_LINES * LCD_LINE_CELLS;
 
-int HexDigitOf(LcdGlyph g) {
-    const char c = GlyphToChar(g);
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 0;
-}
-
+// The number two cells show as hex digits; a cell that is no digit counts 0.
 int HexNumberOf(LcdGlyph high, LcdGlyph low) {
-    return 16 * HexDigitOf(high) + HexDigitOf(low);
+    return 16 * std::max(HexDigitValue(GlyphToChar(high)), 0) + std::max(HexDigitValue(GlyphToChar(low)), 0);
 }
 
 // A contact place's link byte after its vertical link is gone: a wire behind a contact, else nothing.
