@@ -512,9 +512,9 @@ public:
     void StartPollWorker();
     void StepTextMessage(int n, int nDirection);
     void DrawLcdMainMenu();
-    void DrawLcdLadder(int nMode);
-    // Shows the program's lines on the LCD ladder listing from page nPage.
-    void OpenLcdLadder(int nPage);
+    void DrawLcdLadder();
+    // Shows the program's lines on the LCD ladder listing (mode 0 with the line-status overlay).
+    void OpenLcdLadder(int nMode);
     void DrawLcdRtcSetPage();
 
     // Simulation control (sim_control.cpp): commands 32777, 32861 and 32863 with their update rules.
@@ -657,6 +657,7 @@ public:
         void KillViewTimer(int nId) override;
         void RequestRepaint(bool bErase) override;
         void SetModified() override;
+        void SaveUndoState() override;
         SimClockTime PcClock() override;
 
     private:

@@ -167,7 +167,7 @@ bool CLcdPanel::OnLcdTimer(int nId) {
             return true;
         case TIMER_LCD_REOPEN_LADDER: {
             m_hooks.KillViewTimer(nId);
-            DrawLcdLadder(2);
+            OpenLcdLadder(2);
             const int nFirst = s.m_nLcdCursor / 4 * 4;
             for (int i = 0; i < 4; ++i)
                 SetCell(nFirst + i, s.m_lcdEdit[3 + i]);
@@ -238,6 +238,8 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
 void CLcdPanel::OnKey(PanelKey key) {
     if (key == PanelKey::Esc)
         OnPanelEsc();
+    else if (key == PanelKey::Del)
+        OnPanelDel();
     else
         m_hooks.RequestRepaint(false);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/program_data.h"
+#include "panel/lcd_menu_words.h"
 #include "panel/lcd_panel_state.h"
 #include "sim/sim_engine.h"
 
@@ -19,6 +20,8 @@ public:
     virtual void KillViewTimer(int nId) = 0;
     virtual void RequestRepaint(bool bErase) = 0;
     virtual void SetModified() = 0;
+    // An undo step of the program as it stands, after an edit on the panel.
+    virtual void SaveUndoState() = 0;
     virtual SimClockTime PcClock() = 0;
 };
 
@@ -56,17 +59,62 @@ public:
     // only ends it, otherwise the key's handler runs.
     void OnKeyRelease(PanelKey key);
 
-    // The screens. Each leaves the LCD as it is until its screen joins.
+    // The screens still to come. Each leaves the LCD as it is until its screen joins.
     void DrawLcdHomeScreen() {}
-    void DrawLcdMainMenu() {}
-    void DrawLcdLadder(int) {}
     void DrawLcdRtcSetPage() {}
+    void DrawLcdSummerTimePage() {}
     void DrawLcdDataRegValues() {}
+    void DrawLcdDataRegList() {}
     void DrawLcdBlockPage(char, char, int) {}
-    void DrawLcdPiArPage() {}
+    void DrawLcdParamPage(char, char, int) {}
+    void DrawLcdPiArPage(int = 22) {}
+    void DrawLcdPasswordPage() {}
+    void DrawLcdSetValues() {}
+    void DrawLcdAnalogPage() {}
+    void DrawLcdLanguageList() {}
+    void DrawLcdLineStatus() {}
+    void DrawLcdDeleteLineQuestion() {}
+    void DrawLcdClearBlockQuestion() {}
+    void DrawTextMessage() {}
     void StepTextMessage(int, int) {}
-    void ShowEnergisedLines() {}
-    void OnPanelEsc() { m_hooks.RequestRepaint(false); }
+
+    // The main list of the current run state in the program's LCD language: lines 0..13 of the
+    // buffer, then a repaint. The cursor, the window and the menu state stay.
+    void DrawLcdMainMenu();
+    // The words, each written from column 1 of a line (the LADDER word from cell + 1) or from the
+    // column given; only the word's own cells change.
+    void DrawLcdLadderItem(int nCell);
+    void DrawLcdFunBlockItem(int nLine);
+    void DrawLcdParameterItem(int nLine);
+    void DrawLcdDataRegisterItem(int nLine);
+    void DrawLcdClearProgItem(int nLine, int nColumn);
+    void DrawLcdWriteItem(int nLine);
+    void DrawLcdReadItem(int nLine);
+    void DrawLcdSetItem(int nLine);
+    void DrawLcdRtcSetItem(int nLine);
+    void DrawLcdAnalogSetItem(int nLine);
+    void DrawLcdPasswordItem(int nLine, int nColumn);
+    void DrawLcdLanguageItem(int nLine);
+    void DrawLcdInitialItem(int nLine);
+    void DrawLcdYesLine();
+    void DrawLcdNoLine();
+    // The question whether to change the run state: lines 0..8 and the cursor mark.
+    void DrawLcdRunStopPage();
+
+    // The program's 300 lines as the relay lists them, over the whole buffer.
+    void DrawLcdLadder();
+    // Mode 0 opens the listing with its status line on top until TIMER_LCD_RESTORE; mode 2 only draws it.
+    void OpenLcdLadder(int nMode);
+    // SEL on a connection cell of the listing: toggles the vertical link that ends at the cursor, on the
+    // LCD only (page 1 then holds the edit).
+    void ToggleLcdLink();
+    // The wires and links of the listing in their energised or plain pictures, from the power flow.
+    void ShowEnergisedLines();
+
+    // ESC: back out of an edit, a page, an item, the menu. DEL: delete the element or link under the
+    // listing's cursor; held, ask to delete the line or clear the block.
+    void OnPanelEsc();
+    void OnPanelDel();
 
     // The cursor cell's glyph, from the buffer or back into it; a cursor outside the buffer is left.
     void ReloadCursorGlyph();
@@ -76,10 +124,19 @@ private:
     void RefreshLiveWindow(int& nWindow);
     void MarkCursor(int nWindow, LcdPaintPlan& plan);
     void SetCell(int nCell, LcdGlyph nGlyph);
+    void WriteWord(LcdWord word, int nCell);
+    void ShowMainListAt(int nLine);
+    void ShowMainList();
+    void GoHome();
+    void ShowWindowBlockPage(bool bSaved);
+    int WindowBase() const;
+    void OnHomeLevelEsc();
+    bool OnMenuEsc();
+    void DeleteAtCursor();
 
     LcdPanelState& m_state;
-    // The screens read the program and the element states as they join.
-    [[maybe_unused]] ProgramData& m_program;
+    ProgramData& m_program;
+    // The screens read the element states as they join.
     [[maybe_unused]] ElemState& m_elemState;
     CPanelHooks& m_hooks;
 };

@@ -103,6 +103,11 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         if (p == std::end(KEY_NAMES) || (in >> strRest))
             return refuse("key needs one of ESC OK UP DOWN LEFT RIGHT SEL DEL");
         m_panel.OnKey(p->key);
+    } else if (strCommand == "hold") {
+        // The long-press mode, toggled as the right button toggles it.
+        if (in >> strRest)
+            return refuse("hold takes no words");
+        m_state.m_bKeyHold = m_state.m_bKeyHold ? 0 : 1;
     } else if (strCommand == "run" || strCommand == "stop") {
         if (in >> strRest)
             return refuse(strCommand + " takes no words");

@@ -33,6 +33,7 @@ public:
     void KillViewTimer(int nId) override { m_timers.erase(nId); }
     void RequestRepaint(bool) override {}
     void SetModified() override { m_bModified = true; }
+    void SaveUndoState() override { ++m_nUndoSteps; }
     SimClockTime PcClock() override { return m_sim.m_pcClock; }
 
     bool IsTimerSet(int nId) const { return m_timers.count(nId) != 0; }
@@ -43,6 +44,7 @@ public:
     CManualClock m_clock;
     bool m_bRunning = false;
     bool m_bModified = false;
+    int m_nUndoSteps = 0;
 
 private:
     struct Timer {

@@ -23,6 +23,7 @@ struct FakeHooks : CPanelHooks {
     void KillViewTimer(int nId) override { timers.erase(nId); }
     void RequestRepaint(bool bErase) override { nRepaints += bErase ? 100 : 1; }
     void SetModified() override {}
+    void SaveUndoState() override {}
     SimClockTime PcClock() override { return {}; }
     bool bSimulating = false;
     std::map<int, int> timers;

@@ -195,6 +195,24 @@ TEST_F(ToolCommandLine, ThePanelRunnerShowsTheLcdAndStopsAtALineItCannotDo) {
     EXPECT_EQ(run.strOut.find("menu"), run.strOut.rfind("menu")) << "the run ends at the bad line";
 }
 
+TEST_F(ToolCommandLine, ThePanelRunnerOpensTheMainListInBothRunStates) {
+    ASSERT_EQ(Tool(PF, "new a.prg").nExit, 0);
+    Write("s.txt", "key ESC\nshow\nrun\nkey ESC\nkey ESC\nkey DOWN\nshow\nhold\nkey ESC\n");
+    const ToolRun run = Tool(PANEL, "a.prg s.txt");
+    EXPECT_EQ(run.nExit, 0) << run.strOut;
+    EXPECT_EQ(run.strOut,
+              "+----------------+\n"
+              "|_LADDER         |\n| FUN.BLOCK      |\n| PARAMETER      |\n| RUN            |\n"
+              "+----------------+\n"
+              "cursor 0 0\n"
+              "menu 2 0 0\n"
+              "+----------------+\n"
+              "|_LADDER         |\n| FUN.BLOCK      |\n| PARAMETER      |\n| STOP           |\n"
+              "+----------------+\n"
+              "cursor 0 0\n"
+              "menu 2 0 0\n");
+}
+
 // The coil cell of line 0 in a program file: lines start at byte 31 with every byte of a line followed
 // by its link byte, and the coil is bytes 12..15 of its line.
 void WriteCoilOfLine0(std::vector<char>& file, const char* pszCoil) {

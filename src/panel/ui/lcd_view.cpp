@@ -30,6 +30,10 @@ void CRH5LADDERView::CViewPanelHooks::SetModified() {
         pDoc->Modify(true);
 }
 
+void CRH5LADDERView::CViewPanelHooks::SaveUndoState() {
+    m_view.SaveUndoState();
+}
+
 SimClockTime CRH5LADDERView::CViewPanelHooks::PcClock() {
     return PcLocalTime();
 }
@@ -64,13 +68,14 @@ void CRH5LADDERView::DrawLcdMainMenu() {
     m_lcdPanel.DrawLcdMainMenu();
 }
 
-void CRH5LADDERView::DrawLcdLadder(int nMode) {
-    m_lcdPanel.DrawLcdLadder(nMode);
+void CRH5LADDERView::DrawLcdLadder() {
+    m_lcdPanel.DrawLcdLadder();
 }
 
 void CRH5LADDERView::DrawLcdRtcSetPage() {
     m_lcdPanel.DrawLcdRtcSetPage();
 }
 
-// The panel opens the listing of a program just read only once the panel's listing page exists.
-void CRH5LADDERView::OpenLcdLadder(int) {}
+void CRH5LADDERView::OpenLcdLadder(int nMode) {
+    m_lcdPanel.OpenLcdLadder(nMode);
+}

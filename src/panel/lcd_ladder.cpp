@@ -1,0 +1,156 @@
+// Front-panel display: the program's lines as the relay's LCD lists them, the vertical links toggled
+// on the panel and the wires' power flow while the program runs.
+#include <algorithm>
+#include <iterator>
+
+#include "link/view_timer_ids.h"
+#include "panel/lcd_panel.h"
+
+namespace {
+
+constexpr LcdGlyph LCD_WIRE = 942;
+constexpr LcdGlyph LCD_LINK_BOTH = 772;  // a vertical link above and below
+constexpr LcdGlyph LCD_LINK_DOWN = 773;  // it starts here
+constexpr LcdGlyph LCD_LINK_UP = 774;    // it ends here
+constexpr LcdGlyph LCD_COIL = 771;
+constexpr LcdGlyph LCD_SET_COIL = 496;
+constexpr LcdGlyph LCD_RESET_COIL = 497;
+constexpr LcdGlyph LCD_WIRE_ON = 292;
+constexpr LcdGlyph LCD_LINK_BOTH_ON = 943;
+constexpr LcdGlyph LCD_LINK_DOWN_ON = 944;
+constexpr LcdGlyph LCD_LINK_UP_ON = 945;
+constexpr int LISTING_CELLS = PROG_MAX_LINES * LCD_LINE_CELLS;
+constexpr int LCD_OVERLAY_MS = 1000;
+
+// The plain and energised picture of each wire and link.
+constexpr LcdGlyph PLAIN_PICTURES[] = {LCD_WIRE, LCD_LINK_BOTH, LCD_LINK_DOWN, LCD_LINK_UP};
+constexpr LcdGlyph ENERGISED_PICTURES[] = {LCD_WIRE_ON, LCD_LINK_BOTH_ON, LCD_LINK_DOWN_ON, LCD_LINK_UP_ON};
+
+// The coil cell of a two-letter block kind shows the kind's first letter.
+struct CoilFirstLetter {
+    uint8_t byPrefix;  // 0: any prefix
+    uint8_t byLetter;
+    char cShown;
+};
+constexpr CoilFirstLetter COIL_FIRST_LETTERS[] = {
+    {'A', 'R', 'A'}, {'D', 'R', 'D'}, {0, 'X', 'M'},   {0, 'D', 'M'},
+    {0, 'U', 'M'},   {0, 'I', 'P'},   {'A', 'S', 'A'},
+};
+
+LcdGlyph CoilMark(uint8_t byPrefix) {
+    switch (static_cast<CoilMode>(byPrefix)) {
+        case CoilMode::Normal:
+            return LCD_COIL;
+        case CoilMode::Toggle:
+            return CharToGlyph('P');
+        case CoilMode::Set:
+            return LCD_SET_COIL;
+        case CoilMode::Reset:
+            return LCD_RESET_COIL;
+    }
+    return LCD_GLYPH_BLANK;
+}
+
+}  // namespace
+
+// The line after the last has no links: the listing reads no record past the program's lines.
+void CLcdPanel::DrawLcdLadder() {
+    LcdGlyph* lcd = m_state.m_lcd;
+    const uint8_t* lines = m_program.m_lines;
+    const uint8_t* links = m_program.m_links;
+    std::fill(std::begin(m_state.m_lcd), std::end(m_state.m_lcd), LCD_GLYPH_BLANK);
+    for (int n = 0; n < PROG_MAX_LINES; ++n) {
+        const int nLine = LCD_LINE_CELLS * n;
+        for (int k = 0; k < 3; ++k) {
+            const int c = nLine + 4 * k;
+            const uint8_t b0 = lines[c];
+            if (b0 == 'D' || b0 == 'd') {
+                lcd[c] = CharToGlyph(static_cast<char>(b0));
+                lcd[c + 1] = lcd[c + 2] = LCD_WIRE;
+            } else if (b0 >= 'A') {
+                for (int i = 0; i < 3; ++i)
+                    lcd[c + i] = CharToGlyph(static_cast<char>(lines[c + i]));
+            } else if (b0 == '-') {
+                std::fill(lcd + c, lcd + c + 4, LCD_WIRE);
+            }
+            const int nLink = 4 * k + 2;
+            const bool bBelow =
+                n + 1 < PROG_MAX_LINES && links[nLine + LCD_LINE_CELLS + nLink] == LINK_MARKER;
+            const bool bAbove = links[nLine + nLink] == LINK_MARKER;
+            if (bBelow)
+                lcd[c + 3] = n > 0 && bAbove ? LCD_LINK_BOTH : LCD_LINK_DOWN;
+            else if (bAbove)
+                lcd[c + 3] = LCD_LINK_UP;
+            else if (lines[c + 3] == LINK_WIRE)
+                lcd[c + 3] = LCD_WIRE;
+        }
+        const uint8_t p = lines[nLine + 12], l = lines[nLine + 13];
+        if (l <= 'A' || l >= '{')
+            continue;
+        for (int i = 1; i < 4; ++i)
+            lcd[nLine + 12 + i] = CharToGlyph(static_cast<char>(lines[nLine + 12 + i]));
+        lcd[nLine + 12] = CoilMark(p);
+        for (const CoilFirstLetter& f : COIL_FIRST_LETTERS)
+            if (l == f.byLetter && (f.byPrefix == 0 || p == f.byPrefix)) {
+                lcd[nLine + 12] = CharToGlyph(f.cShown);
+                break;
+            }
+    }
+}
+
+void CLcdPanel::OpenLcdLadder(int nMode) {
+    LcdPanelState& s = m_state;
+    DrawLcdLadder();
+    if (nMode != 0)
+        return;
+    std::copy(s.m_lcd, s.m_lcd + LISTING_CELLS, s.m_lcdCopy);
+    m_hooks.SetViewTimer(TIMER_LCD_RESTORE, LCD_OVERLAY_MS);
+    DrawLcdLineStatus();
+    s.m_nLcdPage = 0;
+    s.m_nLcdCursor = 0;
+    s.m_nLcdCursorGlyph = s.m_lcd[0];
+}
+
+void CLcdPanel::ToggleLcdLink() {
+    LcdPanelState& s = m_state;
+    const int c = s.m_nLcdCursor;
+    if (c < LCD_LINE_CELLS || c >= LCD_CELLS)
+        return;
+    LcdGlyph& g = s.m_lcd[c];
+    LcdGlyph& a = s.m_lcd[c - LCD_LINE_CELLS];
+    const LcdGlyph aLeft = s.m_lcd[c - LCD_LINE_CELLS - 1];
+    const LcdGlyph left = s.m_lcd[c - 1];
+    if (GlyphToChar(g) == '-' || g == LCD_GLYPH_BLANK) {
+        a = a == LCD_LINK_UP ? LCD_LINK_BOTH : LCD_LINK_DOWN;
+        g = LCD_LINK_UP;
+    } else if (g == LCD_LINK_DOWN) {
+        a = a == LCD_LINK_UP ? LCD_LINK_BOTH : LCD_LINK_DOWN;
+        g = LCD_LINK_BOTH;
+    } else if (g == LCD_LINK_BOTH) {
+        a = a == LCD_LINK_BOTH ? LCD_LINK_UP : aLeft == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_WIRE_ON;
+        g = LCD_LINK_DOWN;
+    } else if (g == LCD_LINK_UP) {
+        a = a == LCD_LINK_BOTH ? LCD_LINK_UP : aLeft == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_WIRE;
+        g = left == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_WIRE;
+    }
+    s.m_nLcdPage = 1;
+    s.m_lcdEdit[7] = 1;
+    s.m_nLcdCursorGlyph = g;
+}
+
+void CLcdPanel::ShowEnergisedLines() {
+    LcdGlyph* lcd = m_state.m_lcd;
+    const bool bLive = m_hooks.Simulating() || m_hooks.Monitoring();
+    for (int n = 0; n < PROG_MAX_LINES; ++n)
+        for (int k = 0; k < 3; ++k) {
+            const bool bOn = bLive && m_program.m_runState.m_cellPower[n][k + 1].m_nCurrent == 1;
+            const LcdGlyph* from = bOn ? PLAIN_PICTURES : ENERGISED_PICTURES;
+            const LcdGlyph* to = bOn ? ENERGISED_PICTURES : PLAIN_PICTURES;
+            for (int c = LCD_LINE_CELLS * n + 4 * k, i = 0; i < 4; ++i, ++c)
+                for (int j = 0; j < 4; ++j)
+                    if (lcd[c] == from[j]) {
+                        lcd[c] = to[j];
+                        break;
+                    }
+        }
+}
