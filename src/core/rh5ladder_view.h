@@ -28,6 +28,7 @@
 #include "panel/ui/panel_layout.h"
 #include "platform/auto_reset_event.h"
 #include "sim/sim_engine.h"
+#include "sim/sim_event_rules.h"
 
 class wxButton;
 class wxMenu;
@@ -643,6 +644,17 @@ public:
         CRH5LADDERView& m_view;
     };
     CViewSimHooks m_simHooks{*this};
+    // The input-event rules' timers are the view's timers 1000 + rule index.
+    class CViewRuleTimers : public ISimRuleTimers {
+    public:
+        explicit CViewRuleTimers(CRH5LADDERView& view) : m_view(view) {}
+        void SetRuleTimer(int nIndex, int nDelayMs) override;
+        void KillRuleTimer(int nIndex) override;
+
+    private:
+        CRH5LADDERView& m_view;
+    };
+    CViewRuleTimers m_ruleTimers{*this};
     CSimEngine m_sim{*this, m_elemState,
                      SimPanelValues{m_fAnalogIn, m_fAnalogOut, m_twoValues, m_fSimClock5, m_fSimClock14},
                      m_simHooks};

@@ -32,7 +32,20 @@ void CSimMachine::Stop() {
 }
 
 void CSimMachine::Scan() {
+    FireDueRules();
     m_engine.RunScan(m_outputsBefore);
+    CheckSimEventRules(m_pProgram->m_simEvents, m_outputsBefore, m_elemState, *this);
+}
+
+void CSimMachine::FireDueRules() {
+    const int64_t nNow = NowMs();
+    for (;;) {
+        auto next = std::min_element(m_ruleDue.begin(), m_ruleDue.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (next == m_ruleDue.end() || next->second > nNow)
+            return;
+        FireSimEventRule(m_pProgram->m_simEvents, next->first, m_nModelCode, m_elemState, m_fAnalogIn, *this);
+    }
 }
 
 void CSimMachine::TickTimers() {
@@ -237,6 +250,7 @@ bool CSimScript::RunLine(const std::string& strLine, std::string& strOutput, std
         if (*ms > SCRIPT_MS_TOTAL_LAST - m_pMsClock->Now())
             return refuse("the millisecond counter would pass " + std::to_string(SCRIPT_MS_TOTAL_LAST));
         m_pMsClock->Advance(*ms);
+        m_machine.FireDueRules();
     } else if (strCommand == "pulses") {
         const std::optional<long long> n1 = WholeWord(in, 0, 1000);
         const std::optional<long long> n2 = n1 ? WholeWord(in, 0, 1000) : std::nullopt;

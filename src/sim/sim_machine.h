@@ -5,14 +5,16 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "sim/sim_engine.h"
+#include "sim/sim_event_rules.h"
 #include "sim/sim_input_states.h"
 
-class CSimMachine : public CSimHooks {
+class CSimMachine : public CSimHooks, public ISimRuleTimers {
 public:
     CSimMachine();
     CSimMachine(const CSimMachine&) = delete;
@@ -24,7 +26,11 @@ public:
     // The stop's clearing; every block clock ends.
     void Stop();
     // One scan, and the ticks of the block timers. A block clock only advances while its timer runs.
+    // The scan first fires the rules already due, as the window's timers would have before it, and
+    // afterwards checks the rules against the outputs at its start.
     void Scan();
+    // Fires the pending rules whose due time the millisecond counter has reached, earliest first.
+    void FireDueRules();
     void TickTimers();
     void TickClock(SimClock clock);
     bool ClockRunning(SimClock clock) const { return m_bClockRunning[int(clock)]; }
@@ -44,6 +50,12 @@ public:
     CSimInputStates* LinkTable() override { return &m_linkTable; }
     void OnLinkInputsReceived() override { ++m_nLinkInputNotices; }
 
+    // The rule timers: a due time on the millisecond counter per pending rule index. Stopping the
+    // simulation leaves them pending.
+    void SetRuleTimer(int nIndex, int nDelayMs) override { m_ruleDue[nIndex] = NowMs() + nDelayMs; }
+    void KillRuleTimer(int nIndex) override { m_ruleDue.erase(nIndex); }
+    const std::map<int, int64_t>& PendingRules() const { return m_ruleDue; }
+
     std::unique_ptr<ProgramData> m_pProgram = std::make_unique<ProgramData>();
     ElemState m_elemState{};
     float m_fAnalogIn[8] = {};
@@ -56,12 +68,14 @@ public:
     SimClockTime m_deviceClock{};
     bool m_bOnline = false;
     int m_nStationNo = 1;
+    int m_nModelCode = 8;  // the program's model code, which decides the inputs a rule may write
     int m_nLinkInputNotices = 0;
     int32_t m_outputsBefore[ELEM_OUTPUT_RUN] = {};  // Q and Y as the last scan found them
     CSimEngine m_engine;
 
 private:
     bool m_bClockRunning[2] = {};
+    std::map<int, int64_t> m_ruleDue;
 };
 
 // A clock time written "2026-03-02T08:00:00"; nothing when the text is not one. The weekday follows
@@ -78,7 +92,8 @@ class CManualClock;
 //   scan             one scan; its state line (CSimMachine::StateLine) is appended to the output
 //   tick [ID]        a tick of the block timers (2, the default) or of a block clock (5, 14)
 //   clock TIME       the PC clock, "2026-03-02T08:00:00"
-//   ms N             moves the millisecond counter on by N, 0..SCRIPT_MS_STEP_LAST (needs a hand-driven
+//   ms N             moves the millisecond counter on by N and fires the input-event rules now due,
+//   0..SCRIPT_MS_STEP_LAST (needs a hand-driven
 //                    clock); refused when the counter would pass SCRIPT_MS_TOTAL_LAST
 //   pulses N1 N2     the pulses per scan of the fast inputs
 // Blank lines and lines starting with '#' do nothing. False, with the reason, for a line it cannot read:

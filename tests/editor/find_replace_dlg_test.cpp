@@ -194,12 +194,16 @@ TEST_F(FindReplaceDlgTest, ARealClickOnTheShownListMovesTheCursor) {
         wxYield();
         wxMilliSleep(10);
     }
-    dlg.Raise();  // the test programs share one screen: another's window must not take the click
-    wxYield();
+    // The test programs share one screen: a window another one opens may still take a click, so the
+    // dialog is raised and clicked again until the click lands.
     wxUIActionSimulator sim;
-    sim.MouseMove(dlg.ClientToScreen(ItemPoint(dlg, *dlg.m_list, 1)));
-    sim.MouseClick();
     for (int i = 0; i < 500 && Cursor() != std::make_pair(0, 4); ++i) {
+        if (i % 50 == 0) {
+            dlg.Raise();
+            wxYield();
+            sim.MouseMove(dlg.ClientToScreen(ItemPoint(dlg, *dlg.m_list, 1)));
+            sim.MouseClick();
+        }
         wxYield();
         wxMilliSleep(10);
     }

@@ -73,39 +73,6 @@ TEST_F(CSimTest, MarkersOfTheLastRunAreOffAfterAStopAndAStart) {
 
 // ---- the runner -------------------------------------------------------------------------------
 
-std::string ToolPath(const char* pszVariable) {
-    const char* psz = std::getenv(pszVariable);
-    return psz ? psz : "";
-}
-
-std::string RunTool(const std::string& strCommand, int& nStatus) {
-    std::string strOutput;
-    FILE* pPipe = popen((strCommand + " 2>&1").c_str(), "r");
-    if (!pPipe)
-        return strOutput;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), int(buffer.size()), pPipe))
-        strOutput += buffer.data();
-    nStatus = pclose(pPipe);
-    return strOutput;
-}
-
-// A new program file made by the program-file tool at strPath, changed by edit and saved again.
-void MakeProgramFile(const std::string& strMaker, const std::string& strPath,
-                     const std::function<void(ProgramData&)>& edit) {
-    int nStatus = -1;
-    RunTool(strMaker + " new " + strPath, nStatus);
-    ASSERT_EQ(nStatus, 0);
-    CArchive in = CArchive::FromFile(strPath);
-    ProgramData program;
-    ProgramIdentity identity;
-    ReadProgramFile(in, program, identity);
-    edit(program);
-    CArchive out = CArchive::ForStoring();
-    WriteProgramFile(out, program, identity);
-    out.SaveToFile(strPath);
-}
-
 TEST(SimRun, PlaysAScriptAgainstAProgramFileAndPrintsTheStatesAfterEveryScan) {
     const std::string strTool = ToolPath("RH5_SIM_RUN");
     const std::string strMaker = ToolPath("RH5_PROGRAM_FILE_TOOL");

@@ -9,11 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include "model/program_file.h"
 #include "model/shared_codes.h"
+#include "platform/archive.h"
 #include "sim/sim_machine.h"
 
 inline void WriteLine(ProgramData& program, int nLine, const std::string& strText) {
@@ -121,3 +127,39 @@ protected:
         }
     }
 };
+
+// ---- the runner's tools ------------------------------------------------------------------------
+
+// The path of a test tool that CTest names in an environment variable, empty outside CTest.
+inline std::string ToolPath(const char* pszVariable) {
+    const char* psz = std::getenv(pszVariable);
+    return psz ? psz : "";
+}
+
+inline std::string RunTool(const std::string& strCommand, int& nStatus) {
+    std::string strOutput;
+    FILE* pPipe = popen((strCommand + " 2>&1").c_str(), "r");
+    if (!pPipe)
+        return strOutput;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), int(buffer.size()), pPipe))
+        strOutput += buffer.data();
+    nStatus = pclose(pPipe);
+    return strOutput;
+}
+
+// A new program file made by the program-file tool at strPath, changed by edit and saved again.
+inline void MakeProgramFile(const std::string& strMaker, const std::string& strPath,
+                            const std::function<void(ProgramData&)>& edit) {
+    int nStatus = -1;
+    RunTool(strMaker + " new " + strPath, nStatus);
+    ASSERT_EQ(nStatus, 0);
+    CArchive in = CArchive::FromFile(strPath);
+    ProgramData program;
+    ProgramIdentity identity;
+    ReadProgramFile(in, program, identity);
+    edit(program);
+    CArchive out = CArchive::ForStoring();
+    WriteProgramFile(out, program, identity);
+    out.SaveToFile(strPath);
+}

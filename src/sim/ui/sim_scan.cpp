@@ -3,8 +3,12 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "model/sim_clock.h"
+#include "res/dialog_ids.h"
+#include "sim/sim_event_rules.h"
 #include "sim/sim_input_states.h"
+#include "sim/ui/analog_sim_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/sim_panels.h"
 
 // ---- the engine's hooks ---------------------------------------------------------------------------
 
@@ -98,9 +102,28 @@ void CRH5LADDERView::SimPwmClockTick() {
     InvalidateView();
 }
 
-// TODO(input-event rules): the rules start their timers here and set their inputs when they fire.
-void CRH5LADDERView::CheckSimEventRules(const int32_t (&)[ELEM_OUTPUT_RUN]) {}
+// ---- the input-event rules -------------------------------------------------------------------------
+
+void CRH5LADDERView::CViewRuleTimers::SetRuleTimer(int nIndex, int nDelayMs) {
+    m_view.SetViewTimer(TIMER_SIM_RULE_BASE + nIndex, nDelayMs);
+}
+
+void CRH5LADDERView::CViewRuleTimers::KillRuleTimer(int nIndex) {
+    m_view.KillViewTimer(TIMER_SIM_RULE_BASE + nIndex);
+}
+
+void CRH5LADDERView::CheckSimEventRules(const int32_t (&outputsBefore)[ELEM_OUTPUT_RUN]) {
+    ::CheckSimEventRules(m_simEvents, outputsBefore, m_elemState, m_ruleTimers);
+}
 
 void CRH5LADDERView::FireSimEventRule(int n) {
-    KillViewTimer(TIMER_SIM_RULE_BASE + n);
+    const SimRuleWrite write =
+        ::FireSimEventRule(m_simEvents, n, ProgramModelCode(), m_elemState, m_fAnalogIn, m_ruleTimers);
+    // The panel's preset shows the value and runs its hysteresis, which writes level and value back,
+    // so input, analog value and panel agree.
+    if (write.nAnalogChannel >= 0 && PanelHasWindow(m_pAnalogPanel)) {
+        m_pAnalogPanel->m_nLevel[write.nAnalogChannel] = write.nValue;
+        m_pAnalogPanel->OnPreset(res::IDC_ANALOG_PRESET_ON + 2 * write.nAnalogChannel +
+                                 (write.nValue ? 0 : 1));
+    }
 }

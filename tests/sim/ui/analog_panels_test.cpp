@@ -11,6 +11,7 @@
 #include "params/controls/multi_mask_edit.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
+#include "sim/sim_fixture.h"
 #include "sim/ui/analog_sim_dlg.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
@@ -143,6 +144,28 @@ TEST_F(AnalogPanelsTest, TheUpperPanelLeavesSavedCountsAloneAndItsExpandedLayout
     AnalogExt().m_edits[0]->SetValue("4.00");
     EXPECT_EQ(AnalogExt().m_scaled[0]->GetValue(), "16.00");
     EXPECT_EQ(ChannelCount(RUN_CHANNEL_A_EXT_COUNT), 1638);
+}
+
+// A rule on I09, which doubles as A01, drives the panel's preset when it fires.
+TEST_F(AnalogPanelsTest, ARuleOnAnInputDoubledAsAnAnalogInputFiresOnItsTimerAndThePanelFollows) {
+    WriteLine(*m_pView, 1, "I01 --- --- : Q01");
+    SimEventRule rule;
+    rule.delayMs = 500;
+    rule.targetInput = 8;
+    m_pView->m_simEvents = {rule};
+    m_pView->m_elemState.m_i[0] = 1;
+    m_pView->OnTimer(TIMER_SIM_SCAN);
+    ASSERT_EQ(m_pView->m_elemState.m_q[0], 1);
+    EXPECT_EQ(m_pView->ViewTimerPeriod(TIMER_SIM_RULE_BASE), 500);
+    EXPECT_EQ(m_pView->m_elemState.m_i[8], 0);
+
+    m_pView->OnTimer(TIMER_SIM_RULE_BASE);
+    EXPECT_EQ(m_pView->m_elemState.m_i[8], 1);
+    EXPECT_FLOAT_EQ(m_pView->m_fAnalogIn[0], 9.98f);
+    EXPECT_EQ(Analog().m_nLevel[0], 1);
+    EXPECT_EQ(Analog().m_edits[0]->GetValue(), "9.98");
+    EXPECT_TRUE(Analog().m_presets[0]->GetCheck());
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_SIM_RULE_BASE)) << "a rule writes once per trigger";
 }
 
 TEST_F(AnalogPanelsTest, AnAtValueTypedReachesTheAtOperandAndTheReopenedPanelShowsTheViewsValues) {

@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         return Fail(std::string(argv[1]) + ": " + e.what());
     }
     sim.m_nStationNo = identity.m_nStationNo;
+    sim.m_nModelCode = identity.m_nModelCode;
     if (const std::optional<ProgramFault> fault = FindProgramFault(*sim.m_pProgram, identity.m_nModelCode))
         return Fail("refused: " + ProgramFaultMessage(*fault).utf8_string());
     if (const std::optional<SimRefFault> fault = sim.Start())
