@@ -178,6 +178,8 @@ public:
     void OnPanelButtonUp(int nFlags, wxPoint pt);
     void OnPanelNumpadKeyDown(int nChar, int nRepCnt, int nFlags);
     void OnKeyUp(int nChar, int nRepCnt, int nFlags);
+    // Moves the pointer onto a key's centre, as the numeric keypad presses it, and hit-tests it there.
+    void WarpToPanelKey(int nKey);
     // The panel's ESC key: leaves the open menu page.
     void OnPanelEsc();
 

@@ -44,18 +44,17 @@ constexpr ListButton VIEW_LIST_BUTTON_TABLE[VIEW_LIST_BUTTONS] = {
     {7, res::ID_SHOW_LIST_H, res::IDS_LIST_BUTTON_MORE, 100, 100, 25, 25, false},
 };
 
-// The display-mode commands: each is checked while its mode is shown. The front panel has no picture
-// before its display is built, so its command is shown disabled until then.
+// The display-mode commands: each is checked while its mode is shown and always available; a program
+// that fails the check is refused by the command itself, with its message.
 struct ModeCommand {
     int nCommand;
     void (CRH5LADDERView::*pHandler)();
     int nMode;
-    bool bAvailable;
 };
 
 constexpr ModeCommand VIEW_MODE_COMMANDS[] = {
-    {res::ID_PANEL_MODE, &CRH5LADDERView::OnPanelMode, 1, false},
-    {res::ID_LADDER_MODE, &CRH5LADDERView::OnLadderMode, 0, true},
+    {res::ID_PANEL_MODE, &CRH5LADDERView::OnPanelMode, 1},
+    {res::ID_LADDER_MODE, &CRH5LADDERView::OnLadderMode, 0},
 };
 
 // The scrolled width leaves a margin for the vertical bar; the mode switch leaves a wider one.
@@ -101,7 +100,7 @@ void CRH5LADDERView::BindCoreCommands() {
         Bind(
             wxEVT_UPDATE_UI,
             [this, cmd](wxUpdateUIEvent& event) {
-                event.Enable(cmd.bAvailable);
+                event.Enable(true);
                 event.Check(m_nDisplayMode == cmd.nMode);
             },
             cmd.nCommand);

@@ -91,7 +91,8 @@ enum class CursorBadge : uint8_t {
     Delete,
     InsertLine,
     CommentRow,
-    KeyHold
+    KeyHold,
+    PanelKey
 };
 
 struct CursorPicture {
@@ -127,6 +128,7 @@ constexpr CursorPicture CURSOR_PICTURES[] = {
     {res::IDCUR_TIMER, CursorBadge::Letter, 'T', false},
     {res::IDCUR_INSERT_LINE, CursorBadge::InsertLine, 0, false},
     {res::IDCUR_INSERT_LINE_NO, CursorBadge::InsertLine, 0, true},
+    {res::IDCUR_PANEL_KEY, CursorBadge::PanelKey, 0, false},
     {res::IDCUR_KEY_HOLD, CursorBadge::KeyHold, 0, false},
     {res::IDCUR_N_MARKER, CursorBadge::Letter, 'N', false},
 };
@@ -205,6 +207,9 @@ constexpr BadgeSymbol BADGE_SYMBOLS[] = {
       "XXXXXXX      ", "             ", "XXXXXXXXXX   "}},
     {CursorBadge::KeyHold,
      {" XXXXXXXXXXX ", "X           X", "X  XXXXXXX  X", "X  XXXXXXX  X", "X  XXXXXXX  X", "X  XXXXXXX  X",
+      "X           X", " XXXXXXXXXXX ", "  XXXXXXXXX  "}},
+    {CursorBadge::PanelKey,
+     {" XXXXXXXXXXX ", "X           X", "X           X", "X           X", "X           X", "X           X",
       "X           X", " XXXXXXXXXXX ", "  XXXXXXXXX  "}},
 };
 

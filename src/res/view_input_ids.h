@@ -35,7 +35,8 @@ constexpr int IDCUR_RTC = 201;
 constexpr int IDCUR_TIMER = 203;
 constexpr int IDCUR_INSERT_LINE = 208;
 constexpr int IDCUR_INSERT_LINE_NO = 209;
-constexpr int IDCUR_KEY_HOLD = 222;  // the front panel's right button holds a key
+constexpr int IDCUR_PANEL_KEY = 221;  // the front panel's pointer over a key, a switch or a knob button
+constexpr int IDCUR_KEY_HOLD = 222;   // the front panel's right button holds a key
 constexpr int IDCUR_N_MARKER = 238;
 
 }  // namespace res

@@ -318,11 +318,12 @@ TEST_F(ViewCoreFrameTest, TheModelCommandChangesTheOpenProgramsModelAndSeries) {
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 201) << "the page holds 200 rows";
 }
 
-TEST_F(ViewCoreFrameTest, TheFrontPanelStaysDisabledUntilItsDisplayExists) {
+TEST_F(ViewCoreFrameTest, TheFrontPanelCanBeChosenOnANewEmptyProgram) {
     m_pFrame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     wxMenuBar* pMenus = m_pFrame->GetMenuBar();
-    EXPECT_FALSE(pMenus->IsEnabled(res::ID_PANEL_MODE));
-    EXPECT_FALSE(m_pFrame->GetBar(0)->GetToolEnabled(res::ID_PANEL_MODE));
+    EXPECT_TRUE(pMenus->IsEnabled(res::ID_PANEL_MODE));
+    EXPECT_TRUE(m_pFrame->GetBar(0)->GetToolEnabled(res::ID_PANEL_MODE));
+    EXPECT_FALSE(pMenus->IsChecked(res::ID_PANEL_MODE));
     EXPECT_TRUE(pMenus->IsEnabled(res::ID_LADDER_MODE));
     EXPECT_TRUE(pMenus->IsChecked(res::ID_LADDER_MODE));
 }

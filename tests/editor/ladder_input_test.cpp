@@ -78,9 +78,9 @@ TEST(ToolCursors, EveryCursorHasItsOwnPicture) {
             << "cursor " << nId << " looks like another";
         EXPECT_TRUE(ToolCursor(nId).IsOk()) << "cursor " << nId;
     }
-    // Every cursor the table can ask for, and the panel's key hold.
+    // Every cursor the table can ask for, and the panel's pointer and key hold.
     const std::vector<int> expected = {163, 165, 166, 167, 168, 170, 171, 181, 182, 183, 184, 185, 186, 187,
-                                       189, 190, 191, 193, 196, 198, 199, 201, 203, 208, 209, 222, 238};
+                                       189, 190, 191, 193, 196, 198, 199, 201, 203, 208, 209, 221, 222, 238};
     EXPECT_EQ(std::vector<int>(ToolCursorIds().begin(), ToolCursorIds().end()), expected);
     EXPECT_FALSE(ToolCursorImage(res::IDCUR_STANDARD).IsOk());
     EXPECT_FALSE(ToolCursor(res::IDCUR_STANDARD).IsOk()) << "the window's standard cursor";

@@ -2,16 +2,19 @@
 // Usage: draw_pictures OUT_DIR [--contact-sheets PREFIX]; the pictures land in OUT_DIR/pictures/<id>.png
 // (and <id>@32.png for the tool bar pictures), then OUT_DIR/pictures/.stamp marks a complete run.
 // The contact sheets, for judging the pictures by eye, are PREFIX-16.png, PREFIX-32.png (tool bars)
-// PREFIX-modes.png (the mode pictures of the block pages) and PREFIX-lcd.png (the LCD's glyphs).
+// PREFIX-modes.png (the mode pictures of the block pages), PREFIX-lcd.png (the LCD's glyphs) and
+// PREFIX-panel.png (the front panel's pictures).
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../src/res/bitmap_ids.h"
@@ -19,6 +22,7 @@
 #include "command_icons.h"
 #include "lcd_glyph_pictures.h"
 #include "mode_pictures.h"
+#include "panel_pictures.h"
 
 namespace {
 
@@ -117,6 +121,8 @@ bool AllPictures(std::vector<Picture>& pictures) {
         pictures.push_back({unsigned(mode.nId), 0, [&mode] { return ModePictureImage(mode); }});
     pictures.push_back({res::IDB_IO_STATE_ON, 0, [] { return DrawStateLamp(true); }});
     pictures.push_back({res::IDB_IO_STATE_OFF, 0, [] { return DrawStateLamp(false); }});
+    for (PanelPicture& panel : PanelPictures())
+        pictures.push_back({panel.nId, 0, std::move(panel.draw)});
     return ToolBarPictures(16, pictures) && ToolBarPictures(32, pictures);
 }
 
@@ -214,6 +220,55 @@ bool WriteModeSheet(const wxString& strPath) {
     return sheet.SaveFile(strPath, wxBITMAP_TYPE_PNG);
 }
 
+// A sheet of the front panel's pictures at real size, each named by its id, over a light chequer board
+// (so the transparent parts show), in rows no wider than the sheet.
+bool WritePanelSheet(const wxString& strPath) {
+    constexpr int SHEET_WIDTH = 2400, SHEET_GAP = 10, SHEET_LABEL = 10;
+    std::vector<std::pair<unsigned, wxImage>> pics;
+    for (const PanelPicture& panel : PanelPictures())
+        pics.emplace_back(panel.nId, panel.draw());
+    // Lay out first, to know the height.
+    std::vector<wxPoint> at;
+    int x = SHEET_GAP, y = SHEET_GAP, nRowHeight = 0;
+    for (const auto& [nId, img] : pics) {
+        if (x + img.GetWidth() + SHEET_GAP > SHEET_WIDTH) {
+            x = SHEET_GAP;
+            y += nRowHeight + SHEET_GAP + SHEET_LABEL;
+            nRowHeight = 0;
+        }
+        at.emplace_back(x, y);
+        x += std::max(img.GetWidth(), 24) + SHEET_GAP;
+        nRowHeight = std::max(nRowHeight, img.GetHeight());
+    }
+    wxImage sheet(SHEET_WIDTH, y + nRowHeight + SHEET_GAP + SHEET_LABEL);
+    for (int sy = 0; sy < sheet.GetHeight(); ++sy)
+        for (int sx = 0; sx < sheet.GetWidth(); ++sx) {
+            const unsigned char v = ((sx / 8 + sy / 8) % 2) ? 236 : 250;
+            sheet.SetRGB(sx, sy, v, v, v);
+        }
+    for (size_t i = 0; i < pics.size(); ++i) {
+        const wxImage& img = pics[i].second;
+        CPicCanvas label(24, CPicCanvas::FONT_HEIGHT);
+        label.Text(0, 0, std::to_string(pics[i].first), {0, 0, 0});
+        for (int ly = 0; ly < CPicCanvas::FONT_HEIGHT; ++ly)
+            for (int lx = 0; lx < 24; ++lx)
+                if (label.Image().GetAlpha(lx, ly) >= 128)
+                    sheet.SetRGB(at[i].x + lx, at[i].y + ly, 0, 0, 0);
+        for (int py = 0; py < img.GetHeight(); ++py)
+            for (int px = 0; px < img.GetWidth(); ++px) {
+                const double a = img.HasAlpha() ? img.GetAlpha(px, py) / 255.0 : 1.0;
+                const int sx = at[i].x + px, sy = at[i].y + SHEET_LABEL + py;
+                auto mix = [a](unsigned char s, unsigned char d) {
+                    return static_cast<unsigned char>(s * a + d * (1 - a));
+                };
+                sheet.SetRGB(sx, sy, mix(img.GetRed(px, py), sheet.GetRed(sx, sy)),
+                             mix(img.GetGreen(px, py), sheet.GetGreen(sx, sy)),
+                             mix(img.GetBlue(px, py), sheet.GetBlue(sx, sy)));
+            }
+    }
+    return sheet.SaveFile(strPath, wxBITMAP_TYPE_PNG);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -249,7 +304,8 @@ int main(int argc, char** argv) {
     }
     if (bSheets) {
         bool bOk = WriteModeSheet(wxString::Format("%s-modes.png", argv[3])) &&
-                   WriteLcdContactSheet(lcdPictures, wxString::Format("%s-lcd.png", argv[3]));
+                   WriteLcdContactSheet(lcdPictures, wxString::Format("%s-lcd.png", argv[3])) &&
+                   WritePanelSheet(wxString::Format("%s-panel.png", argv[3]));
         for (const int nSize : {16, 32})
             bOk = bOk && WriteContactSheet(nSize, wxString::Format("%s-%d.png", argv[3], nSize));
         if (!bOk) {

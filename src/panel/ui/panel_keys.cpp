@@ -1,47 +1,105 @@
 // Front-panel keypad: the mouse and key input of the simulated relay's keys, switches and knobs. The
 // hit tests and the switch and knob rules are the window-free panel's; the keys' handlers are the
 // panel's too.
+#include <algorithm>
+
 #include "core/rh5ladder_view.h"
+#include "editor/tool_cursors.h"
+#include "link/view_timer_ids.h"
 #include "panel/panel_input.h"
+#include "res/view_input_ids.h"
 
 namespace {
 
 constexpr int PANEL_ARROW_INPUTS[PANEL_KEY_COUNT] = {-1, -1, -1, -1, 0, 2, 1, 3};  // Up Z01, Left Z02, ...
+
+// The text-screen request of a SEL press waits this long, so that a release in between cancels it;
+// while monitoring the poll is stopped for it and the wait is shorter.
+constexpr int TEXT_SCREEN_DELAY_MS = 25;
+constexpr int TEXT_SCREEN_DELAY_MONITORING_MS = 20;
+constexpr int LCD_PAGE_TEXT_REQUEST = 9999;
+
+void ShowPanelCursor(CRH5LADDERView& view, int nCursorId) {
+    if (view.m_pCanvas)
+        view.m_pCanvas->SetCursor(ToolCursor(nCursorId));
+}
+
+// While simulating, a point on an input switch, a fitted expansion switch or a knob button.
+bool OnSimulationPart(const CRH5LADDERView& view, wxPoint p) {
+    const PanelGeometry& g = view.m_panelGeometry;
+    return view.m_bSimulating &&
+           (HitTestSwitchRects(g.inputSwitches, p.x, p.y, false, 0) >= 0 ||
+            HitTestSwitchRects(g.expansionSwitches, p.x, p.y, true, view.m_sysSet[SYSSET_IO_NUMBER]) >= 0 ||
+            std::ranges::any_of(g.knobButtons, [&](const PanelRect& rc) { return rc.Contains(p.x, p.y); }));
+}
+
+bool ZInputsLive(const CRH5LADDERView& view) {
+    return view.m_nHomePage == 0 && view.m_nLcdLevel == 1 && view.m_sysSet[SYSSET_Z_SET] == 1 &&
+           !view.m_bMonitoring;
+}
 
 }  // namespace
 
 void CRH5LADDERView::OnPanelMouseMove(int nFlags, wxPoint pt) {
     const wxPoint p = ClientToLogical(pt);
     m_bKeyDown = 0;
-    if (m_bKeyHold)
+    if (m_bKeyHold) {
+        ShowPanelCursor(*this, res::IDCUR_KEY_HOLD);
         return;
+    }
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
     if (m_nKey >= 0 && nFlags == VIEW_MK_LBUTTON)
         m_bKeyDown = 1;
+    ShowPanelCursor(*this,
+                    m_nKey >= 0 || OnSimulationPart(*this, p) ? res::IDCUR_PANEL_KEY : res::IDCUR_STANDARD);
 }
 
-void CRH5LADDERView::OnPanelButtonDown(int, wxPoint pt) {
+void CRH5LADDERView::OnPanelButtonDown(int nFlags, wxPoint pt) {
     const wxPoint p = ClientToLogical(pt);
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
-    const bool bZLive =
-        !m_bKeyHold && m_nHomePage == 0 && m_nLcdLevel == 1 && m_sysSet[SYSSET_Z_SET] == 1 && !m_bMonitoring;
-    if (bZLive && m_nKey >= 0 && PANEL_ARROW_INPUTS[m_nKey] >= 0)
+    if (!m_bKeyHold && ZInputsLive(*this) && m_nKey >= 0 && PANEL_ARROW_INPUTS[m_nKey] >= 0)
         m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]] = !m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]];
+    if (m_nKey >= 0 || OnSimulationPart(*this, p))
+        ShowPanelCursor(*this, res::IDCUR_PANEL_KEY);
     if (m_nKey >= 0)
         m_bKeyDown = 1;
     if (m_bSimulating)
         for (int b = 0; b < PANEL_KNOBS * 3; ++b)
             if (m_panelGeometry.knobButtons[size_t(b)].Contains(p.x, p.y))
                 m_nPressedSwitch = b;
+    if (m_bKeyHold)
+        ShowPanelCursor(*this, res::IDCUR_KEY_HOLD);
+    // A plain click on SEL at home asks for the first text screen after a short wait; the fields of a
+    // shown screen are worked by the text-screen editing of the home screen.
+    if (m_nKey == int(PanelKey::Sel) && m_nLcdLevel == 1 && !m_bPasswordPrompt && m_nActiveScreens < 1 &&
+        nFlags == VIEW_MK_LBUTTON && !m_bScreenView) {
+        if (m_bMonitoring) {
+            KillViewTimer(TIMER_DEVICE_POLL);
+            SetViewTimer(TIMER_LCD_TEXT_SCREEN, TEXT_SCREEN_DELAY_MONITORING_MS);
+            m_nLcdPage = LCD_PAGE_TEXT_REQUEST;
+        } else {
+            SetViewTimer(TIMER_LCD_TEXT_SCREEN, TEXT_SCREEN_DELAY_MS);
+        }
+    }
     InvalidateView();
 }
 
 void CRH5LADDERView::OnPanelButtonUp(int, wxPoint pt) {
+    // A release before the request's timer fired cancels the text screen.
+    if (m_nLcdLevel == 1 && !m_bScreenView) {
+        KillViewTimer(TIMER_LCD_TEXT_SCREEN);
+        if (m_bMonitoring && m_nLcdPage == LCD_PAGE_TEXT_REQUEST) {
+            SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
+            m_nLcdPage = 0;
+        }
+    }
     const wxPoint p = ClientToLogical(pt);
     m_bKeyDown = 0;
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
-    if (m_nKey >= 0)
+    if (m_nKey >= 0) {
+        ShowPanelCursor(*this, res::IDCUR_PANEL_KEY);
         m_lcdPanel.OnKeyRelease(PanelKey(m_nKey));
+    }
     if (m_nLcdLevel == 1 && m_sysSet[SYSSET_Z_SET] == 1 && !m_bMonitoring && !m_bCtrlDown && m_nKey >= 0 &&
         PANEL_ARROW_INPUTS[m_nKey] >= 0)
         m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]] = 0;
@@ -68,29 +126,51 @@ void CRH5LADDERView::OnPanelButtonUp(int, wxPoint pt) {
                 const KnobValue v = StepKnob(m_fAnalogIn[k], nStep, b, m_elemState.m_i[8 + k]);
                 m_fAnalogIn[k] = v.fVolts;
                 m_elemState.m_i[8 + k] = v.nInput;
-                // TODO(analog): the count goes into the channel settings' entries 30..33 once they hold
-                // the analog inputs' counts.
+                ChannelSetting(m_runState, RUN_CHANNEL_A_COUNT + k).m_nValue = v.nCount;
             }
     }
+    if (m_bKeyHold)
+        ShowPanelCursor(*this, res::IDCUR_KEY_HOLD);
     InvalidateView();
+}
+
+void CRH5LADDERView::WarpToPanelKey(int nKey) {
+    const PanelPoint c = m_panelGeometry.keyCentre[size_t(nKey)];
+    const wxPoint scroll = GetScrollPosition();
+    if (m_pCanvas)
+        m_pCanvas->WarpPointer(c.x - scroll.x, c.y - scroll.y);
+    m_nKey = HitTestPanelKey(m_panelGeometry, c.x, c.y);
+    if (m_nKey >= 0)
+        ShowPanelCursor(*this, res::IDCUR_PANEL_KEY);
 }
 
 void CRH5LADDERView::OnPanelNumpadKeyDown(int nChar, int, int) {
     const int nKey = PanelKeyOfNumpad(nChar);
     if (nKey < 0)
         return;
-    m_nKey = nKey;
-    m_bKeyDown = 1;
+    WarpToPanelKey(nKey);
+    if (m_nKey >= 0)
+        m_bKeyDown = 1;
     InvalidateView();
 }
 
 void CRH5LADDERView::OnKeyUp(int nChar, int, int) {
     const int nKey = m_nDisplayMode == 1 ? PanelKeyOfNumpad(nChar) : -1;
-    if (nKey < 0)
+    if (nKey >= 0) {
+        // The key acts once per release, however long the keyboard repeated its press.
+        WarpToPanelKey(nKey);
+        if (m_nKey >= 0)
+            m_lcdPanel.OnKeyRelease(PanelKey(m_nKey));
+        InvalidateView();
         return;
-    m_nKey = nKey;
-    m_lcdPanel.OnKeyRelease(PanelKey(nKey));
-    InvalidateView();
+    }
+    m_bShiftDown = 0;
+    if (nChar == WXK_CONTROL && m_nDisplayMode == 1 && ZInputsLive(*this)) {
+        // Ctrl held the keypad inputs its arrows pressed; its release lets them all go.
+        if (m_bCtrlDown)
+            std::fill(std::begin(m_elemState.m_z), std::end(m_elemState.m_z), 0);
+        m_bCtrlDown = 0;
+    }
 }
 
 void CRH5LADDERView::OnPanelEsc() {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 
+#include "link/view_timer_ids.h"
+#include "model/run_state.h"
 #include "support/view_fixture.h"
 
 namespace {
@@ -49,6 +51,99 @@ TEST_F(PanelViewTest, AKeyReleaseEndsTheLockNoticeAndAReleaseBesideTheKeysLeaves
     const PanelPoint c = View().m_panelGeometry.keyCentre[int(PanelKey::Ok)];
     View().OnPanelButtonUp(0, wxPoint(c.x, c.y));
     EXPECT_EQ(View().m_bLcdMessage, 0);
+}
+
+// The device pictures put each key under its polygon: dark at rest, and the pressed key's highlight
+// picture lights the same place, for each key layout.
+TEST_F(PanelViewTest, EveryKeyIsDrawnUnderItsPolygonAndLightsWhenPressed) {
+    struct Case {
+        int nModel;
+        int bRunning;
+    };
+    for (const Case c :
+         {Case{0x00, 0}, Case{0x00, 1}, Case{0x02, 0}, Case{0x02, 1}, Case{0x18, 1}, Case{0x12, 0}}) {
+        View().m_byModelCode = uint8_t(c.nModel);
+        View().m_bSimulating = c.bRunning;
+        View().LayoutPanel(0, 0, 0);
+        const PanelGeometry& g = View().m_panelGeometry;
+        const wxImage rest = Painted();
+        for (int k = 0; k < PANEL_KEY_COUNT; ++k) {
+            // A point well inside, halfway from the middle to a corner, clear of the key's mark.
+            const auto& poly = g.keyPolygons[size_t(k)];
+            int mx = 0, my = 0;
+            for (const PanelPoint& p : poly)
+                mx += p.x, my += p.y;
+            mx /= int(poly.size()), my /= int(poly.size());
+            auto dark = [&](int x, int y) {
+                return rest.GetRed(x, y) + rest.GetGreen(x, y) + rest.GetBlue(x, y) < 300;
+            };
+            int x = -1, y = -1;
+            for (const PanelPoint& p : poly)
+                if (x < 0 && dark((mx + p.x) / 2, (my + p.y) / 2))
+                    x = (mx + p.x) / 2, y = (my + p.y) / 2;
+            ASSERT_GE(x, 0) << "model " << c.nModel << " running " << c.bRunning << " key " << k
+                            << " not drawn";
+            ASSERT_EQ(HitTestPanelKey(g, x, y), k);
+            View().m_nKey = k;
+            View().m_bKeyDown = 1;
+            const wxImage pressed = Painted();
+            View().m_bKeyDown = 0;
+            EXPECT_GT(pressed.GetRed(x, y), 140) << "model " << c.nModel << " key " << k << " pressed";
+            EXPECT_LT(pressed.GetBlue(x, y), 80);
+        }
+    }
+}
+
+// The module strip and its modules show under the picture while running with expansion modules.
+TEST_F(PanelViewTest, TheExpansionSwitchesSitOnTheModuleStrip) {
+    View().m_sysSet[SYSSET_IO_NUMBER] = 2;
+    const PanelRect& last = View().m_panelGeometry.expansionSwitches.at(7);
+    const wxImage image = Painted();
+    // Beside the switch, on the strip: not the white of the panel's ground.
+    EXPECT_LT(image.GetRed(last.x + 15, last.y + 10), 240);
+    View().m_sysSet[SYSSET_IO_NUMBER] = 0;
+    EXPECT_EQ(Painted().GetRed(last.x + 15, last.y + 10), 255);
+}
+
+// The knob's up button writes the analog input's count into its channel entry.
+TEST_F(PanelViewTest, AKnobStepWritesTheInputsCountToItsChannel) {
+    const PanelRect rc = View().m_panelGeometry.knobButtons[2];  // knob 0, up
+    View().m_fAnalogIn[0] = 4.0f;
+    View().OnPanelButtonUp(VIEW_MK_LBUTTON, wxPoint(rc.x + 2, rc.y + 2));
+    EXPECT_FLOAT_EQ(View().m_fAnalogIn[0], 5.0f);
+    EXPECT_EQ(ChannelSetting(View().m_runState, RUN_CHANNEL_A_COUNT).m_nValue, 2048);
+}
+
+// With Ctrl held the arrows' keypad inputs stay on after their release; the Ctrl release lets them
+// go, and any key's release ends the Shift hold.
+TEST_F(PanelViewTest, ReleasingCtrlLetsGoOfTheHeldKeypadInputs) {
+    View().m_sysSet[SYSSET_Z_SET] = 1;
+    View().m_nLcdLevel = 1;
+    View().m_bShiftDown = 1;
+    View().OnKeyDown(WXK_CONTROL, 1, 0);
+    ASSERT_EQ(View().m_bCtrlDown, 1);
+    for (const PanelKey key : {PanelKey::Up, PanelKey::Right}) {
+        const PanelPoint c = View().m_panelGeometry.keyCentre[int(key)];
+        View().OnPanelButtonDown(VIEW_MK_LBUTTON, wxPoint(c.x, c.y));
+        View().OnPanelButtonUp(0, wxPoint(c.x, c.y));
+    }
+    EXPECT_EQ(View().m_elemState.m_z[0], 1);
+    EXPECT_EQ(View().m_elemState.m_z[3], 1);
+    View().OnKeyUp(WXK_CONTROL, 1, 0);
+    EXPECT_EQ(View().m_bCtrlDown, 0);
+    EXPECT_EQ(View().m_elemState.m_z[0], 0);
+    EXPECT_EQ(View().m_elemState.m_z[3], 0);
+    EXPECT_EQ(View().m_bShiftDown, 0);
+}
+
+// A plain click on SEL at home asks for the text screen on a timer; releasing first cancels it.
+TEST_F(PanelViewTest, ASelPressAtHomeRequestsTheTextScreenAndItsReleaseCancelsIt) {
+    View().m_nLcdLevel = 1;
+    const PanelPoint c = View().m_panelGeometry.keyCentre[int(PanelKey::Sel)];
+    View().OnPanelButtonDown(VIEW_MK_LBUTTON, wxPoint(c.x, c.y));
+    EXPECT_TRUE(View().IsViewTimerSet(TIMER_LCD_TEXT_SCREEN));
+    View().OnPanelButtonUp(0, wxPoint(c.x, c.y));
+    EXPECT_FALSE(View().IsViewTimerSet(TIMER_LCD_TEXT_SCREEN));
 }
 
 }  // namespace
