@@ -599,3 +599,7 @@ int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, Dow
     }
     return DOWNLOAD_SKIPPED;
 }
+
+int AnalogInputChannels(double fFirmwareText) {
+    return FirmwareAbove(fFirmwareText, 1.6) ? 8 : 4;
+}
