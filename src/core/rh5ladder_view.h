@@ -394,6 +394,8 @@ public:
     // The device-password command (32816): asks the relay whether it has a password and shows the
     // change or the set dialog over the view.
     void OnDevicePassword();
+    // The device settings command: the LCD language dialog, run modally.
+    void OnLcdLanguage();
     // The firmware text and version and the brand of the relay, from its mode reply ("MR").
     void TakeDeviceIdentity(std::span<const uint8_t> modeReply);
     // Where a device dialog of size sizeDialog goes over the view's window (screen coordinates):

@@ -12,6 +12,7 @@
 #include "link/firmware_version.h"
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
+#include "model/analog_settings_rules.h"
 #include "model/program_data.h"
 #include "model/shared_codes.h"
 
@@ -286,7 +287,7 @@ int Screen(std::span<uint8_t> f, const ProgramData& p, int n, double fFirmware) 
 
 int AnalogIn(std::span<uint8_t> f, const ProgramData& p, int c) {
     const uint8_t* r = p.m_blockTables.Record(BlockTable::A, c);
-    if (Holds(r, {0, 0x10, 0, 0}))
+    if (AnalogInputIsDefault({r, 10}))
         return DOWNLOAD_SKIPPED;
     CFrameText t = Begin(f, "AW");
     t.Ch(HexDigit(uint8_t(c)));
@@ -597,4 +598,8 @@ int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, Dow
         return bInRange ? row.pBuild(frame, program, n, fFirmware) : DOWNLOAD_SKIPPED;
     }
     return DOWNLOAD_SKIPPED;
+}
+
+int AnalogInputChannels(double fFirmwareText) {
+    return FirmwareAbove(fFirmwareText, 1.6) ? 8 : 4;
 }

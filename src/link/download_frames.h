@@ -46,3 +46,6 @@ constexpr int DOWNLOAD_SKIPPED = -1;
 // frame.
 int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, DownloadFrame kind, int n,
                        double fFirmware);
+
+// The analog inputs a relay has: 8 above firmware text 1.6, else 4.
+int AnalogInputChannels(double fFirmwareText);

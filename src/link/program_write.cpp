@@ -269,7 +269,6 @@ struct SectionRow {
 };
 
 constexpr int ANALOG_CHANNELS_WIDE = 8;
-constexpr int ANALOG_CHANNELS_NARROW = 4;
 
 constexpr SectionRow SECTIONS[] = {
     {DownloadFrame::LineGroup, 1, 75, 1, res::IDS_WRITE_LINES, 75, true, SectionNeeds::Always},
@@ -321,9 +320,7 @@ DownloadReport RunDownload(IWriteHost& host) {
     host.ShowProgress();
     Request request{};
     Reply reply{};
-    // Up to firmware text 1.6 the relay has four analog inputs.
-    const int nChannels =
-        FirmwareAbove(host.FirmwareText(), 1.6) ? ANALOG_CHANNELS_WIDE : ANALOG_CHANNELS_NARROW;
+    const int nChannels = AnalogInputChannels(host.FirmwareText());
     DownloadSection shown;
     auto fail = [&] {
         link.HideProgress();

@@ -110,7 +110,7 @@ int RtcMonthDays(int nMonth, int nYear) {
         case 11:
             return 30;
         case 2:
-            return nYear % 4 == 0 ? 29 : 28;
+            return IsLeapYear(nYear) ? 29 : 28;
         default:
             return 31;
     }

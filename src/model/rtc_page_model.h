@@ -53,6 +53,11 @@ struct RtcTimesFault {
     unsigned nMessageId;
 };
 
+// The leap rule on a two-digit year (0 is 2000): for 0..99 it is year % 4 == 0.
+constexpr bool IsLeapYear(int nYear) {
+    return nYear % 400 == 0 || (nYear % 4 == 0 && nYear % 100 != 0);
+}
+
 // The days of a month: 30 for April, June, September and November, 28 or 29 for February by the
 // two-digit year (every fourth year from 00 is a leap year), 31 for every other month, 0 and the
 // months above 12 included.

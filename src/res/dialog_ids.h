@@ -366,6 +366,11 @@ constexpr int IDC_PASSWORD_NEW = 1171;
 constexpr unsigned IDD_PASSWORD_SET = 779;
 constexpr int IDC_PASSWORD_SET_EDIT = 1324;
 
+// The LCD language dialog.
+constexpr unsigned IDD_LCD_LANGUAGE = 756;
+constexpr int IDC_LCD_LANGUAGE_CHOICE = 1285;  // languages 1..8, then "another", which the list names
+constexpr int IDC_LCD_LANGUAGE_EXT = 1307;     // the ninth and later languages
+
 // The element comment table and the data-register table.
 constexpr unsigned IDD_ELEM_TABLE = 135;  // modeless, beside the ladder
 constexpr int IDC_ELEM_KIND = 999;        // the kind list

@@ -9,6 +9,7 @@
 #include "core/rh5ladder_view.h"
 #include "link/device_command_rules.h"
 #include "link/device_frame.h"
+#include "link/ui/lcd_language_dlg.h"
 #include "res/command_ids.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // The device commands whose work is built; the others stay disabled, as the main frame leaves
 // every command that no one answers.
 constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_WRITE_PROGRAM, res::ID_READ_PROGRAM,
-                                      res::ID_DEVICE_PASSWORD};
+                                      res::ID_DEVICE_PASSWORD, res::ID_LCD_LANGUAGE};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
@@ -31,6 +32,8 @@ void CRH5LADDERView::BindLinkCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnDevicePassword(); }, res::ID_DEVICE_PASSWORD);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnReadProgram(); }, res::ID_READ_PROGRAM);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnLcdLanguage(); }, res::ID_LCD_LANGUAGE);
     for (int nCommand : VIEW_LINK_COMMANDS)
         Bind(
             wxEVT_UPDATE_UI,
@@ -105,4 +108,11 @@ void CRH5LADDERView::OnDevicePassword() {
     pWindow->Raise();
     if (pFirstEdit)
         pFirstEdit->SetFocus();
+}
+
+void CRH5LADDERView::OnLcdLanguage() {
+    if (CRH5LADDERDoc* pDoc = GetProgramDoc())
+        g_nStationNo = pDoc->m_nStationNo;
+    CLcdLanguageDlg dlg(this);
+    dlg.DoModal(GetFrame());
 }
