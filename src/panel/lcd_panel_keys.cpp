@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int LCD_OVERLAY_MS = 1000;
-constexpr int LCD_BLINK_MS = 400;
 constexpr int DEVICE_POLL_MS = 400;
 constexpr int WHOLE_MENU_LOCK = 0xA000;
 constexpr int PASSWORD_CURSOR = 39;
