@@ -25,7 +25,7 @@ void ShowPanelCursor(CRH5LADDERView& view, int nCursorId) {
 }
 
 // While simulating, a point on an input switch, a fitted expansion switch or a knob button.
-bool OnSimulationPart(const CRH5LADDERView& view, wxPoint p) {
+bool OverSimulatedControl(const CRH5LADDERView& view, wxPoint p) {
     const PanelGeometry& g = view.m_panelGeometry;
     return view.m_bSimulating &&
            (HitTestSwitchRects(g.inputSwitches, p.x, p.y, false, 0) >= 0 ||
@@ -50,8 +50,8 @@ void CRH5LADDERView::OnPanelMouseMove(int nFlags, wxPoint pt) {
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
     if (m_nKey >= 0 && nFlags == VIEW_MK_LBUTTON)
         m_bKeyDown = 1;
-    ShowPanelCursor(*this,
-                    m_nKey >= 0 || OnSimulationPart(*this, p) ? res::IDCUR_PANEL_KEY : res::IDCUR_STANDARD);
+    ShowPanelCursor(
+        *this, m_nKey >= 0 || OverSimulatedControl(*this, p) ? res::IDCUR_PANEL_KEY : res::IDCUR_STANDARD);
 }
 
 void CRH5LADDERView::OnPanelButtonDown(int nFlags, wxPoint pt) {
@@ -59,7 +59,7 @@ void CRH5LADDERView::OnPanelButtonDown(int nFlags, wxPoint pt) {
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
     if (!m_bKeyHold && ZInputsLive(*this) && m_nKey >= 0 && PANEL_ARROW_INPUTS[m_nKey] >= 0)
         m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]] = !m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]];
-    if (m_nKey >= 0 || OnSimulationPart(*this, p))
+    if (m_nKey >= 0 || OverSimulatedControl(*this, p))
         ShowPanelCursor(*this, res::IDCUR_PANEL_KEY);
     if (m_nKey >= 0)
         m_bKeyDown = 1;
