@@ -7,6 +7,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include "core/int_field.h"
 #include "core/rh5ladder_view.h"
 #include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
@@ -43,24 +44,7 @@ bool CTwoValueDlg::TransferDataToWindow() {
 
 bool CTwoValueDlg::ReadValue(int nId, int& nValue) {
     wxTextCtrl* pEdit = ValueEdit(nId);
-    if (!pEdit)
-        return false;
-    wxString strText = pEdit->GetValue();
-    strText.Trim(true).Trim(false);
-    long nRead = 0;
-    wxString strError;
-    if (!strText.ToLong(&nRead))
-        strError = LoadResString(res::IDS_PARSE_INT);
-    else if (nRead < VALUE_MIN || nRead > VALUE_MAX)
-        strError = wxString::Format(LoadResString(res::IDS_PARSE_INT_RANGE), VALUE_MIN, VALUE_MAX);
-    if (strError.empty()) {
-        nValue = int(nRead);
-        return true;
-    }
-    wxMessageBox(strError, wxTheApp->GetAppDisplayName(), wxOK | wxICON_EXCLAMATION, this);
-    pEdit->SetFocus();
-    pEdit->SelectAll();
-    return false;
+    return pEdit && ReadIntField(*pEdit, VALUE_MIN, VALUE_MAX, nValue);
 }
 
 bool CTwoValueDlg::TransferDataFromWindow() {

@@ -19,6 +19,7 @@
 #include "editor/ladder_geometry.h"
 #include "params/contact_dlg.h"
 #include "params/function_block_dlg.h"
+#include "support/press_button.h"
 
 namespace {
 
@@ -80,14 +81,7 @@ protected:
             LadderOriginX(m_pView->m_rcClient) + LADDER_HIT_LEFT + LADDER_COL_WIDTH * LADDER_COIL_COL + 10,
             LadderRowTop(nLine) + 10};
     }
-    // The user presses a button of the dialog.
-    static void Press(wxDialog& dlg, int nId) {
-        wxWindow* pButton = dlg.FindWindow(nId);
-        ASSERT_NE(pButton, nullptr);
-        wxCommandEvent event(wxEVT_BUTTON, nId);
-        event.SetEventObject(pButton);
-        pButton->ProcessWindowEvent(event);
-    }
+    static void Press(wxDialog& dlg, int nId) { PressDialogButton(dlg, nId); }
     // The user clicks the tab of the element dialog that shows strLabel.
     static void ClickTab(CFunctionBlockDlg& dlg, const std::string& strLabel) {
         for (size_t nTab = 0; nTab < dlg.TabKinds().size(); ++nTab) {

@@ -14,6 +14,7 @@
 #include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/sim_event_dlg.h"
 #include "sim/ui/sim_panels.h"
 
 namespace {
@@ -48,6 +49,12 @@ void CRH5LADDERView::BindSimCommands() {
         Bind(
             wxEVT_UPDATE_UI, [this, cmd](wxUpdateUIEvent& event) { (this->*cmd.pUpdate)(event); }, cmd.nId);
     }
+    // The rules may be edited while simulating; the scan goes on with the old list until OK.
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnSimEventRules(*this); }, res::ID_SIM_EVENT_RULES);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_bMonitoring); },
+        res::ID_SIM_EVENT_RULES);
 }
 
 void CRH5LADDERView::OnUpdateSimulation(wxUpdateUIEvent& event) {
