@@ -15,6 +15,7 @@
 #include "core/two_value_dlg.h"
 #include "editor/print_layout.h"
 #include "link/view_timer_ids.h"
+#include "panel/panel_extent.h"
 #include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -63,6 +64,7 @@ constexpr int VIEW_SWITCH_MARGIN = 20;
 // The panel does not scroll as long as the window keeps its widest size; when it is smaller the
 // bars step by this.
 constexpr int VIEW_PANEL_SCROLL_STEP = 10;
+constexpr int PANEL_WHEEL_STEPS = 4;  // scroll steps per turn of the wheel
 
 // A floating panel's window exists once it was first shown.
 bool HasWindow(const wxWindow* pWindow) {
@@ -164,11 +166,18 @@ void CRH5LADDERView::SetLadderScrollSizes(int nMargin) {
     m_pCanvas->SetVirtualSize(LadderScrollWidth(m_rcClient.width, nMargin), LadderPageHeight(m_nRows));
 }
 
+// The panel area follows the screen, not the window: a window too small for what the panel paints
+// scrolls as far as the relay's picture and its modules reach, and one large enough does not scroll.
 void CRH5LADDERView::SetPanelScrollSizes() {
     if (!m_pCanvas)
         return;
     m_pCanvas->SetScrollRate(VIEW_PANEL_SCROLL_STEP, VIEW_PANEL_SCROLL_STEP);
-    m_pCanvas->SetVirtualSize(m_rcClient.GetSize());
+    const PanelPoint reach =
+        PanelContentReach(m_panelGeometry, ProgramModelCode(), m_cxPanel, wxGetDisplaySize().x,
+                          m_bSimulating || m_bMonitoring, m_sysSet[SYSSET_IO_NUMBER]);
+    const wxSize client = m_pCanvas->GetClientSize();
+    m_pCanvas->SetVirtualSize(std::max({m_rcClient.width, client.x, reach.x}),
+                              std::max({m_rcClient.height, client.y, reach.y}));
 }
 
 void CRH5LADDERView::OnPrepareDC(wxDC& dc) {
@@ -223,8 +232,13 @@ bool CRH5LADDERView::OnVScroll(ScrollCode code, int nTrackRow) {
 }
 
 bool CRH5LADDERView::OnMouseWheel(int nFlags, int nDelta, wxPoint pt) {
-    if (m_nDisplayMode != 0)
+    // The panel scrolls only where the window is smaller than what it paints; then the wheel moves it.
+    if (m_nDisplayMode != 0) {
+        if (m_pCanvas && nDelta != 0 && !(nFlags & (VIEW_MK_SHIFT | VIEW_MK_CONTROL)))
+            m_pCanvas->Scroll(-1, std::max(0, m_pCanvas->GetViewStart().y +
+                                                  (nDelta > 0 ? -PANEL_WHEEL_STEPS : PANEL_WHEEL_STEPS)));
         return true;
+    }
     // The program window is never split, so only the modifier keys keep the wheel from the ladder.
     if (nFlags & (VIEW_MK_SHIFT | VIEW_MK_CONTROL))
         return false;

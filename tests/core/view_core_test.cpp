@@ -345,8 +345,7 @@ TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
     EXPECT_EQ(m_pView->m_rtcEdit[0], 0);
     EXPECT_EQ(m_pFrame->m_bBarsShown, 0);
     EXPECT_FALSE(BottomBarsShown());
-    EXPECT_EQ(m_pCanvas->GetVirtualSize(), m_pView->m_rcClient.GetSize());
-    EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 0) << "the panel does not scroll";
+    // How far the panel scrolls is the panel window's own test.
     EXPECT_FALSE(m_pDoc->IsModified());
 
     // Back to the ladder: the panel's menu returns to its home screen.

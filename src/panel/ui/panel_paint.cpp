@@ -5,6 +5,7 @@
 #include <wx/display.h>
 
 #include "core/rh5ladder_view.h"
+#include "panel/panel_extent.h"
 #include "platform/ui/res_library.h"
 #include "res/string_ids.h"
 
@@ -21,7 +22,6 @@ constexpr unsigned BMP_KNOB_BUTTONS[3] = {903, 908, 906};
 // The expansion strip for 1, 2 or 3 modules and the three module pictures beside it.
 constexpr unsigned BMP_MODULE_STRIPS[3] = {915, 916, 917};
 constexpr unsigned BMP_MODULES[3] = {918, 919, 920};
-constexpr int MODULE_STRIP_WIDTH = 583, MODULE_LEFT = 282, MODULE_STEP = 114;
 constexpr unsigned BMP_KEY_HIGHLIGHTS[PANEL_KEY_COUNT] = {921, 924, 926, 928, 936, 930, 932, 934};
 constexpr int LCD_GROUND_W = 258, LCD_GROUND_H = 155;
 constexpr int FOOTER_HEIGHT = 14;
@@ -118,15 +118,14 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
             drawLamp(g.outputLamps[i], m_elemState.m_q[i] != 0);
         const int nModules = m_sysSet[SYSSET_IO_NUMBER];
         if (nModules >= 1 && nModules <= 3) {
-            const bool bLarge = nModel & MODEL_LARGE_PANEL;
-            const int x = (m_cxPanel - MODULE_STRIP_WIDTH) / 2 - (bLarge ? 80 : 0);
-            const int y =
-                g.origin.y + g.nPictureHeight + 10 - (bLarge && wxGetDisplaySize().x == 800 ? 33 : 0);
+            const PanelPoint strip = PanelModuleStripAt(g, nModel, m_cxPanel, wxGetDisplaySize().x);
+            const int x = strip.x, y = strip.y;
             if (CResLibrary::Get().HasPicture(BMP_MODULE_STRIPS[nModules - 1]))
                 dc.DrawBitmap(LoadResBitmap(BMP_MODULE_STRIPS[nModules - 1]), x, y, true);
             for (int m = 0; m < nModules; ++m)
                 if (CResLibrary::Get().HasPicture(BMP_MODULES[m]))
-                    dc.DrawBitmap(LoadResBitmap(BMP_MODULES[m]), x + MODULE_LEFT + MODULE_STEP * m, y, true);
+                    dc.DrawBitmap(LoadResBitmap(BMP_MODULES[m]),
+                                  x + PANEL_MODULE_LEFT + PANEL_MODULE_STEP * m, y, true);
         }
         for (int i = 0; nModules >= 1 && nModules <= 3 && i < 4 * nModules; ++i) {
             drawSwitch(g.expansionSwitches[size_t(i)], m_elemState.m_x[i] != 0);
