@@ -98,3 +98,31 @@ int PanelKeyOfNumpad(int nKeyCode) {
     const auto* p = std::ranges::find(NUMPAD_KEYS, nKeyCode, &NumpadKey::nKeyCode);
     return p == std::end(NUMPAD_KEYS) ? -1 : int(p->key);
 }
+
+bool ReleasePanelControls(const PanelGeometry& g, int x, int y, int nModelCode, int nIoNumber,
+                          PanelControls controls) {
+    ElemState& state = controls.state;
+    const int nSwitch = HitTestSwitchRects(g.inputSwitches, x, y, false, 0);
+    if (nSwitch >= 0)
+        ToggleInputSwitch(state, nModelCode, nSwitch);
+    const int nExp = HitTestSwitchRects(g.expansionSwitches, x, y, true, nIoNumber);
+    if (nExp >= 0 && nExp < int(std::size(state.m_x)))
+        state.m_x[nExp] = !state.m_x[nExp];
+    bool bStepped = false;
+    for (int k = 0; k < PANEL_KNOBS; ++k)
+        for (int b = 0; b < 3; ++b) {
+            if (!g.knobButtons[size_t(3 * k + b)].Contains(x, y))
+                continue;
+            int& nStep = controls.pKnobStep[k];
+            if (b == 0) {
+                nStep = NextKnobStep(nStep);
+                continue;
+            }
+            const KnobValue v = StepKnob(controls.pAnalogIn[k], nStep, b, state.m_i[8 + k]);
+            controls.pAnalogIn[k] = v.fVolts;
+            state.m_i[8 + k] = v.nInput;
+            ChannelSetting(controls.runState, RUN_CHANNEL_A_COUNT + k).m_nValue = v.nCount;
+            bStepped = true;
+        }
+    return bStepped;
+}

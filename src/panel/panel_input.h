@@ -34,3 +34,17 @@ KnobValue StepKnob(float fValue, int nStep, int nButton, int32_t nInput);
 // The panel key of a numeric-keypad key (7 DEL, 9 SEL, 1 ESC, 3 OK, 8 Up, 2 Down, 4 Left, 6 Right),
 // -1 for any other key, 5 included.
 int PanelKeyOfNumpad(int nKeyCode);
+
+// What a release of the left button at (x, y) does to the switches and knobs of the picture while
+// not monitoring: a base input switch toggles its input, a fitted expansion switch its X, a knob's
+// step button moves its digit step and its down and up buttons step analog input k with its count
+// (run-state entry RUN_CHANNEL_A_COUNT + k) and its input I09 + k. True when an analog value was
+// stepped, which changes the program's run values.
+struct PanelControls {
+    ElemState& state;
+    float* pAnalogIn;  // A01..A04 at least
+    int* pKnobStep;    // PANEL_KNOBS steps
+    RunState& runState;
+};
+bool ReleasePanelControls(const PanelGeometry& g, int x, int y, int nModelCode, int nIoNumber,
+                          PanelControls controls);

@@ -8,12 +8,15 @@
 #include "link/view_timer_ids.h"
 #include "panel/lcd_builtin_glyphs.h"
 #include "panel/lcd_glyph_catalogue.h"
+#include "panel/panel_input.h"
 
 namespace {
 
 constexpr int LCD_BLINK_MS = 400;
 constexpr int SIM_SCAN_MS = 400;
 constexpr const char* USER_GLYPH_TEXT = "■";
+// The panel area the view keeps on a screen 1024 pixels wide; clicks are at its coordinates.
+constexpr int CLICK_SCREEN_WIDTH = 1024, CLICK_PANEL_CX = 1020, CLICK_PANEL_CY = 612;
 
 struct KeyName {
     const char* pszName;
@@ -126,6 +129,15 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         }
         m_bRunning = bRun;
         m_panel.OnRunStateChanged(bRun, true);
+    } else if (strCommand == "click") {
+        int x = 0, y = 0;
+        if (!(in >> x >> y) || (in >> strRest))
+            return refuse("click needs X Y");
+        Click(x, y);
+    } else if (strCommand == "state") {
+        if (in >> strRest)
+            return refuse("state takes no words");
+        strOutput += m_sim.StateLine() + "\n";
     } else if (strCommand == "show") {
         if (in >> strRest)
             return refuse("show takes no words");
@@ -149,6 +161,18 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         return refuse("no such step");
     }
     return true;
+}
+
+void CPanelMachine::Click(int x, int y) {
+    ProgramData& program = *m_sim.m_pProgram;
+    const int nModel = program.m_byModelCode;  // the picture is the one of the file's model
+    const PanelGeometry g =
+        LayoutPanel(nModel, m_bRunning, CLICK_SCREEN_WIDTH, CLICK_PANEL_CX, CLICK_PANEL_CY);
+    if (const int nKey = HitTestPanelKey(g, x, y); nKey >= 0)
+        m_panel.OnKeyRelease(PanelKey(nKey));
+    const PanelControls controls{m_sim.m_elemState, m_sim.m_fAnalogIn, m_nKnobStep, program.m_runState};
+    if (ReleasePanelControls(g, x, y, nModel, program.m_sysSet[SYSSET_IO_NUMBER], controls))
+        m_bModified = true;
 }
 
 bool CPanelMachine::ShowText(std::string& strText, std::string& strError) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "panel/lcd_panel.h"
+#include "panel/panel_geometry.h"
 #include "platform/mono_clock.h"
 #include "sim/sim_machine.h"
 
@@ -25,6 +26,12 @@ public:
     // the cursor and the menu state. The panel state is left as it was. False, with the reason, when a
     // shown glyph has no catalogue entry.
     bool ShowText(std::string& strText, std::string& strError);
+
+    // A left press and release at (x, y) of the panel as a 1024-pixel screen lays it out for the
+    // program's model and run state: a key under the point is released as the mouse releases it,
+    // and the switches and knobs take the click as the picture's do. A click holds no arrow down
+    // across a scan, so the Z inputs are left alone.
+    void Click(int x, int y);
 
     // The hooks.
     bool Simulating() override { return m_bRunning; }
@@ -45,6 +52,7 @@ public:
     bool m_bRunning = false;
     bool m_bModified = false;
     int m_nUndoSteps = 0;
+    int m_nKnobStep[PANEL_KNOBS] = {};  // the knobs' digit steps, as the view keeps them
 
 private:
     struct Timer {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "link/view_timer_ids.h"
+#include "panel/panel_geometry.h"
 
 namespace {
 
@@ -77,9 +80,41 @@ TEST_F(PanelScriptTest, TheClockSetsOffTheBlinkAndWhileRunningTheScans) {
     EXPECT_TRUE(m.IsTimerSet(TIMER_LCD_BLINK));
 }
 
+TEST_F(PanelScriptTest, ClicksReachTheKeysAndSwitchesOfThePictureAndStatePrintsTheElements) {
+    ProgramData& program = *m.m_sim.m_pProgram;
+    program.m_byModelCode = 0;                             // the small picture with two knobs
+    std::memcpy(program.m_lines, "I01------------Q", 16);  // I01 drives Q01
+    program.m_lines[12] = 7;
+    std::memcpy(program.m_lines + 13, "Q01", 3);
+    auto centre = [](const PanelRect& rc) {
+        return std::to_string(rc.x + rc.w / 2) + " " + std::to_string(rc.y + rc.h / 2);
+    };
+
+    const PanelPoint esc = LayoutPanel(0, false, 1024, 1020, 612).keyCentre[size_t(PanelKey::Esc)];
+    ASSERT_TRUE(Run("click " + std::to_string(esc.x) + " " + std::to_string(esc.y))) << m_strError;
+    EXPECT_EQ(m.m_state.m_nLcdLevel, 2) << "ESC at home opens the main list";
+
+    ASSERT_TRUE(Run("run")) << m_strError;
+    const PanelGeometry running = LayoutPanel(0, true, 1024, 1020, 612);
+    ASSERT_TRUE(Run("click " + centre(running.inputSwitches[0])));
+    ASSERT_TRUE(Run("click 0 0")) << "a click beside everything does nothing";
+    ASSERT_TRUE(Run("scan"));
+    m_strOutput.clear();
+    ASSERT_TRUE(Run("state"));
+    EXPECT_EQ(m_strOutput.substr(0, 15), "I=100000000000 ");
+    EXPECT_NE(m_strOutput.find(" Q=10000000 "), std::string::npos) << m_strOutput;
+    EXPECT_EQ(m_strOutput.back(), '\n');
+
+    // The knob's up button of A01 steps its value by the unit digit.
+    ASSERT_TRUE(Run("click " + centre(running.knobButtons[2])));
+    EXPECT_FLOAT_EQ(m.m_sim.m_fAnalogIn[0], 1.0f);
+    ASSERT_TRUE(Run("click " + centre(running.inputSwitches[0])));
+    EXPECT_EQ(m.m_sim.m_elemState.m_i[0], 0) << "a second click opens the switch again";
+}
+
 TEST_F(PanelScriptTest, LinesItCannotDoAreRefusedWithTheLine) {
-    for (const char* pszLine :
-         {"key ENTER", "key", "key OK OK", "scan", "stop", "show me", "jump", "ms x", "set Q99 1"}) {
+    for (const char* pszLine : {"key ENTER", "key", "key OK OK", "scan", "stop", "show me", "jump", "ms x",
+                                "set Q99 1", "click 5", "click 1 2 3", "state now"}) {
         EXPECT_FALSE(Run(pszLine)) << pszLine;
         EXPECT_NE(m_strError.find(pszLine), std::string::npos) << m_strError;
     }

@@ -104,30 +104,12 @@ void CRH5LADDERView::OnPanelButtonUp(int, wxPoint pt) {
         PANEL_ARROW_INPUTS[m_nKey] >= 0)
         m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]] = 0;
     if (!m_bMonitoring) {
-        const int nSwitch = HitTestSwitchRects(m_panelGeometry.inputSwitches, p.x, p.y, false, 0);
-        if (nSwitch >= 0)
-            ToggleInputSwitch(m_elemState, ProgramModelCode(), nSwitch);
-        const int nExp =
-            HitTestSwitchRects(m_panelGeometry.expansionSwitches, p.x, p.y, true, m_sysSet[SYSSET_IO_NUMBER]);
-        if (nExp >= 0)
-            m_elemState.m_x[nExp] = !m_elemState.m_x[nExp];
         m_nPressedSwitch = -1;
-        for (int k = 0; k < PANEL_KNOBS; ++k)
-            for (int b = 0; b < 3; ++b) {
-                if (!m_panelGeometry.knobButtons[size_t(3 * k + b)].Contains(p.x, p.y))
-                    continue;
-                int& nStep = m_panelLayout.m_nKnobStep[k];
-                if (b == 0) {
-                    nStep = NextKnobStep(nStep);
-                    continue;
-                }
-                if (wxDocument* pDoc = GetDocument())
-                    pDoc->Modify(true);
-                const KnobValue v = StepKnob(m_fAnalogIn[k], nStep, b, m_elemState.m_i[8 + k]);
-                m_fAnalogIn[k] = v.fVolts;
-                m_elemState.m_i[8 + k] = v.nInput;
-                ChannelSetting(m_runState, RUN_CHANNEL_A_COUNT + k).m_nValue = v.nCount;
-            }
+        const PanelControls controls{m_elemState, m_fAnalogIn, m_panelLayout.m_nKnobStep, m_runState};
+        if (ReleasePanelControls(m_panelGeometry, p.x, p.y, ProgramModelCode(), m_sysSet[SYSSET_IO_NUMBER],
+                                 controls))
+            if (wxDocument* pDoc = GetDocument())
+                pDoc->Modify(true);
     }
     if (m_bKeyHold)
         ShowPanelCursor(*this, res::IDCUR_KEY_HOLD);

@@ -7,6 +7,9 @@
 //   ms N                                     the clock moves on; the timers that fall due fire, the
 //                                            simulation's too while it runs
 //   run, stop                                the simulation starts or stops, and the LCD follows
+//   click X Y                                a left click at (X, Y) of the panel as a 1024-pixel
+//                                            screen lays it out: a key, a switch or a knob button
+//   state                                    the element states, as sim_run prints them after a scan
 //   show                                     the LCD's four rows as blink phase 1 shows them, the
 //                                            marked cursor cell "_", then "cursor ROW COL" and
 //                                            "menu LEVEL ITEM PAGE"
