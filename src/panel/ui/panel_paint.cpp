@@ -4,6 +4,9 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 
+#include <map>
+#include <tuple>
+
 #include "core/rh5ladder_view.h"
 #include "panel/panel_extent.h"
 #include "platform/ui/res_library.h"
@@ -32,11 +35,38 @@ const wxColour LCD_GREEN(176, 200, 120);
 const wxColour KEY_FACE(70, 74, 80);
 const wxColour KEY_PRESSED(232, 160, 40);
 
+// A picture of the library, or null when it has none. Decoding a picture costs far more than drawing
+// it, and the panel is painted again at every blink, so each is decoded once: the library is loaded
+// once per run. The cache is never freed, since no bitmap may outlive the window system.
+const wxBitmap* PanelPicture(unsigned nId) {
+    if (!CResLibrary::Get().HasPicture(nId))
+        return nullptr;
+    static auto* pCache = new std::map<unsigned, wxBitmap>;
+    auto it = pCache->find(nId);
+    if (it == pCache->end())
+        it = pCache->emplace(nId, LoadResBitmap(nId)).first;
+    return it->second.IsOk() ? &it->second : nullptr;
+}
+
+// A glyph's picture, its top-left 8 x 16 pixels scaled into a w x h cell; null without a picture.
+const wxBitmap* ScaledGlyph(unsigned nGlyph, int w, int h) {
+    if (!CResLibrary::Get().HasPicture(nGlyph))
+        return nullptr;
+    static auto* pCache = new std::map<std::tuple<unsigned, int, int>, wxBitmap>;
+    const auto key = std::make_tuple(nGlyph, w, h);
+    auto it = pCache->find(key);
+    if (it == pCache->end()) {
+        const wxImage image = CResLibrary::Get().GetImage(nGlyph).GetSubImage(wxRect(0, 0, 8, 16));
+        it = pCache->emplace(key, wxBitmap(image.Scale(w, h, wxIMAGE_QUALITY_NEAREST))).first;
+    }
+    return &it->second;
+}
+
 // A picture of the library at (x, y); without one, the drawing stands in so that nothing is missing.
 template <typename Fallback>
 void PutPicture(wxDC& dc, unsigned nId, int x, int y, Fallback fallback) {
-    if (CResLibrary::Get().HasPicture(nId))
-        dc.DrawBitmap(LoadResBitmap(nId), x, y, false);
+    if (const wxBitmap* pBitmap = PanelPicture(nId))
+        dc.DrawBitmap(*pBitmap, x, y, false);
     else
         fallback();
 }
@@ -120,12 +150,11 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
         if (nModules >= 1 && nModules <= 3) {
             const PanelPoint strip = PanelModuleStripAt(g, nModel, m_cxPanel, wxGetDisplaySize().x);
             const int x = strip.x, y = strip.y;
-            if (CResLibrary::Get().HasPicture(BMP_MODULE_STRIPS[nModules - 1]))
-                dc.DrawBitmap(LoadResBitmap(BMP_MODULE_STRIPS[nModules - 1]), x, y, true);
+            if (const wxBitmap* pStrip = PanelPicture(BMP_MODULE_STRIPS[nModules - 1]))
+                dc.DrawBitmap(*pStrip, x, y, true);
             for (int m = 0; m < nModules; ++m)
-                if (CResLibrary::Get().HasPicture(BMP_MODULES[m]))
-                    dc.DrawBitmap(LoadResBitmap(BMP_MODULES[m]),
-                                  x + PANEL_MODULE_LEFT + PANEL_MODULE_STEP * m, y, true);
+                if (const wxBitmap* pModule = PanelPicture(BMP_MODULES[m]))
+                    dc.DrawBitmap(*pModule, x + PANEL_MODULE_LEFT + PANEL_MODULE_STEP * m, y, true);
         }
         for (int i = 0; nModules >= 1 && nModules <= 3 && i < 4 * nModules; ++i) {
             drawSwitch(g.expansionSwitches[size_t(i)], m_elemState.m_x[i] != 0);
@@ -153,12 +182,8 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
             for (int d = 0; d < 4 && d < int(strValue.size()); ++d) {
                 const PanelRect& rc = g.knobDigits[size_t(4 * k + d)];
                 const unsigned nGlyph = unsigned(CharToGlyph(strValue[size_t(d)]));
-                if (CResLibrary::Get().HasPicture(nGlyph)) {
-                    const wxImage image =
-                        CResLibrary::Get().GetImage(nGlyph).GetSubImage(wxRect(0, 0, 8, 16));
-                    dc.DrawBitmap(wxBitmap(image.Scale(rc.w, rc.h, wxIMAGE_QUALITY_NEAREST)), rc.x, rc.y,
-                                  false);
-                }
+                if (const wxBitmap* pDigit = ScaledGlyph(nGlyph, rc.w, rc.h))
+                    dc.DrawBitmap(*pDigit, rc.x, rc.y, false);
             }
             const PanelRect& under =
                 g.knobDigits[size_t(4 * k + std::clamp(m_panelLayout.m_nKnobStep[k], 0, 3))];
