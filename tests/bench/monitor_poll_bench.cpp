@@ -11,7 +11,7 @@
 #include <string>
 
 #include "link/comm_protocol.h"
-#include "link/link_host.h"
+#include "link/link_test_env.h"
 #include "link/monitor_values.h"
 #include "link/serial_port.h"
 #include "model/program_data.h"
@@ -20,28 +20,6 @@
 namespace {
 
 constexpr double LINE_BYTES_PER_SECOND = 1920.0;
-
-class CMonitoringHost : public ILinkHost {
-public:
-    bool IsMonitoring() const override { return true; }
-    bool IsOnline() const override { return true; }
-    bool IsUploading() const override { return false; }
-    bool IsDownloading() const override { return false; }
-    void SetOnline(bool) override {}
-    void SetUploading(bool) override {}
-    void SetDownloading(bool) override {}
-    void SetLinkDown() override {}
-    void SetPostUploadFix() override {}
-    float FirmwareVersion() const override { return 3.2f; }
-    int DocumentStation() const override { return 1; }
-    void SetDocumentStation(int) override {}
-    int SearchFirst() const override { return 1; }
-    int SearchLast() const override { return 1; }
-    void SetViewTimer(int, int) override {}
-    void KillViewTimer(int) override {}
-    void HideProgress() override {}
-    void PostDeviceStopped() override {}
-};
 
 // 300 block coils, every kind in turn, each family's numbers from 1 upwards; every fourth timer in
 // mode 7, so its partner is read too.
@@ -86,7 +64,9 @@ void BM_ValuePollTickAtLineSpeed(benchmark::State& state) {
     });
     relay.SetBaud(19200);
     g_nStationNo = 1;
-    CMonitoringHost host;
+    CRecordingLink host;
+    host.bMonitoring = true;
+    host.fFirmware = 3.2f;
     CCommProtocol::SetLinkHost(&host);
     auto pProgram = std::make_unique<ProgramData>();
     FillProgram(*pProgram);
