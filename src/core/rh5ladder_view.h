@@ -575,6 +575,8 @@ public:
     // panel (32809), each a toggle with its update rule.
     void OnIoPanel();
     void OnUpdateIoPanel(wxUpdateUIEvent& event);
+    void OnStatusPanel();
+    void OnUpdateStatusPanel(wxUpdateUIEvent& event);
     void OnValuePanel();
     void OnUpdateValuePanel(wxUpdateUIEvent& event);
     // The analog input panels A01..A04 (32807) and A05..A08 (32808) and the AT value panel (32881).
@@ -643,6 +645,7 @@ public:
         int StationNo() override;
         CSimInputStates* LinkTable() override;
         void OnLinkInputsReceived() override;
+        void OnLinkWordsChanged() override;
 
     private:
         CRH5LADDERView& m_view;

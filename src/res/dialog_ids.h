@@ -98,6 +98,10 @@ constexpr int IDC_IO_FIRST_X = 1157;  // X01..X0C: 1157..1168
 constexpr int IDC_IO_FIRST_Z = 1184;  // Z01..Z04: 1184..1187
 constexpr int IDC_IO_FIRST_M = 1216;  // the M page: 1216..1231
 constexpr int IDC_IO_FIRST_N = 3100;  // the N page: 3100..3115
+
+constexpr unsigned IDD_INPUT_SWITCH_PANEL = 569;
+constexpr int IDC_SWITCH_FIRST = 1145;  // the 64 link values: 1145..1208
+constexpr int IDC_SWITCH_NOTE = 1361;
 constexpr int IDC_IO_M_PAGE = 1131;
 constexpr int IDC_IO_N_PAGE = 1408;
 constexpr int IDC_IO_BMP_ON = 1265;

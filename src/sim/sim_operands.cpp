@@ -128,7 +128,7 @@ float CSimEngine::ScaleElapsed(float fTenths, int nTimeBase) {
 int CSimEngine::AnalogInputValue(int nNumber) const {
     if (nNumber < 1 || nNumber > 8)
         return 0;
-    return TruncClamp(double(m_values.fAnalogIn[nNumber - 1]) * 100.0 + 0.1);
+    return AnalogInputCount(m_values.fAnalogIn[nNumber - 1]);
 }
 
 // V n scales analog input n by the gain and offset of its A record; the value is kept for the
@@ -137,12 +137,7 @@ int CSimEngine::VoltageValue(int nNumber) {
     const uint8_t* pRecord = RecordOf(BlockTable::A, nNumber);
     if (!pRecord || nNumber > 8)
         return 0;
-    const int nGain = (pRecord[1] & 0x0F) * 100 + BcdToInt(pRecord[2]);
-    int nOffset = BcdToInt(pRecord[4]);
-    if (pRecord[3] >> 4)
-        nOffset = -nOffset;
-    const int nValue =
-        TruncClamp((double(nGain) * double(m_values.fAnalogIn[nNumber - 1]) + nOffset) * 100.0 + 0.1);
+    const int nValue = ScaledAnalogValue(pRecord, m_values.fAnalogIn[nNumber - 1]);
     m_run.m_vValue[nNumber - 1] = nValue;
     return nValue;
 }

@@ -189,6 +189,13 @@ void CRelayEmulator::Update(const std::function<void(RelayState&)>& change) {
     change(m_state);
 }
 
+void CRelayEmulator::UpdateLiveValues(const std::function<void(RelayLiveValues&)>& change) {
+    std::lock_guard lock(m_mutex);
+    if (!m_live)
+        m_live.emplace();
+    change(*m_live);
+}
+
 void CRelayEmulator::QueueFault(const RelayFaultPlan& plan) {
     std::lock_guard lock(m_mutex);
     m_faults.push_back(plan);
@@ -304,6 +311,10 @@ std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetter
     if (pOwn)
         return Close(strGood + *pOwn);
     const RelayState& s = m_state;
+    if (m_live)
+        if (const auto live = LiveReplyData(
+                *m_live, HasNewFrameSet(s.nFirmwareMajor + s.nFirmwareMinor / 10.0), strLetters, strParams))
+            return Close(Head('#') + *live);
     if (const auto upload = UploadReplyData(m_memory, s, strLetters, strParams))
         return Close(Head('#') + *upload);
     if (strCommand == "IR")

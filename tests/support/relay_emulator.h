@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/relay_live_values.h"
+
 enum class RelayFault {
     None,
     Silence,      // no reply at all
@@ -114,6 +116,8 @@ public:
     RelayState State() const;
     void SetState(const RelayState& state);
     void Update(const std::function<void(RelayState&)>& change);
+    // The live values the monitor reads; once set, the relay answers the value reads from them.
+    void UpdateLiveValues(const std::function<void(RelayLiveValues&)>& change);
 
     // Faults for the next requests that reach this relay's station, one each, in order.
     void QueueFault(const RelayFaultPlan& plan);
@@ -176,6 +180,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_cvRequest;
     RelayState m_state;
+    std::optional<RelayLiveValues> m_live;
     std::deque<RelayFaultPlan> m_faults;
     std::map<std::string, std::string> m_replies;
     RelayMemory m_memory;

@@ -146,16 +146,8 @@ bool CIOPanelDlg::OnInitDialog() {
     OnNPageChange();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { OnButton(event.GetId()); });
-    Bind(wxEVT_CHAR_HOOK, &CIOPanelDlg::OnCharHook, this);
+    KeepOpenOnEnterAndEsc(*this);
     return true;
-}
-
-// Enter and Esc would close or press something in a dialog; the panel stays as it is.
-void CIOPanelDlg::OnCharHook(wxKeyEvent& event) {
-    if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER ||
-        event.GetKeyCode() == WXK_ESCAPE)
-        return;
-    event.Skip();
 }
 
 void CIOPanelDlg::OnMPageChange() {

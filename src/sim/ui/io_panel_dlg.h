@@ -59,6 +59,5 @@ private:
     bool OnInitDialog();
     int* StateOf(int nId);
     void Flip(int nId, int* pState);
-    void OnCharHook(wxKeyEvent& event);
     wxBitmap m_bmpOn, m_bmpOff;
 };

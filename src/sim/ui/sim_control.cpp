@@ -35,6 +35,7 @@ void CRH5LADDERView::BindSimCommands() {
          &CRH5LADDERView::OnUpdatePauseSimulation},
         {res::ID_STOP_SIMULATION, &CRH5LADDERView::OnStopSimulation, &CRH5LADDERView::OnUpdateStopSimulation},
         {res::ID_IO_PANEL, &CRH5LADDERView::OnIoPanel, &CRH5LADDERView::OnUpdateIoPanel},
+        {res::ID_STATUS_PANEL, &CRH5LADDERView::OnStatusPanel, &CRH5LADDERView::OnUpdateStatusPanel},
         {res::ID_VALUE_PANEL, &CRH5LADDERView::OnValuePanel, &CRH5LADDERView::OnUpdateValuePanel},
         {res::ID_ANALOG_INPUT_PANEL, &CRH5LADDERView::OnAnalogInputPanel,
          &CRH5LADDERView::OnUpdateAnalogInputPanel},

@@ -1,5 +1,6 @@
-// Simulation: the toggles of the I/O panel, the two-value panel of the fast inputs' pulses, the two
-// analog input panels and the AT value panel, with the modes that enable them and where they open.
+// Simulation: the toggles of the I/O panel, the link network's input switch panel, the two-value
+// panel of the fast inputs' pulses, the two analog input panels and the AT value panel, with the modes
+// that enable them and where they open.
 #include "sim/ui/sim_panels.h"
 
 #include "core/rh5ladder_view.h"
@@ -7,6 +8,7 @@
 #include "sim/ui/analog_sim_dlg.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
+#include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
 
 namespace {
@@ -21,6 +23,14 @@ wxRect ViewScreenRect(const CRH5LADDERView& view) {
 
 bool PanelShown(const wxWindow* pPanel) {
     return PanelHasWindow(pPanel) && pPanel->IsShown();
+}
+
+// The input switch panel opens this far below the top of the screen the first time.
+constexpr int SWITCH_PANEL_FIRST_Y = 200;
+
+// The models whose relays form a link network.
+bool HasLinkNetwork(int nModelCode) {
+    return nModelCode == 0x30 || nModelCode == 0x34 || nModelCode == 0x70 || nModelCode == 0x74;
 }
 
 }  // namespace
@@ -49,6 +59,36 @@ void CRH5LADDERView::OnIoPanel() {
 void CRH5LADDERView::OnUpdateIoPanel(wxUpdateUIEvent& event) {
     event.Enable(m_bSimulating || m_bMonitoring);
     event.Check(PanelShown(m_pIOPanel));
+}
+
+void CRH5LADDERView::OnStatusPanel() {
+    PanelPlace& place = m_panelPlace[PANEL_SLOT_INPUT_SWITCH];
+    if (PanelShown(m_pInputPanel)) {
+        ClosePanelWindow(m_pInputPanel, place);
+        return;
+    }
+    if (PanelHasWindow(m_pInputPanel)) {
+        m_pInputPanel->Show();
+        return;
+    }
+    if (!m_pInputPanel->Create(nullptr))
+        return;
+    m_pInputPanel->m_pView = this;
+    m_pInputPanel->UpdateSwitchTexts();
+    if (place.m_bValid) {
+        m_pInputPanel->SetSize(place.m_rect);
+    } else {
+        // The first time it stands at the right edge of the view's width, its size its own.
+        const int nViewWidth = m_pCanvas ? m_pCanvas->GetClientSize().x : 0;
+        m_pInputPanel->Move(nViewWidth - m_pInputPanel->GetSize().x, SWITCH_PANEL_FIRST_Y);
+        place.m_bValid = true;
+    }
+    m_pInputPanel->Show();
+}
+
+void CRH5LADDERView::OnUpdateStatusPanel(wxUpdateUIEvent& event) {
+    event.Enable(HasLinkNetwork(ProgramModelCode()) && (m_bSimulating || m_bMonitoring));
+    event.Check(PanelShown(m_pInputPanel));
 }
 
 void CRH5LADDERView::OnValuePanel() {

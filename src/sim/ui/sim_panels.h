@@ -84,6 +84,15 @@ inline void HideOnClose(wxTopLevelWindow& panel) {
     });
 }
 
+// Enter and Esc would close or press something in a dialog; a panel stays as it is.
+inline void KeepOpenOnEnterAndEsc(wxTopLevelWindow& panel) {
+    panel.Bind(wxEVT_CHAR_HOOK, [](wxKeyEvent& event) {
+        const int nKey = event.GetKeyCode();
+        if (nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER && nKey != WXK_ESCAPE)
+            event.Skip();
+    });
+}
+
 // Moves a newly made panel window to its remembered place, or, the first time, keeps its size and
 // puts it at the first place.
 inline void PlacePanelWindow(wxTopLevelWindow& window, const PanelPlace& place) {

@@ -7,6 +7,7 @@
 #include "sim/sim_event_rules.h"
 #include "sim/sim_input_states.h"
 #include "sim/ui/analog_sim_dlg.h"
+#include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
 
@@ -47,6 +48,12 @@ void CRH5LADDERView::CViewSimHooks::OnLinkInputsReceived() {
         m_view.m_pIOPanel->UpdateFromView(&m_view);
 }
 
+// The link blocks moved values between the program and the link table: the switches show them.
+void CRH5LADDERView::CViewSimHooks::OnLinkWordsChanged() {
+    if (PanelHasWindow(m_view.m_pInputPanel))
+        m_view.m_pInputPanel->UpdateSwitchTexts();
+}
+
 // ---- the ticks ------------------------------------------------------------------------------------
 
 void CRH5LADDERView::UpdateCellStates(int) {
@@ -77,7 +84,8 @@ void CRH5LADDERView::SimScanTick() {
     int32_t outputsBefore[ELEM_OUTPUT_RUN];
     m_sim.RunScan(outputsBefore);
 
-    // TODO(input switch panel): CInputSwitchPanelDlg::UpdateSwitchTexts once that panel is built.
+    if (PanelHasWindow(m_pInputPanel))
+        m_pInputPanel->UpdateSwitchTexts();
     if (m_pIOPanel)
         m_pIOPanel->UpdateFromView(this);
     if (m_nDisplayMode == 1 && m_nLcdItem == 1 && m_nLcdLevel == 2 && m_nLcdPage == 0)
