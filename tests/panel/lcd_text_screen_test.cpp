@@ -135,7 +135,10 @@ TEST_F(LcdTextScreenTest, LiveFieldsShowHashesWhenStoppedAndTheValuesWhileSimula
         {"a timer's current time", "\xF1T01 1", " T01=##.##Sec   ", " T01=05.67Sec   "},
         {"a timer's preset while running", "\xF0T01 1", " T01=00.00Sec   ", " T01=12.34Sec   "},
         {"an inline timer beside text", "X\xF2T01#", "X#T01#          ", "X05.67          "},
-        {"a counter's count", "\xF1" "C02 1", " C02=######     ", " C02=004321     "},
+        {"a counter's count",
+         "\xF1"
+         "C02 1",
+         " C02=######     ", " C02=004321     "},
         {"an inline counter",
          "\xF2"
          "C02##",
