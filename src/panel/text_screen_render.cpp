@@ -399,7 +399,7 @@ void CScreenRenderer::InlineField(const ScreenItem& item) {
     const int nCell = COLS * item.nRow + item.nCol;
     const int w = item.nWidth;
     if (w <= 1) {
-        m_cells[nCell] = m_src.pCharToGlyph[kScreenInlineField];
+        m_cells[nCell] = DeviceCharToGlyph(m_src.pCharToGlyph, kScreenInlineField);
         return;
     }
     auto byteAt = [&](int i) { return item.nCol + i < COLS ? row[item.nCol + i] : uint8_t(' '); };
@@ -407,7 +407,7 @@ void CScreenRenderer::InlineField(const ScreenItem& item) {
     const uint8_t byKind = item.byKind;
     auto plain = [&](int nFrom) {
         for (int i = nFrom; i < w; ++i)
-            m_cells[nCell + i] = m_src.pCharToGlyph[byteAt(i)];
+            m_cells[nCell + i] = DeviceCharToGlyph(m_src.pCharToGlyph, byteAt(i));
     };
 
     const uint8_t* pTimer = byKind == 'T' ? Tables().Record(BlockTable::T, n) : nullptr;
@@ -495,10 +495,10 @@ void CScreenRenderer::Render(const TextScreen& screen) {
                 if (item.nRow == nPhoneRow) {
                     // A phone row's characters are the plain character pictures on the LCD.
                     if (!bPhoneWord)
-                        m_cells[nCell] =
-                            Lcd() ? PlainCharGlyph(char(item.byChar)) : m_src.pCharToGlyph[item.byChar];
+                        m_cells[nCell] = Lcd() ? PlainCharGlyph(char(item.byChar))
+                                               : DeviceCharToGlyph(m_src.pCharToGlyph, item.byChar);
                 } else {
-                    m_cells[nCell] = m_src.pCharToGlyph[item.byChar];
+                    m_cells[nCell] = DeviceCharToGlyph(m_src.pCharToGlyph, item.byChar);
                 }
                 break;
             case ScreenItemKind::BuiltinPair:

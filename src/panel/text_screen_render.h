@@ -21,6 +21,12 @@ constexpr LcdGlyph LCD_GLYPH_MARK_OFF = 497;
 // The plain character glyph of a printable character: its code + 247 for ' '..'z', blank otherwise.
 LcdGlyph PlainCharGlyph(char c);
 
+// The glyph of a device character code through the character table, by the code's low byte, so a
+// code from anywhere stays inside the table.
+inline LcdGlyph DeviceCharToGlyph(const int* charToGlyph, int nCode) {
+    return charToGlyph[nCode & 0xFF];
+}
+
 // Everything a screen's fields read. bLive: live values exist (simulating or monitoring); bRun: the
 // panel shows the program running, so set-value fields show the values the run uses.
 struct TextScreenSource {
