@@ -46,6 +46,13 @@ std::string Printf(const char* pszFormat, int nValue) {
     return sz;
 }
 
+// A field's kind as the LCD names it: AQ and AT fields with two letters, the others with their own.
+std::string KindName(uint8_t byKind) {
+    if (byKind == 'O' || byKind == 'W')
+        return byKind == 'O' ? "AQ" : "AT";
+    return std::string(1, char(byKind));
+}
+
 // The digits of a live value as characters, '#' in every cell when hidden.
 std::string LiveText(bool bLive, int nKind, int nSubForm, bool bHide, float fValue) {
     int v = 0;
@@ -60,7 +67,7 @@ std::string LiveText(bool bLive, int nKind, int nSubForm, bool bHide, float fVal
         str = nSubForm == COUNTER_MODE_WINDOW ? Printf("%.4d", std::abs(v) % 10000)
                                               : Printf("%.6d", std::abs(v) % 1000000);
     else if (nKind == LIVE_AT || nKind == LIVE_DR)
-        str = (v < 0 ? "-" : " ") + Printf("%.5d", std::abs(v) % 100000);
+        str = Printf(v < 0 ? "-%.5d" : " %.5d", std::abs(v) % 100000);
     else
         str = Printf("%.4d", std::abs(v) % 10000);
     if (bHide && !bLive)
@@ -360,14 +367,7 @@ void CScreenRenderer::RowField(const ScreenItem& item) {
     const int nBase = COLS * item.nRow;
     // The header: the kind and number, and '='; AQ and AT fields name themselves with two letters.
     std::string strRow(COLS, ' ');
-    std::string strHead;
-    if (item.byKind == 'O' || item.byKind == 'W')
-        strHead = item.byKind == 'O' ? "AQ" : "AT";
-    else
-        strHead = char(item.byKind);
-    strHead += char(row[2]);
-    strHead += char(row[3]);
-    strHead += '=';
+    const std::string strHead = KindName(item.byKind) + char(row[2]) + char(row[3]) + '=';
     strRow.replace(1, strHead.size(), strHead);
 
     const bool bHeaderOnly =
@@ -471,10 +471,7 @@ void CScreenRenderer::InlineField(const ScreenItem& item) {
     }
     if (strValue.empty()) {
         // The stopped form: '#', the kind and number, '#' to the field's end.
-        strValue = "#";
-        strValue += byKind == 'O' ? "AQ" : byKind == 'W' ? "AT" : std::string(1, char(byKind));
-        strValue += char(byteAt(2));
-        strValue += char(byteAt(3));
+        strValue = '#' + KindName(byKind) + char(byteAt(2)) + char(byteAt(3));
     } else if (Running() && (byKind == 'M' || byKind == 'N') && !m_freeze.bEditing) {
         Mark(nCell, 1);
     }

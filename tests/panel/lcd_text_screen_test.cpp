@@ -268,7 +268,6 @@ TEST_F(LcdTextScreenTest, CorruptScreensStayInsideTheirCellsAndShowTheStoppedFor
     for (const Case& c : cases) {
         SetUp();
         SetRow(1, c.nRow, c.pszRow);
-        const std::array<LcdGlyph, 32> after = {};
         std::fill(state.m_lcd + 64, state.m_lcd + 96, 7);
         panel.DrawTextMessage(1);
         EXPECT_EQ(Lcd(c.nRow), c.pszShown) << c.pszWhat;
@@ -280,7 +279,6 @@ TEST_F(LcdTextScreenTest, CorruptScreensStayInsideTheirCellsAndShowTheStoppedFor
         RenderTextScreen(Source(), 1, ScreenForm::Print, cells.data(), nullptr);
         EXPECT_TRUE(std::all_of(cells.begin() + 64, cells.end(), [](LcdGlyph g) { return g == 7; }))
             << c.pszWhat << " printed past the screen";
-        (void)after;
     }
 }
 
