@@ -678,6 +678,7 @@ public:
         void SetModified() override;
         void SaveUndoState() override;
         SimClockTime PcClock() override;
+        const float* AnalogInputs() override;
 
     private:
         CRH5LADDERView& m_view;

@@ -21,7 +21,6 @@ constexpr int VIEW_PANEL_BITMAPS = 13;
 constexpr int VIEW_KEY_REGIONS = 8;
 constexpr int VIEW_CHAR_CHOICES = 215;
 constexpr int VIEW_LCD_CELLS = LCD_CELLS;
-constexpr int VIEW_SCREEN_FIELDS = 64;
 
 // Device-link basics.
 struct ViewLinkBasics {
@@ -44,8 +43,6 @@ struct ViewRunFlags {
     float m_fSimClock14 = 0.0f;
     wxRect m_rcClient;
     int m_bCtrlDown = 0;
-    int m_nTextScreen = 0;
-    int m_screenFields[VIEW_SCREEN_FIELDS] = {};
     int m_bShowUsageStrip = 1;
     int m_bShowCellCount = 1;
     int m_bShowExtra = 1;

@@ -23,6 +23,8 @@ public:
     // An undo step of the program as it stands, after an edit on the panel.
     virtual void SaveUndoState() = 0;
     virtual SimClockTime PcClock() = 0;
+    // The analog inputs A01..A08 in volts, or null where there are none.
+    virtual const float* AnalogInputs() { return nullptr; }
 };
 
 // What a paint shows: the first buffer cell of its four lines, and the window cell that gets the
@@ -75,8 +77,20 @@ public:
     void DrawLcdLineStatus() {}
     void DrawLcdDeleteLineQuestion() {}
     void DrawLcdClearBlockQuestion() {}
-    void DrawTextMessage() {}
-    void StepTextMessage(int, int) {}
+    // Text screen n (1..31) on lines 0..3 with its fields' values; while a field is edited the LCD is
+    // not cleared first and the edited line keeps its values. Without a number, the shown screen.
+    void DrawTextMessage(int n);
+    void DrawTextMessage() { DrawTextMessage(m_state.m_nTextScreen); }
+    // The next screen whose H block is on from n (nDirection 1) or the previous one (else); past the
+    // last the home pages follow, before the first the main home page. With no screen on, the first
+    // screen from n whose H block is used.
+    void StepTextMessage(int n, int nDirection);
+    // Counts the H blocks that are on into the active-screen counts; the highest of them becomes
+    // m_nTextScreen, which is also returned (0 for none).
+    int CountActiveTextScreens();
+    // A scan's follow of the text screens on the home level: the shown screen stays while the set of
+    // screens that are on keeps its count, else the highest one shows, or the home screen.
+    void FollowTextScreens();
 
     // The main list of the current run state in the program's LCD language: lines 0..13 of the
     // buffer, then a repaint. The cursor, the window and the menu state stay.
@@ -136,8 +150,7 @@ private:
 
     LcdPanelState& m_state;
     ProgramData& m_program;
-    // The screens read the element states as they join.
-    [[maybe_unused]] ElemState& m_elemState;
+    ElemState& m_elemState;
     CPanelHooks& m_hooks;
 };
 

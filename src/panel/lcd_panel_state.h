@@ -43,6 +43,9 @@ struct LcdPanelState {
     int m_nNewActiveScreen = 0;    // the highest that has just come on
     int m_nHomePage = 0;           // the status page shown, 0 the main home page
     int m_bScreenStepped = 0;      // Up or Down chose the screen: the ticks keep it
+    int m_nTextScreen = 0;         // the screen shown 1..31; 32..45 stand for home page 45 - value
+    // 1 marks the first value cell of an M or N field shown while running, which the panel can select.
+    int m_screenFields[LCD_WINDOW_CELLS] = {};
     int m_bPasswordPrompt = 0;
     int m_bLcdPasswordEntry = 0;  // the PASSWORD item, entered because the whole menu is locked
 

@@ -64,13 +64,19 @@ void CPanelMachine::FireTimer(int nId) {
     if (m_panel.OnLcdTimer(nId))
         return;
     if (nId == TIMER_SIM_SCAN && m_bRunning)
-        m_sim.Scan();
+        ScanWithScreens();
     else if (nId == TIMER_SIM_TIMERS && m_bRunning)
         m_sim.TickTimers();
     else if (nId == TIMER_SIM_COUNTER_CLOCK && m_bRunning)
         m_sim.TickClock(SimClock::Counter);
     else if (nId == TIMER_SIM_PWM_CLOCK && m_bRunning)
         m_sim.TickClock(SimClock::Pwm);
+}
+
+// As the view's scan tick: the LCD follows the text screens the H coils switched on, then the scan.
+void CPanelMachine::ScanWithScreens() {
+    m_panel.FollowTextScreens();
+    m_sim.Scan();
 }
 
 // The timers fire in the order they fall due; one due at the same moment as another fires by id.
@@ -150,7 +156,7 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
             return refuse("scan takes no words");
         if (!m_bRunning)
             return refuse("the simulation is stopped");
-        m_sim.Scan();
+        ScanWithScreens();
     } else if (strCommand == "set" || strCommand == "clock" || strCommand == "ms") {
         std::string strIgnored;
         if (!m_script.RunLine(strLine, strIgnored, strError))

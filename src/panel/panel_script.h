@@ -42,6 +42,7 @@ public:
     void SetModified() override { m_bModified = true; }
     void SaveUndoState() override { ++m_nUndoSteps; }
     SimClockTime PcClock() override { return m_sim.m_pcClock; }
+    const float* AnalogInputs() override { return m_sim.m_fAnalogIn; }
 
     bool IsTimerSet(int nId) const { return m_timers.count(nId) != 0; }
 
@@ -63,5 +64,6 @@ private:
     CSimScript m_script{m_sim, &m_clock};
 
     void FireDueTimers();
+    void ScanWithScreens();
     void FireTimer(int nId);
 };

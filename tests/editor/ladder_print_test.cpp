@@ -341,3 +341,33 @@ TEST_F(LadderPrintTest, UserGlyphIsPrintedFromItsExpandedPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printed text-screen page shows the set values of a screen's fields and '#' for its live ones.
+TEST_F(LadderPrintTest, TextScreensPrintTheirSetValuesAndHashesForLiveValues) {
+    UseLines(1);
+    uint8_t* t = View().m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11;
+    t[2] = 0x12;
+    t[3] = 0x34;
+    TextScreen& screen = View().m_textScreens[1];
+    std::memset(screen.m_text, ' ', sizeof screen.m_text);
+    std::memcpy(screen.m_text[0], "\xF0T01 1", 6);
+    std::memcpy(screen.m_text[1], "\xF1T01 1", 6);
+    std::memcpy(screen.m_text[2], "Now \xF2T01#", 9);
+    PrintPage(4);  // the ladder page, the two block pages, then the first text-screen page
+    auto row = [&](int r) {
+        std::string str;
+        for (int c = 0; c < 16; ++c) {
+            const LcdGlyph g = View().m_screenGlyphs[0][16 * r + c];
+            str += g >= LCD_GLYPH_BLANK && g <= 'z' + 247 ? char(g - 247) : '?';
+        }
+        return str;
+    };
+    EXPECT_EQ(row(0), " T01=12.34Sec   ");
+    EXPECT_EQ(row(1), " T01=##.##Sec   ");
+    EXPECT_EQ(row(2), "Now #T01#       ");
+}
+
+}  // namespace

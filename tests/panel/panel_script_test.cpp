@@ -8,6 +8,7 @@
 
 #include "link/view_timer_ids.h"
 #include "panel/panel_geometry.h"
+#include "sim/sim_fixture.h"
 
 namespace {
 
@@ -123,6 +124,31 @@ TEST_F(PanelScriptTest, LinesItCannotDoAreRefusedWithTheLine) {
     EXPECT_TRUE(Run("key ESC"));
     EXPECT_TRUE(Run("run"));
     EXPECT_FALSE(Run("run"));
+}
+
+// H01 follows I01 and its screen shows T01's preset in a set-value row and its running time inline:
+// the LCD shows both once the input is on and the timer runs. Each scan draws the screen before it
+// runs, so the time shown is the one the timer had reached by the scan before.
+TEST_F(PanelScriptTest, ATextScreenShowsItsTimersPresetAndRunningTime) {
+    ProgramData& program = *m.m_sim.m_pProgram;
+    WriteLine(program, 0, "I01 --- --- : H01");
+    WriteLine(program, 1, "I01 --- --- : T01");
+    uint8_t* t = program.m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11;  // mode 1, time base 1
+    t[2] = 0x12;
+    t[3] = 0x34;
+    program.m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+    std::memset(program.m_textScreens[1].m_text, ' ', 64);
+    std::memcpy(program.m_textScreens[1].m_text[0], "\xF0T01 1", 6);
+    std::memcpy(program.m_textScreens[1].m_text[1], "run \xF2T01#", 9);
+    for (const char* pszLine : {"run", "set I01 1", "scan", "ms 1200", "show"})
+        ASSERT_TRUE(Run(pszLine)) << m_strError;
+    EXPECT_EQ(m.m_state.m_nTextScreen, 1);
+    EXPECT_EQ(m_strOutput.substr(0, 4 * 19),
+              "+----------------+\n"
+              "| T01=12.34Sec   |\n"
+              "|run 00.40       |\n"
+              "|                |\n");
 }
 
 }  // namespace

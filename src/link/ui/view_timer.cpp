@@ -280,25 +280,8 @@ void CRH5LADDERView::OnDevicePollTick() {
     }
 }
 
-// The text screens of the H blocks that are on, as the front panel follows them: their count in
-// m_nActiveScreens, the highest in m_nTextScreen and m_nLastActiveScreen, the lowest in
-// m_nFirstActiveScreen, the highest that has just come on in m_nNewActiveScreen. Returns the highest
-// active number, 0 for none.
 int CRH5LADDERView::CountActiveTextScreens() {
-    m_nTextScreen = 0;
-    m_nActiveScreens = m_nLastActiveScreen = m_nFirstActiveScreen = m_nNewActiveScreen = 0;
-    for (int n = 1; n <= int(std::size(m_elemState.m_h)); ++n) {
-        if (!m_elemState.m_h[n - 1])
-            continue;
-        m_nActiveScreens += 1;
-        m_nTextScreen = n;
-        m_nLastActiveScreen = n;
-        if (m_nFirstActiveScreen == 0)
-            m_nFirstActiveScreen = n;
-        if (!m_elemState.m_hPrev[n - 1])
-            m_nNewActiveScreen = n;
-    }
-    return m_nTextScreen;
+    return m_lcdPanel.CountActiveTextScreens();
 }
 
 // The idle poll while connected: the device's clock, then its mode, firmware and model. Only an

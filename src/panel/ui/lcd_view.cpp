@@ -38,6 +38,10 @@ SimClockTime CRH5LADDERView::CViewPanelHooks::PcClock() {
     return PcLocalTime();
 }
 
+const float* CRH5LADDERView::CViewPanelHooks::AnalogInputs() {
+    return m_view.m_fAnalogIn;
+}
+
 void CRH5LADDERView::DrawLcd(wxDC& dc) {
     const LcdPaintPlan plan = m_lcdPanel.PrepareLcdPaint();
     const LcdBlitCells cells{m_lcd + plan.nWindow, m_userGlyphs, g_pGlyphFontFile != nullptr};

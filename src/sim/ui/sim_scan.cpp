@@ -64,20 +64,7 @@ void CRH5LADDERView::UpdateCellStates(int) {
 void CRH5LADDERView::SimScanTick() {
     // The LCD follows the text screens that the H coils switch on.
     if (m_nDisplayMode == 1 && m_nLcdLevel == 1 && !m_bPasswordPrompt) {
-        const int nSavedScreen = m_nTextScreen;
-        const int nSavedCount = m_nActiveScreens;
-        const int nHighest = CountActiveTextScreens();
-        if (m_nActiveScreens == nSavedCount) {
-            m_nTextScreen = nSavedScreen;
-            StepTextMessage(nSavedScreen, 1);
-        } else if (nHighest > 0) {
-            StepTextMessage(nHighest, 1);
-        } else if (m_bScreenView) {
-            StepTextMessage(0, 1);
-        } else {
-            DrawLcdHomeScreen();
-        }
-        ReloadLcdCursorGlyph();
+        m_lcdPanel.FollowTextScreens();
         InvalidateView();
     }
 
