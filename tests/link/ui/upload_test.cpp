@@ -172,4 +172,44 @@ TEST_F(UploadTest, ARelayNotReadyForTheReadSaysSoAndReadsNothing) {
     EXPECT_EQ(m_pView->m_bUploading, 0);
 }
 
+// A relay of firmware 2.3 gives its program in the old frame set, converted when the read is whole.
+class OldUploadTest : public UploadTest {
+protected:
+    void SetUp() override {
+        UploadTest::SetUp();
+        m_relay.Update([](RelayState& s) {
+            s.nFirmwareMajor = 2;
+            s.nFirmwareMinor = 3;
+        });
+        // I1 to Q1 in the first old line.
+        std::array<uint8_t, PROG_LINES_BYTES> lines{};
+        lines.fill(' ');
+        std::memcpy(lines.data(), "I01-   -   -\x07Q01", 16);
+        LineGroupDataOld data;
+        EncodeLineGroupOld(lines, 1, data);
+        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+    }
+};
+
+TEST_F(OldUploadTest, TheRelaysOldLinesAreShownInTheCurrentForm) {
+    Command(res::ID_READ_PROGRAM);
+    m_pView->OnTimer(TIMER_UPLOAD);
+    EXPECT_EQ(Requests("LR"), OLD_LINE_GROUP_COUNT);
+    EXPECT_EQ(FirstLine().substr(0, 3), "I01");
+    EXPECT_EQ(FirstLine().substr(13, 3), "Q01");
+    EXPECT_EQ(m_pView->m_nUserGlyphs, 40);
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+}
+
+TEST_F(OldUploadTest, AReadThatStopsLeavesNoOldFormsInTheProgram) {
+    m_relay.SetReply("FRC03", "C03");
+    Command(res::ID_READ_PROGRAM);
+    wxString strFirst, strSecond;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strFirst), ExpectMessage(strSecond));
+    EXPECT_EQ(strSecond, LoadResString(res::IDS_UPLOAD_FAILED));
+    EXPECT_EQ(FirstLine(), "M05-   -   -\x07Q02");
+    EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0x42);
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+}
+
 }  // namespace
