@@ -373,7 +373,9 @@ int Pwm(std::span<uint8_t> f, const ProgramData& p, int n) {
     return Finish(f, CMD_FWP);
 }
 
-int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
+// The link block of either set: the old one sends the first bit number as '0' and one digit and the
+// word as BCD, the new one both as hex pairs.
+int LinkFrame(std::span<uint8_t> f, const ProgramData& p, int n, bool bOld) {
     const uint8_t* r = p.m_blockTables.Record(BlockTable::L, n);
     if (!Used(p.m_blockUsed.m_L, n) || Holds(r, {0x11, 'I', 1, 1}))
         return DOWNLOAD_SKIPPED;
@@ -382,9 +384,19 @@ int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
     t.Nibble(r[1] & 15);
     t.Nibble(r[1] >> 4);
     t.Ch(r[2]);
-    t.Hex(r[3]);
-    t.Hex(r[4]);
+    if (bOld) {
+        t.Ch('0');
+        t.Ch(HexDigitChar(r[3]));
+        t.Bcd(r[4]);
+    } else {
+        t.Hex(r[3]);
+        t.Hex(r[4]);
+    }
     return Finish(f, CMD_FWL);
+}
+
+int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
+    return LinkFrame(f, p, n, false);
 }
 
 int Move(std::span<uint8_t> f, const ProgramData& p, int n) {
@@ -845,18 +857,7 @@ int OldPwm(std::span<uint8_t> f, const ProgramData& p, int n) {
 }
 
 int OldLink(std::span<uint8_t> f, const ProgramData& p, int n) {
-    const uint8_t* r = p.m_blockTables.Record(BlockTable::L, n);
-    if (!Used(p.m_blockUsed.m_L, n) || Holds(r, {0x11, 'I', 1, 1}))
-        return DOWNLOAD_SKIPPED;
-    CFrameText t = Begin(f, "FW", "L");
-    t.Number(n);
-    t.Nibble(r[1] & 15);
-    t.Nibble(r[1] >> 4);
-    t.Ch(r[2]);
-    t.Ch('0');
-    t.Ch(HexDigitChar(r[3]));
-    t.Bcd(r[4]);
-    return Finish(f, CMD_FWL);
+    return LinkFrame(f, p, n, true);
 }
 
 int OldGlyph(std::span<uint8_t> f, const ProgramData& p, int g) {
