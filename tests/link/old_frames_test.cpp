@@ -30,12 +30,6 @@ uint8_t* Rec(ProgramData& p, BlockTable table, int n) {
     return p.m_blockTables.Record(table, n);
 }
 
-void Set(uint8_t* r, std::initializer_list<int> bytes) {
-    int k = 1;
-    for (int b : bytes)
-        r[k++] = uint8_t(b);
-}
-
 // ---- the download's frames -------------------------------------------------------------------
 
 struct OldFrameCase {
@@ -54,44 +48,45 @@ const OldFrameCase OLD_FRAME_CASES[] = {
     {"a timer in mode 0 goes as mode 8 with its time base", DownloadFrame::Timer, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_T[1] = 1;
-         Set(Rec(p, BlockTable::T, 1), {0x03, 0x12, 0x34, 'L', 'o'});
+         write_fixture::SetRecord(p, BlockTable::T, 1, {0x03, 0x12, 0x34, 'L', 'o'});
      },
      CMD_FWT_OLD, 24, "FWT01   30801234"},
     {"a timer's reference preset is its letter, 0 and the hex digit", DownloadFrame::Timer, 2,
      [](ProgramData& p) {
          p.m_blockUsed.m_T[2] = 1;
-         Set(Rec(p, BlockTable::T, 2), {0x11, 0xD3, 0x00, 'I', 0x0A});
+         write_fixture::SetRecord(p, BlockTable::T, 2, {0x11, 0xD3, 0x00, 'I', 0x0A});
      },
      CMD_FWT_OLD, 24, "FWT02I0A101V03  "},
     {"a constant counter preset is six digits with no flag", DownloadFrame::Counter, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_C[1] = 1;
-         Set(Rec(p, BlockTable::C, 1), {0x20, 0x12, 0x34, 'I', 0x01, 'M', 0x1F, 0x56});
+         write_fixture::SetRecord(p, BlockTable::C, 1, {0x20, 0x12, 0x34, 'I', 0x01, 'M', 0x1F, 0x56});
      },
      CMD_FWC_OLD, 26, "FWC01I01M1F2123456"},
     {"a reference counter preset puts its letter in the flag's place", DownloadFrame::Counter, 2,
      [](ProgramData& p) {
          p.m_blockUsed.m_C[2] = 1;
-         Set(Rec(p, BlockTable::C, 2), {0x20, 0xA5, 0x00, 'L', 'o', 'L', 'o', 0});
+         write_fixture::SetRecord(p, BlockTable::C, 2, {0x20, 0xA5, 0x00, 'L', 'o', 'L', 'o', 0});
      },
      CMD_FWC_OLD, 26, "FWC02      2A05   "},
     {"a counter in mode 8 takes the long shape with values C, A and B", DownloadFrame::Counter, 3,
      [](ProgramData& p) {
          p.m_blockUsed.m_C[3] = 1;
-         Set(Rec(p, BlockTable::C, 3), {0x82, 0x01, 0x23, 0x06, 0x78, 0x45, 0x90, 0x00, 0x05});
+         write_fixture::SetRecord(p, BlockTable::C, 3,
+                                  {0x82, 0x01, 0x23, 0x06, 0x78, 0x45, 0x90, 0x00, 0x05});
      },
      CMD_FWC_LONG, 37, "FWC03I02   800005012345067890"},
     {"a comparator in mode 0 goes as mode 6", DownloadFrame::Compare, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_G[1] = 1;
-         Set(Rec(p, BlockTable::G, 1), {0x03, 0x12, 0x34, 1, 2, 0xF2, 0xF5});
+         write_fixture::SetRecord(p, BlockTable::G, 1, {0x03, 0x12, 0x34, 1, 2, 0xF2, 0xF5});
      },
      CMD_FWG_OLD, 24, "FWG016V01C021234"},
     {"an input kind the old relay lacks leaves a cleared byte, nothing of an earlier frame",
      DownloadFrame::Compare, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_G[1] = 1;
-         Set(Rec(p, BlockTable::G, 1), {0x20, 0xB3, 0x00, 1, 2, 0xF6, 0xF3});
+         write_fixture::SetRecord(p, BlockTable::G, 1, {0x20, 0xB3, 0x00, 1, 2, 0xF6, 0xF3});
      },
      CMD_FWG_OLD, 24,
      std::string("FWG012\0"
@@ -100,26 +95,26 @@ const OldFrameCase OLD_FRAME_CASES[] = {
     {"a clock block in mode 0 goes as mode 5, ending at byte 23", DownloadFrame::Rtc, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_R[1] = 1;
-         Set(Rec(p, BlockTable::R, 1), {0x02, 1, 7, 0x08, 0x30, 0x17, 0x45});
+         write_fixture::SetRecord(p, BlockTable::R, 1, {0x02, 1, 7, 0x08, 0x30, 0x17, 0x45});
      },
      CMD_FWR, 24, "FWR0151008301745"},
     {"a clock block in mode 3 takes the short shape with six pairs", DownloadFrame::Rtc, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_R[1] = 1;
-         Set(Rec(p, BlockTable::R, 1), {0x30, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06});
+         write_fixture::SetRecord(p, BlockTable::R, 1, {0x30, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06});
      },
      CMD_FWR_SHORT, 26, "FWR013010203040506"},
     {"a link block", DownloadFrame::Link, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_L[1] = 1;
-         Set(Rec(p, BlockTable::L, 1), {0x23, 'Q', 0x0B, 0x12});
+         write_fixture::SetRecord(p, BlockTable::L, 1, {0x23, 'Q', 0x0B, 0x12});
      },
      CMD_FWL, 20, "FWL0132Q0B12"},
     {"P01 with its select inputs and steps, ending at byte 102", DownloadFrame::Pwm, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_P[1] = 1;
+         write_fixture::SetRecord(p, BlockTable::P, 1, {0x12, 0x03, 0x12, 0x34, 0x05, 0x56, 0x78});
          uint8_t* r = Rec(p, BlockTable::P, 1);
-         Set(r, {0x12, 0x03, 0x12, 0x34, 0x05, 0x56, 0x78});
          r[50] = 'I';
          r[51] = 0x02;
          r[54] = 'M';
@@ -131,7 +126,7 @@ const OldFrameCase OLD_FRAME_CASES[] = {
     {"a text screen's fields narrowed, blanked and its plain rows cut to 12", DownloadFrame::TextScreen, 1,
      [](ProgramData& p) {
          p.m_blockUsed.m_H[1] = 1;
-         Set(Rec(p, BlockTable::H, 1), {0x10});
+         write_fixture::SetRecord(p, BlockTable::H, 1, {0x10});
          auto& text = p.m_textScreens[1].m_text;
          std::memcpy(text[0], "ABC\xF2T05xyzwvutsr", 16);  // a T field at column 3
          std::memcpy(text[1], "abcdefgh\xF2T07ijkl", 16);  // the same at column 8
@@ -176,13 +171,13 @@ TEST(OldDownloadFrames, LeaveOutDefaultsUnusedBlocksAndWhatTheOldSetLacks) {
     std::vector<uint8_t> frame(DOWNLOAD_FRAME_BYTES, 0);
     p.m_blockUsed.m_T[1] = 1;  // used but at its default record
     EXPECT_EQ(BuildOldDownloadFrame(frame, p, DownloadFrame::Timer, 1).nShape, DOWNLOAD_SKIPPED);
-    Set(Rec(p, BlockTable::T, 3), {0x22, 0x01, 0x00, 'L', 'o'});  // changed but not used
+    write_fixture::SetRecord(p, BlockTable::T, 3, {0x22, 0x01, 0x00, 'L', 'o'});  // changed but not used
     EXPECT_EQ(BuildOldDownloadFrame(frame, p, DownloadFrame::Timer, 3).nShape, DOWNLOAD_SKIPPED);
     p.m_blockUsed.m_T[16] = 1;
-    Set(Rec(p, BlockTable::T, 16), {0x22, 0x01, 0x00, 'L', 'o'});
+    write_fixture::SetRecord(p, BlockTable::T, 16, {0x22, 0x01, 0x00, 'L', 'o'});
     EXPECT_EQ(BuildOldDownloadFrame(frame, p, DownloadFrame::Timer, 16).nShape, DOWNLOAD_SKIPPED);
     p.m_blockUsed.m_P[2] = 1;
-    Set(Rec(p, BlockTable::P, 2), {0x13});
+    write_fixture::SetRecord(p, BlockTable::P, 2, {0x13});
     EXPECT_EQ(BuildOldDownloadFrame(frame, p, DownloadFrame::Pwm, 2).nShape, DOWNLOAD_SKIPPED);
     std::memcpy(p.m_lines + 200 * PROG_LINE_BYTES, "I01-", 4);
     EXPECT_EQ(BuildOldDownloadFrame(frame, p, DownloadFrame::LineGroup, 51).nShape, DOWNLOAD_SKIPPED);
@@ -289,8 +284,7 @@ TEST(OldUploadReplies, ConvertIntoTheCurrentFormsAndKeepWhatWasNotRead) {
     // Line 0: contact I1, coil Q1 in the normal form; the three other lines blank.
     Section("LR").pDecoder(Reply("LR01I1      0        0        01Q1         "), 1, *pImage);
     // L09 and P01 are not read from such a relay and are in the current form already.
-    uint8_t* pL9 = pImage->m_program.m_blockTables.Record(BlockTable::L, 9);
-    Set(pL9, {0x11, 'I', 0x0C, 0x01});
+    std::memcpy(pImage->m_program.m_blockTables.Record(BlockTable::L, 9) + 1, "\x11I\x0C\x01", 4);
     const std::vector<uint8_t> p1(pImage->m_program.m_blockTables.Record(BlockTable::P, 1),
                                   pImage->m_program.m_blockTables.Record(BlockTable::P, 1) + 100);
     ConvertOldUploadImage(*pImage, UPLOAD_MODEL_LINK);
@@ -349,24 +343,24 @@ void FillOldProgram(ProgramData& p) {
         pLine[15] = uint8_t(HexDigitChar(n));
     };
     coil(0, 'T', 1);
-    Set(Rec(p, BlockTable::T, 1), {0x12, 0x12, 0x34, 'I', 0x02});
+    write_fixture::SetRecord(p, BlockTable::T, 1, {0x12, 0x12, 0x34, 'I', 0x02});
     coil(1, 'C', 1);
-    Set(Rec(p, BlockTable::C, 1), {0x20, 0x12, 0x34, 'I', 0x01, 'M', 0x0F, 0x56});
+    write_fixture::SetRecord(p, BlockTable::C, 1, {0x20, 0x12, 0x34, 'I', 0x01, 'M', 0x0F, 0x56});
     coil(2, 'C', 2);
-    Set(Rec(p, BlockTable::C, 2), {0x82, 0x01, 0x23, 0x06, 0x78, 0x45, 0x90, 0x00, 0x05});
+    write_fixture::SetRecord(p, BlockTable::C, 2, {0x82, 0x01, 0x23, 0x06, 0x78, 0x45, 0x90, 0x00, 0x05});
     coil(3, 'G', 1);
-    Set(Rec(p, BlockTable::G, 1), {0x20, 0x00, 0x50, 0x03, 0x04, 0xF2, 0xF4});
+    write_fixture::SetRecord(p, BlockTable::G, 1, {0x20, 0x00, 0x50, 0x03, 0x04, 0xF2, 0xF4});
     coil(4, 'R', 15);
-    Set(Rec(p, BlockTable::R, 15), {0x10, 0x01, 0x05, 0x08, 0x30, 0x17, 0x45});
+    write_fixture::SetRecord(p, BlockTable::R, 15, {0x10, 0x01, 0x05, 0x08, 0x30, 0x17, 0x45});
     coil(5, 'H', 1);
-    Set(Rec(p, BlockTable::H, 1), {0x10});
+    write_fixture::SetRecord(p, BlockTable::H, 1, {0x10});
     std::memcpy(p.m_textScreens[1].m_text[0], "Hello relay     ", 16);
     coil(6, 'P', 1);
-    Set(Rec(p, BlockTable::P, 1), {0x12, 0x03, 0x12, 0x34, 0x05, 0x56, 0x78});
+    write_fixture::SetRecord(p, BlockTable::P, 1, {0x12, 0x03, 0x12, 0x34, 0x05, 0x56, 0x78});
     coil(7, 'L', 2);
-    Set(Rec(p, BlockTable::L, 2), {0x23, 'Q', 0x0B, 0x12});
+    write_fixture::SetRecord(p, BlockTable::L, 2, {0x23, 'Q', 0x0B, 0x12});
     coil(199, 'T', 15);
-    Set(Rec(p, BlockTable::T, 15), {0x21, 0x05, 0x00, 'L', 'o'});
+    write_fixture::SetRecord(p, BlockTable::T, 15, {0x21, 0x05, 0x00, 'L', 'o'});
     p.m_userGlyphs[39][5] = 0x81;
     p.UpdateBlockUsage();
 }
@@ -395,7 +389,7 @@ TEST_F(OldRelay, AProgramWrittenAndReadBackKeepsWhatTheOldSetCarries) {
 
     // Read into a program of other contents: what the old set does not carry stays.
     auto pRead = std::make_unique<ProgramData>();
-    Set(Rec(*pRead, BlockTable::T, 20), {0x33, 0x44});
+    write_fixture::SetRecord(*pRead, BlockTable::T, 20, {0x33, 0x44});
     std::memcpy(pRead->m_lines + 250 * PROG_LINE_BYTES, "M05-", 4);
     auto pImage = std::make_unique<UploadImage>();
     TakeUploadImage(*pRead, *pImage);

@@ -29,12 +29,7 @@ protected:
         GoOnline();
         m_pView->m_fFirmwareVersion = 3.2f;
         // The relay's program: I01 to Q01 on its first line.
-        std::array<uint8_t, PROG_LINES_BYTES> lines{};
-        lines.fill(' ');
-        std::memcpy(lines.data(), "I01-   -   -\x07Q01", 16);
-        LineGroupData data;
-        EncodeLineGroup(lines, 1, data);
-        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+        RelayHoldsFirstLine("I01-   -   -\x07Q01");
         // The open program: the same contact to Q02, and M03 on line 2 that the relay lacks.
         std::memcpy(m_pView->m_lines, "I01-   -   -\x07Q02", 16);
         std::memcpy(m_pView->m_lines + 2 * PROG_LINE_BYTES, "M03-", 4);

@@ -28,12 +28,7 @@ protected:
         UseFirmware32();
         GoOnline();
         // The relay's program: I01 to Q01 on its first line.
-        std::array<uint8_t, PROG_LINES_BYTES> lines{};
-        lines.fill(' ');
-        std::memcpy(lines.data(), "I01-   -   -\x07Q01", 16);
-        LineGroupData data;
-        EncodeLineGroup(lines, 1, data);
-        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+        RelayHoldsFirstLine("I01-   -   -\x07Q01");
         // The open program: M05 on its first line, and a timer preset of its own.
         std::memcpy(m_pView->m_lines, "M05-   -   -\x07Q02", 16);
         m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x42;
