@@ -48,6 +48,7 @@ class CFindDlg;
 class CAnalogValueDlg;
 class CFindResultDlg;
 class CProgressBarDlg;
+struct UploadImage;
 class CRH5LADDERView;
 class CRH5LADDERDoc;
 class CMainFrame;
@@ -370,6 +371,16 @@ public:
     // Reads the connected relay's program into the view (command 32785): the checks, the password and
     // the offer to save come first, then TIMER_UPLOAD runs the read.
     void OnReadProgram();
+    // The checks the read and the compare make before reading: the relay ready ("SR", status in
+    // system), its mode ("MR" into mode, identity taken) and, when it has one, the password. False
+    // when one failed or refused; the user has been told.
+    bool PassDeviceReadChecks(std::span<uint8_t> system, std::span<uint8_t> mode);
+    // Compares the open program with the connected relay's (command 32871) and lists the differences
+    // in the compare result window; the open program is not changed.
+    void OnCompareWithDevice();
+    // Reads the relay's program lines and blocks into image (a CompareImage) with the progress
+    // window up; false when a read failed, which stops the reading (the exchange told the user).
+    bool ReadDeviceProgramForCompare(UploadImage& image);
     // The progress window of a transfer: focused when it is up, otherwise placed low in the view
     // and shown.
     void ShowTransferProgress();
@@ -503,6 +514,8 @@ public:
     void FireSimEventRule(int n);
     void ReceiveProgram();
     void ReceiveProgramOld();
+    // The upload of either frame set into a private image, taken into the program at completion.
+    void ReceiveProgramInto(bool bOldFrames);
     void SendProgram();
     void SendProgramOld();
     void PollAnalogValues();

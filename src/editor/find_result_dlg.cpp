@@ -3,27 +3,12 @@
 
 #include <wx/xrc/xmlres.h>
 
-#include <array>
-
 #include "core/rh5ladder_view.h"
 #include "editor/result_list_ctrl.h"
+#include "model/program_compare.h"
 #include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
-
-namespace {
-
-// The text of each DiffKind 1..4.
-constexpr std::array<unsigned, 4> DIFF_KIND_TEXTS = {res::IDS_DIFF_CONTACT, res::IDS_DIFF_COIL,
-                                                     res::IDS_DIFF_BLOCK, res::IDS_DIFF_VERTICAL_LINK};
-
-wxString DiffKindText(int nKind) {
-    return nKind >= DIFF_CONTACT && nKind <= DIFF_VERTICAL_LINK
-               ? LoadResString(DIFF_KIND_TEXTS[size_t(nKind - 1)])
-               : wxString();
-}
-
-}  // namespace
 
 bool CFindResultDlg::Create(wxWindow* pParent) {
     if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", res::IDD_COMPARE_RESULT)))
@@ -85,9 +70,10 @@ bool CFindResultDlg::OnInitDialog() {
     }
     for (size_t i = 0; i < m_diffs.size(); ++i) {
         const long nItem = m_list->InsertItem(long(i), wxString());
-        m_list->SetItem(nItem, 1, wxString::Format("%.3d", int(i) + 1));
-        m_list->SetItem(nItem, 2, wxString::Format("%.3d", m_diffs[i].nRow + 1));
-        m_list->SetItem(nItem, 3, DiffKindText(m_diffs[i].nKind));
+        const CompareDifferenceTexts texts = DifferenceTexts(int(i), m_diffs[i]);
+        m_list->SetItem(nItem, 1, wxString::FromUTF8(texts.strNumber));
+        m_list->SetItem(nItem, 2, wxString::FromUTF8(texts.strRow));
+        m_list->SetItem(nItem, 3, wxString::FromUTF8(texts.strKind));
     }
     return true;
 }

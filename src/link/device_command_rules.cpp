@@ -31,6 +31,10 @@ bool OnlineIdle(const LinkModeFlags& f) {
 bool OnlineNoTransfer(const LinkModeFlags& f) {
     return f.bOnline && NoTransfer(f);
 }
+// The compare reads the new frame set, which firmware 2.0 and below lacks.
+bool OnlineIdleNewFirmware(const LinkModeFlags& f) {
+    return OnlineIdle(f) && f.bFirmwareAbove20;
+}
 bool Monitoring(const LinkModeFlags& f) {
     return f.bMonitoring;
 }
@@ -53,6 +57,7 @@ constexpr DeviceCommandRule DEVICE_COMMAND_RULES[] = {
     {res::ID_CONNECT, NotMonitoring, Never},
     {res::ID_WRITE_PROGRAM, OnlineIdle, Never},
     {res::ID_READ_PROGRAM, OnlineIdle, Never},
+    {res::ID_COMPARE_WITH_DEVICE, OnlineIdleNewFirmware, Never},
     {res::ID_RTC_SETTING, Always, Never},
     {res::ID_DEVICE_PASSWORD, OnlineNoTransfer, Never},
     {res::ID_LCD_LANGUAGE, Idle, Never},

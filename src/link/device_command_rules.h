@@ -9,6 +9,7 @@ struct LinkModeFlags {
     bool bUploading = false;
     bool bDownloading = false;
     bool bSimulating = false;
+    bool bFirmwareAbove20 = false;  // the connected relay's firmware is above 2.0
 };
 
 struct CommandState {
@@ -17,8 +18,8 @@ struct CommandState {
 };
 
 // The state of device command nCommand (a res::ID_ command id): connect, write and read program,
-// device clock, device password, LCD language, monitoring, run, stop and end monitoring. Nothing
-// (disabled, unchecked) for another command.
+// device clock, device password, LCD language, compare with the relay, monitoring, run, stop and end
+// monitoring. Nothing (disabled, unchecked) for another command.
 CommandState DeviceCommandState(int nCommand, const LinkModeFlags& flags);
 
 // True for a device command whose rule is in the table.

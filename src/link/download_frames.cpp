@@ -114,10 +114,27 @@ public:
         }
     }
 
+    // The old frames' reference to an operand: its kind letter, '0', the hex digit of its number,
+    // then blanks to the width of the field.
+    void OldReference(uint8_t x, int nBlanks) {
+        constexpr char KIND_LETTERS[16] = {'T', 'T', 'T', 'T', 'T', 'T', 'T', 'T',
+                                           'T', 'T', 'A', 'T', 'C', 'V', 'T', 'T'};
+        Ch(KIND_LETTERS[x >> 4]);
+        Ch('0');
+        Ch(HexDigit(uint8_t(x & 15)));
+        for (int i = 0; i < nBlanks; ++i)
+            Ch(BLANK);
+    }
+
 private:
     std::span<uint8_t> m_frame;
     int m_nAt;
 };
+
+// A value of the old frames is a constant while its first byte's high nibble is a decimal digit.
+bool IsOldConstant(uint8_t x) {
+    return (x & 0xF0) <= 0x90;
+}
 
 // Heads a frame: the request head, then the letters after the two command letters.
 CFrameText Begin(std::span<uint8_t> frame, const char (&szLetters)[3], std::string_view strMore = {}) {
@@ -356,7 +373,9 @@ int Pwm(std::span<uint8_t> f, const ProgramData& p, int n) {
     return Finish(f, CMD_FWP);
 }
 
-int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
+// The link block of either set: the old one sends the first bit number as '0' and one digit and the
+// word as BCD, the new one both as hex pairs.
+int LinkFrame(std::span<uint8_t> f, const ProgramData& p, int n, bool bOld) {
     const uint8_t* r = p.m_blockTables.Record(BlockTable::L, n);
     if (!Used(p.m_blockUsed.m_L, n) || Holds(r, {0x11, 'I', 1, 1}))
         return DOWNLOAD_SKIPPED;
@@ -365,9 +384,19 @@ int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
     t.Nibble(r[1] & 15);
     t.Nibble(r[1] >> 4);
     t.Ch(r[2]);
-    t.Hex(r[3]);
-    t.Hex(r[4]);
+    if (bOld) {
+        t.Ch('0');
+        t.Ch(HexDigitChar(r[3]));
+        t.Bcd(r[4]);
+    } else {
+        t.Hex(r[3]);
+        t.Hex(r[4]);
+    }
     return Finish(f, CMD_FWL);
+}
+
+int Link(std::span<uint8_t> f, const ProgramData& p, int n) {
+    return LinkFrame(f, p, n, false);
 }
 
 int Move(std::span<uint8_t> f, const ProgramData& p, int n) {
@@ -523,13 +552,17 @@ int Glyph(std::span<uint8_t> f, const ProgramData& p, int g) {
     return Finish(f, CMD_UW);
 }
 
-int LineGroup(std::span<uint8_t> f, const ProgramData& p, int g) {
+// A line group of either set: the new payload, or the old one with one-digit numbers. A group whose
+// lines hold only blanks and zero bytes is left out.
+template <class Data>
+int LineGroupFrame(std::span<uint8_t> f, const ProgramData& p, int g,
+                   bool (*pEncode)(ConstLineBytes, int, Data&), CommandIndex nShape) {
     const uint8_t* pLines = p.m_lines + PROG_LINE_BYTES * LINE_GROUP_LINES * (g - 1);
     if (std::all_of(pLines, pLines + PROG_LINE_BYTES * LINE_GROUP_LINES,
                     [](uint8_t b) { return b == BLANK || b == 0; }))
         return DOWNLOAD_SKIPPED;
-    LineGroupData data;
-    if (!EncodeLineGroup(ConstLineBytes(p.m_lines), g, data))
+    Data data;
+    if (!pEncode(ConstLineBytes(p.m_lines), g, data))
         return DOWNLOAD_SKIPPED;
     CFrameText t = Begin(f, "LW");
     char sz[8];
@@ -538,8 +571,319 @@ int LineGroup(std::span<uint8_t> f, const ProgramData& p, int g) {
     const uint8_t* pData = reinterpret_cast<const uint8_t*>(&data);
     for (size_t i = 0; i < sizeof data; ++i)
         t.Ch(pData[i]);
-    return Finish(f, CMD_LW);
+    return Finish(f, nShape);
 }
+
+int LineGroup(std::span<uint8_t> f, const ProgramData& p, int g) {
+    return LineGroupFrame<LineGroupData>(f, p, g, EncodeLineGroup, CMD_LW);
+}
+
+// ---- the old frame set ----------------------------------------------------------------------
+
+int OldLineGroup(std::span<uint8_t> f, const ProgramData& p, int g) {
+    return LineGroupFrame<LineGroupDataOld>(f, p, g, EncodeLineGroupOld, CMD_LW_OLD);
+}
+
+int OldTimer(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::T, n);
+    if (!Used(p.m_blockUsed.m_T, n) || Holds(r, {0x11, 0, 0, 'L', 'o'}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "T");
+    t.Number(n);
+    if ((r[4] == 'L' && r[5] == 'o') || (r[4] == BLANK && r[5] == BLANK)) {
+        t.Str("   ");
+    } else {
+        t.Ch(r[4]);
+        t.Hex(r[5]);
+    }
+    t.Nibble(r[1] & 15);
+    t.Ch('0');
+    // The old relay numbers its timer modes from 1 and takes mode 0 as 8.
+    t.Ch((r[1] >> 4) == 0 ? '8' : '0' + (r[1] >> 4));
+    if (IsOldConstant(r[2])) {
+        t.Ch('0');
+        t.Bcd(r[2]);
+        t.Bcd(r[3]);
+    } else {
+        t.OldReference(r[2], 2);
+    }
+    return Finish(f, CMD_FWT_OLD);
+}
+
+// A counter value of three BCD bytes, or the reference of its first byte.
+void OldCounterValue(CFrameText& t, uint8_t a, uint8_t b, uint8_t c) {
+    if (IsOldConstant(a)) {
+        t.Bcd(a);
+        t.Bcd(b);
+        t.Bcd(c);
+    } else {
+        t.OldReference(a, 3);
+    }
+}
+
+int OldCounter(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::C, n);
+    if (!Used(p.m_blockUsed.m_C, n) || Holds(r, {0x10, 0, 0, 'L', 'o', 'L', 'o', 0, 0}))
+        return DOWNLOAD_SKIPPED;
+    const int m = '0' + (r[1] >> 4);
+    CFrameText t = Begin(f, "FW", "C");
+    t.Number(n);
+    if (m == '8') {
+        t.Str("I0");
+        t.Nibble(r[1] & 15);
+        t.Str("   ");
+        t.Ch(m);
+        if (IsOldConstant(r[8])) {
+            t.Ch('0');
+            t.Bcd(r[8]);
+            t.Bcd(r[9]);
+        } else {
+            t.OldReference(r[8], 2);
+        }
+        OldCounterValue(t, r[2], r[3], r[6]);
+        OldCounterValue(t, r[4], r[5], r[7]);
+        return Finish(f, CMD_FWC_LONG);
+    }
+    if (m == '7') {
+        t.Str("I0");
+        t.Nibble(r[1] & 15);
+    } else {
+        t.Contact(r[4], r[5]);
+    }
+    t.Contact(r[6], r[7]);
+    t.Ch(m);
+    OldCounterValue(t, r[2], r[3], r[8]);
+    return Finish(f, CMD_FWC_OLD);
+}
+
+// The letter of a comparator input's kind byte; a kind the old relay lacks leaves the cleared byte.
+void OldCompareKind(CFrameText& t, uint8_t byKind) {
+    constexpr char LETTERS[] = {'V', 'A', 'T', 'C'};
+    if (byKind >= 0xF2 && byKind <= 0xF5)
+        t.Ch(LETTERS[byKind - 0xF2]);
+    else
+        t.Ch(0);
+}
+
+int OldCompare(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::G, n);
+    if (!Used(p.m_blockUsed.m_G, n) || Holds(r, {0x12, 0, 0, 1, 2, 0xF3, 0xF3}))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "G");
+    t.Number(n);
+    t.Ch((r[1] >> 4) == 0 ? '6' : '0' + (r[1] >> 4));
+    OldCompareKind(t, r[6]);
+    t.Ch('0');
+    t.Ch(HexDigitChar(r[4]));
+    OldCompareKind(t, r[7]);
+    t.Ch('0');
+    t.Ch(HexDigitChar(r[5]));
+    if (IsOldConstant(r[2])) {
+        t.Bcd(r[2]);
+        t.Bcd(r[3]);
+    } else {
+        t.OldReference(r[2], 1);
+    }
+    return Finish(f, CMD_FWG_OLD);
+}
+
+// Shape CMD_FWR in modes other than 3 ends at byte 23; the frame goes out that long.
+constexpr int OLD_RTC_SENT = 24;
+constexpr int OLD_SCREEN_SENT = 62;
+constexpr int OLD_PWM_SENT = 103;
+
+int OldRtc(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::R, n);
+    if (!Used(p.m_blockUsed.m_R, n) || Holds(r, {0x10, 7, 7, 0, 0, 0, 0}))
+        return DOWNLOAD_SKIPPED;
+    const int m = r[1] >> 4;
+    auto d = [](uint8_t b) { return b == 7 ? '0' : '0' + b; };
+    CFrameText t = Begin(f, "FW", "R");
+    t.Number(n);
+    t.Ch(m == 0 ? '5' : '0' + m);
+    if (m == 3) {
+        for (int k = 2; k <= 7; ++k)
+            t.Bcd(r[k]);
+        return Finish(f, CMD_FWR_SHORT);
+    }
+    t.Ch(d(r[2]));
+    t.Ch(d(r[3]));
+    for (int k = 4; k <= 7; ++k)
+        t.Bcd(r[k]);
+    CCommProtocol::AddChecksum(f, OLD_RTC_SENT);
+    return CMD_FWR;
+}
+
+// The 12 characters the old relay shows of one 16-byte screen row. Its fields are narrower: an
+// inline field loses its type letter's room and marks its digits with '#', a row field drops byte 2,
+// and word and on/off fields, which it lacks, go as blanks.
+void OldScreenRow(const uint8_t* pRow, uint8_t* pOut) {
+    constexpr int WORK = 17;
+    uint8_t w[WORK] = {};
+    std::copy_n(pRow, 16, w);
+    auto zero = [&](int nAt, int nCount) { std::fill(w + nAt, w + std::min(nAt + nCount, WORK), 0); };
+    auto shiftLeft = [&](int nFrom, int nTo) {
+        for (int k = nFrom; k <= nTo; ++k)
+            w[k - 1] = w[k];
+    };
+    bool bInline = false;
+    for (int i = 0; i <= 12; ++i) {
+        if (w[i] != kScreenInlineField)
+            continue;
+        bInline = true;
+        switch (w[i + 1]) {
+            case 'A':
+                if (i > 8) {
+                    zero(i, 5);
+                } else {
+                    w[i + 2] = w[i + 3];
+                    w[i + 3] = '#';
+                    w[i + 4] = 0;
+                    shiftLeft(i + 5, 15);
+                }
+                break;
+            case 'C':
+                if (i > 6) {
+                    zero(i, 5);
+                } else {
+                    w[i + 2] = w[i + 3];
+                    w[i + 3] = '#';
+                }
+                break;
+            case 'I':
+            case 'M':
+            case 'X':
+            case 'Z':
+                if (i > 8) {
+                    zero(i, 4);
+                } else {
+                    w[i + 2] = w[i + 3];
+                    w[i + 3] = 0;
+                    shiftLeft(i + 4, 13);
+                }
+                break;
+            case 'N':
+                zero(i, 4);
+                break;
+            case 'O':
+            case 'W':
+                zero(i, 6);
+                break;
+            case 'T':
+                if (i > 7) {
+                    zero(i, 5);
+                } else {
+                    w[i + 2] = w[i + 3];
+                    w[i + 3] = '#';
+                    w[i + 4] = '#';
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    auto blankZero = [](uint8_t b) { return b == 0 ? BLANK : b; };
+    if (bInline) {
+        std::transform(w, w + 12, pOut, blankZero);
+        return;
+    }
+    if (pRow[0] == kScreenSetValueRow || pRow[0] == kScreenLiveValueRow) {
+        uint8_t c[12];
+        c[0] = pRow[0];
+        c[1] = pRow[1];
+        std::copy_n(pRow + 3, 10, c + 2);
+        const bool bSetOnOff = pRow[0] == kScreenSetValueRow && pRow[1] == 'O';
+        const bool bLiveWordOnOff = pRow[0] == kScreenLiveValueRow && (pRow[1] == 'O' || pRow[1] == 'W');
+        if (bSetOnOff)
+            std::fill(c, c + 6, 0);
+        else if (bLiveWordOnOff)
+            std::fill(c, c + 4, 0);
+        std::transform(c, c + 12, pOut, blankZero);
+        return;
+    }
+    std::transform(pRow, pRow + 12, pOut, blankZero);
+    // A double-width prefix in the last cell has no room for its second half.
+    if (pRow[11] == 0xFF || pRow[11] == 0xFE)
+        pOut[11] = BLANK;
+}
+
+int OldScreen(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::H, n);
+    const TextScreen& screen = p.m_textScreens[n];
+    const bool bRowsBlank =
+        std::all_of(std::begin(screen.m_text), std::end(screen.m_text), [](const auto& row) {
+            return std::all_of(row, row + 12, [](uint8_t b) { return b == BLANK || b == 0; });
+        });
+    if (!Used(p.m_blockUsed.m_H, n) || (r[1] == BLANK && bRowsBlank))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "H");
+    t.Number(n);
+    t.Nibble(r[1] >> 4);
+    for (const auto& row : screen.m_text) {
+        uint8_t out[12];
+        OldScreenRow(row, out);
+        for (uint8_t b : out)
+            t.Ch(b);
+    }
+    CCommProtocol::AddChecksum(f, OLD_SCREEN_SENT);
+    return CMD_FWH;
+}
+
+int OldPwm(std::span<uint8_t> f, const ProgramData& p, int n) {
+    const uint8_t* r = p.m_blockTables.Record(BlockTable::P, n);
+    if (!Used(p.m_blockUsed.m_P, n) || PwmIsDefault(r))
+        return DOWNLOAD_SKIPPED;
+    CFrameText t = Begin(f, "FW", "P01");
+    for (int k = 50; k <= 54; k += 2) {
+        if (r[k] == 'L') {
+            t.Str("   ");
+        } else {
+            t.Ch(r[k]);
+            t.Hex(r[k + 1]);
+        }
+    }
+    t.Nibble(r[1] & 15);
+    for (int k = 0; k < 8; ++k) {
+        const uint8_t* s = r + 6 * k;
+        t.Nibble(s[5] & 15);
+        t.Bcd(s[6]);
+        t.Bcd(s[7]);
+        t.Nibble(s[2] & 15);
+        t.Bcd(s[3]);
+        t.Bcd(s[4]);
+    }
+    CCommProtocol::AddChecksum(f, OLD_PWM_SENT);
+    return CMD_FWP;
+}
+
+int OldLink(std::span<uint8_t> f, const ProgramData& p, int n) {
+    return LinkFrame(f, p, n, true);
+}
+
+int OldGlyph(std::span<uint8_t> f, const ProgramData& p, int g) {
+    Glyph(f, p, g);
+    return CMD_UW_OLD;
+}
+
+struct OldFrameKindRow {
+    DownloadFrame kind;
+    int nLast;  // numbers 1.. (glyphs 0..) up to this
+    int (*pBuild)(std::span<uint8_t> frame, const ProgramData& program, int n);
+    int nSent;  // the bytes sent when the frame ends before its shape does; 0: the shape's length
+};
+
+constexpr OldFrameKindRow OLD_FRAME_KINDS[] = {
+    {DownloadFrame::LineGroup, OLD_LINE_GROUP_COUNT, OldLineGroup, 0},
+    {DownloadFrame::Timer, 15, OldTimer, 0},
+    {DownloadFrame::Counter, 15, OldCounter, 0},
+    {DownloadFrame::Compare, 15, OldCompare, 0},
+    {DownloadFrame::Rtc, 15, OldRtc, OLD_RTC_SENT},
+    {DownloadFrame::TextScreen, 15, OldScreen, OLD_SCREEN_SENT},
+    {DownloadFrame::AnalogIn, 8, AnalogIn, 0},
+    {DownloadFrame::Pwm, 1, OldPwm, OLD_PWM_SENT},
+    {DownloadFrame::Link, 8, OldLink, 0},
+    {DownloadFrame::Glyph, OLD_USER_GLYPHS - 1, OldGlyph, 0},
+};
 
 // Each kind's builder and the numbers it takes.
 struct FrameKindRow {
@@ -602,4 +946,23 @@ int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, Dow
 
 int AnalogInputChannels(double fFirmwareText) {
     return FirmwareAbove(fFirmwareText, 1.6) ? 8 : 4;
+}
+
+SentFrame BuildOldDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, DownloadFrame kind,
+                                int n) {
+    if (frame.size() < size_t(DOWNLOAD_FRAME_BYTES))
+        return {};
+    for (const OldFrameKindRow& row : OLD_FRAME_KINDS) {
+        const int nFirst = kind == DownloadFrame::Glyph ? 0 : 1;
+        if (row.kind != kind || n < nFirst || n > row.nLast)
+            continue;
+        // Every frame starts from a cleared buffer, so none carries a byte of the frame before it.
+        std::fill_n(frame.begin(), DOWNLOAD_FRAME_BYTES, uint8_t(0));
+        const int nShape = row.pBuild(frame, program, n);
+        if (nShape == DOWNLOAD_SKIPPED)
+            return {};
+        const bool bShort = row.nSent != 0 && nShape != CMD_FWR_SHORT;
+        return {nShape, bShort ? row.nSent : RequestLength(nShape)};
+    }
+    return {};
 }

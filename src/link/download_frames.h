@@ -49,3 +49,20 @@ int BuildDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, Dow
 
 // The analog inputs a relay has: 8 above firmware text 1.6, else 4.
 int AnalogInputChannels(double fFirmwareText);
+
+// ---- the old frame set, for relays of firmware 2.5 and lower -----------------------------------
+
+// An old frame as it goes out: the shape its reply is checked by, and the bytes sent. Three frames
+// end with their ETX before their shape's length (R in modes other than 3, H, P); they are sent only
+// up to that ETX, so nothing the frame does not define reaches the relay.
+struct SentFrame {
+    int nShape = DOWNLOAD_SKIPPED;
+    int nLength = 0;
+};
+
+// Writes old frame n of the kind into frame (at least DOWNLOAD_FRAME_BYTES, cleared first) and
+// returns its shape and length; nShape is DOWNLOAD_SKIPPED when the frame is left out, for a kind the
+// old set lacks and for n outside its numbers. The program is only read: a text screen's
+// adjustments are made in the frame.
+SentFrame BuildOldDownloadFrame(std::span<uint8_t> frame, const ProgramData& program, DownloadFrame kind,
+                                int n);

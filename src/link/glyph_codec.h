@@ -11,7 +11,8 @@
 
 constexpr int GLYPH_BYTES = 32;
 constexpr int GLYPH_HEX_CHARS = 64;
-constexpr int GLYPH_HEX_AT = 9;  // frame position of the hex characters; 7-8 hold the index + 5
+constexpr int GLYPH_HEX_AT = 9;      // frame position of the hex characters; 7-8 hold the index + 5
+constexpr int OLD_USER_GLYPHS = 40;  // the user glyphs 0..39 a relay of the old frame set holds
 
 // The payload of a glyph frame: two upper-case hex characters per transposed byte, high nibble first.
 struct GlyphHexData {

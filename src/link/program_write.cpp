@@ -9,6 +9,8 @@
 #include "link/device_frame.h"
 #include "link/download_frames.h"
 #include "link/firmware_version.h"
+#include "link/glyph_codec.h"
+#include "link/line_group_codec.h"
 #include "link/link_host.h"
 #include "link/view_timer_ids.h"
 #include "model/element_kinds.h"
@@ -193,12 +195,6 @@ WriteOutcome RunWriteCommand(IWriteHost& host) {
         host.ShowMessage(res::IDS_WRITE_MODEL_MISMATCH);
         return WriteOutcome::Refused;
     }
-    // The old frame set's sender is not there: such a relay is told so before its program is
-    // cleared, never cleared and left empty.
-    if (!HasNewFrameSet(run.device.fVersion)) {
-        host.ShowMessage(res::IDS_WRITE_OLD_FIRMWARE);
-        return WriteOutcome::Refused;
-    }
     if (run.device.bRunning) {
         if (!host.Confirm(res::IDS_WRITE_STOP_RUNNING))
             return WriteOutcome::Refused;
@@ -296,6 +292,23 @@ constexpr SectionRow SECTIONS[] = {
     {DownloadFrame::Glyph, 0, 59, 1, res::IDS_WRITE_GLYPHS, 60, true, SectionNeeds::Always},
 };
 
+// The old frame set: 200 lines, 15 blocks a family, one P block, 40 user glyphs, nothing else.
+constexpr SectionRow OLD_SECTIONS[] = {
+    {DownloadFrame::LineGroup, 1, OLD_LINE_GROUP_COUNT, 1, res::IDS_WRITE_LINES, OLD_LINE_GROUP_COUNT, true,
+     SectionNeeds::Always},
+    {DownloadFrame::Timer, 1, 15, 1, res::IDS_WRITE_TIMERS, 15, true, SectionNeeds::Always},
+    {DownloadFrame::Counter, 1, 15, 1, res::IDS_WRITE_COUNTERS, 15, true, SectionNeeds::Always},
+    {DownloadFrame::Compare, 1, 15, 1, res::IDS_WRITE_COMPARATORS, 15, true, SectionNeeds::Always},
+    {DownloadFrame::Rtc, 1, 15, 1, res::IDS_WRITE_CLOCKS, 15, true, SectionNeeds::Always},
+    {DownloadFrame::TextScreen, 1, 15, 1, res::IDS_WRITE_SCREENS, 15, true, SectionNeeds::Always},
+    {DownloadFrame::AnalogIn, 1, ANALOG_CHANNELS_WIDE, 1, res::IDS_WRITE_ANALOG_IN, ANALOG_CHANNELS_WIDE,
+     true, SectionNeeds::Always},
+    {DownloadFrame::Pwm, 1, 1, 1, res::IDS_WRITE_PWM, 1, true, SectionNeeds::Pwm},
+    {DownloadFrame::Link, 1, 8, 1, res::IDS_WRITE_LINKS, 8, true, SectionNeeds::Link},
+    {DownloadFrame::Glyph, 0, OLD_USER_GLYPHS - 1, 1, res::IDS_WRITE_GLYPHS, OLD_USER_GLYPHS, true,
+     SectionNeeds::Always},
+};
+
 bool SectionRuns(const SectionRow& row, int nModelCode) {
     switch (row.needs) {
         case SectionNeeds::Pwm:
@@ -317,6 +330,15 @@ DownloadReport RunDownload(IWriteHost& host) {
         return report;
     const ProgramData& program = host.Program();
     const float fVersion = link.FirmwareVersion();
+    // A relay of firmware 2.5 or lower takes the old frame set, whose frames may end before their
+    // shape does.
+    const bool bOld = !HasNewFrameSet(fVersion);
+    auto build = [&](std::span<uint8_t> frame, DownloadFrame kind, int n) {
+        if (bOld)
+            return BuildOldDownloadFrame(frame, program, kind, n);
+        const int nIndex = BuildDownloadFrame(frame, program, kind, n, fVersion);
+        return nIndex == DOWNLOAD_SKIPPED ? SentFrame{} : SentFrame{nIndex, RequestLength(nIndex)};
+    };
     host.ShowProgress();
     Request request{};
     Reply reply{};
@@ -327,7 +349,7 @@ DownloadReport RunDownload(IWriteHost& host) {
         report.sections.push_back(shown);
         return report;
     };
-    for (const SectionRow& row : SECTIONS) {
+    for (const SectionRow& row : bOld ? std::span<const SectionRow>(OLD_SECTIONS) : SECTIONS) {
         if (!SectionRuns(row, host.ModelCode()))
             continue;
         const bool bAnalog = row.kind == DownloadFrame::AnalogIn;
@@ -343,11 +365,12 @@ DownloadReport RunDownload(IWriteHost& host) {
                 shown.nLastPos = row.kind == DownloadFrame::AnalogOut ? 1 : n;
                 host.SetProgressPos(shown.nLastPos);
             }
-            const int nIndex = BuildDownloadFrame(request, program, row.kind, n, fVersion);
-            if (nIndex == DOWNLOAD_SKIPPED)
+            const SentFrame frame = build(request, row.kind, n);
+            if (frame.nShape == DOWNLOAD_SKIPPED)
                 continue;
             ++shown.nFrames;
-            if (Exchange(request, nIndex, reply))
+            if (CCommProtocol::TransactForReply(std::span(request).first(size_t(frame.nLength)), frame.nShape,
+                                                reply) == TRANSACT_GOOD)
                 continue;
             // The relay answers a refused analog-output write with nothing the exchange tells the
             // user about, so the download says itself that it stopped.

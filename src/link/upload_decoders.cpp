@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "link/comm_protocol.h"
@@ -414,6 +415,170 @@ void DecodeE(UploadReply r, int, UploadImage& image) {
     image.m_nExpansionsFound = ReplyDigit(r, 8);
 }
 
+// ---- the old frame set -----------------------------------------------------------------------
+
+// An old value field at nAt into the bytes pBytes names: a constant's digit pairs at the positions
+// given, or the reference the kind letter and the value character two places on make.
+void OldValueField(UploadReply r, int nAt, std::initializer_list<int> pairs,
+                   std::initializer_list<uint8_t*> bytes) {
+    const uint8_t c = At(r, nAt);
+    if (c >= '0' && c <= '9') {
+        auto pByte = bytes.begin();
+        for (const int* pPair = pairs.begin(); pPair != pairs.end() && pByte != bytes.end();
+             pPair += 2, ++pByte)
+            **pByte = ReplyBcd(r, pPair[0], pPair[1]);
+        return;
+    }
+    const int nKind = c == 'A' ? 0xA : c == 'C' ? 0xC : c == 'V' ? 0xD : 0xB;
+    const uint8_t v = At(r, nAt + 2);
+    const int nValue = v >= 'A' && v <= 'F' ? v - 'A' + 10 : v - '0';
+    for (uint8_t* pByte : bytes)
+        *pByte = 0;
+    **bytes.begin() = uint8_t(16 * nKind + nValue);
+}
+
+// Two reply characters as an old input reference: the no-input mark when both are blanks, else the
+// characters themselves, which the conversion afterwards reads.
+void OldInputRef(UploadReply r, int a, int b, uint8_t* pRef) {
+    if (At(r, a) == ' ' && At(r, b) == ' ') {
+        pRef[0] = 'L';
+        pRef[1] = 'o';
+        return;
+    }
+    pRef[0] = At(r, a);
+    pRef[1] = At(r, b);
+}
+
+void DecodeLinesOld(UploadReply reply, int nGroup, UploadImage& image) {
+    if (reply.size() < LINE_GROUP_DATA_AT + sizeof(LineGroupDataOld))
+        return;
+    // The old lines fill the first 200 x 12 bytes; the first group clears them.
+    if (nGroup == 1) {
+        std::memset(image.m_program.m_lines, ' ', OLD_LINE_GROUP_COUNT * LINE_GROUP_LINES * OLD_LINE_BYTES);
+        std::memset(image.m_program.m_links, 0, OLD_LINE_GROUP_COUNT * LINE_GROUP_LINES * OLD_LINE_BYTES);
+    }
+    LineGroupDataOld data;
+    std::memcpy(&data, reply.data() + LINE_GROUP_DATA_AT, sizeof data);
+    DecodeLineGroupOld(data, nGroup, image.m_program.m_lines, image.m_program.m_links);
+}
+
+void DecodeTimerOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::T, n);
+    if (!p)
+        return;
+    // Mode 0 comes as '8', with the time base alone.
+    p[1] = At(r, 15) == '8' ? ReplyDigit(r, 13) : ReplyBcd(r, 15, 13);
+    OldValueField(r, 16, {17, 18, 19, 20}, {&p[2], &p[3]});
+    OldInputRef(r, 10, 12, &p[4]);
+}
+
+void DecodeCounterOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::C, n);
+    if (!p)
+        return;
+    const int m = ReplyDigit(r, 16);
+    p[1] = uint8_t(m * 16);
+    if (m < 8) {
+        if (m == 7)
+            p[1] = uint8_t(p[1] + ReplyDigit(r, 12));
+        OldValueField(r, 17, {17, 18, 19, 20, 21, 22}, {&p[2], &p[3], &p[8]});
+        OldInputRef(r, 10, 12, &p[4]);
+        OldInputRef(r, 13, 15, &p[6]);
+    } else if (m == 8) {
+        OldValueField(r, 17, {18, 19, 20, 21}, {&p[8], &p[9]});
+        OldValueField(r, 22, {22, 23, 24, 25, 26, 27}, {&p[2], &p[3], &p[6]});
+        OldValueField(r, 28, {28, 29, 30, 31, 32, 33}, {&p[4], &p[5], &p[7]});
+        p[1] = uint8_t(p[1] + ReplyDigit(r, 12));
+    }
+}
+
+// A mode character's own value times 16: the digit in the high nibble.
+uint8_t OldModeByte(UploadReply r, int nAt, uint8_t byModeZero) {
+    return At(r, nAt) == byModeZero ? 0 : uint8_t(16 * At(r, nAt));
+}
+
+void DecodeCompareOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::G, n);
+    if (!p)
+        return;
+    p[1] = OldModeByte(r, 10, '6');
+    OldValueField(r, 17, {17, 18, 19, 20}, {&p[2], &p[3]});
+    p[6] = At(r, 11);
+    p[4] = At(r, 13);
+    p[7] = At(r, 14);
+    p[5] = At(r, 16);
+}
+
+// The reply of mode 3 has room for five digit pairs; where a sixth would be the checksum stands, so
+// the end day (byte 7) keeps what the record held.
+void DecodeRtcOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::R, n);
+    if (!p)
+        return;
+    p[1] = OldModeByte(r, 10, '5');
+    if (p[1] == 0x30) {
+        for (int k = 0; k < 5; ++k)
+            p[2 + k] = ReplyBcd(r, 11 + 2 * k, 12 + 2 * k);
+        return;
+    }
+    p[2] = ReplyDigit(r, 11);
+    p[3] = ReplyDigit(r, 12);
+    for (int k : {2, 3})
+        if (p[k] == 0)
+            p[k] = 7;
+    for (int k = 0; k < 4; ++k)
+        p[4 + k] = ReplyBcd(r, 13 + 2 * k, 14 + 2 * k);
+}
+
+void DecodeTextScreenOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::H, n);
+    if (!p || n >= TEXT_SCREEN_COUNT)
+        return;
+    p[1] = uint8_t(16 * At(r, 10));
+    for (int row = 0; row < 4; ++row)
+        for (int k = 0; k < 12; ++k) {
+            const int nAt = 11 + 12 * row + k;
+            const uint8_t c = At(r, nAt);
+            image.m_textScreens[n].m_text[row][k] = c == 0 && At(r, nAt - 1) != 0xFF ? ' ' : c;
+        }
+}
+
+void DecodePwmOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::P, n);
+    if (!p)
+        return;
+    p[1] = ReplyDigit(r, 19);
+    for (int s = 0; s < 8; ++s) {
+        const int q = 20 + 10 * s;
+        p[5 + 6 * s] = ReplyDigit(r, q);
+        p[6 + 6 * s] = ReplyBcd(r, q + 1, q + 2);
+        p[7 + 6 * s] = ReplyBcd(r, q + 3, q + 4);
+        p[2 + 6 * s] = ReplyDigit(r, q + 5);
+        p[3 + 6 * s] = ReplyBcd(r, q + 6, q + 7);
+        p[4 + 6 * s] = ReplyBcd(r, q + 8, q + 9);
+    }
+    OldInputRef(r, 10, 12, &p[50]);
+    OldInputRef(r, 13, 15, &p[52]);
+    OldInputRef(r, 16, 18, &p[54]);
+}
+
+void DecodeLinkOld(UploadReply r, int n, UploadImage& image) {
+    uint8_t* p = Record(image, BlockTable::L, n);
+    if (!p)
+        return;
+    p[1] = ReplyBcd(r, 11, 10);
+    p[2] = At(r, 12);
+    p[3] = At(r, 14);
+    p[4] = ReplyBcd(r, 15, 16);
+}
+
+void DecodeGlyphOld(UploadReply r, int nOrdinal, UploadImage& image) {
+    if (nOrdinal > OLD_USER_GLYPHS)
+        return;
+    DecodeGlyph(r, nOrdinal, image);
+    image.m_nUserGlyphs = OLD_USER_GLYPHS;
+}
+
 using enum UploadParam;
 using enum UploadWhen;
 
@@ -443,6 +608,22 @@ constexpr UploadSection UPLOAD_SECTIONS[] = {
     {0, "SRN", CMD_SRN, 1, None, Always, DecodeSummerTime},
     {0, "XR", CMD_XR, 1, None, Always, DecodeX},
     {0, "ER", CMD_ER, 1, None, Always, DecodeE},
+};
+
+// The sections of an old relay: its 200 lines, 15 blocks a family, one P block and 40 glyphs.
+constexpr UploadSection OLD_UPLOAD_SECTIONS[] = {
+    {res::IDS_UPLOAD_LINES, "LR", CMD_LR_OLD, OLD_LINE_GROUP_COUNT, Decimal, Always, DecodeLinesOld},
+    {res::IDS_UPLOAD_T, "FRT", CMD_FRT_OLD, 15, Hex, Always, DecodeTimerOld},
+    {res::IDS_UPLOAD_C, "FRC", CMD_FRC_OLD, 15, Hex, Always, DecodeCounterOld},
+    {res::IDS_UPLOAD_G, "FRG", CMD_FRG_OLD, 15, Hex, Always, DecodeCompareOld},
+    {res::IDS_UPLOAD_R, "FRR", CMD_FRR_OLD, 15, Hex, Always, DecodeRtcOld},
+    {res::IDS_UPLOAD_H, "FRH", CMD_FRH_OLD, 15, Hex, Always, DecodeTextScreenOld},
+    {res::IDS_UPLOAD_ANALOG_IN, "AR", CMD_AR_OLD, 8, OneHexDigit, Always, DecodeAnalogInput},
+    {res::IDS_UPLOAD_P, "FRP", CMD_FRP_OLD, 1, Hex, PwmModel, DecodePwmOld},
+    {res::IDS_UPLOAD_L, "FRL", CMD_FRL_OLD, 8, Hex, LinkModel, DecodeLinkOld},
+    {res::IDS_UPLOAD_GLYPHS, "UR", CMD_UR, OLD_USER_GLYPHS, Glyph, Always, DecodeGlyphOld},
+    {0, "SR", CMD_SR, 1, None, Always, DecodeSystem},
+    {0, "XR", CMD_XR, 1, None, Always, DecodeX},
 };
 
 }  // namespace
@@ -502,6 +683,10 @@ void ReplyOutput(UploadReply reply, int nAt, uint8_t* pField) {
 
 std::span<const UploadSection> UploadSections() {
     return UPLOAD_SECTIONS;
+}
+
+std::span<const UploadSection> OldUploadSections() {
+    return OLD_UPLOAD_SECTIONS;
 }
 
 int AnalogInputCount(const char* szFirmware) {

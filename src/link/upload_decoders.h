@@ -81,6 +81,11 @@ struct UploadSection {
 
 // The sections of the upload in the order they are read.
 std::span<const UploadSection> UploadSections();
+// The same for a relay of firmware 2.5 or lower, in the old frame set. Its replies are stored in the
+// old program-file forms (12-byte lines in the first 2400 line bytes, 12-character screen rows,
+// characters where the old forms keep them), which ConvertOldRungs turns into the current ones.
+// Glyph replies set the user glyph count to 40.
+std::span<const UploadSection> OldUploadSections();
 
 // The analog input channels the relay has: 8 when its firmware text read as a decimal number is
 // above 1.6, else 4.

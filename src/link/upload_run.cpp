@@ -2,10 +2,15 @@
 #include "link/upload_run.h"
 
 #include <array>
+#include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "link/comm_protocol.h"
 #include "link/device_frame.h"
 #include "link/link_host.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -21,40 +26,105 @@ bool SectionApplies(const UploadSection& section, int nModelCode) {
     }
 }
 
-}  // namespace
+// Reads every request of one section into image; false at the first read without a checked reply
+// (the exchange told the user).
+bool ReadSection(IUploadHost& host, const UploadSection& section, int nRequests, UploadImage& image) {
+    if (section.nTextId)
+        host.ShowSection(section.nTextId, nRequests);
+    for (int k = 1; k <= nRequests; ++k) {
+        if (section.nTextId)
+            host.ShowStep(k);
+        // The summer-time read stores its rule itself, and the upload goes on whatever it gave.
+        if (section.nShape == CMD_SRN) {
+            CCommProtocol::ReadSystemN();
+            continue;
+        }
+        std::array<uint8_t, 24> request{};
+        std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+        const int nLen = BuildUploadRequest(section, k, request);
+        // Only a checked reply is decoded: a reply accepted without one would bring the buffer's
+        // leftovers into the program.
+        if (CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), section.nShape, reply) !=
+            TRANSACT_GOOD)
+            return false;
+        section.pDecoder(reply, k, image);
+    }
+    return true;
+}
 
-bool RunUpload(IUploadHost& host, UploadImage& image) {
+const UploadSection* FindSection(std::string_view command) {
+    for (const UploadSection& section : UploadSections())
+        if (command == section.szCommand)
+            return &section;
+    return nullptr;
+}
+
+// What the comparison reads, in its order: the program and its blocks, not the analog settings, the
+// user glyphs or the settings.
+constexpr std::string_view COMPARE_SECTIONS[] = {"LR",   "FRT",  "FRC",  "FRG",  "FRR",  "FRH",
+                                                 "GRAS", "GRMD", "GRMX", "PRAQ", "HRDR", "GRAR",
+                                                 "GRPI", "FRS",  "PRDR", "FRP",  "FRL",  "GRMU"};
+
+// Every section of the list that the model reads, in order; the user is told when one stops it.
+bool RunSections(IUploadHost& host, std::span<const UploadSection> sections, UploadImage& image) {
     const int nModelCode = host.ModelCode();
-    for (const UploadSection& section : UploadSections()) {
+    for (const UploadSection& section : sections) {
         if (!SectionApplies(section, nModelCode))
             continue;
-        const bool bAnalogInputs = section.nShape == CMD_AR;
+        const bool bAnalogInputs = section.nShape == CMD_AR || section.nShape == CMD_AR_OLD;
         const int nRequests =
             bAnalogInputs ? AnalogInputCount(host.FirmwareText().c_str()) : section.nRequests;
-        if (section.nTextId)
-            host.ShowSection(section.nTextId, nRequests);
-        for (int k = 1; k <= nRequests; ++k) {
-            if (section.nTextId)
-                host.ShowStep(k);
-            // The summer-time read stores its rule itself, and the upload goes on whatever it gave.
-            if (section.nShape == CMD_SRN) {
-                CCommProtocol::ReadSystemN();
-                continue;
-            }
-            std::array<uint8_t, 24> request{};
-            std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
-            const int nLen = BuildUploadRequest(section, k, request);
-            // Only a checked reply is decoded: a reply accepted without one would bring the buffer's
-            // leftovers into the program.
-            if (CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), section.nShape,
-                                                reply) != TRANSACT_GOOD) {
-                CCommProtocol::LinkUser().ShowMessage(res::IDS_UPLOAD_FAILED);
-                return false;
-            }
-            section.pDecoder(reply, k, image);
+        if (!ReadSection(host, section, nRequests, image)) {
+            CCommProtocol::LinkUser().ShowMessage(res::IDS_UPLOAD_FAILED);
+            return false;
         }
         if (bAnalogInputs && nRequests < 8)
             ClearMissingAnalogInputs(image);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RunUpload(IUploadHost& host, UploadImage& image) {
+    return RunSections(host, UploadSections(), image);
+}
+
+bool RunUploadOld(IUploadHost& host, UploadImage& image) {
+    return RunSections(host, OldUploadSections(), image);
+}
+
+void ConvertOldUploadImage(UploadImage& image, int nModelCode) {
+    auto pWork = std::make_unique<ProgramData>();
+    StoreUploadImage(image, *pWork);
+    // The converter takes every old record of a file as read; the records an old relay did not give
+    // are already in the current form and keep it.
+    BlockParamTables& tables = pWork->m_blockTables;
+    const int nFirstUnreadLink = (nModelCode & UPLOAD_MODEL_LINK) ? 9 : 1;
+    const BlockParamTables kept = tables;
+    ConvertOldRungs(*pWork);
+    for (int n = nFirstUnreadLink; n <= OLD_CONVERTED_BLOCKS; ++n)
+        std::memcpy(tables.Record(BlockTable::L, n), kept.Record(BlockTable::L, n),
+                    BlockTableOf(BlockTable::L).nRecordBytes);
+    if (!(nModelCode & UPLOAD_MODEL_PWM))
+        std::memcpy(tables.Record(BlockTable::P, 1), kept.Record(BlockTable::P, 1),
+                    BlockTableOf(BlockTable::P).nRecordBytes);
+    TakeUploadImage(*pWork, image);
+}
+
+void StartCompareImage(CompareImage& image, uint8_t byModelCode) {
+    std::memset(image.m_program.m_lines, ' ', sizeof image.m_program.m_lines);
+    std::memset(image.m_program.m_links, 0, sizeof image.m_program.m_links);
+    WriteDefaultBlockRecords(image.m_program.m_blockTables, byModelCode);
+}
+
+bool ReadProgramForCompare(IUploadHost& host, CompareImage& image) {
+    const int nModelCode = host.ModelCode();
+    for (std::string_view command : COMPARE_SECTIONS) {
+        const UploadSection* pSection = FindSection(command);
+        if (pSection && SectionApplies(*pSection, nModelCode) &&
+            !ReadSection(host, *pSection, pSection->nRequests, image))
+            return false;
     }
     return true;
 }

@@ -31,3 +31,28 @@ constexpr int UPLOAD_MODEL_LINK = 0x20;
 // the program was not read (after what the exchange told) and false is returned. The caller stores
 // image into the program only on true.
 bool RunUpload(IUploadHost& host, UploadImage& image);
+
+// The same for a relay of firmware 2.5 or lower in the old frame set: image holds the old forms
+// afterwards, which ConvertOldUploadImage turns into the current ones once every read succeeded.
+bool RunUploadOld(IUploadHost& host, UploadImage& image);
+
+// The records an old file converter changes: blocks 1..15 of each family.
+constexpr int OLD_CONVERTED_BLOCKS = 15;
+
+// Converts an old upload's lines, block records and screen rows into the current forms, as an old
+// program file's are; the records the old relay does not give (link blocks beyond 8, or all of them and
+// P01 when the model lacks them) stay as they were.
+void ConvertOldUploadImage(UploadImage& image, int nModelCode);
+
+// The comparison's private copy of the relay's program: read by the upload's own decoders, never
+// taken into the open program.
+using CompareImage = UploadImage;
+
+// The start of a comparison: blank lines, no links, and the default block records of model code
+// byModelCode, which every section that is not read keeps.
+void StartCompareImage(CompareImage& image, uint8_t byModelCode);
+
+// Reads the relay's program lines and blocks into image, in the order and with the requests of the
+// upload; the analog settings, user glyphs and settings are not read. False at the first read without
+// a checked reply (the exchange told the user): the image is then only partly read.
+bool ReadProgramForCompare(IUploadHost& host, CompareImage& image);

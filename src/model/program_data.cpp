@@ -113,19 +113,23 @@ void ProgramData::ResetProgramBlocks() {
     std::memset(m_sysSetBytes, 0, sizeof m_sysSetBytes);
 }
 
-void ProgramData::InitBlockTables() {
-    std::memset(m_blockTables.Area(BlockTable::C), 0, BlockTableOf(BlockTable::C).nAreaBytes);
+void WriteDefaultBlockRecords(BlockParamTables& tables, uint8_t byModelCode) {
+    std::memset(tables.Area(BlockTable::C), 0, BlockTableOf(BlockTable::C).nAreaBytes);
     for (const DefaultRecord& def : DEFAULT_RECORDS) {
         for (int n = 1; n <= def.nLastBlock; ++n) {
-            uint8_t* pRecord = m_blockTables.Record(def.table, n);
+            uint8_t* pRecord = tables.Record(def.table, n);
             pRecord[0] = uint8_t(0x80 | n);
             std::memcpy(pRecord + 1, def.bytes, size_t(def.nBytes - 1));
-            if (def.table == BlockTable::G && UsesHighAnalogInputs(m_byModelCode)) {
+            if (def.table == BlockTable::G && UsesHighAnalogInputs(byModelCode)) {
                 pRecord[4] = 0x05;
                 pRecord[5] = 0x06;
             }
         }
     }
+}
+
+void ProgramData::InitBlockTables() {
+    WriteDefaultBlockRecords(m_blockTables, m_byModelCode);
 }
 
 bool ProgramData::SwitchLineLimit() {

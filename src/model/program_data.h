@@ -154,5 +154,9 @@ private:
     void ResetProgramBlocks();
 };
 
+// The default records of all 17 block tables for a program of model code byModelCode; bytes the
+// defaults do not name keep their values.
+void WriteDefaultBlockRecords(BlockParamTables& tables, uint8_t byModelCode);
+
 // Models whose analog comparators default to the inputs 5 and 6 instead of 1 and 2.
 bool UsesHighAnalogInputs(int nModelCode);

@@ -230,7 +230,6 @@ constexpr unsigned IDS_WRITE_STOP_RUNNING = 61706;  // question: stop the runnin
 constexpr unsigned IDS_WRITE_RESTART = 61707;       // question: start the written program
 constexpr unsigned IDS_WRITE_DONE = 61708;
 constexpr unsigned IDS_BLOCK_MODE_FIRMWARE = 61730;  // %c%02X the block whose mode the firmware lacks
-constexpr unsigned IDS_WRITE_OLD_FIRMWARE = 61731;   // a relay of the old frame set is not written
 constexpr unsigned IDS_WRITE_STOPPED = 61732;        // the analog outputs were not taken
 
 // The clock, comparator and text display pages (reslib/strings/params.txt): labels and the refusals

@@ -50,10 +50,15 @@ public:
     int m_nTold = 0;
 };
 
-void BM_WriteFullProgramAtLineSpeed(benchmark::State& state) {
+// The write of a full program at 19,200 baud to a relay of firmware nMajor.nMinor: the new frame set
+// above 2.5, the old one below.
+void WriteAtLineSpeed(benchmark::State& state, int nMajor, int nMinor) {
     CRelayEmulator relay;
     relay.SetBaud(19200);
-    relay.Update([](RelayState& s) { s.nFirmwareMinor = 2; });
+    relay.Update([&](RelayState& s) {
+        s.nFirmwareMajor = nMajor;
+        s.nFirmwareMinor = nMinor;
+    });
     if (!relay.IsOpen() || g_serialPort.OpenLocked(relay.SlavePath()) != SERIAL_OPEN_OK) {
         state.SkipWithError("no pseudo-terminal");
         return;
@@ -86,7 +91,16 @@ void BM_WriteFullProgramAtLineSpeed(benchmark::State& state) {
     state.counters["WallSeconds"] = fWall / double(state.iterations());
     state.counters["LineSeconds"] = fLine / double(state.iterations());
 }
+
+void BM_WriteFullProgramAtLineSpeed(benchmark::State& state) {
+    WriteAtLineSpeed(state, 3, 2);
+}
 BENCHMARK(BM_WriteFullProgramAtLineSpeed)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_WriteFullProgramToAnOldRelayAtLineSpeed(benchmark::State& state) {
+    WriteAtLineSpeed(state, 2, 3);
+}
+BENCHMARK(BM_WriteFullProgramToAnOldRelayAtLineSpeed)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// Benchmark of the program upload: a full 300-line program read from the relay emulator paced at
+// Benchmark of the program upload, of an old relay's upload and of the comparison's reading: a full
+// program read from the relay emulator paced at
 // 19,200 baud. The figure that matters is the counter LineRatio, the wall time over the time the
 // bytes need on the line (1,920 bytes a second); run by hand, window-free.
 #include <benchmark/benchmark.h>
@@ -7,6 +8,8 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "link/comm_protocol.h"
@@ -14,6 +17,7 @@
 #include "link/download_frames.h"
 #include "link/serial_port.h"
 #include "link/upload_run.h"
+#include "model/program_compare.h"
 #include "support/relay_emulator.h"
 
 namespace {
@@ -22,10 +26,14 @@ constexpr double LINE_BYTES_PER_SECOND = 1920.0;
 
 class CBenchUpload : public IUploadHost {
 public:
+    explicit CBenchUpload(std::string strFirmware = "3.2") : m_strFirmware(std::move(strFirmware)) {}
     void ShowSection(unsigned, int) override {}
     void ShowStep(int) override {}
     int ModelCode() const override { return 0x2C; }
-    std::string FirmwareText() const override { return "3.2"; }
+    std::string FirmwareText() const override { return m_strFirmware; }
+
+private:
+    std::string m_strFirmware;
 };
 
 // Every line holds three contacts and a coil, and every block of the lines is set, so the relay's
@@ -66,17 +74,42 @@ void StoreInRelay(CRelayEmulator& relay, const ProgramData& program) {
         }
 }
 
-void BM_UploadOfAFullProgramAtLineSpeed(benchmark::State& state) {
+// The same in the old frame set: 200 lines, 15 blocks a family, P01, 40 glyphs.
+void StoreInOldRelay(CRelayEmulator& relay, const ProgramData& program) {
+    std::array<uint8_t, DOWNLOAD_FRAME_BYTES> frame{};
+    const std::pair<DownloadFrame, int> kinds[] = {
+        {DownloadFrame::LineGroup, 50}, {DownloadFrame::Timer, 15}, {DownloadFrame::Counter, 15},
+        {DownloadFrame::Compare, 15},   {DownloadFrame::Rtc, 15},   {DownloadFrame::TextScreen, 15},
+        {DownloadFrame::AnalogIn, 8},   {DownloadFrame::Pwm, 1},    {DownloadFrame::Link, 8},
+        {DownloadFrame::Glyph, 39},
+    };
+    for (const auto& [kind, nLast] : kinds)
+        for (int n = kind == DownloadFrame::Glyph ? 0 : 1; n <= nLast; ++n) {
+            const SentFrame sent = BuildOldDownloadFrame(frame, program, kind, n);
+            if (sent.nShape != DOWNLOAD_SKIPPED)
+                relay.Answer(std::vector<uint8_t>(frame.begin(), frame.begin() + sent.nLength));
+        }
+}
+
+enum class Read { Upload, OldUpload, Compare };
+
+// One read of a full program from the relay paced at 19,200 baud: the upload, the old relay's upload
+// or the comparison's reading.
+void ReadAtLineSpeed(benchmark::State& state, Read read) {
     CRelayEmulator relay;
-    relay.Update([](RelayState& s) {
-        s.nFirmwareMajor = 3;
-        s.nFirmwareMinor = 2;
+    const bool bOld = read == Read::OldUpload;
+    relay.Update([&](RelayState& s) {
+        s.nFirmwareMajor = bOld ? 2 : 3;
+        s.nFirmwareMinor = bOld ? 3 : 2;
         s.nModelCode = 0x2C;
     });
     g_nStationNo = 1;
     auto pProgram = std::make_unique<ProgramData>();
     FillProgram(*pProgram);
-    StoreInRelay(relay, *pProgram);
+    if (bOld)
+        StoreInOldRelay(relay, *pProgram);
+    else
+        StoreInRelay(relay, *pProgram);
     relay.SetBaud(19200);
     if (!relay.IsOpen() || g_serialPort.OpenLocked(relay.SlavePath()) != SERIAL_OPEN_OK) {
         state.SkipWithError("no pseudo-terminal");
@@ -87,9 +120,18 @@ void BM_UploadOfAFullProgramAtLineSpeed(benchmark::State& state) {
     for (auto _ : state) {
         const uint64_t nSent = g_serialPort.BytesSent(), nReceived = g_serialPort.BytesReceived();
         auto pImage = std::make_unique<UploadImage>();
-        CBenchUpload host;
+        CBenchUpload host(bOld ? "2.3" : "3.2");
         const auto tStart = std::chrono::steady_clock::now();
-        bFailed |= !RunUpload(host, *pImage);
+        if (read == Read::Compare) {
+            StartCompareImage(*pImage, pProgram->m_byModelCode);
+            bFailed |= !ReadProgramForCompare(host, *pImage);
+            benchmark::DoNotOptimize(CompareProgramImages(pImage->m_program, pProgram->m_program));
+        } else if (bOld) {
+            bFailed |= !RunUploadOld(host, *pImage);
+            ConvertOldUploadImage(*pImage, host.ModelCode());
+        } else {
+            bFailed |= !RunUpload(host, *pImage);
+        }
         fWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count();
         const double fRun =
             double(g_serialPort.BytesSent() - nSent + g_serialPort.BytesReceived() - nReceived);
@@ -103,7 +145,22 @@ void BM_UploadOfAFullProgramAtLineSpeed(benchmark::State& state) {
     state.counters["BytesPerUpload"] = fBytes / double(state.iterations());
     state.counters["SecondsPerUpload"] = fWall / double(state.iterations());
 }
+
+void BM_UploadOfAFullProgramAtLineSpeed(benchmark::State& state) {
+    ReadAtLineSpeed(state, Read::Upload);
+}
 BENCHMARK(BM_UploadOfAFullProgramAtLineSpeed)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_UploadFromAnOldRelayAtLineSpeed(benchmark::State& state) {
+    ReadAtLineSpeed(state, Read::OldUpload);
+}
+BENCHMARK(BM_UploadFromAnOldRelayAtLineSpeed)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The comparison: its reading and the comparison itself, which the wall time includes.
+void BM_CompareWithAFullProgramAtLineSpeed(benchmark::State& state) {
+    ReadAtLineSpeed(state, Read::Compare);
+}
+BENCHMARK(BM_CompareWithAFullProgramAtLineSpeed)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

@@ -13,6 +13,9 @@ constexpr LinkModeFlags MONITORING{true, true, false, false, false};
 constexpr LinkModeFlags UPLOADING{true, false, true, false, false};
 constexpr LinkModeFlags DOWNLOADING{true, false, false, true, false};
 constexpr LinkModeFlags SIMULATING{false, false, false, false, true};
+constexpr LinkModeFlags ONLINE_NEW{true, false, false, false, false, true};
+constexpr LinkModeFlags MONITORING_NEW{true, true, false, false, false, true};
+constexpr LinkModeFlags UPLOADING_NEW{true, false, true, false, false, true};
 
 struct RuleCase {
     const char* szSentence;
@@ -30,6 +33,12 @@ const RuleCase RULE_CASES[] = {
     {"writing is offered online and idle", res::ID_WRITE_PROGRAM, ONLINE, true, false},
     {"writing waits for monitoring to end", res::ID_WRITE_PROGRAM, MONITORING, false, false},
     {"reading waits for a running download", res::ID_READ_PROGRAM, DOWNLOADING, false, false},
+    {"comparing is offered online and idle above firmware 2.0", res::ID_COMPARE_WITH_DEVICE, ONLINE_NEW, true,
+     false},
+    {"comparing needs firmware above 2.0", res::ID_COMPARE_WITH_DEVICE, ONLINE, false, false},
+    {"comparing needs the link", res::ID_COMPARE_WITH_DEVICE, OFFLINE, false, false},
+    {"comparing waits for monitoring to end", res::ID_COMPARE_WITH_DEVICE, MONITORING_NEW, false, false},
+    {"comparing waits for an upload", res::ID_COMPARE_WITH_DEVICE, UPLOADING_NEW, false, false},
     {"the device clock is always offered", res::ID_RTC_SETTING, UPLOADING, true, false},
     {"the password needs the link", res::ID_DEVICE_PASSWORD, OFFLINE, false, false},
     {"the password may be given while monitoring", res::ID_DEVICE_PASSWORD, MONITORING, true, false},

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -109,19 +110,22 @@ TEST(LinkProbe, AConnectToASilentRelayFailsWithTheEditorsMessage) {
 
 namespace {
 
-// A program file of every block kind, written as the editor saves it.
-std::string WriteFixtureFile(int nStation) {
+// A program file of every block kind, written as the editor saves it; change alters it before.
+std::string WriteFixtureFile(int nStation, const std::function<void(ProgramData&)>& change = {},
+                             const std::string& strSuffix = "") {
     LoadTestStrings();  // the program header is the edition's
     auto pProgram = std::make_unique<ProgramData>();
     write_fixture::FillEveryBlockKind(*pProgram, 40);
+    if (change)
+        change(*pProgram);
     ProgramIdentity identity;
     identity.m_nStationNo = nStation;
     identity.m_nModelCode = 0x24;
     CArchive ar = CArchive::ForStoring();
     WriteProgramFile(ar, *pProgram, identity);
-    const std::string strPath =
-        (std::filesystem::temp_directory_path() / ("rh5-probe-" + std::to_string(::getpid()) + ".prg"))
-            .string();
+    const std::string strPath = (std::filesystem::temp_directory_path() /
+                                 ("rh5-probe-" + std::to_string(::getpid()) + strSuffix + ".prg"))
+                                    .string();
     ar.SaveToFile(strPath);
     return strPath;
 }
@@ -149,19 +153,74 @@ TEST(LinkProbe, WritesAProgramFileSectionBySection) {
     EXPECT_EQ(relay.Requests().back().strLetters, "IW");
 }
 
-TEST(LinkProbe, AWriteToAnOldRelayIsRefusedWithTheEditorsMessage) {
+// A relay of firmware 2.5 or lower is written and read in the old frame set, with the same lines.
+TEST(LinkProbe, WritesAndReadsAnOldRelayInTheOldFrameSet) {
     CRelayEmulator relay;
     relay.Update([](RelayState& s) {
         s.nFirmwareMajor = 2;
-        s.nFirmwareMinor = 5;
+        s.nFirmwareMinor = 3;
+        s.nModelCode = 0x24;
     });
     const std::string strFile = WriteFixtureFile(1);
-    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " write " + strFile);
+    const ProbeRun write = RunProbe("--port " + relay.SlavePath() + " write " + strFile);
+    EXPECT_EQ(write.nExit, 0) << write.strErr << write.strOut;
+    EXPECT_NE(write.strOut.find("Writing the program lines... 50/50 sent=10\n"), std::string::npos)
+        << write.strOut;
+    EXPECT_NE(write.strOut.find("Writing the user characters... 39/40 sent=40\n"), std::string::npos)
+        << write.strOut;
+    EXPECT_TRUE(relay.Stored("LW10"));
+    EXPECT_TRUE(relay.Stored("FWT01"));
+    EXPECT_FALSE(relay.Stored("GWAS01"));
+    const std::string strOut = strFile + ".old.prg";
+    const ProbeRun read = RunProbe("--port " + relay.SlavePath() + " read " + strOut);
+    EXPECT_EQ(read.nExit, 0) << read.strErr << read.strOut;
+    EXPECT_NE(read.strOut.find("Reading the program lines... 50/50"), std::string::npos) << read.strOut;
+    auto pRead = std::make_unique<ProgramData>();
+    ProgramIdentity identity;
+    CArchive in = CArchive::FromFile(strOut);
+    ReadProgramFile(in, *pRead, identity);
+    // Line 0 holds the timer T01's coil.
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(pRead->m_lines + 13), 3), "T01");
     std::filesystem::remove(strFile);
-    EXPECT_EQ(run.nExit, 1);
-    EXPECT_NE(run.strErr.find("older firmware"), std::string::npos) << run.strErr;
-    for (const RelayRequest& r : relay.Requests())
-        EXPECT_NE(r.strLetters, "CL");
+    std::filesystem::remove(strOut);
+}
+
+// The compare reads the relay's program beside the file's and lists what differs as the window does.
+TEST(LinkProbe, ComparesTheFileWithTheRelaysProgram) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nFirmwareMinor = 2;
+        s.nModelCode = 0x24;
+    });
+    const std::string strFile = WriteFixtureFile(1, write_fixture::KeepOnlyWhatTravels);
+    ASSERT_EQ(RunProbe("--port " + relay.SlavePath() + " write " + strFile).nExit, 0);
+    const ProbeRun same = RunProbe("--port " + relay.SlavePath() + " compare " + strFile);
+    EXPECT_EQ(same.nExit, 0) << same.strErr << same.strOut;
+    EXPECT_NE(same.strOut.find("Reading the program lines... 75/75 sent="), std::string::npos) << same.strOut;
+    EXPECT_NE(same.strOut.find("differences: 0\n"), std::string::npos) << same.strOut;
+    EXPECT_NE(same.strOut.find("time="), std::string::npos) << same.strOut;
+
+    // T01's preset changed in the file: its coil on line 0 (row 001) differs in its parameters.
+    const std::string strChanged = WriteFixtureFile(
+        1,
+        [](ProgramData& p) {
+            write_fixture::KeepOnlyWhatTravels(p);
+            p.m_blockTables.Record(BlockTable::T, 1)[3] = 0x35;
+        },
+        "-changed");
+    const ProbeRun changed = RunProbe("--port " + relay.SlavePath() + " compare " + strChanged);
+    EXPECT_EQ(changed.nExit, 1) << changed.strErr << changed.strOut;
+    EXPECT_NE(changed.strOut.find("\n001 001 Block parameters\ndifferences: 1\n"), std::string::npos)
+        << changed.strOut;
+
+    // A relay that stops answering midway: no list, the exchange's text, exit 2.
+    relay.SetReply("FRG05", "G05");
+    const ProbeRun failed = RunProbe("--port " + relay.SlavePath() + " compare " + strFile);
+    EXPECT_EQ(failed.nExit, 2) << failed.strOut;
+    EXPECT_EQ(failed.strOut.find("differences:"), std::string::npos) << failed.strOut;
+    EXPECT_NE(failed.strErr.find("message: "), std::string::npos) << failed.strErr;
+    std::filesystem::remove(strFile);
+    std::filesystem::remove(strChanged);
 }
 
 // What the probe reads back is the program it wrote: the same lines and block tables in a program

@@ -176,8 +176,8 @@ struct ThresholdCase {
 };
 
 const ThresholdCase THRESHOLD_CASES[] = {
-    {"2.4 is refused before the clear", 2, 4, '1', 3.0, 1, false, 0, 0, 0},
-    {"2.5 is refused before the clear", 2, 5, '1', 3.0, 1, false, 0, 0, 0},
+    {"2.4 is written in the old frame set", 2, 4, '1', 3.0, 1, true, 0, 8, '1'},
+    {"2.5 is written in the old frame set", 2, 5, '1', 3.0, 1, true, 0, 8, '1'},
     {"3.0 gets no SW U, language 8 as 0", 3, 0, '1', 3.0, 8, true, 0, 8, '0'},
     {"3.1 gets SW U, language 8 as 0 off the brand", 3, 1, '1', 3.0, 8, true, 1, 8, '0'},
     {"3.1 of the YOR brand keeps language 8", 3, 1, '2', 3.0, 8, true, 1, 8, '8'},
@@ -207,7 +207,6 @@ TEST_P(WriteThresholds, DecideWhatTheWriteSends) {
     EXPECT_EQ(CountSent("AW"), c.nAw) << c.szName;
     if (!c.bArmed) {
         EXPECT_EQ(CountSent("CL"), 0u) << c.szName;
-        EXPECT_EQ(m_host.told, std::vector<unsigned>{res::IDS_WRITE_OLD_FIRMWARE}) << c.szName;
         return;
     }
     std::string strLastSw;

@@ -15,8 +15,10 @@
 #include "link/program_write.h"
 #include "link/upload_run.h"
 #include "link_test_env.h"
+#include "model/program_compare.h"
 #include "model/shared_codes.h"
 #include "res/string_ids.h"
+#include "support/write_fixture.h"
 
 namespace {
 
@@ -789,6 +791,65 @@ TEST_F(UploadRoundTrip, RandomProgramsComeBackInEveryFieldThatTravels) {
         EXPECT_EQ(pRead->m_nXSettings, pSent->m_nXSettings);
         EXPECT_EQ(pRead->m_nExpansionsFound, int(nSeed % 4));
     }
+}
+
+// ---- the comparison's reading --------------------------------------------------------------------
+
+class CompareRead : public UploadRoundTrip {
+protected:
+    void SetUp() override {
+        UploadRoundTrip::SetUp();
+        m_pProgram = std::make_unique<ProgramData>();
+        write_fixture::FillEveryBlockKind(*m_pProgram, 40);
+        write_fixture::KeepOnlyWhatTravels(*m_pProgram);
+        m_pProgram->UpdateBlockUsage();
+        Download(*m_pProgram);
+        m_relay.ClearRequests();
+    }
+    bool ReadForCompare(CompareImage& image) {
+        StartCompareImage(image, m_pProgram->m_byModelCode);
+        return ReadProgramForCompare(m_host, image);
+    }
+    std::unique_ptr<ProgramData> m_pProgram;
+};
+
+TEST_F(CompareRead, TheProgramJustWrittenComparesEqualAndIsNotTouched) {
+    auto pImage = std::make_unique<CompareImage>();
+    const auto pBefore = std::make_unique<ProgramImage>(m_pProgram->m_program);
+    ASSERT_TRUE(ReadForCompare(*pImage));
+    const std::deque<CompareDifference> diffs =
+        CompareProgramImages(pImage->m_program, m_pProgram->m_program);
+    for (const CompareDifference& d : diffs)
+        ADD_FAILURE() << "line " << d.nRow << " cell " << d.nCell << " kind " << d.nKind;
+    EXPECT_EQ(std::memcmp(pBefore.get(), &m_pProgram->m_program, sizeof(ProgramImage)), 0);
+    // The program and its blocks only: no analog settings, user glyphs or settings.
+    EXPECT_EQ(Requests("LR"), LINE_GROUP_COUNT);
+    EXPECT_EQ(Requests("GRMU"), 15);
+    EXPECT_EQ(Requests("AR"), 0);
+    EXPECT_EQ(Requests("UR"), 0);
+    EXPECT_EQ(Requests("SR"), 0);
+    EXPECT_EQ(Requests("XR"), 0);
+}
+
+TEST_F(CompareRead, AChangedTimerPresetIsListedOnItsCoilAsBlockParameters) {
+    m_pProgram->m_blockTables.Record(BlockTable::T, 1)[3] = 0x35;
+    auto pImage = std::make_unique<CompareImage>();
+    ASSERT_TRUE(ReadForCompare(*pImage));
+    const std::deque<CompareDifference> diffs =
+        CompareProgramImages(pImage->m_program, m_pProgram->m_program);
+    ASSERT_EQ(diffs.size(), 1u);
+    EXPECT_EQ(diffs[0].nRow, 0);
+    EXPECT_EQ(diffs[0].nCell, 3);
+    EXPECT_EQ(diffs[0].nKind, DIFF_BLOCK);
+}
+
+TEST_F(CompareRead, ABrokenReplyMidwayStopsTheReadingWithoutTheUploadsMessage) {
+    m_relay.SetReply("GRMD02", "MD02");
+    auto pImage = std::make_unique<CompareImage>();
+    EXPECT_FALSE(ReadForCompare(*pImage));
+    EXPECT_EQ(Requests("GRMX"), 0);
+    for (const std::string& strShown : m_link.shown)
+        EXPECT_NE(strShown, "#" + std::to_string(res::IDS_UPLOAD_FAILED));
 }
 
 }  // namespace

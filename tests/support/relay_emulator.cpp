@@ -138,6 +138,46 @@ int DownloadShape(std::string_view strLetters, std::string_view strParams) {
     return SHAPE_NONE;
 }
 
+// How many bytes a program frame of the old set takes as the system sends it, from its letters and
+// the parameter characters received so far. The R frame outside mode 3, the H frame and the P frame
+// end with their ETX before their shape's length and are sent only up to it.
+int OldDownloadLength(std::string_view strLetters, std::string_view strParams) {
+    auto at = [&](size_t i) { return i < strParams.size() ? int(uint8_t(strParams[i])) : -1; };
+    if (strLetters == "LW")
+        return RequestLength(CMD_LW_OLD);
+    if (strLetters == "UW")
+        return RequestLength(CMD_UW_OLD);
+    if (strLetters == "AW")
+        return RequestLength(CMD_AW);
+    if (strLetters != "FW")
+        return SHAPE_NONE;
+    switch (at(0)) {
+        case -1:
+            return SHAPE_MORE;
+        case 'T':
+            return RequestLength(CMD_FWT_OLD);
+        case 'C':  // frame byte 16 holds the mode: 8 takes the long shape
+            return at(9) < 0 ? SHAPE_MORE : RequestLength(at(9) == '8' ? CMD_FWC_LONG : CMD_FWC_OLD);
+        case 'G':
+            return RequestLength(CMD_FWG_OLD);
+        case 'R':  // frame byte 10 holds the mode: 3 takes the short shape, the others end at byte 23
+            return at(3) < 0 ? SHAPE_MORE : at(3) == '3' ? RequestLength(CMD_FWR_SHORT) : 24;
+        case 'H':
+            return 62;
+        case 'P':
+            return 103;
+        case 'L':
+            return RequestLength(CMD_FWL);
+        default:
+            return SHAPE_NONE;
+    }
+}
+
+// The reply an old program frame gets: its letters and the parameters that name the record.
+size_t OldDownloadEcho(std::string_view strLetters) {
+    return strLetters == "FW" ? 3 : strLetters == "LW" ? 2 : 0;
+}
+
 // The parameter characters that name a record of the download memory, by the request's letters.
 size_t MemoryKeyChars(std::string_view strLetters) {
     constexpr std::pair<std::string_view, size_t> KEYS[] = {{"LW", 2}, {"FW", 3}, {"GW", 4}, {"HW", 4},
@@ -251,13 +291,15 @@ std::optional<std::string> CRelayEmulator::Stored(const std::string& strKey) con
 int CRelayEmulator::RequestShapeLength(const std::vector<uint8_t>& head) const {
     if (head.size() < 7)
         return -1;
-    {
-        std::lock_guard lock(m_mutex);
-        if (!HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0))
-            return 0;
-    }
     const std::string strLetters(head.begin() + 5, head.begin() + 7);
     const std::string strParams(head.begin() + 7, head.end());
+    {
+        std::lock_guard lock(m_mutex);
+        if (!HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0)) {
+            const int nOld = OldDownloadLength(strLetters, strParams);
+            return nOld == SHAPE_MORE ? -1 : std::max(nOld, 0);
+        }
+    }
     const int nShape = DownloadShape(strLetters, strParams);
     return nShape == SHAPE_MORE ? -1 : nShape == SHAPE_NONE ? 0 : RequestLength(nShape);
 }
@@ -346,6 +388,9 @@ std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetter
             return Close(strGood + strParams.substr(0, std::min(nEcho, strParams.size())));
         }
     }
+    if (!HasNewFrameSet(s.nFirmwareMajor + s.nFirmwareMinor / 10.0) &&
+        OldDownloadLength(strLetters, strParams) > 0)
+        return Close(strGood + strParams.substr(0, std::min(OldDownloadEcho(strLetters), strParams.size())));
     if (strCommand == "SRN")
         return Close(strGood + "N" + s.strSummerTime);
     if (StartsWith(strCommand, "SWN"))
@@ -451,8 +496,9 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
                 m_memory["SW" + p.substr(0, 1)] = p.substr(1);  // read back by "SR" "M" and "SR" "U"
             else if ((request.strLetters == "SW" && !StartsWith(p, "N")) || request.strLetters == "XW")
                 m_memory[request.strLetters] = p;  // read back by "SR" and "XR"
-            else if (HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0) &&
-                     DownloadShape(request.strLetters, p) >= 0) {
+            else if (HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0)
+                         ? DownloadShape(request.strLetters, p) >= 0
+                         : OldDownloadLength(request.strLetters, p) > 0) {
                 const size_t nKey = std::min(MemoryKeyChars(request.strLetters), p.size());
                 m_memory[request.strLetters + p.substr(0, nKey)] = p.substr(nKey);
             }

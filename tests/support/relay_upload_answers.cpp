@@ -79,6 +79,37 @@ std::string DefaultGw(const std::string& strKind) {
     return {};
 }
 
+// A blank old line group.
+std::string BlankOldLineGroup() {
+    std::array<uint8_t, PROG_LINES_BYTES> lines{};
+    lines.fill(' ');
+    LineGroupDataOld data{};
+    EncodeLineGroupOld(lines, 1, data);
+    return std::string(reinterpret_cast<const char*>(&data), sizeof data);
+}
+
+// The payload of a default record of an old "FW" kind (frame bytes 10 on) for block n.
+std::string DefaultFwOld(char cKind) {
+    switch (cKind) {
+        case 'T':
+            return "   10100000";
+        case 'C':
+            return "      1000000";
+        case 'G':
+            return "1A01A020000";
+        case 'R':
+            return "10000000000";
+        case 'H':
+            return "2" + std::string(48, ' ');
+        case 'P':
+            return std::string(9, ' ') + "1" + Repeat("0000000001", 8);
+        case 'L':
+            return "11I0101";
+        default:
+            return {};
+    }
+}
+
 std::string StoredOr(const RelayMemory& memory, const std::string& strKey, const std::string& strDefault) {
     const auto it = memory.find(strKey);
     return it == memory.end() ? strDefault : it->second;
@@ -88,13 +119,38 @@ bool IsHexPair(const std::string& str, size_t nAt) {
     return str.size() >= nAt + 2 && std::isxdigit(uint8_t(str[nAt])) && std::isxdigit(uint8_t(str[nAt + 1]));
 }
 
+// The reads of an old relay's program, mirroring the old frames it was written with.
+std::optional<std::string> OldProgramReply(const RelayMemory& memory, const std::string& strLetters,
+                                           const std::string& p) {
+    if (strLetters == "LR" && p.size() == 2)
+        return "LR" + p + StoredOr(memory, "LW" + p, BlankOldLineGroup());
+    if (strLetters == "FR" && p.size() == 3 && IsHexPair(p, 1)) {
+        const std::string strDefault = DefaultFwOld(p[0]);
+        if (strDefault.empty())
+            return std::nullopt;
+        std::string strRecord = StoredOr(memory, "FW" + p, strDefault);
+        // The R reply has the length of the other modes' frame: mode 3's sixth digit pair has no room.
+        if (p[0] == 'R')
+            strRecord.resize(std::min(strRecord.size(), size_t(11)));
+        return "FR" + p + strRecord;
+    }
+    if (strLetters == "AR" && p.size() == 1)
+        return "AR" + StoredOr(memory, "AW" + p, "010+00");
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> UploadReplyData(const RelayMemory& memory, const RelayState& state,
                                            const std::string& strLetters, const std::string& strParams) {
-    if (!HasNewFrameSet(state.nFirmwareMajor + state.nFirmwareMinor / 10.0))
-        return std::nullopt;
     const std::string& p = strParams;
+    if (!HasNewFrameSet(state.nFirmwareMajor + state.nFirmwareMinor / 10.0)) {
+        if (const auto old = OldProgramReply(memory, strLetters, p))
+            return old;
+        // The old relay reads no other program sections; its glyphs and settings read as below.
+        if (strLetters != "UR" && strLetters != "SR" && strLetters != "XR")
+            return std::nullopt;
+    }
     if (strLetters == "LR" && p.size() == 2)
         return "LR" + p + StoredOr(memory, "LW" + p, BlankLineGroup());
     if (strLetters == "FR" && p.size() == 3 && IsHexPair(p, 1)) {

@@ -10,6 +10,7 @@
 #include "support/relay_emulator.h"
 
 // The reply to a read of the upload, from its letters on (without head, checksum and ETX), or nothing
-// when the request is no such read. The relay must speak the new frame set.
+// when the request is no such read. A relay of firmware 2.5 or lower answers the old frame set's reads,
+// mirroring its old frames.
 std::optional<std::string> UploadReplyData(const RelayMemory& memory, const RelayState& state,
                                            const std::string& strLetters, const std::string& strParams);

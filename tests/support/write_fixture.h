@@ -81,6 +81,14 @@ inline void FillEveryBlockKind(ProgramData& p, int nLines = 0) {
         SetCoil(p, nLine, 7, 'Q', 1 + nLine % 8);
 }
 
+// Sets the two fixture fields the relay does not keep as they are (the link block's word, which goes
+// as BCD, and the ramp's output kind, which goes as M or N) to what it gives back, so the relay's
+// program then compares equal to the fixture.
+inline void KeepOnlyWhatTravels(ProgramData& p) {
+    p.m_blockTables.Record(BlockTable::L, 2)[4] = 0x12;
+    p.m_blockTables.Record(BlockTable::AR, 1)[27] = 2;
+}
+
 // A write host whose checks all pass and whose questions are all answered yes, on a program of its
 // own; the relay's identity goes to fFirmware. Tests override what they look at.
 class CAgreeingWrite : public IWriteHost {

@@ -9,6 +9,7 @@
 #include "core/rh5ladder_view.h"
 #include "link/device_command_rules.h"
 #include "link/device_frame.h"
+#include "link/firmware_version.h"
 #include "link/ui/lcd_language_dlg.h"
 #include "res/command_ids.h"
 
@@ -16,8 +17,9 @@ namespace {
 
 // The device commands whose work is built; the others stay disabled, as the main frame leaves
 // every command that no one answers.
-constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT, res::ID_WRITE_PROGRAM, res::ID_READ_PROGRAM,
-                                      res::ID_DEVICE_PASSWORD, res::ID_LCD_LANGUAGE};
+constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT,      res::ID_WRITE_PROGRAM,
+                                      res::ID_READ_PROGRAM, res::ID_DEVICE_PASSWORD,
+                                      res::ID_LCD_LANGUAGE, res::ID_COMPARE_WITH_DEVICE};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
@@ -34,12 +36,15 @@ void CRH5LADDERView::BindLinkCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnReadProgram(); }, res::ID_READ_PROGRAM);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnLcdLanguage(); }, res::ID_LCD_LANGUAGE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnCompareWithDevice(); }, res::ID_COMPARE_WITH_DEVICE);
     for (int nCommand : VIEW_LINK_COMMANDS)
         Bind(
             wxEVT_UPDATE_UI,
             [this](wxUpdateUIEvent& event) {
-                const LinkModeFlags flags{m_bOnline != 0, m_bMonitoring != 0, m_bUploading != 0,
-                                          m_bDownloading != 0, m_bSimulating != 0};
+                const LinkModeFlags flags{m_bOnline != 0,     m_bMonitoring != 0,
+                                          m_bUploading != 0,  m_bDownloading != 0,
+                                          m_bSimulating != 0, FirmwareAbove(m_fFirmwareVersion, 2.0)};
                 const CommandState state = DeviceCommandState(event.GetId(), flags);
                 event.Enable(state.bEnabled);
                 if (event.IsCheckable())

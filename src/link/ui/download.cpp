@@ -128,6 +128,11 @@ void CRH5LADDERView::SendProgram() {
     RunDownload(host);
 }
 
+// The download takes the old frame set by the relay's firmware itself; this is the tick's name for it.
+void CRH5LADDERView::SendProgramOld() {
+    SendProgram();
+}
+
 bool CRH5LADDERView::CheckBlocksForFirmware() {
     if (m_bOnline && FirmwareAbove(std::atof(m_strFirmware.c_str()), 2.0))
         return true;

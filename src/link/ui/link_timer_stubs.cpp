@@ -1,11 +1,7 @@
-// Device link: the upload, the old-firmware download, the monitor's value reads and its poll worker as
+// Device link: the monitor's value reads and its poll worker as
 // the timer handler calls them. None of them exchanges anything with the relay yet, so each returns at
 // once.
 #include "core/rh5ladder_view.h"
-
-void CRH5LADDERView::ReceiveProgramOld() {}
-
-void CRH5LADDERView::SendProgramOld() {}
 
 void CRH5LADDERView::PollAnalogValues() {}
 

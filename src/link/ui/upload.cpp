@@ -62,6 +62,39 @@ bool Read(int nLen, std::span<uint8_t> request, int nShape, std::span<uint8_t> r
 
 }  // namespace
 
+bool CRH5LADDERView::PassDeviceReadChecks(std::span<uint8_t> system, std::span<uint8_t> mode) {
+    std::array<uint8_t, 24> request{};
+    if (!Read(BuildReadSystem(request), request, CMD_SR, system))
+        return false;
+    if (system[SYSTEM_STATUS_AT] != '0') {
+        m_dlgMessage.m_strText = LoadResString(res::IDS_UPLOAD_NOT_READY);
+        m_dlgMessage.DoModal(GetFrame());
+        return false;
+    }
+    if (!Read(BuildReadMode(request), request, CMD_MR, mode))
+        return false;
+    TakeDeviceIdentity(mode);
+    if (mode[MODE_PROTECTED_AT] != '1')
+        return true;
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    if (!Read(BuildPassword(request, unsigned(m_nProgramPassword)), request, CMD_PA, reply))
+        return false;
+    if (reply[PASSWORD_REFUSED_AT] != '1')
+        return true;
+    CDevicePasswordDlg dlg;
+    dlg.m_bReadMode = 1;
+    if (dlg.DoModal(GetFrame()) != wxID_OK)
+        return false;
+    if (!dlg.m_bReadAccepted) {
+        m_dlgMessage.m_strText = LoadResString(res::IDS_PASSWORD_REFUSED);
+        m_dlgMessage.DoModal(GetFrame());
+        return false;
+    }
+    m_nDevicePassword = dlg.m_nPassword;
+    m_nProgramPassword = dlg.m_nPassword;
+    return true;
+}
+
 void CRH5LADDERView::OnReadProgram() {
     if (m_bSimulating)
         OnSimulation();
@@ -70,38 +103,10 @@ void CRH5LADDERView::OnReadProgram() {
         g_nStationNo = pDoc->m_nStationNo;
 
     std::array<uint8_t, 24> request{};
-    std::array<uint8_t, REPLY_BUFFER_BYTES> system{};
-    if (!Read(BuildReadSystem(request), request, CMD_SR, system))
-        return;
-    if (system[SYSTEM_STATUS_AT] != '0') {
-        m_dlgMessage.m_strText = LoadResString(res::IDS_UPLOAD_NOT_READY);
-        m_dlgMessage.DoModal(GetFrame());
-        return;
-    }
-    std::array<uint8_t, REPLY_BUFFER_BYTES> mode{};
-    if (!Read(BuildReadMode(request), request, CMD_MR, mode))
+    std::array<uint8_t, REPLY_BUFFER_BYTES> system{}, mode{};
+    if (!PassDeviceReadChecks(system, mode))
         return;
     const int nModelCode = HexCharToInt(char(mode[10])) * 16 + HexCharToInt(char(mode[11]));
-    TakeDeviceIdentity(mode);
-
-    if (mode[MODE_PROTECTED_AT] == '1') {
-        std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
-        if (!Read(BuildPassword(request, unsigned(m_nProgramPassword)), request, CMD_PA, reply))
-            return;
-        if (reply[PASSWORD_REFUSED_AT] == '1') {
-            CDevicePasswordDlg dlg;
-            dlg.m_bReadMode = 1;
-            if (dlg.DoModal(GetFrame()) != wxID_OK)
-                return;
-            if (!dlg.m_bReadAccepted) {
-                m_dlgMessage.m_strText = LoadResString(res::IDS_PASSWORD_REFUSED);
-                m_dlgMessage.DoModal(GetFrame());
-                return;
-            }
-            m_nDevicePassword = dlg.m_nPassword;
-            m_nProgramPassword = dlg.m_nPassword;
-        }
-    }
     // A running relay is monitored instead; switching monitoring on offers the read itself.
     if (mode[MODE_RUNNING_AT] == '1') {
         OnMonitor();
@@ -156,17 +161,29 @@ void CRH5LADDERView::ShowTransferProgress() {
 // succeeded: a read that stops midway would otherwise leave lines of one program with blocks of
 // another.
 void CRH5LADDERView::ReceiveProgram() {
+    ReceiveProgramInto(false);
+}
+
+// An old relay gives its program in the old program-file forms, which are converted in the private
+// image: a read that stops leaves no unconverted lines or records in the open program.
+void CRH5LADDERView::ReceiveProgramOld() {
+    ReceiveProgramInto(true);
+}
+
+void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     ShowTransferProgress();
     auto pImage = std::make_unique<UploadImage>();
     TakeUploadImage(*this, *pImage);
     CViewUploadHost host(*this);
-    const bool bRead = RunUpload(host, *pImage);
+    const bool bRead = bOldFrames ? RunUploadOld(host, *pImage) : RunUpload(host, *pImage);
     if (m_pProgress && m_pProgress->IsShown())
         m_pProgress->Hide();
     if (!bRead) {
         InvalidateView();
         return;
     }
+    if (bOldFrames)
+        ConvertOldUploadImage(*pImage, ProgramModelCode());
     StoreUploadImage(*pImage, *this);
     if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 1) {
         m_nLcdPage = 0;
@@ -179,4 +196,13 @@ void CRH5LADDERView::ReceiveProgram() {
     }
     UpdateOperandUsage();
     InvalidateView();
+}
+
+bool CRH5LADDERView::ReadDeviceProgramForCompare(UploadImage& image) {
+    ShowTransferProgress();
+    CViewUploadHost host(*this);
+    const bool bRead = ReadProgramForCompare(host, image);
+    if (m_pProgress && m_pProgress->IsShown())
+        m_pProgress->Hide();
+    return bRead;
 }

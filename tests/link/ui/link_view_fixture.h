@@ -5,12 +5,15 @@
 
 #include <wx/app.h>
 
+#include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "core/message_dlg.h"
 #include "link/comm_protocol.h"
+#include "link/line_group_codec.h"
 #include "link/serial_port.h"
 #include "link/view_timer_ids.h"
 #include "res/dialog_ids.h"
@@ -65,6 +68,15 @@ protected:
             s.nFirmwareMajor = 3;
             s.nFirmwareMinor = 2;
         });
+    }
+    // The relay's program holds the 16 bytes of szLine as its first line, in the new frame set.
+    void RelayHoldsFirstLine(const char* szLine) {
+        std::array<uint8_t, PROG_LINES_BYTES> lines{};
+        lines.fill(' ');
+        std::memcpy(lines.data(), szLine, PROG_LINE_BYTES);
+        LineGroupData data;
+        EncodeLineGroup(lines, 1, data);
+        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
     }
     // The port open on the relay, as after the port dialog's OK.
     void OpenPort() {

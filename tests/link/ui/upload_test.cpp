@@ -28,12 +28,7 @@ protected:
         UseFirmware32();
         GoOnline();
         // The relay's program: I01 to Q01 on its first line.
-        std::array<uint8_t, PROG_LINES_BYTES> lines{};
-        lines.fill(' ');
-        std::memcpy(lines.data(), "I01-   -   -\x07Q01", 16);
-        LineGroupData data;
-        EncodeLineGroup(lines, 1, data);
-        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+        RelayHoldsFirstLine("I01-   -   -\x07Q01");
         // The open program: M05 on its first line, and a timer preset of its own.
         std::memcpy(m_pView->m_lines, "M05-   -   -\x07Q02", 16);
         m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x42;
@@ -169,6 +164,46 @@ TEST_F(UploadTest, ARelayNotReadyForTheReadSaysSoAndReadsNothing) {
     wxString strShown;
     wxTEST_DIALOG(Command(res::ID_READ_PROGRAM), ExpectMessage(strShown));
     EXPECT_EQ(strShown, LoadResString(res::IDS_UPLOAD_NOT_READY));
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+}
+
+// A relay of firmware 2.3 gives its program in the old frame set, converted when the read is whole.
+class OldUploadTest : public UploadTest {
+protected:
+    void SetUp() override {
+        UploadTest::SetUp();
+        m_relay.Update([](RelayState& s) {
+            s.nFirmwareMajor = 2;
+            s.nFirmwareMinor = 3;
+        });
+        // I1 to Q1 in the first old line.
+        std::array<uint8_t, PROG_LINES_BYTES> lines{};
+        lines.fill(' ');
+        std::memcpy(lines.data(), "I01-   -   -\x07Q01", 16);
+        LineGroupDataOld data;
+        EncodeLineGroupOld(lines, 1, data);
+        m_relay.SetReply("LR01", "01" + std::string(reinterpret_cast<const char*>(&data), sizeof data));
+    }
+};
+
+TEST_F(OldUploadTest, TheRelaysOldLinesAreShownInTheCurrentForm) {
+    Command(res::ID_READ_PROGRAM);
+    m_pView->OnTimer(TIMER_UPLOAD);
+    EXPECT_EQ(Requests("LR"), OLD_LINE_GROUP_COUNT);
+    EXPECT_EQ(FirstLine().substr(0, 3), "I01");
+    EXPECT_EQ(FirstLine().substr(13, 3), "Q01");
+    EXPECT_EQ(m_pView->m_nUserGlyphs, 40);
+    EXPECT_EQ(m_pView->m_bUploading, 0);
+}
+
+TEST_F(OldUploadTest, AReadThatStopsLeavesNoOldFormsInTheProgram) {
+    m_relay.SetReply("FRC03", "C03");
+    Command(res::ID_READ_PROGRAM);
+    wxString strFirst, strSecond;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strFirst), ExpectMessage(strSecond));
+    EXPECT_EQ(strSecond, LoadResString(res::IDS_UPLOAD_FAILED));
+    EXPECT_EQ(FirstLine(), "M05-   -   -\x07Q02");
+    EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0x42);
     EXPECT_EQ(m_pView->m_bUploading, 0);
 }
 

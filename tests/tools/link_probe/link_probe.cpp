@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@
 #include "link/station_search.h"
 #include "link/upload_run.h"
 #include "model/program_check.h"
+#include "model/program_compare.h"
 #include "model/program_data.h"
 #include "model/program_file.h"
 #include "model/shared_codes.h"
@@ -164,7 +166,7 @@ private:
 
 // The write without a window: the program of a file, every question answered yes, the texts the
 // editor would show on stderr. The feature, range and length checks of the firmware below 2.5 are
-// the editor's: such a relay is refused by the write itself.
+// the editor's; the write takes the old frame set for such a relay by itself.
 class CProbeWrite : public IWriteHost {
 public:
     CProbeWrite(CProbeLink& link, ProgramData& program, int nModelCode, double fFirmwareText)
@@ -265,34 +267,50 @@ bool ProbeRead(int nLen, std::array<uint8_t, 24>& request, int nShape,
            TRANSACT_GOOD;
 }
 
-// The editor's Read without a window: its checks, the upload and the file. 0 when OUT was written.
-int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& strOut) {
+// The checks of the editor's Read and Compare after connecting: the relay ready, its mode, and the
+// password when it has one. Nothing when one of them failed or refused (the texts went to stderr).
+std::optional<ModeReplyFields> ProbeDeviceChecks(CProbeLink& link, const ConnectChoice& choice,
+                                                 std::array<uint8_t, REPLY_BUFFER_BYTES>& system) {
     link.m_bOnline = false;
     CProbeConnect connect(link);
     if (RunConnect(choice, connect) != ConnectResult::Connected)
-        return 1;
+        return std::nullopt;
     std::array<uint8_t, 24> request{};
-    std::array<uint8_t, REPLY_BUFFER_BYTES> system{}, mode{}, reply{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> mode{}, reply{};
     g_nStationNo = link.m_nStation;
     if (!ProbeRead(CCommProtocol::BuildReadSystem(request), request, CMD_SR, system))
-        return 1;
+        return std::nullopt;
     if (system[8] != '0') {
         link.ShowMessage(res::IDS_UPLOAD_NOT_READY);
-        return 1;
+        return std::nullopt;
     }
     if (!ProbeRead(CCommProtocol::BuildReadMode(request), request, CMD_MR, mode))
-        return 1;
+        return std::nullopt;
     const auto fields = ReadModeReply(mode);
     if (!fields)
-        return 1;
+        return std::nullopt;
     if (fields->bPasswordSet) {
         if (!ProbeRead(CCommProtocol::BuildPassword(request, 0), request, CMD_PA, reply))
-            return 1;
+            return std::nullopt;
         if (reply[7] == '1') {
             link.ShowMessage(res::IDS_PASSWORD_REFUSED);
-            return 1;
+            return std::nullopt;
         }
     }
+    return fields;
+}
+
+std::string FirmwareText(const ModeReplyFields& fields) {
+    return std::to_string(fields.nFirmwareMajor) + "." + std::to_string(fields.nFirmwareMinor);
+}
+
+// The editor's Read without a window: its checks, the upload and the file. 0 when OUT was written.
+int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& strOut) {
+    std::array<uint8_t, 24> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> system{}, reply{};
+    const auto fields = ProbeDeviceChecks(link, choice, system);
+    if (!fields)
+        return 1;
     if (fields->bRunning) {
         std::fprintf(stderr, "the relay's program runs: monitoring would start, nothing is read\n");
         return 1;
@@ -312,14 +330,17 @@ int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& st
     }
     auto pImage = std::make_unique<UploadImage>();
     TakeUploadImage(*pProgram, *pImage);
+    // A relay of firmware 2.5 or lower gives its program in the old frame set.
+    const bool bOldFrames = !HasNewFrameSet(fields->FirmwareVersion());
     bool bRead = false;
     {
-        CProbeUpload upload(fields->nModelCode, std::to_string(fields->nFirmwareMajor) + "." +
-                                                    std::to_string(fields->nFirmwareMinor));
-        bRead = RunUpload(upload, *pImage);
+        CProbeUpload upload(fields->nModelCode, FirmwareText(*fields));
+        bRead = bOldFrames ? RunUploadOld(upload, *pImage) : RunUpload(upload, *pImage);
     }
     if (!bRead)
         return 1;
+    if (bOldFrames)
+        ConvertOldUploadImage(*pImage, fields->nModelCode);
     StoreUploadImage(*pImage, *pProgram);
     pProgram->UpdateBlockUsage();
     pProgram->UpdateOperandUsage();
@@ -332,6 +353,33 @@ int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& st
         return 1;
     }
     return 0;
+}
+
+// The editor's Compare without a window: the relay's program read beside the file's and one line per
+// difference as the result list shows it. 0 when they are equal, 1 when they differ, 2 when the link
+// failed (the exchange's text on stderr).
+int RunCompare(CProbeLink& link, const ConnectChoice& choice, const ProgramData& program, int nModelCode) {
+    std::array<uint8_t, REPLY_BUFFER_BYTES> system{};
+    const auto fields = ProbeDeviceChecks(link, choice, system);
+    if (!fields)
+        return 2;
+    auto pImage = std::make_unique<CompareImage>();
+    StartCompareImage(*pImage, program.m_byModelCode);
+    bool bRead = false;
+    {
+        CProbeUpload upload(nModelCode, FirmwareText(*fields));
+        bRead = ReadProgramForCompare(upload, *pImage);
+    }
+    if (!bRead)
+        return 2;
+    std::deque<CompareDifference> diffs = CompareProgramImages(pImage->m_program, program.m_program);
+    MapDifferencesToRows(diffs, program.m_rowFlags);
+    for (size_t i = 0; i < diffs.size(); ++i) {
+        const CompareDifferenceTexts texts = DifferenceTexts(int(i), diffs[i]);
+        std::printf("%s %s %s\n", texts.strNumber.c_str(), texts.strRow.c_str(), texts.strKind.c_str());
+    }
+    std::printf("differences: %zu\n", diffs.size());
+    return diffs.empty() ? 0 : 1;
 }
 
 std::string Printable(const uint8_t* p, int n) {
@@ -367,13 +415,15 @@ constexpr long long PROBE_REPEAT_LAST = 1000000;    // rounds of the exchanges
 constexpr long long PROBE_BUDGET_LAST_MS = 600000;  // a read's time-out
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
-                 "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
-                 "       link_probe (--port PATH | --index N) [--budget MS] connect "
-                 "[--station N | --search FIRST LAST]\n"
-                 "       link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg\n"
-                 "       link_probe (--port PATH | --index N) [--budget MS] [--station N] read OUT.prg\n");
+    std::fprintf(
+        stderr,
+        "usage: link_probe (--port PATH | --index N) [--station N] [--repeat K] [--budget MS] "
+        "EXCHANGE...\n       EXCHANGE: IR MR SR SRN RU ST \"BR R01\"\n"
+        "       link_probe (--port PATH | --index N) [--budget MS] connect "
+        "[--station N | --search FIRST LAST]\n"
+        "       link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg\n"
+        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] read OUT.prg\n"
+        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] compare PROGRAM.prg\n");
     return 2;
 }
 
@@ -386,6 +436,7 @@ int main(int argc, char** argv) {
     bool bStationGiven = false;
     std::string strProgram;
     std::string strReadFile;
+    std::string strCompareFile;
     ConnectChoice choice;
     std::vector<const NamedExchange*> exchanges;
     // The options that take numbers, each with their range: one number, or two for --search.
@@ -432,6 +483,8 @@ int main(int argc, char** argv) {
             strProgram = argv[++i];
         else if (strArg == "read" && bHasValue && !IsOptionLike(argv[i + 1]))
             strReadFile = argv[++i];
+        else if (strArg == "compare" && bHasValue && !IsOptionLike(argv[i + 1]))
+            strCompareFile = argv[++i];
         else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
@@ -442,8 +495,8 @@ int main(int argc, char** argv) {
         }
     }
     // A port, and either exchanges or the connect.
-    const int nModes =
-        int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty()) + int(!strReadFile.empty());
+    const int nModes = int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty()) +
+                       int(!strReadFile.empty()) + int(!strCompareFile.empty());
     if ((strPort.empty() && nIndex < 0) || nModes != 1)
         return Usage();
     if (strPort.empty()) {
@@ -461,13 +514,15 @@ int main(int argc, char** argv) {
 
     auto pProgram = std::make_unique<ProgramData>();
     ProgramIdentity identity;
-    if (!strProgram.empty()) {
+    // The program the write sends or the compare reads beside the relay's.
+    const std::string& strProgramFile = strProgram.empty() ? strCompareFile : strProgram;
+    if (!strProgramFile.empty()) {
         try {
-            CArchive ar = CArchive::FromFile(strProgram);
+            CArchive ar = CArchive::FromFile(strProgramFile);
             ReadProgramFile(ar, *pProgram, identity);
         } catch (const CArchiveException& e) {
-            std::fprintf(stderr, "link_probe: %s: %s\n", strProgram.c_str(), e.what());
-            return 1;
+            std::fprintf(stderr, "link_probe: %s: %s\n", strProgramFile.c_str(), e.what());
+            return strCompareFile.empty() ? 1 : 2;
         }
         if (!bStationGiven)
             nStation = identity.m_nStationNo;
@@ -517,13 +572,16 @@ int main(int argc, char** argv) {
         return bWritten ? 0 : 1;
     }
 
-    if (!strReadFile.empty()) {
+    // The read and the compare: their run, the time and bytes when the link held, then the port closed.
+    if (!strCompareFile.empty() || !strReadFile.empty()) {
+        const bool bCompare = !strCompareFile.empty();
         const auto tStart = std::chrono::steady_clock::now();
-        const int nStatus = RunRead(link, choice, strReadFile);
+        const int nStatus = bCompare ? RunCompare(link, choice, *pProgram, identity.m_nModelCode)
+                                     : RunRead(link, choice, strReadFile);
         const auto nMs =
             std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart)
                 .count();
-        if (nStatus == 0)
+        if (bCompare ? nStatus != 2 : nStatus == 0)
             std::printf("time=%.1fms sent=%llu received=%llu\n", double(nMs) / 1000.0,
                         static_cast<unsigned long long>(g_serialPort.BytesSent()),
                         static_cast<unsigned long long>(g_serialPort.BytesReceived()));
