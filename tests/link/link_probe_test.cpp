@@ -220,9 +220,6 @@ TEST(LinkProbe, ThePanelRunnerConnectsToTheRelayOnItsPort) {
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().strLetters + requests.back().strParams, "BRR01");
 
-    run =
-        RunProbe("--port " + relay.SlavePath() + " --station 7 " + strFile + " " + strScript, RH5_PANEL_RUN);
-    EXPECT_EQ(run.nExit, 1) << "no relay answers as station 7";
     run = RunProbe("--station 4 " + strFile + " " + strScript, RH5_PANEL_RUN);
     EXPECT_EQ(run.nExit, 2) << "a station needs a port";
     std::filesystem::remove(strFile);

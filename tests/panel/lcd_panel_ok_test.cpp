@@ -3,6 +3,7 @@
 // emulator behind an in-process line) the reads of the SET and ANALOG SET pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -231,6 +232,22 @@ TEST_F(LcdPanelOkTest, ASilentSettingsReadSkipsOnlyItsOwnValues) {
     EXPECT_EQ(program->m_sysSet[SYSSET_IO_NUMBER], 2) << "XR's land";
     EXPECT_EQ(program->m_sysSet[SYSSET_Z_SET], 1);
     EXPECT_EQ(state.m_nLcdCursor, 14) << "the page opens";
+}
+
+// Three silent attempts with the relay still answering its station: the exchange is only accepted,
+// with nothing checked in the reply, so the read is made again and only its checked reply lands.
+TEST_F(LcdPanelOkTest, AnAcceptedButUncheckedReadIsMadeAgainBeforeItsValuesAreUsed) {
+    hooks.bOnline = true;
+    m_relay.SetReply("SR", "101301");
+    m_relay.QueueFault({RelayFault::None});       // IR
+    m_relay.QueueFaults(RelayFault::Silence, 3);  // SR, then the station read finds the relay
+    OpenMainListAt(8);
+    panel.OnKey(PanelKey::Ok);
+    const std::vector<std::string> sent = SentLetters();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "SR"), 4) << "three silent attempts and one more";
+    EXPECT_EQ(program->m_sysSet[SYSSET_M_KEEP], 1);
+    EXPECT_EQ(program->m_sysSet[SYSSET_REMOTE_IO], 3);
+    EXPECT_EQ(program->m_sysSet[SYSSET_C_KEEP], 1);
 }
 
 TEST_F(LcdPanelOkTest, AnalogSetReadsFourOrEightChannelsByFirmware) {
