@@ -691,7 +691,17 @@ public:
         void SetModified() override;
         void SaveUndoState() override;
         SimClockTime PcClock() override;
-        const float* AnalogInputs() override;
+        bool Online() override;
+        std::string FirmwareText() override;
+        SimClockTime DeviceClock() override;
+        void SetDeviceClock(const SimClockTime& clock) override;
+        int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) override;
+        void SetStationNo(int nStation) override;
+        void ShowMessage(unsigned nStringId) override;
+        void SetProgress(int nPosition) override;
+        float AnalogIn(int nChannel) override;
+        float AnalogOut(int nChannel) override;
+        SummerTimeSettings SummerTime() override;
 
     private:
         CRH5LADDERView& m_view;

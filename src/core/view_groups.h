@@ -113,7 +113,6 @@ struct LcdState : LcdPanelState {
     std::vector<wxRect> m_panelRects[6];
     float m_fAnalogIn[8] = {};
     float m_fAnalogOut[4] = {};
-    int m_rtcEdit[5] = {};  // weekday, hour, minute, month, day
     std::string m_strFirmware;
     ElemState m_elemState;
     wxBitmap m_bmpPanel[VIEW_PANEL_BITMAPS];

@@ -16,6 +16,11 @@ struct SummerTimeSettings {
     int preset1[5] = {2, 0, 1, 9, 0};
     int preset2[5] = {2, 2, 2, 10, 1};
     int rule[5] = {1, 1, 1, 1, 1};
+    // The five values of rule 1..3 (preset 1, preset 2, the user's rule): summer month, summer week,
+    // switch hour, winter month, winter week; null for any other rule.
+    const int* Dates(int nRule) const {
+        return nRule == 1 ? preset1 : nRule == 2 ? preset2 : nRule == 3 ? rule : nullptr;
+    }
 };
 
 class ILinkHost {

@@ -1,7 +1,9 @@
 // Front-panel display: the main list in its STOP and RUN forms, the item words that other pages reuse,
 // the YES and NO lines and the RUN/STOP question.
 #include <algorithm>
+#include <iterator>
 
+#include "panel/lcd_menu_lists.h"
 #include "panel/lcd_panel.h"
 
 namespace {
@@ -10,15 +12,7 @@ constexpr int MENU_LINES = 14;
 constexpr int RUN_STOP_PAGE_LINES = 9;
 constexpr int LANGUAGE_CHINESE = 7;
 constexpr int LANGUAGE_ENGLISH = 1;
-constexpr LcdWord STOP_LIST[MENU_LINES] = {
-    LcdWord::Ladder,    LcdWord::FunBlock, LcdWord::Parameter, LcdWord::Run,     LcdWord::DataRegister,
-    LcdWord::ClearProg, LcdWord::Write,    LcdWord::Read,      LcdWord::Set,     LcdWord::RtcSet,
-    LcdWord::AnalogSet, LcdWord::Password, LcdWord::Language,  LcdWord::Initial,
-};
-constexpr LcdWord RUN_LIST[] = {
-    LcdWord::Ladder, LcdWord::FunBlock, LcdWord::Parameter, LcdWord::Stop,     LcdWord::DataRegister,
-    LcdWord::Write,  LcdWord::RtcSet,   LcdWord::Password,  LcdWord::Language,
-};
+static_assert(std::size(LCD_STOP_LIST) == MENU_LINES);
 
 constexpr int LineCell(int nLine, int nColumn = 1) {
     return LCD_LINE_CELLS * nLine + nColumn;
@@ -35,10 +29,10 @@ void CLcdPanel::DrawLcdMainMenu() {
     std::fill(m_state.m_lcd, m_state.m_lcd + LCD_LINE_CELLS * MENU_LINES, LCD_GLYPH_BLANK);
     int nLine = 0;
     if (m_state.m_bLcdRun)
-        for (const LcdWord word : RUN_LIST)
+        for (const LcdWord word : LCD_RUN_LIST)
             WriteWord(word, LineCell(nLine++));
     else
-        for (const LcdWord word : STOP_LIST)
+        for (const LcdWord word : LCD_STOP_LIST)
             WriteWord(word, LineCell(nLine++));
     m_hooks.RequestRepaint(true);
 }

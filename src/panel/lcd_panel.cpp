@@ -240,6 +240,8 @@ void CLcdPanel::OnKey(PanelKey key) {
         OnPanelEsc();
     else if (key == PanelKey::Del)
         OnPanelDel();
+    else if (key == PanelKey::Ok)
+        OnPanelOk();
     else
         m_hooks.RequestRepaint(false);
 }

@@ -5,6 +5,12 @@
 // with a clock it drives.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "link/link_host.h"
 #include "model/program_data.h"
 #include "panel/lcd_menu_words.h"
 #include "panel/lcd_panel_state.h"
@@ -23,8 +29,32 @@ public:
     // An undo step of the program as it stands, after an edit on the panel.
     virtual void SaveUndoState() = 0;
     virtual SimClockTime PcClock() = 0;
-    // The analog inputs A01..A08 in volts, or null where there are none.
-    virtual const float* AnalogInputs() { return nullptr; }
+
+    // The relay, each default standing for none connected. Its firmware version as the relay reports
+    // it ("3.1"), its clock as the link last read it, and the quick clock's commit of a new one (the
+    // relay then counts as having a clock); nothing is sent by that commit.
+    virtual bool Online() { return false; }
+    virtual std::string FirmwareText() { return {}; }
+    virtual SimClockTime DeviceClock() { return {}; }
+    virtual void SetDeviceClock(const SimClockTime&) {}
+    // One exchange whose reply is read: TRANSACT_GOOD with a checked reply in reply, anything else
+    // after the user was told.
+    virtual int TransactForReply(std::span<const uint8_t> /*request*/, int /*nIndex*/,
+                                 std::span<uint8_t> /*reply*/) {
+        return 0;
+    }
+    // The program's station number, as the relay reported it.
+    virtual void SetStationNo(int) {}
+    // A message of the string table in the program's modal message box.
+    virtual void ShowMessage(unsigned /*nStringId*/) {}
+    // The progress window's bar, stepped by the reads of a page.
+    virtual void SetProgress(int /*nPosition*/) {}
+
+    // The values the home pages show: A01..A08 in volts, the AT01..AT04 readings, and the relay's
+    // summer-time rule as the view keeps it.
+    virtual float AnalogIn(int /*nChannel*/) { return 0.0f; }
+    virtual float AnalogOut(int /*nChannel*/) { return 0.0f; }
+    virtual SummerTimeSettings SummerTime() { return {}; }
 };
 
 // What a paint shows: the first buffer cell of its four lines, and the window cell that gets the
@@ -61,10 +91,26 @@ public:
     // only ends it, otherwise the key's handler runs.
     void OnKeyRelease(PanelKey key);
 
+    // The home level: the text screen the display cycle stands on, else status page m_nHomePage
+    // (0..13; any other number leaves the LCD blank). Leaves the level at 1.
+    void DrawLcdHomeScreen();
+    // The two pages of the RTC SET item: the clock and the summer-time rule, over cells 0..181.
+    void DrawLcdRtcSetPage();
+    void DrawLcdSummerTimePage();
+    // The weekday names of the LCD language: the two-letter form into cells a and b; the long form
+    // into a, b and, where it has four characters, b + 1 and b + 2. A weekday outside 0..6 or a language
+    // outside 1..10 writes nothing.
+    void PutLcdWeekdayName(int nWeekday, int a, int b);
+    void PutLcdWeekdayLongName(int nWeekday, int a, int b);
+    // The weekday a two-letter form in cells a and b names, 0 for a pair the language does not know.
+    // An English "S" that is not Sunday is Saturday, and its second cell is made "A".
+    int LcdWeekdayFromGlyphs(int a, int b);
+
+    // OK: opens the item under the main list's cursor, checks the unlock digits, commits what the keys
+    // changed, and, with a relay connected, reads its settings before the SET and ANALOG SET pages.
+    void OnPanelOk();
+
     // The screens still to come. Each leaves the LCD as it is until its screen joins.
-    void DrawLcdHomeScreen() {}
-    void DrawLcdRtcSetPage() {}
-    void DrawLcdSummerTimePage() {}
     void DrawLcdDataRegValues() {}
     void DrawLcdDataRegList() {}
     void DrawLcdBlockPage(char, char, int) {}
@@ -91,6 +137,27 @@ public:
     // A scan's follow of the text screens on the home level: the shown screen stays while the set of
     // screens that are on keeps its count, else the highest one shows, or the home screen.
     void FollowTextScreens();
+    void DrawLcdInitialPage() {}
+    // The openers and commits OK calls that are still to come; each does nothing until it joins.
+    void OpenLcdFunBlockPage() {}
+    void OpenLcdParamPage() {}
+    void OpenLcdClearProgPage() {}
+    void LcdMenuWrite() {}
+    void LcdMenuRead() {}
+    void CommitLcdLadder() {}
+    void CommitLcdBlockPage() {}
+    void CommitLcdParamPage() {}
+    void ApplyLcdRunStop() {}
+    void ApplyLcdDataRegister() {}
+    void ApplyLcdClearProgram() {}
+    void ApplyLcdSetPage() {}
+    void ApplyLcdLanguage() {}
+    void ApplyLcdRtcSet() {}
+    void ApplyLcdSummerTime() {}
+    void ApplyLcdAnalogSet() {}
+    void ApplyLcdPassword() {}
+    void ApplyLcdInitial() {}
+    void CommitScreenField() {}
 
     // The main list of the current run state in the program's LCD language: lines 0..13 of the
     // buffer, then a repaint. The cursor, the window and the menu state stay.
@@ -147,6 +214,17 @@ private:
     void OnHomeLevelEsc();
     bool OnMenuEsc();
     void DeleteAtCursor();
+    void PutText(int nCell, std::string_view text);
+    void PutStateDigits(int nCell, std::string_view digits, const int32_t* pStates);
+    void PutTwoDigits(int nCell, int nValue);
+    void DrawHomeBlockPage(int nPage);
+    void DrawHomeAnalogPage(int nPage);
+    SimClockTime ShownClock();
+    void ShowLockNotice(int nCells, int nLine);
+    void OpenMainListItem();
+    void CommitItem();
+    void ReadSetPageValues();
+    bool ReadAnalogSetValues();
 
     LcdPanelState& m_state;
     ProgramData& m_program;

@@ -56,6 +56,8 @@ struct LcdPanelState {
     int m_bLcdPagedBlock = 0;
     int m_bLineStatusShown = 0;  // the line-status overlay is on and its restore timer pending
     int m_bKeyHold = 0;
+    int m_rtcEdit[5] = {};        // the clock being entered: weekday, hour, minute, month, day
+    int m_bHomeAnalogScaled = 0;  // home page 11 shows A05..A08 as currents (x 4, mA)
 
     // The text-screen bookkeeping of the home level goes back to its defaults.
     void ClearTextScreenState() {

@@ -25,9 +25,12 @@ void CLcdPanel::DrawTextMessage(int n) {
         std::fill(std::begin(s.m_lcdCellValue), std::end(s.m_lcdCellValue), 0);
         std::fill(std::begin(s.m_screenFields), std::end(s.m_screenFields), 0);
     }
+    float fAnalogIn[8];
+    for (int k = 0; k < 8; ++k)
+        fAnalogIn[k] = m_hooks.AnalogIn(k);
     const TextScreenSource source{m_program,
                                   m_elemState,
-                                  m_hooks.AnalogInputs(),
+                                  fAnalogIn,
                                   s.m_charToGlyph,
                                   m_hooks.Simulating() || m_hooks.Monitoring(),
                                   s.m_bLcdRun != 0,

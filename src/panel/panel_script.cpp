@@ -5,7 +5,10 @@
 #include <iterator>
 #include <sstream>
 
+#include "link/comm_protocol.h"
+#include "link/device_clock.h"
 #include "link/view_timer_ids.h"
+#include "model/sim_clock.h"
 #include "panel/lcd_builtin_glyphs.h"
 #include "panel/lcd_glyph_catalogue.h"
 #include "panel/panel_input.h"
@@ -52,6 +55,31 @@ void CPanelMachine::EnterPanelMode() {
     m_state.m_nLcdCursorGlyph = LCD_GLYPH_BLANK;
     m_panel.DrawLcdHomeScreen();
     SetViewTimer(TIMER_LCD_BLINK, LCD_BLINK_MS);
+}
+
+SimClockTime CPanelMachine::DeviceClock() {
+    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
+            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
+            g_simClock[SIM_CLOCK_DAY]};
+}
+
+void CPanelMachine::SetDeviceClock(const SimClockTime& clock) {
+    g_bClockAbsent = 0;
+    const int fields[SIM_CLOCK_FIELDS] = {clock.nYear, clock.nMonth,  clock.nDay,   clock.nWeekday,
+                                          clock.nHour, clock.nMinute, clock.nSecond};
+    std::copy(std::begin(fields), std::end(fields), g_simClock);
+}
+
+int CPanelMachine::TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) {
+    return m_bOnline ? CCommProtocol::TransactForReply(request, nIndex, reply) : 0;
+}
+
+float CPanelMachine::AnalogIn(int nChannel) {
+    return nChannel >= 0 && nChannel < 8 ? m_sim.m_fAnalogIn[nChannel] : 0.0f;
+}
+
+float CPanelMachine::AnalogOut(int nChannel) {
+    return nChannel >= 0 && nChannel < 4 ? m_sim.m_fAnalogOut[nChannel] : 0.0f;
 }
 
 void CPanelMachine::SetViewTimer(int nId, int nPeriodMs) {
@@ -112,6 +140,9 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         if (p == std::end(KEY_NAMES) || (in >> strRest))
             return refuse("key needs one of ESC OK UP DOWN LEFT RIGHT SEL DEL");
         m_panel.OnKey(p->key);
+        for (const unsigned nId : m_messages)
+            strOutput += "message " + std::to_string(nId) + "\n";
+        m_messages.clear();
     } else if (strCommand == "hold") {
         // The long-press mode, toggled as the right button toggles it.
         if (in >> strRest)

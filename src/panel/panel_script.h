@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "panel/lcd_panel.h"
 #include "panel/panel_geometry.h"
@@ -42,7 +43,17 @@ public:
     void SetModified() override { m_bModified = true; }
     void SaveUndoState() override { ++m_nUndoSteps; }
     SimClockTime PcClock() override { return m_sim.m_pcClock; }
-    const float* AnalogInputs() override { return m_sim.m_fAnalogIn; }
+    // A relay connected before the script (the runner's --port): its firmware, the clock the link
+    // read, the real exchange; messages the window would show go to the output of the line.
+    bool Online() override { return m_bOnline; }
+    std::string FirmwareText() override { return m_strFirmware; }
+    SimClockTime DeviceClock() override;
+    void SetDeviceClock(const SimClockTime& clock) override;
+    int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) override;
+    void SetStationNo(int nStation) override { m_sim.m_nStationNo = nStation; }
+    void ShowMessage(unsigned nStringId) override { m_messages.push_back(nStringId); }
+    float AnalogIn(int nChannel) override;
+    float AnalogOut(int nChannel) override;
 
     bool IsTimerSet(int nId) const { return m_timers.count(nId) != 0; }
 
@@ -54,6 +65,9 @@ public:
     bool m_bModified = false;
     int m_nUndoSteps = 0;
     int m_nKnobStep[PANEL_KNOBS] = {};  // the knobs' digit steps, as the view keeps them
+    bool m_bOnline = false;
+    std::string m_strFirmware;
+    std::vector<unsigned> m_messages;  // shown, not yet printed
 
 private:
     struct Timer {

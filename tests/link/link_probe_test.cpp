@@ -11,6 +11,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/model_test_env.h"
 #include "model/program_data.h"
@@ -27,10 +28,10 @@ struct ProbeRun {
     std::string strErr;
 };
 
-ProbeRun RunProbe(const std::string& strArgs) {
+ProbeRun RunProbe(const std::string& strArgs, const char* pszTool = RH5_LINK_PROBE) {
     const std::filesystem::path errFile =
         std::filesystem::temp_directory_path() / ("rh5-probe-" + std::to_string(::getpid()) + ".err");
-    const std::string strCommand = std::string(RH5_LINK_PROBE) + " " + strArgs + " 2>" + errFile.string();
+    const std::string strCommand = std::string(pszTool) + " " + strArgs + " 2>" + errFile.string();
     ProbeRun run{-1, {}, {}};
     if (FILE* pPipe = ::popen(strCommand.c_str(), "r")) {
         char buf[512];
@@ -261,6 +262,27 @@ TEST(LinkProbe, AReadThatFailsMidwayWritesNoFile) {
     EXPECT_EQ(run.nExit, 1) << run.strOut;
     EXPECT_FALSE(run.strErr.empty());
     EXPECT_FALSE(std::filesystem::exists(strOut));
+}
+
+// The panel runner connects first, so the panel shows the relay's clock and its reads go there.
+TEST(LinkProbe, ThePanelRunnerConnectsToTheRelayOnItsPort) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) { s.nStation = 4; });
+    const std::string strFile = WriteFixtureFile(4);
+    const std::string strScript = strFile + ".txt";
+    std::ofstream(strScript) << "show\n";
+    ProbeRun run = RunProbe("--port " + relay.SlavePath() + " " + strFile + " " + strScript, RH5_PANEL_RUN);
+    EXPECT_EQ(run.nExit, 0) << run.strErr;
+    // The relay's clock: a Wednesday, 08:30.
+    EXPECT_NE(run.strOut.find("|STOP Wed. 08:30 |"), std::string::npos) << run.strOut;
+    const std::vector<RelayRequest> requests = relay.Requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests.back().strLetters + requests.back().strParams, "BRR01");
+
+    run = RunProbe("--station 4 " + strFile + " " + strScript, RH5_PANEL_RUN);
+    EXPECT_EQ(run.nExit, 2) << "a station needs a port";
+    std::filesystem::remove(strFile);
+    std::filesystem::remove(strScript);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ TEST_F(LcdLadderTest, EscStepsBackOutOfItemsAndTheMenu) {
         {"home with a small password still opens the list", 1, 0, -1, 0x1234, false, 2, 0, 0, 0},
         {"home with the whole menu locked opens PASSWORD", 1, 0, -1, 0xA000, false, 2, 12, 0, 39},
         {"home while simulating with no screen: the list", 1, 0, -1, 0xA000 - 1, true, 2, 0, 0, 0},
-        {"the main list to home", 2, 0, 0, 0, false, 1, 0, -1, 0},
+        {"the main list to home", 2, 0, 0, 0, false, 1, 0, -1, 45},
         {"LADDER back to its line", 2, 1, 0, 0, false, 2, 0, 0, 0},
         {"an element edit back to the listing", 2, 1, 1, 0, false, 2, 1, 0, 0},
         {"FUN.BLOCK's page back to line 1", 2, 2, 3, 0, false, 2, 0, 0, 16},

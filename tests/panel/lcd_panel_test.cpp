@@ -144,7 +144,8 @@ TEST_F(LcdPanelTest, EachMenuStateShowsItsWindowAndMarksTheCursorForThePhase) {
              s.m_lcd[21] = LCD_GLYPH_CURSOR;
          },
          0, 0, -1, LCD_GLYPH_CURSOR},
-        {"the home level without marks", [](LcdPanelState&, FakeHooks&) {}, 1, 0, -1, UNDER_CURSOR},
+        // Home page 0 puts the cursor on its blank cell 45.
+        {"the home level without marks", [](LcdPanelState&, FakeHooks&) {}, 1, 0, -1, LCD_GLYPH_BLANK},
         {"a selected text-screen field blinks the block",
          [](LcdPanelState& s, FakeHooks&) {
              s.m_bScreenView = 1;
@@ -158,14 +159,20 @@ TEST_F(LcdPanelTest, EachMenuStateShowsItsWindowAndMarksTheCursorForThePhase) {
              s.m_bScreenFieldEdit = 1;
          },
          1, 0, 21, UNDER_CURSOR},
+        // The prompt stands in for the menu while text screens are on.
         {"the unlock prompt's digits are underlined",
          [](LcdPanelState& s, FakeHooks&) {
+             s.m_nActiveScreens = 1;
              s.m_bPasswordPrompt = 1;
              s.m_nLcdPage = 10;
          },
          1, 0, 21, UNDER_CURSOR},
         {"the unlock prompt before the digits shows the block",
-         [](LcdPanelState& s, FakeHooks&) { s.m_bPasswordPrompt = 1; }, 1, 0, -1, LCD_GLYPH_CURSOR},
+         [](LcdPanelState& s, FakeHooks&) {
+             s.m_nActiveScreens = 1;
+             s.m_bPasswordPrompt = 1;
+         },
+         1, 0, -1, LCD_GLYPH_CURSOR},
         {"the PASSWORD item of a locked menu is marked like a menu page",
          [](LcdPanelState& s, FakeHooks&) {
              s.m_bLcdPasswordEntry = 1;
@@ -205,9 +212,10 @@ TEST_F(LcdPanelTest, TheHomeScreensColonBlinksOnlyOnItsMainPage) {
     state.m_lcd[60] = PAGE_GLYPH;
     state.m_nHomePage = 1;
     panel.PrepareLcdPaint();
-    EXPECT_EQ(state.m_lcd[60], PAGE_GLYPH);
+    EXPECT_EQ(state.m_lcd[60], CharToGlyph('0')) << "page 1 has the day's tens digit there";
     state.m_nHomePage = 0;
     state.m_nActiveScreens = 1;
+    state.m_lcd[60] = PAGE_GLYPH;
     panel.PrepareLcdPaint();
     EXPECT_EQ(state.m_lcd[60], PAGE_GLYPH) << "a text screen is shown instead";
 }
@@ -224,7 +232,7 @@ TEST_F(LcdPanelTest, TheClockPageBlinksItsColonAndCursorButTheSummerTimePageIsLe
     state.m_bLcdBlink = 0;
     panel.PrepareLcdPaint();
     EXPECT_EQ(state.m_lcd[41], LCD_GLYPH_BLANK);
-    EXPECT_EQ(state.m_lcd[21], UNDER_CURSOR);
+    EXPECT_EQ(state.m_lcd[21], CharToGlyph('0')) << "the year's last digit of the page drawn again";
 
     state.m_nLcdPage = 10;  // values being entered: the colon stays, the cursor is underlined
     state.m_bLcdBlink = 1;

@@ -23,7 +23,7 @@ struct FakeHooks : CPanelHooks {
     void SetModified() override {}
     void SaveUndoState() override {}
     SimClockTime PcClock() override { return clock; }
-    const float* AnalogInputs() override { return analogIn; }
+    float AnalogIn(int k) override { return analogIn[k]; }
     bool bSimulating = false;
     SimClockTime clock{};
     float analogIn[8] = {};

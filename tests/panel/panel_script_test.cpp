@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <algorithm>
+#include <iterator>
 
 #include "link/view_timer_ids.h"
 #include "panel/panel_geometry.h"
@@ -34,6 +36,7 @@ TEST_F(PanelScriptTest, ShowPrintsTheWindowWithWiresPairsAndTheMarkedCursor) {
     s.m_nLcdLevel = 2;
     s.m_nLcdPage = 0;
     s.m_nLcdTopLine = 1;  // the window starts at line 1
+    std::fill(std::begin(s.m_lcd), std::end(s.m_lcd), LCD_GLYPH_BLANK);
     Put(16, {942, 942, 772, 942, LCD_GLYPH_PAIR_BUILTIN, 4, LCD_GLYPH_PAIR_USER, 0, CharToGlyph('O'),
              CharToGlyph('K')});
     Put(16 + 14, {LCD_GLYPH_PAIR_BUILTIN, 95});  // a pair outside the set shows blank
@@ -55,6 +58,7 @@ TEST_F(PanelScriptTest, ShowPrintsTheWindowWithWiresPairsAndTheMarkedCursor) {
 }
 
 TEST_F(PanelScriptTest, ShowRefusesAGlyphWithoutAPicture) {
+    m.m_state.m_nLcdLevel = 2;  // the home level would be drawn again
     Put(5, {1209});
     EXPECT_FALSE(Run("show"));
     EXPECT_EQ(m_strError, "glyph 1209 has no picture");
@@ -149,6 +153,20 @@ TEST_F(PanelScriptTest, ATextScreenShowsItsTimersPresetAndRunningTime) {
               "| T01=12.34Sec   |\n"
               "|run 00.40       |\n"
               "|                |\n");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PanelScriptTest, TheHomePageFollowsTheSimulationAndTheScriptsClock) {
+    for (const char* pszLine : {"clock 2026-03-02T08:05:00", "run", "set I01 1", "scan"})
+        ASSERT_TRUE(Run(pszLine)) << m_strError;
+    ASSERT_TRUE(Run("show")) << m_strError;
+    EXPECT_NE(m_strOutput.find("|RUN  Mon. 08:05 |"), std::string::npos) << m_strOutput;
+    m.m_panel.DrawLcdHomeScreen();
+    EXPECT_EQ(m.m_state.m_lcd[2], CharToGlyph('1') - 55) << "I01's digit in its on form";
+    EXPECT_EQ(m.m_state.m_lcd[3], CharToGlyph('2'));
 }
 
 }  // namespace

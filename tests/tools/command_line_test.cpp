@@ -183,16 +183,25 @@ TEST_F(ToolCommandLine, ThePanelRunnerShowsTheLcdAndStopsAtALineItCannotDo) {
     EXPECT_EQ(run.nExit, 0) << run.strOut;
     EXPECT_EQ(run.strOut,
               "+----------------+\n"
-              "|                |\n|                |\n|                |\n"
-              "|            :   |\n"  // the home screen's colon in the blink's first phase
+              "|I.123456789ABC  |\n|Z.1234        × |\n|Q.12345678      |\n"
+              "|STOP Sun. 00:00 |\n"  // the home screen's colon in the blink's first phase
               "+----------------+\n"
-              "cursor 0 0\n"
+              "cursor 2 13\n"
               "menu 1 0 -1\n");
     Write("s.txt", "show\nkey START\nshow\n");
     run = Tool(PANEL, "a.prg s.txt");
     EXPECT_EQ(run.nExit, 1);
     EXPECT_NE(run.strOut.find("s.txt:2: key needs one of"), std::string::npos) << run.strOut;
     EXPECT_EQ(run.strOut.find("menu"), run.strOut.rfind("menu")) << "the run ends at the bad line";
+}
+
+TEST_F(ToolCommandLine, ThePanelRunnerShowsTheHomePageOfTheRunningProgram) {
+    ASSERT_EQ(Tool(PF, "new a.prg").nExit, 0);
+    Write("s.txt", "clock 2026-03-02T08:05:00\nrun\nset I01 1\nscan\nshow\n");
+    const ToolRun run = Tool(PANEL, "a.prg s.txt");
+    EXPECT_EQ(run.nExit, 0) << run.strOut;
+    EXPECT_NE(run.strOut.find("|I.123456789ABC  |\n"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("|RUN  Mon. 08:05 |\n"), std::string::npos) << run.strOut;
 }
 
 TEST_F(ToolCommandLine, ThePanelRunnerOpensTheMainListInBothRunStates) {

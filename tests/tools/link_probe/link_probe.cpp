@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "../probe_hosts.h"
 #include "../tool_args.h"
 #include "link/comm_protocol.h"
 #include "link/connect_run.h"
@@ -74,95 +75,6 @@ const NamedExchange* FindExchange(const std::string& strName) {
             return &exchange;
     return nullptr;
 }
-
-// The probe's own host: online while the port is open; what the exchange would show goes to stderr.
-class CProbeLink : public ILinkHost, public ILinkUser {
-public:
-    bool IsMonitoring() const override { return false; }
-    bool IsOnline() const override { return m_bOnline; }
-    bool IsUploading() const override { return false; }
-    bool IsDownloading() const override { return false; }
-    void SetOnline(bool bOnline) override {
-        if (m_bOnline != bOnline)
-            std::fprintf(stderr, "link: %s\n", bOnline ? "online" : "offline");
-        m_bOnline = bOnline;
-    }
-    void SetUploading(bool) override {}
-    void SetDownloading(bool) override {}
-    void SetLinkDown() override {}
-    void SetPostUploadFix() override {}
-    float FirmwareVersion() const override { return m_fFirmware; }
-    int DocumentStation() const override { return m_nStation; }
-    void SetDocumentStation(int nStation) override {
-        std::fprintf(stderr, "station: %.2d\n", nStation);
-        m_nStation = nStation;
-    }
-    int SearchFirst() const override { return 0; }
-    int SearchLast() const override { return 99; }
-    void SetViewTimer(int, int) override {}
-    void KillViewTimer(int) override {}
-    void HideProgress() override {}
-    void PostDeviceStopped() override {}
-
-    void ShowError(const wxString& strText) override {
-        std::fprintf(stderr, "message: %s\n", static_cast<const char*>(strText.utf8_str()));
-    }
-    void ShowMessage(unsigned nStringId) override {
-        const wxString strText = LoadResString(nStringId);
-        if (strText.empty())
-            std::fprintf(stderr, "message: %u\n", nStringId);
-        else
-            ShowError(strText);
-    }
-    // Nobody is there to answer: the station is not taken.
-    bool AskAdoptStation(int nStation) override {
-        std::fprintf(stderr, "question: the relay answers as station %.2d (not taken)\n", nStation);
-        return false;
-    }
-    void SearchStation(int, int, std::function<void(std::optional<int>)> done) override {
-        done(std::nullopt);
-    }
-
-    bool m_bOnline = false;
-    int m_nStation = 1;
-    float m_fFirmware = 3.0f;
-};
-
-// The connect run without a window: the search runs its steps back to back, the program takes
-// whatever model the relay has, and what the window would show goes to stdout and stderr.
-class CProbeConnect : public IConnectHost {
-public:
-    explicit CProbeConnect(CProbeLink& link) : m_link(link) {}
-
-    void SetSearchRange(int, int) override {}
-    std::optional<int> SearchStation(int nFirst, int nLast) override {
-        CStationSearch search;
-        search.m_nFirst = nFirst;
-        search.m_nLast = nLast;
-        search.RunToEnd();
-        return search.m_bFound ? std::optional<int>(search.m_nFoundStation) : std::nullopt;
-    }
-    void TakeDeviceIdentity(std::span<const uint8_t> reply) override {
-        m_link.m_fFirmware = float(reply[8] - '0') + float(reply[9] - '0') * 0.1f;
-        m_strFirmware = std::to_string(reply[8] - '0') + "." + std::to_string(reply[9] - '0');
-        m_strModel = {char(reply[10]), char(reply[11])};
-    }
-    bool AdoptDeviceModel(std::span<const uint8_t>) override { return true; }
-    void StoreDeviceModel(int) override {}
-    void ShowConnected(bool) override {
-        std::printf("firmware %s model %s station %.2d\n", m_strFirmware.c_str(), m_strModel.c_str(),
-                    m_link.m_nStation);
-    }
-    void StartMonitoring() override { std::printf("the relay's program runs: monitoring would start\n"); }
-    void RefreshAfterConnect(bool) override {}
-
-    const std::string& FirmwareText() const { return m_strFirmware; }
-
-private:
-    CProbeLink& m_link;
-    std::string m_strFirmware;
-    std::string m_strModel;
-};
 
 // The write without a window: the program of a file, every question answered yes, the texts the
 // editor would show on stderr. The feature, range and length checks of the firmware below 2.5 are

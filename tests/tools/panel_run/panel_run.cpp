@@ -1,7 +1,10 @@
 // Test utility: plays a script on the simulated relay's front panel, with no display.
-//   panel_run PROGRAM SCRIPT
+//   panel_run [--port PATH [--station N]] PROGRAM SCRIPT
+// With --port the runner first connects to the relay there as the editor's connect does (at the
+// program's station, or N), so the panel's reads go to that relay and its clock is the one shown.
 // The program is loaded and checked, the panel mode entered, then the script runs one step a line:
-//   key ESC|OK|UP|DOWN|LEFT|RIGHT|SEL|DEL   a released panel key
+//   key ESC|OK|UP|DOWN|LEFT|RIGHT|SEL|DEL   a released panel key; a message the window would show
+//                                            follows as "message ID"
 //   set NAME VALUE, clock TIME               as sim_run: an input or analog value, the PC clock
 //   scan                                     one scan of the running simulation
 //   ms N                                     the clock moves on; the timers that fall due fire, the
@@ -20,7 +23,9 @@
 #include <fstream>
 #include <string>
 
+#include "../probe_hosts.h"
 #include "../tool_args.h"
+#include "link/serial_port.h"
 #include "model/program_check.h"
 #include "model/program_file.h"
 #include "panel/panel_script.h"
@@ -34,13 +39,60 @@ int Fail(const std::string& strWhat) {
     return 1;
 }
 
+constexpr const char* USAGE = "usage: panel_run [--port PATH [--station N]] PROGRAM SCRIPT\n";
+constexpr int STATION_LAST = 99;
+
+// The connect of the editor on the port: true once the relay answers; the panel then counts as online.
+bool ConnectRelay(const std::string& strPort, int nStation, CProbeLink& link, CPanelMachine& panel) {
+    link.m_nStation = nStation;
+    g_nStationNo = nStation;
+    CCommProtocol::SetLinkHost(&link);
+    CCommProtocol::SetLinkUser(&link);
+    if (g_serialPort.OpenLocked(strPort) != SERIAL_OPEN_OK) {
+        std::fprintf(stderr, "panel_run: %s\n", g_serialPort.LastErrorText().c_str());
+        return false;
+    }
+    CProbeConnect connect(link);
+    if (RunConnect(ConnectChoice{}, connect) != ConnectResult::Connected)
+        return false;
+    g_nStationNo = link.m_nStation;
+    panel.m_sim.m_nStationNo = link.m_nStation;
+    panel.m_strFirmware = connect.FirmwareText();
+    panel.m_bOnline = true;
+    panel.m_sim.m_bOnline = true;
+    CCommProtocol::ReadClock(false);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || IsOptionLike(argv[1]) || IsOptionLike(argv[2])) {
-        std::fprintf(stderr, "usage: panel_run PROGRAM SCRIPT\n");
+    std::string strPort;
+    int nStation = -1;
+    int i = 1;
+    for (; i + 1 < argc && IsOptionLike(argv[i]); i += 2) {
+        const std::string strOption = argv[i];
+        if (strOption == "--port" && !IsOptionLike(argv[i + 1])) {
+            strPort = argv[i + 1];
+        } else if (strOption == "--station") {
+            const std::optional<long long> n = WholeArgument(argv[i + 1], 0, STATION_LAST);
+            if (!n) {
+                std::fputs(USAGE, stderr);
+                return 2;
+            }
+            nStation = int(*n);
+        } else {
+            std::fputs(USAGE, stderr);
+            return 2;
+        }
+    }
+    if (argc - i != 2 || IsOptionLike(argv[i]) || IsOptionLike(argv[i + 1]) ||
+        (nStation >= 0 && strPort.empty())) {
+        std::fputs(USAGE, stderr);
         return 2;
     }
+    const char* pszProgram = argv[i];
+    const char* pszScript = argv[i + 1];
     const char* pszDir = std::getenv("RH5_PROGRAM_DIR");
     const std::string strDir = pszDir && *pszDir ? pszDir : RH5_PROGRAM_DIR;
     if (!CResArchive::Get().Load(strDir + "/" + CResArchive::RES_ARCHIVE_NAME))
@@ -49,19 +101,31 @@ int main(int argc, char** argv) {
     CPanelMachine panel;
     ProgramIdentity identity;
     try {
-        CArchive ar = CArchive::FromFile(argv[1]);
+        CArchive ar = CArchive::FromFile(pszProgram);
         ReadProgramFile(ar, *panel.m_sim.m_pProgram, identity);
     } catch (const CArchiveException& e) {
-        return Fail(std::string(argv[1]) + ": " + e.what());
+        return Fail(std::string(pszProgram) + ": " + e.what());
     }
     panel.m_sim.m_nStationNo = identity.m_nStationNo;
     if (const std::optional<ProgramFault> fault =
             FindProgramFault(*panel.m_sim.m_pProgram, identity.m_nModelCode))
         return Fail("refused: " + ProgramFaultMessage(*fault).utf8_string());
 
-    std::ifstream script(argv[2]);
+    std::ifstream script(pszScript);
     if (!script)
-        return Fail(std::string("cannot read ") + argv[2]);
+        return Fail(std::string("cannot read ") + pszScript);
+    CProbeLink link;
+    // The link's host lives here; the port and the hosts are given back before the runner ends.
+    struct LinkRelease {
+        ~LinkRelease() {
+            g_serialPort.CloseLocked();
+            CCommProtocol::SetLinkHost(nullptr);
+            CCommProtocol::SetLinkUser(nullptr);
+        }
+    } release;
+    if (!strPort.empty() &&
+        !ConnectRelay(strPort, nStation >= 0 ? nStation : identity.m_nStationNo, link, panel))
+        return Fail("no relay answers on " + strPort);
     panel.EnterPanelMode();
     std::string strLine;
     int nLine = 0;
@@ -71,7 +135,7 @@ int main(int argc, char** argv) {
         const bool bRan = panel.RunLine(strLine, strOutput, strError);
         std::fputs(strOutput.c_str(), stdout);
         if (!bRan)
-            return Fail(std::string(argv[2]) + ":" + std::to_string(nLine) + ": " + strError);
+            return Fail(std::string(pszScript) + ":" + std::to_string(nLine) + ": " + strError);
     }
     return 0;
 }
