@@ -28,13 +28,15 @@ void CLcdPanel::DrawTextMessage(int n) {
     float fAnalogIn[8];
     for (int k = 0; k < 8; ++k)
         fAnalogIn[k] = m_hooks.AnalogIn(k);
-    const TextScreenSource source{m_program,
-                                  m_elemState,
-                                  fAnalogIn,
-                                  s.m_charToGlyph,
-                                  m_hooks.Simulating() || m_hooks.Monitoring(),
-                                  s.m_bLcdRun != 0,
-                                  m_hooks.PcClock()};
+    const TextScreenSource source{
+        m_program,
+        m_elemState,
+        fAnalogIn,
+        s.m_charToGlyph,
+        m_hooks.Simulating() || m_hooks.Monitoring(),
+        s.m_bLcdRun != 0,
+        ShownClock(),
+        [this](int nWeekday, int nCell) { PutLcdWeekdayLongName(nWeekday, nCell, nCell + 1); }};
     const TextScreenFreeze freeze{s.m_bScreenFieldEdit != 0, s.m_nLcdCursor / LCD_LINE_CELLS};
     RenderTextScreen(source, n, ScreenForm::Lcd, s.m_lcd, s.m_screenFields, freeze);
 }

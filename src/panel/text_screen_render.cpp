@@ -390,6 +390,11 @@ void CScreenRenderer::RowField(const ScreenItem& item) {
     strRow.replace(size_t(nValueCol), std::min(strValue.size(), size_t(COLS - nValueCol)),
                    strValue.substr(0, size_t(COLS - nValueCol)));
     Put(nBase, strRow);
+    if (item.byKind == 'R' && Live() && m_src.putWeekday && strValue.size() > 2 && strValue[2] == ' ') {
+        // The language's name may run four cells; the blank and the hour after it stay on top.
+        m_src.putWeekday(m_src.clock.nWeekday, nBase + nValueCol);
+        Put(nBase + nValueCol + 2, strRow.substr(size_t(nValueCol + 2), 6));
+    }
     if (Lcd() && (item.byKind == 'M' || item.byKind == 'N') && !item.bSetValue)
         Mark(nBase + VALUE_COL, m_src.bRun ? 1 : 0);
 }

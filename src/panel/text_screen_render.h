@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "model/program_data.h"
 #include "model/run_state.h"
@@ -37,6 +38,9 @@ struct TextScreenSource {
     bool bLive = false;
     bool bRun = false;
     SimClockTime clock{};
+    // The LCD's weekday writer in its language (name at cell, cell + 1 and on); without it the
+    // live clock row names the weekday with the two letters every form prints.
+    std::function<void(int nWeekday, int nCell)> putWeekday = nullptr;
 };
 
 // What the LCD keeps while a field of the shown screen is edited: the edited line's value cells and

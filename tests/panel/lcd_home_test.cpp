@@ -2,8 +2,10 @@
 // four LCD lines a user reads, for a fixed clock and chosen element states.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
+#include "panel/lcd_glyphs.h"
 #include "panel/lcd_panel.h"
 #include "panel/lcd_rows.h"
 
@@ -139,7 +141,11 @@ TEST_F(LcdHomeTest, TheDisplayCycleShowsATextScreenOnlyBelowItsHomePositions) {
     state.m_nActiveScreens = 2;
     state.m_nTextScreen = 42;  // home page 3 of the cycle
     EXPECT_EQ(Home(3)[0], "M2.0123456789   ");
-    state.m_nTextScreen = 5;  // text screen 5: its own screen, nothing of the page
+    // Text screen 5, all blanks: its own screen, nothing of the page.
+    BuildCharsetTable(state.m_charToGlyph, true, 0);
+    for (TextScreen& screen : program->m_textScreens)
+        std::memset(screen.m_text, ' ', sizeof screen.m_text);
+    state.m_nTextScreen = 5;
     EXPECT_EQ(Home(3)[0], std::string(16, ' '));
 }
 

@@ -230,7 +230,9 @@ TEST_F(LcdTextScreenTest, AClockSwitchTakesThreeRowsAndTheClockRowFollowsTheCloc
     Simulate();
     hooks.clock = SimClockTime{3, 9, 5, 0, 2026, 12, 16};
     panel.DrawTextMessage(1);
-    EXPECT_EQ(Lcd(3), " R01=WE 09:05   ");
+    // The LCD names the day in its language; the four-cell English name gives way to the blank and
+    // the hour.
+    EXPECT_EQ(Lcd(3), " R01=We 09:05   ");
     Record(BlockTable::R, 1)[1] = 0x30;
     panel.DrawTextMessage(1);
     EXPECT_EQ(Lcd(3), " R01=26.12.16   ");
