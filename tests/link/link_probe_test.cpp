@@ -220,6 +220,8 @@ TEST(LinkProbe, ComparesTheFileWithTheRelaysProgram) {
     EXPECT_EQ(failed.nExit, 2) << failed.strOut;
     EXPECT_EQ(failed.strOut.find("differences:"), std::string::npos) << failed.strOut;
     EXPECT_NE(failed.strErr.find("message: "), std::string::npos) << failed.strErr;
+    // A port that does not open is a link failure too, not a difference.
+    EXPECT_EQ(RunProbe("--port /dev/no-such-port compare " + strFile).nExit, 2);
     std::filesystem::remove(strFile);
     std::filesystem::remove(strChanged);
 }

@@ -17,8 +17,15 @@
 // the program into the relay, answering every question yes; it prints one line per section of the
 // download, "TEXT K/N sent=S" (the progress text, its last position and range, the frames exchanged),
 // then the time and bytes of the write. When the write fails or is refused the editor's message goes to
-// stderr and the exit status is 1. An unknown argument or a number out of its range gives the usage lines and
-// status 2.
+// stderr and the exit status is 1. A relay of firmware 2.5 or lower is written and read in the old
+// frame set, with the same lines.
+//   link_probe (--port PATH | --index N) [--station N] [--budget MS] compare PROGRAM.prg
+// compare connects and reads the relay's program beside the file's as the editor's Compare does
+// (every question answered yes), prints a line per section as the read does, then one line per
+// difference as the result list shows it ("001 003 Coil cell": number, display row, kind), then
+// "differences: N" and the time and bytes; the exit status is 0 when the programs are equal, 1 when
+// they differ and 2 when the link failed (the editor's message on stderr). An unknown argument or a number
+// out of its range gives the usage lines and status 2.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -447,7 +454,8 @@ int main(int argc, char** argv) {
     CCommProtocol::SetLinkUser(&link);
     if (g_serialPort.OpenLocked(strPort) != SERIAL_OPEN_OK) {
         std::fprintf(stderr, "link_probe: %s\n", g_serialPort.LastErrorText().c_str());
-        return 1;
+        // For the compare, 1 says that the programs differ: a port that does not open is a link failure.
+        return strCompareFile.empty() ? 1 : 2;
     }
     if (nBudget >= 0)
         g_serialPort.SetReadTimeoutConstant(nBudget);
