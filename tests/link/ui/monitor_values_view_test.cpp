@@ -21,7 +21,10 @@ public:
     int m_nShown = 0;
 
 protected:
-    int Enter(wxDialog*) override { return ++m_nShown, wxID_CANCEL; }
+    int Enter(wxDialog*) override {
+        ++m_nShown;
+        return wxID_CANCEL;
+    }
     void Exit(wxDialog*) override {}
 };
 
