@@ -296,6 +296,59 @@ TEST_F(CMonitorValuesTest, BlockPollHoldsReferencedValuesInTheirRanges) {
     EXPECT_EQ(Run().m_dataRegRun[0].m_nResolved, -5);
 }
 
+// One tick of the block poll over the kinds the first test leaves out: each operand as its field
+// holds it, a constant as decoded, a reference read from the relay and held in its field's range.
+TEST_F(CMonitorValuesTest, BlockPollRefreshesTheOperandsOfEveryKind) {
+    SetFirmware(3, 0);
+    const char* coils[] = {"C01", "C02", "G01", "P02", "PI01", "MU01", "MD01"};
+    for (int i = 0; i < int(std::size(coils)); ++i)
+        Coil(i, coils[i]);
+    // A ValueSource naming ASn, and an OperandRef naming it.
+    auto sourceAs = [](uint8_t* p0, uint8_t* p1, uint8_t* p2, int n) {
+        *p0 = VS_TWO_LETTER, *p1 = VS_SUB_AS, *p2 = uint8_t(n);
+    };
+    uint8_t* c1 = Record(BlockTable::C, 1);
+    sourceAs(c1 + 2, c1 + 3, c1 + 8, 1);  // preset: AS01 = -5, raised to 0
+    SetMode(BlockTable::C, 2, 8);
+    uint8_t* c2 = Record(BlockTable::C, 2);
+    sourceAs(c2 + 2, c2 + 3, c2 + 6, 2);  // on threshold: AS02 = 12000
+    sourceAs(c2 + 4, c2 + 5, c2 + 7, 1);  // off threshold: AS01, raised to 0
+    sourceAs(c2 + 8, c2 + 9, m_pProgram->m_blockTables.CounterExtra(2), 2);  // preset copy: held at 9999
+    uint8_t* g = Record(BlockTable::G, 1);
+    g[2] = 0x12, g[3] = 0x34, g[8] = 0x56;  // compare value 123456: six digits to four
+    g[6] = uint8_t(0xF0 | okAS), g[4] = 2;  // value 1: AS02, held at 9999
+    g[7] = 0x12, g[5] = 0x34;               // value 2: the constant 1234
+    SetMode(BlockTable::P, 2, 2);
+    uint8_t* p = Record(BlockTable::P, 2);
+    p[2] = 0x00, p[3] = 0x15, p[4] = 0x00;  // period 1500
+    sourceAs(p + 5, p + 6, p + 7, 2);       // on time: AS02, no range
+    uint8_t* pi = Record(BlockTable::PI, 1);
+    PutRef(pi + 2, okAS, 3);  // SV: AS03 = 40000, held at 32767
+    PutRef(pi + 8, okAS, 1);  // Ts: AS01 = -5, raised to 1
+    uint8_t* mu = Record(BlockTable::MU, 1);
+    PutRef(mu + 2, okAS, 1);  // source: raised to 0
+    mu[8] = 3, mu[9] = 0x25;  // count 325
+    uint8_t* md = Record(BlockTable::MD, 1);
+    md[7] = uint8_t(okNegative << 4), md[8] = 0x12, md[9] = 0x34;  // operand 3: -1234
+    Live([](RelayLiveValues& v) { v.hold = {{"AS01", -5}, {"AS02", 12000}, {"AS03", 40000}}; });
+
+    PollBlockValues(m_target);
+    EXPECT_EQ(Run().m_counterRun[0].m_nPreset, 0);
+    EXPECT_EQ(Run().m_counterRun[1].m_nOnThreshold, 12000);
+    EXPECT_EQ(Run().m_counterRun[1].m_nOffThreshold, 0);
+    EXPECT_EQ(Run().m_counterRun[1].m_nPresetCopy, 9999);
+    EXPECT_EQ(Run().m_compareRun[0].m_nCompare, 1234);
+    EXPECT_EQ(Run().m_compareRun[0].m_nValue1, 9999);
+    EXPECT_EQ(Run().m_compareRun[0].m_nValue2, 1234);
+    EXPECT_EQ(Run().m_pwmRun[1].m_nPeriod, 1500);
+    EXPECT_EQ(Run().m_pwmRun[1].m_nOnTime, 12000);
+    EXPECT_EQ(Run().m_pidRun[0].m_nSv, 32767);
+    EXPECT_EQ(Run().m_pidRun[0].m_nTs, 1);
+    EXPECT_EQ(Run().m_moveRun[0].m_nSource, 0);
+    EXPECT_EQ(Run().m_moveRun[0].m_nCount, 325);
+    EXPECT_EQ(Run().m_mulDivRun[0].m_nOperand3, -1234);
+}
+
 // The P block's step comes from the relay: a step outside 1..8 refreshes nothing of the block.
 TEST_F(CMonitorValuesTest, PwmStepOutsideItsRangeRefreshesNothing) {
     SetFirmware(3, 0);

@@ -1,15 +1,7 @@
-// Device link: the monitor's value reads and its poll worker as
+// Device link: the monitor's link blocks and its poll worker as
 // the timer handler calls them. None of them exchanges anything with the relay yet, so each returns at
 // once.
 #include "core/rh5ladder_view.h"
-
-void CRH5LADDERView::PollAnalogValues() {}
-
-void CRH5LADDERView::PollBlockValues() {}
-
-void CRH5LADDERView::PollAnalogValuesOld() {}
-
-void CRH5LADDERView::PollBlockValuesOld() {}
 
 void CRH5LADDERView::SimulateLinkBlocks() {}
 

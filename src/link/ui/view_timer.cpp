@@ -13,6 +13,7 @@
 #include "link/view_timer_ids.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
+#include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
 
 void CViewTimer::Notify() {
@@ -271,8 +272,8 @@ void CRH5LADDERView::OnDevicePollTick() {
         JoinPollWorker();
         g_pPollView = this;
         StartPollWorker();
-        // TODO(simulation): CInputSwitchPanelDlg::UpdateSwitchTexts refreshes the input switch panel
-        // here when its window exists.
+        if (PanelHasWindow(m_pInputPanel))
+            m_pInputPanel->UpdateSwitchTexts();
         InvalidateView();
     } else if (m_pPollThread) {
         JoinPollWorker();

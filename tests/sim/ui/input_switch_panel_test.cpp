@@ -5,6 +5,7 @@
 
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
+#include "sim/sim_fixture.h"
 #include "sim/sim_input_states.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "support/frame_fixture.h"
@@ -80,6 +81,12 @@ TEST_F(InputSwitchPanelTest, ClicksChangeNothingWhileMonitoring) {
     EXPECT_EQ(Value(5), 0);
     EXPECT_EQ(Value(63), 0);
     EXPECT_EQ(Text(5), "0");
+
+    // While monitoring the table holds the relay's link values: each poll tick shows them.
+    m_pView->m_pSimInputs->m_nValue[40] = 1;
+    m_pView->OnTimer(TIMER_DEVICE_POLL);
+    EXPECT_EQ(Text(40), "1");
+    m_pView->KillViewTimer(TIMER_DEVICE_POLL);
 }
 
 TEST_F(InputSwitchPanelTest, TheCommandNeedsALinkModelAndASimulationOrMonitoring) {
@@ -149,6 +156,25 @@ TEST_F(InputSwitchPanelTest, TheScanRefreshesTheButtonsAndFileNewClearsTheTable)
     m_pView->ResetProgramData();
     for (int k = 0; k < CSimInputStates::SIM_INPUT_COUNT; ++k)
         EXPECT_EQ(Value(k), 0) << k;
+}
+
+// The program's link blocks and the switches meet in the one table: a receiving block reads what a
+// click set, and what a sending block writes shows on its station's row after the scan.
+TEST_F(InputSwitchPanelTest, LinkBlocksReadTheSwitchesAndTheirSendsShow) {
+    WriteLine(*m_pView, 0, "--- --- --- : L01");
+    WriteLine(*m_pView, 1, "--- --- --- : L02");
+    uint8_t* receive = m_pView->m_blockTables.Record(BlockTable::L, 1);
+    receive[1] = 0x12, receive[2] = 'M', receive[3] = 1, receive[4] = 0x06;  // word 6 to M01
+    uint8_t* send = m_pView->m_blockTables.Record(BlockTable::L, 2);
+    send[1] = 0x11, send[2] = 'I', send[3] = 2, send[4] = 0x01;  // I02 to its station's slot
+    m_pDoc->m_nStationNo = 3;                                    // slot 3: values 24..31
+    OpenWhileSimulating();
+    Click(5);
+    m_pView->m_elemState.m_i[1] = 1;
+    m_pView->OnTimer(TIMER_SIM_SCAN);
+    EXPECT_EQ(m_pView->m_elemState.m_m[0], 1);
+    EXPECT_EQ(Value(24), 1);
+    EXPECT_EQ(Text(24), "1");
 }
 
 }  // namespace
