@@ -215,13 +215,20 @@ void CLadderCanvas::OnKeyDown(wxKeyEvent& event) {
     }
     const bool bRepeated = event.GetKeyCode() == m_nKeyDown;
     m_nKeyDown = event.GetKeyCode();
+    m_nKeyDownRaw = event.GetRawKeyFlags();
     pView->OnKeyDown(event.GetKeyCode(), 1, KeyFlagsOf(event, bRepeated));
 }
 
+// A keypad key released after the NumLock state changed comes up as its other meaning (the page key
+// of 3, say); the release of the key pressed last is still that key's, so its action runs.
 void CLadderCanvas::OnKeyUp(wxKeyEvent& event) {
     event.Skip();
-    if (event.GetKeyCode() == m_nKeyDown)
+    int nKeyCode = event.GetKeyCode();
+    if (m_nKeyDown != WXK_NONE && nKeyCode != m_nKeyDown && m_nKeyDownRaw != 0 &&
+        event.GetRawKeyFlags() == m_nKeyDownRaw)
+        nKeyCode = m_nKeyDown;
+    if (nKeyCode == m_nKeyDown)
         m_nKeyDown = WXK_NONE;
     if (CRH5LADDERView* pView = GetView())
-        pView->OnKeyUp(event.GetKeyCode(), 1, KeyFlagsOf(event, false));
+        pView->OnKeyUp(nKeyCode, 1, KeyFlagsOf(event, false));
 }

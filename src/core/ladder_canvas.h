@@ -6,6 +6,7 @@
 #include <wx/weakref.h>
 
 #include <array>
+#include <cstdint>
 
 class CRH5LADDERView;
 
@@ -100,5 +101,6 @@ private:
     void OnKeyUp(wxKeyEvent& event);
 
     wxWeakRef<CRH5LADDERView> m_pView;
-    int m_nKeyDown = WXK_NONE;  // the key pressed last and not released yet
+    int m_nKeyDown = WXK_NONE;   // the key pressed last and not released yet
+    uint32_t m_nKeyDownRaw = 0;  // its key on the keyboard (the window system's key number)
 };

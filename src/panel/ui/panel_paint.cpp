@@ -4,6 +4,7 @@
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -48,15 +49,17 @@ const wxBitmap* PanelPicture(unsigned nId) {
     return it->second.IsOk() ? &it->second : nullptr;
 }
 
-// A glyph's picture, its top-left 8 x 16 pixels scaled into a w x h cell; null without a picture.
-const wxBitmap* ScaledGlyph(unsigned nGlyph, int w, int h) {
-    if (!CResLibrary::Get().HasPicture(nGlyph))
+// The top-left w0 x h0 pixels of a library picture scaled into w x h; null without a picture.
+const wxBitmap* ScaledPicture(unsigned nId, int w0, int h0, int w, int h) {
+    if (!CResLibrary::Get().HasPicture(nId))
         return nullptr;
     static auto* pCache = new std::map<std::tuple<unsigned, int, int>, wxBitmap>;
-    const auto key = std::make_tuple(nGlyph, w, h);
+    const auto key = std::make_tuple(nId, w, h);
     auto it = pCache->find(key);
     if (it == pCache->end()) {
-        const wxImage image = CResLibrary::Get().GetImage(nGlyph).GetSubImage(wxRect(0, 0, 8, 16));
+        const wxImage whole = CResLibrary::Get().GetImage(nId);
+        const wxImage image =
+            whole.GetSubImage(wxRect(0, 0, std::min(w0, whole.GetWidth()), std::min(h0, whole.GetHeight())));
         it = pCache->emplace(key, wxBitmap(image.Scale(w, h, wxIMAGE_QUALITY_NEAREST))).first;
     }
     return &it->second;
@@ -182,14 +185,14 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
             for (int d = 0; d < 4 && d < int(strValue.size()); ++d) {
                 const PanelRect& rc = g.knobDigits[size_t(4 * k + d)];
                 const unsigned nGlyph = unsigned(CharToGlyph(strValue[size_t(d)]));
-                if (const wxBitmap* pDigit = ScaledGlyph(nGlyph, rc.w, rc.h))
+                if (const wxBitmap* pDigit = ScaledPicture(nGlyph, 8, 16, rc.w, rc.h))
                     dc.DrawBitmap(*pDigit, rc.x, rc.y, false);
             }
             const PanelRect& under =
                 g.knobDigits[size_t(4 * k + std::clamp(m_panelLayout.m_nKnobStep[k], 0, 3))];
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.SetBrush(*wxBLACK_BRUSH);
-            dc.DrawRectangle(under.x, under.y + under.h + 1, 10, 2);
+            // The LCD's cursor underline, stretched to the digit cell's width, marks the knob's step.
+            if (const wxBitmap* pUnder = ScaledPicture(LCD_BITMAP_UNDERLINE, 8, 2, under.w, 2))
+                dc.DrawBitmap(*pUnder, under.x, under.y + under.h + 1, false);
         }
     }
 

@@ -2,6 +2,9 @@
 // follows, a key release ends the lock notice without running the key.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/utils.h>
+
+#include <vector>
 
 #include "link/view_timer_ids.h"
 #include "model/run_state.h"
@@ -53,6 +56,30 @@ TEST_F(PanelViewTest, AKeyReleaseEndsTheLockNoticeAndAReleaseBesideTheKeysLeaves
     EXPECT_EQ(View().m_bLcdMessage, 0);
 }
 
+// With PANEL_SHOT_DIR set, the painted panel is saved there with the key polygons (red) and the LCD
+// cells (blue) drawn over it, for a look at how the pictures and the layout meet.
+void SaveOutlined(const wxImage& image, const PanelGeometry& g, const wxString& strName) {
+    wxString strDir;
+    if (!wxGetEnv("PANEL_SHOT_DIR", &strDir) || strDir.empty())
+        return;
+    wxBitmap bitmap(image);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBrush(*wxTRANSPARENT_BRUSH);
+        dc.SetPen(*wxBLUE_PEN);
+        for (const PanelRect& rc : g.lcdCells)
+            dc.DrawRectangle(rc.x, rc.y, rc.w, rc.h);
+        dc.SetPen(*wxRED_PEN);
+        for (const auto& poly : g.keyPolygons) {
+            std::vector<wxPoint> points;
+            for (const PanelPoint& p : poly)
+                points.emplace_back(p.x, p.y);
+            dc.DrawPolygon(int(points.size()), points.data());
+        }
+    }
+    bitmap.SaveFile(strDir + "/" + strName + ".png", wxBITMAP_TYPE_PNG);
+}
+
 // The device pictures put each key under its polygon: dark at rest, and the pressed key's highlight
 // picture lights the same place, for each key layout.
 TEST_F(PanelViewTest, EveryKeyIsDrawnUnderItsPolygonAndLightsWhenPressed) {
@@ -60,13 +87,19 @@ TEST_F(PanelViewTest, EveryKeyIsDrawnUnderItsPolygonAndLightsWhenPressed) {
         int nModel;
         int bRunning;
     };
-    for (const Case c :
-         {Case{0x00, 0}, Case{0x00, 1}, Case{0x02, 0}, Case{0x02, 1}, Case{0x18, 1}, Case{0x12, 0}}) {
+    // Each flag mix: LCD panel 0x02, no knobs 0x08, large 0x10, eight switches 0x40, stopped and running.
+    std::vector<Case> cases;
+    for (int nModel : {0, 2, 8, 10, 16, 18, 24, 26, 64, 72, 88, 90})
+        for (int bRunning : {0, 1})
+            cases.push_back({nModel, bRunning});
+    for (const Case c : cases) {
         View().m_byModelCode = uint8_t(c.nModel);
         View().m_bSimulating = c.bRunning;
         View().LayoutPanel(0, 0, 0);
         const PanelGeometry& g = View().m_panelGeometry;
         const wxImage rest = Painted();
+        SaveOutlined(rest, g,
+                     wxString::Format("panel-%02x-%s", c.nModel, c.bRunning ? "running" : "stopped"));
         for (int k = 0; k < PANEL_KEY_COUNT; ++k) {
             // A point well inside, halfway from the middle to a corner, clear of the key's mark.
             const auto& poly = g.keyPolygons[size_t(k)];

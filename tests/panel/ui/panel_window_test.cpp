@@ -1,10 +1,16 @@
 // Tests of the front panel in the editor's window: a window smaller than what the panel paints
-// scrolls until every edge of the relay's picture and modules is in view, and no further.
+// scrolls until every edge of the relay's picture and modules is in view, and no further; a click on
+// a switch through the window flips its input and the output lamp follows the program; the numeric
+// keypad works the panel's keys, one action per release.
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
 #include <wx/utils.h>
 
+#include "link/view_timer_ids.h"
 #include "res/command_ids.h"
+#include "sim/sim_fixture.h"
 #include "support/frame_fixture.h"
+#include "support/key_event.h"
 
 namespace {
 
@@ -44,6 +50,72 @@ TEST_F(PanelWindowTest, AWindowScrollsOnlyAsFarAsThePanelsPictureAndModulesReach
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 0);
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxHORIZONTAL), 0);
     Command(res::ID_SIMULATION);
+}
+
+// The press and release reach the view through the window's own mouse handling, at the window point
+// of the switch; the scan then drives Q01, whose lamp picture is painted lit.
+TEST_F(PanelWindowTest, AClickOnASwitchInTheWindowTogglesI01AndItsLampFollowsQ01) {
+    m_pFrame->SetSize(1024, 768);
+    OpenProgram();
+    WriteLine(*m_pView, 0, "I01 --- --- : Q01");
+    Command(res::ID_PANEL_MODE);
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    wxYield();
+    const PanelGeometry& g = m_pView->m_panelGeometry;
+    const PanelRect sw = g.inputSwitches.at(0), lamp = g.outputLamps.at(0);
+    auto lampRed = [&] {
+        wxBitmap bitmap(m_pView->m_cxPanel + 1, m_pView->m_cyPanel + 38, 24);
+        {
+            wxMemoryDC dc(bitmap);
+            m_pView->DrawPanel(dc);
+        }
+        return bitmap.ConvertToImage().GetRed(lamp.x + lamp.w / 2, lamp.y + lamp.h / 2);
+    };
+    const int nRedOff = lampRed();
+    const wxPoint at = wxPoint(sw.x + sw.w / 2, sw.y + sw.h / 2) - m_pView->GetScrollPosition();
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetEventObject(m_pCanvas);
+        event.m_leftDown = type == wxEVT_LEFT_DOWN;
+        m_pCanvas->GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(m_pView->m_elemState.m_i[0], 1);
+    m_pView->OnTimer(TIMER_SIM_SCAN);
+    EXPECT_EQ(m_pView->m_elemState.m_q[0], 1);
+    EXPECT_GT(lampRed(), nRedOff + 60) << "the lamp lights";
+    Command(res::ID_SIMULATION);
+}
+
+// The keypad's keys reach the panel through the window, press after press. A key may come up with its
+// other meaning when the NumLock state changed while it was down (3 as the page key): the release is
+// still the 3's, the OK key's.
+TEST_F(PanelWindowTest, KeypadKeysThroughTheWindowWorkThePanelOnePressAfterAnother) {
+    OpenProgram();
+    Command(res::ID_PANEL_MODE);
+    ASSERT_EQ(m_pView->m_nDisplayMode, 1);
+    auto press = [&](int nDown, int nUp, uint32_t nRaw) {
+        CTestKeyEvent down(wxEVT_KEY_DOWN, nDown), up(wxEVT_KEY_UP, nUp);
+        down.m_rawFlags = up.m_rawFlags = nRaw;
+        down.SetEventObject(m_pCanvas);
+        up.SetEventObject(m_pCanvas);
+        m_pCanvas->GetEventHandler()->ProcessEvent(down);
+        m_pCanvas->GetEventHandler()->ProcessEvent(up);
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        press(WXK_NUMPAD1, WXK_NUMPAD1, 87);  // ESC: home to the main list
+        ASSERT_EQ(m_pView->m_nLcdLevel, 2);
+        ASSERT_EQ(m_pView->m_nLcdItem, 0);
+        press(WXK_NUMPAD3, WXK_NUMPAD_PAGEDOWN, 89);  // OK on LADDER
+        ASSERT_EQ(m_pView->m_nLcdItem, 1);
+        press(WXK_NUMPAD1, WXK_NUMPAD1, 87);  // back to the main list
+        press(WXK_NUMPAD1, WXK_NUMPAD1, 87);  // and home
+        ASSERT_EQ(m_pView->m_nLcdLevel, 1);
+    }
+    press(WXK_NUMPAD5, WXK_NUMPAD5, 84);
+    EXPECT_EQ(m_pView->m_nLcdLevel, 1) << "5 is no panel key";
 }
 
 }  // namespace
