@@ -111,6 +111,8 @@ bool CHmiScreenDlg::Create(wxWindow* pParent) {
     // on every system: the glyph dialog converts typed text itself.
     FindWindow(res::IDC_PALETTE_BUILTIN)->Enable(m_bGlyphFont);
     FindWindow(res::IDC_PALETTE_USER)->Enable(m_bGlyphFont);
+    // The panel keeps room for the user-glyph button, which only its palette shows.
+    const wxSize sizeControls = pControls->GetBestSize();
     FindWindow(res::IDC_SCREEN_SPARE)->Hide();
     FindWindow(res::IDC_USER_GLYPHS)->Hide();
     // The analog gain and offset dialog is not built yet; the button waits for it.
@@ -122,7 +124,6 @@ bool CHmiScreenDlg::Create(wxWindow* pParent) {
                          wxString::Format("H%.2X", s + 1));
     const int nLcdRight = LcdCellRect(CELLS - 1).GetRight();
     m_pTabs->SetSize(GAP, 8, nLcdRight - GAP + 4, LcdCellRect(0).GetTop() - 14);
-    const wxSize sizeControls = pControls->GetBestSize();
     pControls->SetSize(lay.nControlsLeft, 8, sizeControls.x, sizeControls.y);
     const int nPaletteBottom = std::max(PaletteEntryRect(CHAR_PALETTE_ENTRIES - 1).GetBottom(),
                                         lay.ptGlyphs.y + 5 * lay.nGlyphsPitch);
@@ -411,7 +412,7 @@ bool CHmiScreenDlg::OnKeyDown(int nKeyCode, bool bShift) {
 void CHmiScreenDlg::OnCharHook(wxKeyEvent& event) {
     // A text box keeps its own typing; every other key of the window may write the screen.
     const bool bInTextBox = dynamic_cast<wxTextCtrl*>(FindFocus()) != nullptr;
-    if (bInTextBox || event.HasAnyModifiers() || !OnKeyDown(event.GetKeyCode(), event.ShiftDown()))
+    if (bInTextBox || event.HasModifiers() || !OnKeyDown(event.GetKeyCode(), event.ShiftDown()))
         event.Skip();
 }
 

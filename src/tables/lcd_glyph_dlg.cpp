@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/panel.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -42,8 +43,8 @@ bool CLcdGlyphDlg::Create(wxWindow* pParent, bool bLargeFonts) {
     if (!wxXmlResource::Get()->LoadDialog(this, pParent, wxString::Format("%u", res::IDD_USER_GLYPHS)))
         return false;
     m_pText = dynamic_cast<wxTextCtrl*>(FindWindow(res::IDC_GLYPH_TEXT));
-    wxWindow* pControls = FindWindow("controls");
-    if (!m_pText || !pControls)
+    m_pCells = FindWindow("cells");
+    if (!m_pText || !m_pCells)
         return false;
     m_bLargeFonts = bLargeFonts;
     m_edit.nSelected = 0;
@@ -53,17 +54,15 @@ bool CLcdGlyphDlg::Create(wxWindow* pParent, bool bLargeFonts) {
 
     const GlyphCellLayout& lay = m_bLargeFonts ? LARGE_CELLS : SMALL_CELLS;
     const wxRect rcLast = CellRect(USER_GLYPH_CELLS - 1);
-    const wxSize sizeControls = pControls->GetBestSize();
-    pControls->SetSize(lay.nLeft, rcLast.GetBottom() + CONTROLS_GAP, sizeControls.x, sizeControls.y);
-    SetClientSize(std::max(rcLast.GetRight() + lay.nLeft, lay.nLeft + sizeControls.x + CONTROLS_GAP),
-                  rcLast.GetBottom() + 2 * CONTROLS_GAP + sizeControls.y);
+    m_pCells->SetMinSize(wxSize(rcLast.GetRight() + lay.nLeft, rcLast.GetBottom() + CONTROLS_GAP));
+    GetSizer()->SetSizeHints(this);
 
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    m_pCells->SetBackgroundStyle(wxBG_STYLE_PAINT);
     m_pText->SetMaxLength(TEXT_MAX);
     m_pText->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { m_strText = m_pText->GetValue(); });
-    Bind(wxEVT_PAINT, &CLcdGlyphDlg::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &CLcdGlyphDlg::OnMouse, this);
-    Bind(wxEVT_MOTION, &CLcdGlyphDlg::OnMouse, this);
+    m_pCells->Bind(wxEVT_PAINT, &CLcdGlyphDlg::OnPaint, this);
+    m_pCells->Bind(wxEVT_LEFT_DOWN, &CLcdGlyphDlg::OnMouse, this);
+    m_pCells->Bind(wxEVT_MOTION, &CLcdGlyphDlg::OnMouse, this);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnConvert(); }, res::IDC_GLYPH_CONVERT);
     Bind(
@@ -105,8 +104,8 @@ void CLcdGlyphDlg::PaintCells(wxDC& dc) const {
 }
 
 void CLcdGlyphDlg::OnPaint(wxPaintEvent&) {
-    wxAutoBufferedPaintDC dc(this);
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    wxAutoBufferedPaintDC dc(m_pCells);
+    dc.SetBackground(wxBrush(m_pCells->GetBackgroundColour()));
     dc.Clear();
     PaintCells(dc);
 }
@@ -114,12 +113,12 @@ void CLcdGlyphDlg::OnPaint(wxPaintEvent&) {
 void CLcdGlyphDlg::OnTimer() {
     m_nBarBitmap = m_nBlink == 0 ? res::IDB_GLYPH_CELL_BAR : res::IDB_GLYPH_CELL_BAR_OFF;
     m_nBlink ^= 1;
-    Refresh(false);
+    m_pCells->Refresh(false);
 }
 
 void CLcdGlyphDlg::OnMouse(wxMouseEvent& event) {
     const int nCell = HitCell(event.GetPosition());
-    SetCursor(nCell >= 0 ? ToolCursor(res::IDCUR_POINTER_GRID) : wxNullCursor);
+    m_pCells->SetCursor(nCell >= 0 ? ToolCursor(res::IDCUR_POINTER_GRID) : wxNullCursor);
     if (event.LeftDown())
         OnLButtonDown(event.GetPosition());
     event.Skip();
@@ -130,12 +129,12 @@ void CLcdGlyphDlg::OnLButtonDown(wxPoint pt) {
     if (nCell < 0)
         return;
     m_edit.Select(nCell);
-    Refresh(false);
+    m_pCells->Refresh(false);
 }
 
 void CLcdGlyphDlg::OnClearGlyph() {
     m_edit.ClearSelected();
-    Refresh(false);
+    m_pCells->Refresh(false);
 }
 
 void CLcdGlyphDlg::OnConvert() {
@@ -153,5 +152,5 @@ void CLcdGlyphDlg::OnConvert() {
     m_edit.LoadGb2312(gb, ReadFontGlyph);
     m_pText->ChangeValue(wxString());
     m_strText.clear();
-    Refresh(false);
+    m_pCells->Refresh(false);
 }

@@ -28,7 +28,7 @@ public:
     void OnTimer();
     void OnLButtonDown(wxPoint pt);
 
-    // The cell at a point of the client area, or -1.
+    // The cell at a point of the cells' panel, which lies at the client area's top left, or -1.
     int HitCell(wxPoint pt) const;
     wxRect CellRect(int nCell) const;
     wxTextCtrl* GetTextBox() const { return m_pText; }
@@ -46,5 +46,6 @@ private:
     int m_nBlink = 0;
     unsigned m_nBarBitmap = 0;
     wxTextCtrl* m_pText = nullptr;
+    wxWindow* m_pCells = nullptr;  // the cells are painted on it
     wxTimer m_timer;
 };
