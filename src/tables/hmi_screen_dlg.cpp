@@ -39,8 +39,10 @@ constexpr int CELLS = 64;
 constexpr int LCD_AREA_BOTTOM = 200;  // presses above hit the LCD, the others the palette
 constexpr int CHAR_PALETTE_ROW = 36;
 constexpr int GLYPH_PALETTE_ROW = 20;
-constexpr int PICTURE_W = 8;  // the glyph pictures of the resource library
-constexpr int PICTURE_H = 18;
+// The glyph pictures of the resource library are 8 wide where the layout counts a cell of 10, so a
+// stretched picture keeps its letters' width in proportion.
+constexpr int PICTURE_W = 8;
+constexpr int LAYOUT_CELL_W = 10;
 constexpr int PAIR_DOTS = 16;
 constexpr int GAP = 10;
 
@@ -334,7 +336,7 @@ void CHmiScreenDlg::PaintScreen(wxDC& dc) const {
         if (m_palette == PaletteKind::DeviceChars) {
             dc.DrawRectangle(rc);
             const wxBitmap& bitmap = StretchedGlyph(m_pModel->Palette()[size_t(a)].nGlyph,
-                                                    wxSize(rc.width * PICTURE_W / 10, rc.height));
+                                                    wxSize(rc.width * PICTURE_W / LAYOUT_CELL_W, rc.height));
             if (bitmap.IsOk())
                 dc.DrawBitmap(bitmap, rc.GetTopLeft(), false);
         } else {

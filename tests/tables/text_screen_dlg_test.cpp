@@ -156,6 +156,21 @@ TEST_F(TextScreenDlgTest, CancelAfterAChangeAsksFirst) {
     EXPECT_FALSE(m_bShownAtEnd);
 }
 
+TEST_F(TextScreenDlgTest, ClearingAScreenAsksFirst) {
+    for (int nAnswer : {wxID_NO, wxID_YES}) {
+        std::memcpy(m_pView->m_textScreens[1].m_text[2], "ABC", 3);
+        RunEditor(
+            [&](CHmiScreenDlg& dlg) {
+                Press(dlg, res::IDC_CLEAR_SCREEN);
+                EXPECT_EQ(dlg.Model().Modified(), nAnswer == wxID_YES);
+                EXPECT_EQ(dlg.Model().Bytes(0)[32], nAnswer == wxID_YES ? ' ' : 'A');
+                EXPECT_TRUE(dlg.OnOK());
+            },
+            wxExpectModal<wxMessageDialog>(nAnswer));
+        EXPECT_EQ(Screen(1).m_text[2][0], nAnswer == wxID_YES ? ' ' : 'A');
+    }
+}
+
 TEST_F(TextScreenDlgTest, OkShowsTheFirstPhoneScreenWithAGlyphAndStaysOpen) {
     std::memcpy(m_pView->m_textScreens[3].m_text[0],
                 "\xF3"
