@@ -10,6 +10,7 @@
 #include "res/command_ids.h"
 #include "tables/data_reg_table_dlg.h"
 #include "tables/elem_table_dlg.h"
+#include "tables/hmi_screen_dlg.h"
 
 namespace {
 
@@ -30,6 +31,17 @@ constexpr TableCommand ELEM_TABLE_COMMANDS[] = {
 // The device's "DATA REG." setting: nonzero when the registers hold signed values.
 constexpr int DEVICE_SET_SIGNED_VALUES = 5;
 
+// The text-screen editor (command 32773), not offered while monitoring; its OK writes the program.
+void OnTextScreens(CRH5LADDERView& view, wxWindow* pParent) {
+    if (view.m_bMonitoring)
+        return;
+    CHmiScreenDlg dlg(view);
+    if (!dlg.Create(pParent))
+        return;
+    dlg.CentreOnParent();
+    dlg.ShowModal();
+}
+
 }  // namespace
 
 void CRH5LADDERView::BindTableCommands() {
@@ -44,6 +56,11 @@ void CRH5LADDERView::BindTableCommands() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnDataRegTable(); }, res::ID_DATA_REG_TABLE);
     Bind(wxEVT_UPDATE_UI, &CRH5LADDERView::OnUpdateDataRegTable, this, res::ID_DATA_REG_TABLE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnTextScreens(*this, FindMainFrame()); }, res::ID_TEXT_SCREENS);
+    Bind(
+        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_bMonitoring); },
+        res::ID_TEXT_SCREENS);
 }
 
 void CRH5LADDERView::ShowElemTable(int nKind) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "../../src/panel/lcd_glyph_catalogue.h"
+#include "../../src/res/screen_field_ids.h"
 #include "../glyph_font/pcf_font.h"
 #include "pic_canvas.h"
 
@@ -22,6 +23,7 @@ constexpr int FONT_ROWS = 13;
 constexpr int FONT_COLS = 6;
 constexpr int BAR_W = 10;
 constexpr int BAR_H = 2;
+constexpr int GLYPH_CELL_BAR_W = 20;
 constexpr PicColour INK{0, 0, 0};
 
 unsigned DecodeUtf8(std::string_view s) {
@@ -218,6 +220,9 @@ bool DrawLcdPictures(std::vector<LcdPicture>& pictures, std::string& strError) {
     // The cursor bar under a cell and the empty bar of the other blink phase.
     pictures.push_back({LCD_BITMAP_UNDERLINE, Blank(BAR_W, BAR_H, 0)});
     pictures.push_back({LCD_BITMAP_UNDERLINE_ALT, Blank(BAR_W, BAR_H, 255)});
+    // The same two phases of the bar under a cell of the user-glyph dialog.
+    pictures.push_back({res::IDB_GLYPH_CELL_BAR, Blank(GLYPH_CELL_BAR_W, BAR_H, 0)});
+    pictures.push_back({res::IDB_GLYPH_CELL_BAR_OFF, Blank(GLYPH_CELL_BAR_W, BAR_H, 255)});
     return true;
 }
 
