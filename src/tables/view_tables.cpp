@@ -43,7 +43,6 @@ void CRH5LADDERView::BindTableCommands() {
     }
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnDataRegTable(); }, res::ID_DATA_REG_TABLE);
-    Bind(wxEVT_UPDATE_UI, &CRH5LADDERView::OnUpdateDataRegTable, this, res::ID_DATA_REG_TABLE);
 }
 
 void CRH5LADDERView::ShowElemTable(int nKind) {
@@ -88,8 +87,4 @@ void CRH5LADDERView::OnDataRegTable() {
     dlg.CentreOnParent();
     if (dlg.ShowModal() == wxID_OK)
         ApplyDataRegTable(dlg.GetTable());
-}
-
-void CRH5LADDERView::OnUpdateDataRegTable(wxUpdateUIEvent& event) {
-    event.Enable(!m_bMonitoring);
 }
