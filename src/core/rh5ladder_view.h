@@ -407,6 +407,13 @@ public:
     void OnDevicePassword();
     // The device settings command: the LCD language dialog, run modally.
     void OnLcdLanguage();
+    // The clock command (32814): ends a running simulation and shows the clock dialog afresh over
+    // the view.
+    void OnRtcSetting();
+    // The system settings command (32818): the system settings dialog, run modally; after its OK the
+    // link's station is the program's, the front panel's SET page shows the new values and the status
+    // bar the station.
+    void OnSetStationNo();
     // The firmware text and version and the brand of the relay, from its mode reply ("MR").
     void TakeDeviceIdentity(std::span<const uint8_t> modeReply);
     // Where a device dialog of size sizeDialog goes over the view's window (screen coordinates):
@@ -549,9 +556,18 @@ public:
     // document modified when a byte changed and returns whether one did.
     void ShowElemTable(int nKind);
     void OnDataRegTable();
-    void OnUpdateDataRegTable(wxUpdateUIEvent& event);
+    // The text-screen editor (32773), run modally on working copies that its OK stores.
+    void OnTextScreens();
     bool ApplyDataRegTable(const uint8_t* pTable);
     void BindTableCommands();
+    // The analog input gain and offset dialog (32815) and the analog output settings dialog (32872),
+    // each run modally; the output dialog works on copies that only its OK takes back.
+    void OnAnalogGainSetting();
+    void OnAnalogOutputSetting();
+    // The settings commands (settings_commands.cpp): the commands of the dialogs that change what
+    // the program holds share one rule, none while monitoring.
+    void OnUpdateSettingsCommand(wxUpdateUIEvent& event);
+    void BindSettingsCommands();
 
     // Printing is not offered while the program runs or is monitored.
     bool PrintAllowed() const { return !m_bSimulating && !m_bMonitoring; }

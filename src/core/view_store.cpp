@@ -72,6 +72,7 @@ CRH5LADDERView::CRH5LADDERView() {
     BindSimCommands();
     BindLinkCommands();
     BindTableCommands();
+    BindSettingsCommands();
     AllocatePanels();
     LoadBuiltinGlyphs();
     ResetViewBlocks();

@@ -108,11 +108,11 @@ SummerRuleIndexes SummerRuleOnChoice(int nMode) {
 }
 
 void StoreSummerRule(const SummerRuleIndexes& indexes, int (&rule)[5]) {
-    rule[0] = indexes[0] + 1;
-    rule[1] = indexes[1];
-    rule[2] = indexes[2] + 1;
-    rule[3] = indexes[3] + 1;
-    rule[4] = indexes[4];
+    // Months and the third value are one above their index; a combo that selects nothing keeps its value.
+    constexpr int ONE_BASED[5] = {1, 0, 1, 1, 0};
+    for (size_t n = 0; n < indexes.size(); ++n)
+        if (indexes[n] >= 0)
+            rule[n] = indexes[n] + ONE_BASED[n];
 }
 
 bool AdjustDataRegisterConstants(std::span<uint8_t> records, bool bSigned) {

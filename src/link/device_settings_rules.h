@@ -43,7 +43,8 @@ SummerRuleIndexes SummerRuleOnOpening(int nMode, const int (&preset1)[5], const 
                                       const int (&rule)[5]);
 // The combo indexes set when the user chooses nMode; the presets themselves are never read.
 SummerRuleIndexes SummerRuleOnChoice(int nMode);
-// The user's rule the mode-3 combos store (months and the third value one above their index).
+// The user's rule the mode-3 combos store (months and the third value one above their index); a combo
+// that selects nothing (-1) leaves its value as it was.
 void StoreSummerRule(const SummerRuleIndexes& indexes, int (&rule)[5]);
 
 // True when the rule combos may be changed: mode 3 and no monitoring.

@@ -105,11 +105,11 @@ int AqCountOfValue(int nValue) {
 }
 
 int AqSettings::Value(int k) const {
-    return BcdToInt(Record(k)[1]) * 100 + BcdToInt(Record(k)[2]);
+    return BcdToInt(Source(k)[1]) * 100 + BcdToInt(Source(k)[2]);
 }
 
 int AqSettings::SourceItem(int k) const {
-    const int nKind = Record(k)[0] >> 4;
+    const int nKind = Source(k)[0] >> 4;
     if (IsConstant(k))
         return 0;
     return nKind >= 2 && nKind <= 13 ? nKind - 1 : -1;
@@ -117,7 +117,7 @@ int AqSettings::SourceItem(int k) const {
 
 std::string AqSettings::RefNoText(int k) const {
     char sz[8];
-    std::snprintf(sz, sizeof sz, "%.2x", Record(k)[1]);
+    std::snprintf(sz, sizeof sz, "%.2x", Source(k)[1]);
     return sz;
 }
 
@@ -137,7 +137,7 @@ void PrepareAqSettings(AqSettings& s) {
 bool ChooseAqSource(AqSettings& s, int k, int nItem) {
     if (nItem < 0 || nItem > 12 || nItem == s.SourceItem(k))
         return false;
-    uint8_t* r = s.Record(k);
+    uint8_t* r = s.Source(k);
     r[0] = nItem == 0 ? 0 : uint8_t((nItem + 1) << 4);
     r[1] = nItem == 0 ? 0 : 1;
     r[2] = 0;
@@ -155,7 +155,7 @@ bool TakeAqCount(AqSettings& s, int k, std::string_view strText) {
         return false;
     char sz[8];
     std::snprintf(sz, sizeof sz, "%.4d", AqValueOfCount(nCount));
-    uint8_t* r = s.Record(k);
+    uint8_t* r = s.Source(k);
     r[0] = 0;
     r[1] = PackDigits(sz[0], sz[1]);
     r[2] = PackDigits(sz[2], sz[3]);
@@ -168,8 +168,8 @@ bool ChooseAqMode(AqSettings& s, int k, int nMode) {
     if (!s.IsConstant(k) || !AqCurrentMode(nMode) || s.nCount[k] <= 2047)
         return false;
     s.nCount[k] = 2047;
-    s.Record(k)[1] = 0x05;
-    s.Record(k)[2] = 0x00;
+    s.Source(k)[1] = 0x05;
+    s.Source(k)[2] = 0x00;
     return true;
 }
 
@@ -189,11 +189,11 @@ std::optional<int> ValidateRefNo(int nKind, std::string_view strText) {
 }
 
 bool TakeAqRefNo(AqSettings& s, int k, std::string_view strText) {
-    const std::optional<int> number = ValidateRefNo(s.Record(k)[0] >> 4, strText);
+    const std::optional<int> number = ValidateRefNo(s.Source(k)[0] >> 4, strText);
     if (!number)
         return false;
-    s.Record(k)[1] = uint8_t(*number == 0 ? 1 : *number);
-    s.Record(k)[2] = 0;
+    s.Source(k)[1] = uint8_t(*number == 0 ? 1 : *number);
+    s.Source(k)[2] = 0;
     return true;
 }
 

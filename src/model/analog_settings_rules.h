@@ -46,9 +46,11 @@ struct AqSettings {
     int nCount[AQ_OUTPUTS] = {};
     int nMode[AQ_OUTPUTS] = {};
 
-    uint8_t* Record(int k) { return area + 1 + 10 * k; }
-    const uint8_t* Record(int k) const { return area + 1 + 10 * k; }
-    bool IsConstant(int k) const { return Record(k)[0] == 0; }
+    // The source bytes of output k's record (its tag, then the value or element number), which follow
+    // the record's block number; the block number itself is never changed here.
+    uint8_t* Source(int k) { return area + 2 + 10 * k; }
+    const uint8_t* Source(int k) const { return area + 2 + 10 * k; }
+    bool IsConstant(int k) const { return Source(k)[0] == 0; }
     // The value of a constant output: its four BCD digits.
     int Value(int k) const;
     // The combo item of the source: 0 the constant, i the OperandKind i + 1; -1 for a kind outside

@@ -386,4 +386,53 @@ constexpr int IDC_ELEM_APPLY = 1145;
 constexpr unsigned IDD_DATA_REG_TABLE = 268;  // modal
 constexpr int IDC_DATA_REG_LIST = 1279;       // the register grid
 
+// The clock dialog: the date and time edits (two digits each), the weekday and the summer-time rule.
+constexpr unsigned IDD_SIM_CLOCK = 752;
+constexpr int IDC_CLOCK_YEAR = 1009;
+constexpr int IDC_CLOCK_MINUTE = 1013;
+constexpr int IDC_CLOCK_DAY = 1014;
+constexpr int IDC_CLOCK_MONTH = 1015;
+constexpr int IDC_CLOCK_HOUR = 1278;
+constexpr int IDC_CLOCK_WEEKDAY = 1006;      // 0 Sunday .. 6 Saturday
+constexpr int IDC_CLOCK_SUMMER_MODE = 1269;  // none, the two presets, the user's rule
+constexpr int IDC_CLOCK_RULE_FIRST = 1270;   // 1270..1274: start month, start week, hour, end month, end week
+
+// The system settings dialog.
+constexpr unsigned IDD_SYSTEM_SET = 223;
+constexpr int IDC_SYS_STATION_NOW = 1194;
+constexpr int IDC_SYS_STATION_NEW = 1195;  // 0..99
+constexpr int IDC_SYS_Z_SET = 1206;
+constexpr int IDC_SYS_REMOTE_IO = 1200;  // 1..3
+constexpr int IDC_SYS_BACKLIGHT = 1205;
+constexpr int IDC_SYS_M_KEEP = 1203;  // checked: M KEEP 0
+constexpr int IDC_SYS_C_KEEP = 1204;
+constexpr int IDC_SYS_NO_IO_ALARM = 1199;  // checked: I/O ALARM 0
+constexpr int IDC_SYS_IO_NUMBER = 1197;
+constexpr int IDC_SYS_RESERVED = 1207;  // always disabled
+constexpr int IDC_SYS_V_COMM_1 = 1235;
+constexpr int IDC_SYS_V_COMM_2 = 1237;
+constexpr int IDC_SYS_SETTING_C = 1011;
+constexpr int IDC_SYS_SETTING_D = 1241;
+constexpr int IDC_SYS_TIME_OFF = 1294;
+constexpr int IDC_SYS_TIME_ON = 1267;
+constexpr int IDC_SYS_TIME_VALUE = 1242;  // 6..90
+constexpr int IDC_SYS_DATA_REG = 1244;    // 0 unsigned, 1 signed
+
+// The analog input gain and offset dialog: channel n (1..8) has the gain edit 1139 + 2 (n - 1) and
+// the offset edit beside it.
+constexpr unsigned IDD_ANALOG_GAIN = 214;
+constexpr int IDC_ANALOG_GAIN_FIRST = 1139;
+constexpr int IDC_ANALOG_OFFSET_FIRST = 1140;
+
+// The analog output settings dialog: output k (1..4) has the source combo 1281 + k, the mode combo
+// 1291 + k, the reference-number edit 1245 + k and the description 1310 + k; its count edit is one
+// of IDC_AQ_COUNT.
+constexpr unsigned IDD_ANALOG_OUTPUT = 269;
+constexpr int IDC_AQ_SOURCE_BASE = 1281;
+constexpr int IDC_AQ_MODE_BASE = 1291;
+constexpr int IDC_AQ_REF_NO_BASE = 1245;
+constexpr int IDC_AQ_TEXT_BASE = 1310;
+constexpr int IDC_AQ_COUNT[4] = {1003, 1007, 1230, 1286};
+constexpr int IDC_AQ_FOCUS_TEXT = 1043;
+
 }  // namespace res

@@ -315,4 +315,12 @@ constexpr unsigned IDS_MOVE_MODE_5 = 61702;
 constexpr unsigned IDS_MOVE_HINT = 61723;        // %s the second value the mode reads
 constexpr unsigned IDS_MOVE_HINT_COUNT = 61724;  // %d how many values a register source spans
 
+// The analog output settings dialog: the mode names of modes 0..3 and the unit part of a constant's
+// label, whose ':' puts the value as NN.NN.
+constexpr unsigned IDS_AQ_MODE_0 = 61694;
+constexpr unsigned IDS_AQ_MODE_1 = 61695;
+constexpr unsigned IDS_AQ_MODE_2 = 61696;
+constexpr unsigned IDS_AQ_MODE_3 = 61697;
+constexpr unsigned IDS_AQ_VALUE_UNIT = 61722;
+
 }  // namespace res

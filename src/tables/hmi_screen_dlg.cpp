@@ -18,6 +18,7 @@
 #include <map>
 #include <tuple>
 
+#include "analog/analog_gain_dlg.h"
 #include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
@@ -117,8 +118,6 @@ bool CHmiScreenDlg::Create(wxWindow* pParent) {
     const wxSize sizeControls = pControls->GetBestSize();
     FindWindow(res::IDC_SCREEN_SPARE)->Hide();
     FindWindow(res::IDC_USER_GLYPHS)->Hide();
-    // The analog gain and offset dialog is not built yet; the button waits for it.
-    FindWindow(res::IDC_ANALOG_GAIN)->Disable();
 
     const ScreenLayout& lay = m_bLargeFonts ? LARGE : SMALL;
     for (int s = 0; s < TEXT_SCREENS; ++s)
@@ -165,6 +164,15 @@ bool CHmiScreenDlg::Create(wxWindow* pParent) {
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnClearScreen(); }, res::IDC_CLEAR_SCREEN);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnUserGlyphs(); }, res::IDC_USER_GLYPHS);
+    // The gain and offset dialog stores its own records; the screens use nothing it returns. It sits
+    // over this dialog so that the window manager keeps it in front.
+    Bind(
+        wxEVT_BUTTON,
+        [this](wxCommandEvent&) {
+            CAnalogGainDlg dlg(&m_view);
+            dlg.DoModal(this);
+        },
+        res::IDC_ANALOG_GAIN);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
     Bind(

@@ -31,17 +31,6 @@ constexpr TableCommand ELEM_TABLE_COMMANDS[] = {
 // The device's "DATA REG." setting: nonzero when the registers hold signed values.
 constexpr int DEVICE_SET_SIGNED_VALUES = 5;
 
-// The text-screen editor (command 32773), not offered while monitoring; its OK writes the program.
-void OnTextScreens(CRH5LADDERView& view, wxWindow* pParent) {
-    if (view.m_bMonitoring)
-        return;
-    CHmiScreenDlg dlg(view);
-    if (!dlg.Create(pParent))
-        return;
-    dlg.CentreOnParent();
-    dlg.ShowModal();
-}
-
 }  // namespace
 
 void CRH5LADDERView::BindTableCommands() {
@@ -55,12 +44,19 @@ void CRH5LADDERView::BindTableCommands() {
     }
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnDataRegTable(); }, res::ID_DATA_REG_TABLE);
-    Bind(wxEVT_UPDATE_UI, &CRH5LADDERView::OnUpdateDataRegTable, this, res::ID_DATA_REG_TABLE);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnTextScreens(*this, FindMainFrame()); }, res::ID_TEXT_SCREENS);
-    Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_bMonitoring); },
-        res::ID_TEXT_SCREENS);
+        wxEVT_MENU, [this](wxCommandEvent&) { OnTextScreens(); }, res::ID_TEXT_SCREENS);
+}
+
+// The text-screen editor, not offered while monitoring; its OK writes the program.
+void CRH5LADDERView::OnTextScreens() {
+    if (m_bMonitoring)
+        return;
+    CHmiScreenDlg dlg(*this);
+    if (!dlg.Create(FindMainFrame()))
+        return;
+    dlg.CentreOnParent();
+    dlg.ShowModal();
 }
 
 void CRH5LADDERView::ShowElemTable(int nKind) {
@@ -105,8 +101,4 @@ void CRH5LADDERView::OnDataRegTable() {
     dlg.CentreOnParent();
     if (dlg.ShowModal() == wxID_OK)
         ApplyDataRegTable(dlg.GetTable());
-}
-
-void CRH5LADDERView::OnUpdateDataRegTable(wxUpdateUIEvent& event) {
-    event.Enable(!m_bMonitoring);
 }

@@ -86,6 +86,10 @@ TEST(SummerRule, ValuesOutsideTheListsSelectNothing) {
     const int bad[5] = {0, 9, 99, 13, -1};
     EXPECT_EQ(SummerRuleOnOpening(3, preset, preset, bad), (SummerRuleIndexes{-1, -1, -1, -1, -1}));
     EXPECT_EQ(SummerRuleOnOpening(7, preset, preset, preset), (SummerRuleIndexes{-1, -1, -1, -1, -1}));
+    // Confirming with those combos still empty keeps the values read, so OK loses nothing.
+    int stored[5] = {0, 9, 99, 13, -1};
+    StoreSummerRule(SummerRuleOnOpening(3, preset, preset, bad), stored);
+    EXPECT_EQ(std::vector<int>(stored, stored + 5), std::vector<int>(bad, bad + 5));
 }
 
 struct DrCase {

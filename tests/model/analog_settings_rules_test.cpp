@@ -50,9 +50,9 @@ TEST(AnalogInput, OkStoresGainAndOffsetBytes) {
 
 AqSettings ConstantOutput(uint8_t byHi, uint8_t byLo, int nCount, int nMode) {
     AqSettings s;
-    s.Record(0)[0] = 0;
-    s.Record(0)[1] = byHi;
-    s.Record(0)[2] = byLo;
+    s.Source(0)[0] = 0;
+    s.Source(0)[1] = byHi;
+    s.Source(0)[2] = byLo;
     s.nCount[0] = nCount;
     s.nMode[0] = nMode;
     return s;
@@ -107,16 +107,18 @@ TEST(AnalogOutput, ModeLimitsOnOpeningAndOnChoice) {
 
 TEST(AnalogOutput, SourcesAndReferenceNumbers) {
     AqSettings s = ConstantOutput(0, 0, 100, 0);
+    s.area[1] = 0x81;  // the record's block number, ahead of its source
     ASSERT_TRUE(ChooseAqSource(s, 0, 7));
-    EXPECT_EQ(s.Record(0)[0], 0x80);
+    EXPECT_EQ(s.area[1], 0x81);
+    EXPECT_EQ(s.area[2], 0x80);
     EXPECT_EQ(s.RefNoText(0), "01");
     EXPECT_EQ(s.nCount[0], 0);
     EXPECT_FALSE(ChooseAqSource(s, 0, 7));
     EXPECT_FALSE(TakeAqRefNo(s, 0, "f1"));
     ASSERT_TRUE(TakeAqRefNo(s, 0, "00"));
-    EXPECT_EQ(s.Record(0)[1], 1);
+    EXPECT_EQ(s.Source(0)[1], 1);
     ASSERT_TRUE(TakeAqRefNo(s, 0, "f0"));
-    EXPECT_EQ(s.Record(0)[1], 0xF0);
+    EXPECT_EQ(s.Source(0)[1], 0xF0);
     EXPECT_EQ(AqValueLabel(s, 0, " Out:"), "");
 
     const struct {
@@ -131,7 +133,7 @@ TEST(AnalogOutput, SourcesAndReferenceNumbers) {
     for (const auto& c : cases)
         EXPECT_EQ(ValidateRefNo(c.nKind, c.pszText).value_or(-1), c.nNumber) << c.nKind << " " << c.pszText;
 
-    s.Record(1)[0] = 0xE0;  // a kind the list does not hold
+    s.Source(1)[0] = 0xE0;  // a kind the list does not hold
     EXPECT_EQ(s.SourceItem(1), -1);
 }
 

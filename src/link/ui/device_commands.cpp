@@ -5,21 +5,23 @@
 
 #include <array>
 
+#include "core/main_frame.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "link/device_command_rules.h"
 #include "link/device_frame.h"
 #include "link/firmware_version.h"
 #include "link/ui/lcd_language_dlg.h"
+#include "link/ui/system_set_dlg.h"
 #include "res/command_ids.h"
 
 namespace {
 
 // The device commands whose work is built; the others stay disabled, as the main frame leaves
 // every command that no one answers.
-constexpr int VIEW_LINK_COMMANDS[] = {res::ID_CONNECT,      res::ID_WRITE_PROGRAM,
-                                      res::ID_READ_PROGRAM, res::ID_DEVICE_PASSWORD,
-                                      res::ID_LCD_LANGUAGE, res::ID_COMPARE_WITH_DEVICE};
+constexpr int VIEW_LINK_COMMANDS[] = {
+    res::ID_CONNECT,      res::ID_WRITE_PROGRAM,       res::ID_READ_PROGRAM, res::ID_DEVICE_PASSWORD,
+    res::ID_LCD_LANGUAGE, res::ID_COMPARE_WITH_DEVICE, res::ID_RTC_SETTING};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
@@ -38,6 +40,8 @@ void CRH5LADDERView::BindLinkCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnLcdLanguage(); }, res::ID_LCD_LANGUAGE);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnCompareWithDevice(); }, res::ID_COMPARE_WITH_DEVICE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnRtcSetting(); }, res::ID_RTC_SETTING);
     for (int nCommand : VIEW_LINK_COMMANDS)
         Bind(
             wxEVT_UPDATE_UI,
@@ -120,4 +124,34 @@ void CRH5LADDERView::OnLcdLanguage() {
         g_nStationNo = pDoc->m_nStationNo;
     CLcdLanguageDlg dlg(this);
     dlg.DoModal(GetFrame());
+}
+
+void CRH5LADDERView::OnRtcSetting() {
+    if (m_bSimulating)
+        OnSimulation();
+    m_dlgClock.m_pView = this;
+    if (!m_dlgClock.Create(GetFrame()))
+        return;
+    wxDialog* pWindow = m_dlgClock.GetWindow();
+    pWindow->Fit();
+    pWindow->Move(DeviceDialogPlace(pWindow->GetSize()));
+    pWindow->Show();
+    pWindow->Raise();
+}
+
+void CRH5LADDERView::OnSetStationNo() {
+    CSystemSetDlg dlg(this);
+    const int nResult = dlg.DoModal(GetFrame());
+    // The front panel shows the settings; an OK that failed midway may have stored some.
+    if (m_nDisplayMode == 1)
+        InvalidateView();
+    if (nResult != wxID_OK)
+        return;
+    g_nStationNo = dlg.m_nNewStation;
+    if (m_nLcdLevel == 2 && m_nLcdItem == 7) {
+        m_lcdPanel.RestoreCursorGlyph();
+        m_lcdPanel.DrawLcdSetValues();
+        m_lcdPanel.ReloadCursorGlyph();
+    }
+    ShowStatusPane(PANE_STATION, wxString::Format("%.2d", g_nStationNo));
 }

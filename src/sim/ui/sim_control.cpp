@@ -53,9 +53,6 @@ void CRH5LADDERView::BindSimCommands() {
     // The rules may be edited while simulating; the scan goes on with the old list until OK.
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnSimEventRules(*this); }, res::ID_SIM_EVENT_RULES);
-    Bind(
-        wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_bMonitoring); },
-        res::ID_SIM_EVENT_RULES);
 }
 
 void CRH5LADDERView::OnUpdateSimulation(wxUpdateUIEvent& event) {
