@@ -63,11 +63,8 @@ int CSimEngine::SimulateBlock(char cPrefix, char cLetter, int nIndex) {
         case 'R':
             if (cPrefix == 'D')
                 return SimulateDataReg(nIndex);
-            if (cPrefix == 'A') {
-                ResolveBlockOperands(ekAR, nIndex);
-                SimulateRamp(nIndex);
-                return 0;
-            }
+            if (cPrefix == 'A')
+                return SimulateRampBlock(nIndex);
             return SimulateRtc(nIndex);
         case 'S':
             return cPrefix == 'A' ? SimulateArith(false, nIndex) : SimulateShift(nIndex);
@@ -781,6 +778,12 @@ int CSimEngine::SimulateMux(int i) {
     MuxRun& run = m_run.m_muxRun[i];
     const int nPick = (TimerInput(r, MX_SELECT1) ? 2 : 0) + (TimerInput(r, MX_SELECT2) ? 1 : 0);
     run.m_nOutput = run.m_nCoil ? run.m_nValue[nPick] : 0;
+    return 0;
+}
+
+int CSimEngine::SimulateRampBlock(int i) {
+    ResolveBlockOperands(ekAR, i);
+    SimulateRamp(i);
     return 0;
 }
 

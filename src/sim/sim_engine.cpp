@@ -272,6 +272,7 @@ void CSimEngine::Compile() {
         }
     }
 
+    BuildFlowPlan(m_flow, m_flowPlan);
     m_nShiftLines = 0;
     m_nUsedLines = 0;
     for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
@@ -355,24 +356,62 @@ void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
     }
 }
 
+void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan) {
+    plan.nLone = 0;
+    for (int k = 0; k < LINE_CONTACT_CELLS; ++k)
+        plan.nPlain[k] = plan.nSpans[k] = 0;
+    // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
+    // itself: its three nodes follow from its own contacts at once. The others are swept column by
+    // column; skipping a lone line there changes no group.
+    int16_t joined[RUN_LINES];
+    int nJoined = 0;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const FlowLine& flow = lines[nLine];
+        const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
+                            (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
+        (bAlone ? plan.lone[plan.nLone++] : joined[nJoined++]) = int16_t(nLine);
+    }
+    for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
+        const int c = k + 1;
+        const uint8_t byBit = uint8_t(1 << k);
+        // Groups are found at their top line; the lines of a group follow each other in the list.
+        for (int j = 0; j < nJoined;) {
+            const int nLine = joined[j];
+            if (!(lines[nLine].m_linkDown & byBit)) {
+                // A line whose node no falling-edge contact decides and no edge contact watches
+                // follows from its own contact, as a lone line does.
+                const bool bFalling = c >= 2 && lines[nLine].m_edge[k] == 'd';
+                const bool bWatched = c <= 2 && lines[nLine].m_edge[c] != 0;
+                if (bFalling || bWatched)
+                    plan.spans[k][plan.nSpans[k]++] = {int16_t(nLine), int16_t(nLine)};
+                else
+                    plan.plain[k][plan.nPlain[k]++] = int16_t(nLine);
+                ++j;
+                continue;
+            }
+            int nLast = nLine;
+            while (nLast < RUN_LINES - 1 && (lines[nLast].m_linkDown & byBit))
+                ++nLast;
+            plan.spans[k][plan.nSpans[k]++] = {int16_t(nLine), int16_t(nLast)};
+            while (j < nJoined && joined[j] <= nLast)
+                ++j;
+        }
+    }
+}
+
 void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines) {
+    FlowPlan plan;
+    BuildFlowPlan(lines, plan);
+    RunPowerFlow(state, lines, plan, nLines);
+}
+
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const FlowPlan& plan, int nLines) {
     auto& power = state.m_cellPower;
     auto& conducts = state.m_cellConducts;
     nLines = std::clamp(nLines, 0, RUN_LINES);
 
-    // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
-    // itself: its three nodes follow from its own contacts at once. The column sweep below handles the
-    // others; skipping a lone line there changes no group.
-    int joined[RUN_LINES];
-    int nJoined = 0;
-    for (int nLine = 0; nLine < nLines; ++nLine) {
-        const FlowLine& flow = lines[nLine];
-        const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
-                            (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
-        if (!bAlone) {
-            joined[nJoined++] = nLine;
-            continue;
-        }
+    for (int j = 0; j < plan.nLone && plan.lone[j] < nLines; ++j) {
+        const int nLine = plan.lone[j];
         CellPower* node = power[nLine];
         const int32_t* pConducts = conducts[nLine];
         for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
@@ -383,7 +422,6 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLine
 
     for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
         const int k = c - 1;
-        const uint8_t byBit = uint8_t(1 << k);
         // A falling-edge contact beyond the first column passes power although the power at its left
         // has just fallen: it decides its own node.
         const bool bFallingDecides = c >= 2;
@@ -406,23 +444,23 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLine
             node.m_nCurrent = nValue;
         };
 
-        // Groups are found at their top line; the lines of a group follow each other in the list.
-        for (int j = 0; j < nJoined;) {
-            const int nLine = joined[j];
-            if (!(lines[nLine].m_linkDown & byBit)) {
+        for (int j = 0; j < plan.nPlain[k] && plan.plain[k][j] < nLines; ++j) {
+            const int nLine = plan.plain[k][j];
+            write(nLine, 2 * int((power[nLine][k].m_nCurrent == 1) & (conducts[nLine][k] == 1)) - 1);
+        }
+        const FlowPlan::Span* pSpan = plan.spans[k];
+        const FlowPlan::Span* pEnd = pSpan + plan.nSpans[k];
+        for (; pSpan != pEnd && pSpan->nFirst < nLines; ++pSpan) {
+            const int nLine = pSpan->nFirst;
+            const int nLast = pSpan->nLast;
+            if (!(lines[nLine].m_linkDown & (1 << k))) {
                 // A group of one line: powered from the left through its contact, or by its own
                 // falling-edge contact.
                 const bool bPowered = power[nLine][k].m_nCurrent == 1;
                 const bool bConducts = conducts[nLine][k] == 1;
                 write(nLine, 2 * int((fallingAt(nLine) | bPowered) & bConducts) - 1);
                 edgeAfter(nLine, !bPowered);
-                ++j;
-                continue;
-            }
-            int nLast = nLine;
-            while (nLast < RUN_LINES - 1 && (lines[nLast].m_linkDown & byBit))
-                ++nLast;
-            if (power[nLine][k].m_nCurrent == 1) {
+            } else if (power[nLine][k].m_nCurrent == 1) {
                 bool x = conducts[nLine][k] == 1;
                 for (int K = nLine + 1; K <= nLast && !x; ++K)
                     x = fed(K);
@@ -442,15 +480,13 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLine
                 write(nLine, fallingAt(nLine) && conducts[nLine][k] == 1 ? 1 : -1);
                 edgeAfter(nLine, true);
             }
-            while (j < nJoined && joined[j] <= nLast)
-                ++j;
         }
     }
 }
 
 void CSimEngine::PowerFlow() {
     Refresh();
-    RunPowerFlow(m_run, m_flow);
+    RunPowerFlow(m_run, m_flow, m_flowPlan);
 }
 
 // ---- coils ----------------------------------------------------------------------------------------
@@ -577,11 +613,11 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     // Before the power flow only the contacts are read; the coil cells and the live strips show the
     // states the coils leave.
     StoreCells(LINE_CONTACT_CELLS, nLines);
-    RunPowerFlow(m_run, m_flow, nLines);
+    RunPowerFlow(m_run, m_flow, m_flowPlan, nLines);
     DriveAll(nLines);
     StoreCells(RUN_CELLS, nLines);
     UpdateLiveStrips();
-    SimulateShiftRegisters();
+    ShiftOutputs();
     SimulateAnalogOutputs();
     m_bInScan = false;
 }
@@ -592,6 +628,10 @@ int64_t CSimHooks::NowMs() {
 
 void CSimEngine::SimulateShiftRegisters() {
     Refresh();
+    ShiftOutputs();
+}
+
+void CSimEngine::ShiftOutputs() {
     const ShiftRun& run = m_run.m_shiftRun;
     for (int j = 0; j < m_nShiftLines; ++j) {
         const CoilCode& coil = m_coils[m_shiftLines[j]];

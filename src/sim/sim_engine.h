@@ -80,6 +80,27 @@ struct FlowLine {
 // With nLines below 300 only the first nLines lines flow: the caller knows the others are settled
 // (lines of no element that no link or edge joins to another, whose nodes no longer change).
 void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines = RUN_LINES);
+
+// The order in which the power flow visits the lines, worked out once from the flow lines: the lines
+// that depend on nothing but themselves, then per column, top to bottom, the other lines whose node
+// follows from their own contact there, and the spans left: a line with an edge contact that decides
+// or watches the node, or the lines nFirst..nLast linked at the column.
+struct FlowPlan {
+    struct Span {
+        int16_t nFirst;
+        int16_t nLast;
+    };
+    int16_t lone[RUN_LINES];
+    int nLone;
+    int16_t plain[LINE_CONTACT_CELLS][RUN_LINES];
+    int nPlain[LINE_CONTACT_CELLS];
+    Span spans[LINE_CONTACT_CELLS][RUN_LINES];
+    int nSpans[LINE_CONTACT_CELLS];
+};
+void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan);
+// RunPowerFlow with the plan of the same flow lines already built.
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const FlowPlan& plan,
+                  int nLines = RUN_LINES);
 // The flow description of the program's lines with the vertical links taken from m_links.
 void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]);
 
@@ -230,6 +251,8 @@ private:
     CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
     void UpdateLiveStrips();
     void DriveCoil(const CoilCode& coil, int nLine);
+    // The shift register's outputs, the decoded program already up to date.
+    void ShiftOutputs();
 
     int SimulateTimer(int nIndex);
     // Mode 7 of timer nIndex: the pulse pair that the next timer's record times the second phase of.
@@ -247,6 +270,8 @@ private:
     int SimulateArith(bool bMul, int nIndex);
     int SimulatePid(int nIndex);
     int SimulateMux(int nIndex);
+    // The AR block's evaluation: its operands resolved, then its ramp step; the block's state is 0.
+    int SimulateRampBlock(int nIndex);
     int SimulateDataReg(int nIndex);
     int SimulateMove(int nIndex);
     int SimulateShift(int nIndex);
@@ -277,6 +302,7 @@ private:
     bool m_bBlankLine[RUN_LINES]{};  // every cell empty: all four show 0
     CoilCode m_coils[RUN_LINES]{};
     FlowLine m_flow[RUN_LINES]{};
+    FlowPlan m_flowPlan{};
     // The lines after m_nUsedLines hold nothing and join nothing: once two scans have let power
     // flow through them, their nodes and cells no longer change, and the scan leaves them out.
     // m_nSettlePasses counts the full scans still owed after a change of program or run state.

@@ -185,12 +185,13 @@ int CSimEngine::DecodeOperandAt(const uint8_t* p, int nDepth) {
     const int nKind = OperandKindOf(p);
     if (nKind < 0)
         return BcdToInt(p[0]) * 100 + BcdToInt(p[1]);
-    const int nMagnitude = (p[0] & 0x0F) * 10000 + BcdToInt(p[1]) * 100 + BcdToInt(p[2]);
+    // Only the signed constants are worked out from their digits; a reference's digits are its number.
+    auto magnitude = [p] { return (p[0] & 0x0F) * 10000 + BcdToInt(p[1]) * 100 + BcdToInt(p[2]); };
     switch (nKind) {
         case okPositive:
-            return nMagnitude;
+            return magnitude();
         case okNegative:
-            return -nMagnitude;
+            return -magnitude();
         case 14:
         case 15:
             return 0;
