@@ -6,9 +6,9 @@
 namespace {
 
 // The commands of the shared rule; each binds its own handler where its dialog lives.
-constexpr int SETTINGS_COMMANDS[] = {res::ID_TEXT_SCREENS,    res::ID_ANALOG_GAIN_SETTING,
-                                     res::ID_SET_STATION_NO,  res::ID_SIM_EVENT_RULES,
-                                     res::ID_DATA_REG_TABLE,  res::ID_ANALOG_OUTPUT_SETTING};
+constexpr int SETTINGS_COMMANDS[] = {res::ID_TEXT_SCREENS,   res::ID_ANALOG_GAIN_SETTING,
+                                     res::ID_SET_STATION_NO, res::ID_SIM_EVENT_RULES,
+                                     res::ID_DATA_REG_TABLE, res::ID_ANALOG_OUTPUT_SETTING};
 
 }  // namespace
 
