@@ -1,6 +1,5 @@
-// Device link: the monitor's value reads and its poll worker as
-// the timer handler calls them. None of them exchanges anything with the relay yet, so each returns at
-// once.
+// Device link: the monitor's value reads as the timer handler calls them. None of them exchanges
+// anything with the relay yet, so each returns at once.
 #include "core/rh5ladder_view.h"
 
 void CRH5LADDERView::PollAnalogValues() {}
@@ -10,13 +9,3 @@ void CRH5LADDERView::PollBlockValues() {}
 void CRH5LADDERView::PollAnalogValuesOld() {}
 
 void CRH5LADDERView::PollBlockValuesOld() {}
-
-void CRH5LADDERView::SimulateLinkBlocks() {}
-
-bool CRH5LADDERView::PollWorkerRunning() const {
-    return false;
-}
-
-void CRH5LADDERView::JoinPollWorker() {}
-
-void CRH5LADDERView::StartPollWorker() {}
