@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/main_frame.h"
+#include "core/message_dlg.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/text_msg_dlg.h"
@@ -145,6 +147,33 @@ TEST_F(MonitoringTest, ClickedX03IsForcedOnceAndShownAtOnce) {
     EXPECT_EQ(m_pView->m_elemState.m_x[2], 1);
     PollCycle();
     EXPECT_EQ(m_pView->m_elemState.m_x[2], 1);
+}
+
+// The force's exchange fails with the relay's error message; inside that message a worker waits for
+// the port and the relay's stop is reported. Ending monitoring there would join a worker that waits
+// for this thread: the stop is told again by the next tick and ends monitoring then.
+TEST_F(MonitoringTest, AFailingForceWhileAWorkerWaitsAndTheRelayStopsEndsCleanly) {
+    m_pView->m_bReopenPanel[4] = 1;
+    StartMonitoring();
+    ASSERT_TRUE(PanelHasWindow(m_pView->m_pIOPanel));
+    m_relay.Update([](RelayState& s) { s.bRunning = false; });
+    m_relay.QueueFaults(RelayFault::ErrorReply, 3);  // every attempt of the force
+    bool bShown = false;
+    wxTEST_DIALOG(m_pView->m_pIOPanel->OnButton(res::IDC_IO_FIRST_X + 2),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow&) {
+                      bShown = true;
+                      m_pView->StartPollWorker();
+                      wxQueueEvent(m_pFrame, new wxThreadEvent(WM_DEVICE_STOPPED));
+                      wxTheApp->ProcessPendingEvents();
+                      EXPECT_EQ(m_pView->m_bMonitoring, 1);
+                  }));
+    ASSERT_TRUE(bShown);
+    EXPECT_EQ(m_pView->m_bDeviceStoppedPending, 1);
+    EXPECT_EQ(m_pView->m_elemState.m_x[2], 1) << "the flip stays";
+    m_pView->OnTimer(TIMER_DEVICE_POLL);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_EQ(m_pView->m_pPollThread, nullptr);
 }
 
 // A relay that stops during monitoring: the poll reports it and the main window ends monitoring.
