@@ -103,9 +103,10 @@ public:
     void StartMonitoring() override { m_view.StartMonitoring(); }
     void JoinPollWorker() override { m_view.JoinPollWorker(); }
     void StopMonitoring(bool bEndOnly) override { m_view.StopMonitoring(bEndOnly); }
+    // Without a relay on the line there is nothing to stop.
     bool LinkDown() const override {
         const CRH5LADDERView* pLink = g_pLinkView ? g_pLinkView : &m_view;
-        return pLink->m_bLinkDown != 0;
+        return pLink->m_bLinkDown != 0 || !m_view.m_bOnline;
     }
     void FinishStop() override {
         m_view.LayoutPanel(1, 0, 0);
