@@ -304,6 +304,12 @@ void CMainFrame::OnDeviceStopped(wxThreadEvent&) {
     CRH5LADDERView* pView = GetActiveProgramView();
     if (!pView || !pView->m_bMonitoring)
         return;
+    // Inside an exchange's message window the port is still held, and the worker that ending
+    // monitoring joins may be waiting for it: the view's next tick tells the stop again.
+    if (CCommProtocol::ExchangesOnThisThread() > 0 || pView->TicksHeld()) {
+        pView->m_bDeviceStoppedPending = 1;
+        return;
+    }
     pView->OnMonitor();
     SetStatusPane(PANE_LINK, LoadResString(pView->m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
     m_dock.Update();

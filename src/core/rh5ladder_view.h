@@ -16,6 +16,7 @@
 #include "core/ladder_canvas.h"
 #include "core/view_groups.h"
 #include "link/comm_protocol.h"
+#include "link/monitor_poll.h"
 #include "link/ui/view_link_host.h"
 #include "link/ui/view_timers.h"
 #include "link/view_timer_ids.h"
@@ -364,6 +365,25 @@ public:
     int ProgramModelCode() const;
     // Toggles monitoring of the connected device (command 32775).
     void OnMonitor();
+    // Run (32779, Ctrl+R): offline the simulation starts, online monitoring. Stop (32781): the
+    // simulation or monitoring ends and a connected relay is stopped. End monitoring (32783): the
+    // relay keeps running.
+    void OnRun();
+    void OnStopDevice();
+    void OnEndMonitor();
+    // What monitoring on and off do to the view around the exchanges: the LCD, the cells, the flag,
+    // the panels, the timers and the status pane; bEndOnly keeps the relay's N markers and the poll.
+    void StartMonitoring();
+    void StopMonitoring(bool bEndOnly);
+    // What the next poll cycle depends on: the firmware and the program's model.
+    MonitorPollSetup PollSetup() const;
+    // The forced changes of the I/O panel; a cycle started before the last one is not shown.
+    int m_nForces = 0;
+    int m_nForcesAtPollStart = 0;
+    // A stop of the relay reported while an exchange of this thread was running, handled by the next tick.
+    int m_bDeviceStoppedPending = 0;
+    // Invalidates the view's window.
+    void Refresh() { InvalidateView(); }
     // Toggles the simulation (command 32777).
     void OnSimulation();
     // Connects to a device (command 32801).

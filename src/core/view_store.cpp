@@ -15,6 +15,7 @@
 #include "editor/find_dlg.h"
 #include "editor/find_operand_dlg.h"
 #include "editor/find_result_dlg.h"
+#include "link/my_thread.h"
 #include "link/serial_port.h"
 #include "model/undo_ring.h"
 #include "panel/lcd_builtin_glyphs.h"
@@ -85,8 +86,12 @@ CRH5LADDERView::~CRH5LADDERView() {
     // The link is the view's: it ends with it.
     if (g_pLinkView == this && m_bOnline)
         g_serialPort.CloseLocked();
-    // No poll cycle may touch the store once members start to go; the device link ends monitoring
-    // and joins its worker here when it is built.
+    // No poll cycle may touch the store once members start to go.
+    if (m_pPollThread) {
+        m_pPollThread->Join();
+        delete m_pPollThread;
+        m_pPollThread = nullptr;
+    }
     ReleasePanels();
     DestroyPanel(m_pAnalogValuePanel);  // File New keeps this panel, so only the destructor releases it
     if (m_pProgress)

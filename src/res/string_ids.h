@@ -176,9 +176,10 @@ constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
 
 // Reading the relay's program (reslib/strings/upload.txt): its messages and the progress texts of its
 // sections.
-constexpr unsigned IDS_UPLOAD_NOT_READY = 61603;   // the relay's status does not allow the read
-constexpr unsigned IDS_UPLOAD_SAVE_FIRST = 61604;  // offer to save the modified program first
-constexpr unsigned IDS_UPLOAD_FAILED = 62012;      // the read stopped; the open program is unchanged
+constexpr unsigned IDS_UPLOAD_NOT_READY = 61603;      // the relay's status does not allow the read
+constexpr unsigned IDS_UPLOAD_SAVE_FIRST = 61604;     // offer to save the modified program first
+constexpr unsigned IDS_MONITOR_UPLOAD_OFFER = 61616;  // monitoring on: read the relay's program first?
+constexpr unsigned IDS_UPLOAD_FAILED = 62012;         // the read stopped; the open program is unchanged
 constexpr unsigned IDS_UPLOAD_LINES = 61606;
 constexpr unsigned IDS_UPLOAD_T = 61607;
 constexpr unsigned IDS_UPLOAD_C = 61608;

@@ -616,9 +616,27 @@ int CSimEngine::SimulatePwm(int i) {
 // ---- link blocks ----------------------------------------------------------------------------------
 
 int CSimEngine::SimulateLink(int i) {
-    const uint8_t* r = RecordOf(BlockTable::L, i + 1);
-    if (!r || i < 0 || i >= RUN_LINK_BLOCKS || !m_run.m_linkCoil[i])
+    if (i < 0 || i >= RUN_LINK_BLOCKS || !m_run.m_linkCoil[i])
         return 0;
+    return MoveLinkWords(i) ? 1 : 0;
+}
+
+void CSimEngine::MonitorLinkBlocks() {
+    const ProgramImage& program = m_program.m_program;
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        const ProgramLine& line = program.Line(nLine);
+        if (line.m_byCoilLetter != 'L' || m_run.m_cellPower[nLine][3].m_nCurrent != 1)
+            continue;
+        const int nNumber = HexNumberValue(char(line.m_szCoilNumber[0]), char(line.m_szCoilNumber[1]));
+        if (nNumber >= 1 && nNumber <= RUN_LINK_BLOCKS)
+            MoveLinkWords(nNumber - 1);
+    }
+}
+
+bool CSimEngine::MoveLinkWords(int i) {
+    const uint8_t* r = RecordOf(BlockTable::L, i + 1);
+    if (!r)
+        return false;
     const int nWords = r[1] >> 4;
     const int nMode = r[1] & 0x0F;
     // The first element is a 1-based binary number; elements past the family's end are not moved.
@@ -665,7 +683,7 @@ int CSimEngine::SimulateLink(int i) {
         m_hooks.OnLinkInputsReceived();
     if (nMode == 1 || nMode == 2)
         m_hooks.OnLinkWordsChanged();
-    return 1;
+    return true;
 }
 
 // ---- arithmetic, PID, multiplexer, ramp, registers, move and shift blocks --------------------------

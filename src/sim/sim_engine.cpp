@@ -342,6 +342,17 @@ void CSimEngine::UpdateLiveStrips() {
 
 // ---- power flow -----------------------------------------------------------------------------------
 
+void ResetRunCells(const ProgramData& program, RunState& run) {
+    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+        for (int nCell = 0; nCell < RUN_CELLS; ++nCell) {
+            const int nLetter =
+                nCell < LINE_CONTACT_CELLS ? LadderCellIndex(nLine, nCell) : LadderCoilLetterIndex(nLine);
+            run.m_cellConducts[nLine][nCell] = program.m_lines[nLetter] == '-' ? 1 : 0;
+            run.m_cellPower[nLine][nCell] = {1, 1};
+        }
+    }
+}
+
 void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
     for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
         const ProgramLine& line = program.Line(nLine);
@@ -399,13 +410,14 @@ void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan) {
     }
 }
 
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines) {
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines, FlowRules rules) {
     FlowPlan plan;
     BuildFlowPlan(lines, plan);
-    RunPowerFlow(state, lines, plan, nLines);
+    RunPowerFlow(state, lines, plan, nLines, rules);
 }
 
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const FlowPlan& plan, int nLines) {
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const FlowPlan& plan, int nLines,
+                  FlowRules rules) {
     auto& power = state.m_cellPower;
     auto& conducts = state.m_cellConducts;
     nLines = std::clamp(nLines, 0, RUN_LINES);
@@ -469,11 +481,13 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
                     edgeAfter(K, false);
                 }
             } else if (nLast > nLine) {
+                // The relay's falling-edge contact feeds its own line only.
+                const bool bOwnLine = rules == FlowRules::Monitor;
                 bool w = false;
                 for (int K = nLine; K <= nLast && !w; ++K)
-                    w = (fallingAt(K) && conducts[K][k] == 1) || (K < nLast && fed(K + 1));
+                    w = (!bOwnLine && fallingAt(K) && conducts[K][k] == 1) || (K < nLast && fed(K + 1));
                 for (int K = nLine; K <= nLast; ++K) {
-                    write(K, w ? 1 : -1);
+                    write(K, bOwnLine && fallingAt(K) ? (conducts[K][k] == 1 ? 1 : -1) : (w ? 1 : -1));
                     edgeAfter(K, false);
                 }
             } else {
@@ -783,12 +797,5 @@ void CSimEngine::ClearForStop() {
     }
     m_values.fSimClock5 = 0.0f;
     m_values.fSimClock14 = 0.0f;
-    for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
-        for (int nCell = 0; nCell < RUN_CELLS; ++nCell) {
-            const int nLetter =
-                nCell < LINE_CONTACT_CELLS ? LadderCellIndex(nLine, nCell) : LadderCoilLetterIndex(nLine);
-            r.m_cellConducts[nLine][nCell] = m_program.m_lines[nLetter] == '-' ? 1 : 0;
-            r.m_cellPower[nLine][nCell] = {1, 1};
-        }
-    }
+    ResetRunCells(m_program, r);
 }

@@ -74,12 +74,18 @@ struct FlowLine {
     uint8_t m_linkDown;
 };
 
+// How a falling-edge contact beyond the first column takes part in a group of linked lines. The
+// simulation lets it feed the whole group; the monitor shows the relay, whose falling-edge contact
+// decides only its own line and adds nothing to the group's value.
+enum class FlowRules { Simulation, Monitor };
+
 // Lets power flow from the left rail through the three contact columns of the 300 lines, writing the
 // nodes of m_cellPower and the states of the edge contacts in columns 1 and 2 (m_cellConducts). The
 // contacts' states in m_cellConducts are read as they stand. Node 0 of each line is never written.
 // With nLines below 300 only the first nLines lines flow: the caller knows the others are settled
 // (lines of no element that no link or edge joins to another, whose nodes no longer change).
-void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines = RUN_LINES);
+void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLines = RUN_LINES,
+                  FlowRules rules = FlowRules::Simulation);
 
 // The order in which the power flow visits the lines, worked out once from the flow lines: the lines
 // that depend on nothing but themselves, then per column, top to bottom, the other lines whose node
@@ -100,7 +106,10 @@ struct FlowPlan {
 void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan);
 // RunPowerFlow with the plan of the same flow lines already built.
 void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const FlowPlan& plan,
-                  int nLines = RUN_LINES);
+                  int nLines = RUN_LINES, FlowRules rules = FlowRules::Simulation);
+// The cells of a stopped program: a plain wire conducts, nothing else does, and every node is powered
+// now and before (so no edge fires when the program runs again).
+void ResetRunCells(const ProgramData& program, RunState& run);
 // The flow description of the program's lines with the vertical links taken from m_links.
 void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]);
 
@@ -141,6 +150,10 @@ public:
     void PowerFlow();
     // Drives every line's coil from its node 3, lines 0..299 in order.
     void DriveCoils();
+    // The link blocks of a monitored relay: every line whose coil is an L block and whose coil node is
+    // powered moves its words between the element states and the link table, as the block does when
+    // simulated. An L number outside L01..L08 (a file can hold one) is passed over.
+    void MonitorLinkBlocks();
     // Evaluates one block coil (index = block number - 1) and returns the element state it gives.
     int SimulateBlock(char cPrefix, char cLetter, int nIndex);
     // The ramp step of AR block index + 1, its operands already resolved.
@@ -266,6 +279,8 @@ private:
     int SimulateRtc(int nIndex);
     int SimulatePwm(int nIndex);
     int SimulateLink(int nIndex);
+    // The words of link block nIndex moved, whatever its coil; false for a block of no record.
+    bool MoveLinkWords(int nIndex);
     // AS (bMul false) or MD block nIndex.
     int SimulateArith(bool bMul, int nIndex);
     int SimulatePid(int nIndex);

@@ -191,6 +191,7 @@ TEST_F(MainFrameTest, DeviceStoppedEndsMonitoringOnTheInterfaceThread) {
 
     m_pView->m_bMonitoring = 1;
     m_pView->m_bOnline = 1;
+    m_pView->m_bLinkDown = 1;  // no relay on the line: ending monitoring sends it no stop
     std::thread([this] { wxQueueEvent(m_pFrame, new wxThreadEvent(WM_DEVICE_STOPPED)); }).join();
     EXPECT_EQ(m_pView->m_bMonitoring, 1) << "nothing happens on the worker's thread";
     wxTheApp->ProcessPendingEvents();

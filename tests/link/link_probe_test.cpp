@@ -288,3 +288,56 @@ TEST(LinkProbe, ThePanelRunnerConnectsToTheRelayOnItsPort) {
 }
 
 }  // namespace
+
+namespace {
+
+// Monitoring from the command line: on as the editor switches it on (the file is the program, so no
+// read of the relay's), the cycles' state lines, and an end that leaves the relay running.
+TEST(LinkProbe, MonitorsTheRelayAndEndsWithItRunning) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nStation = 4;
+        s.nFirmwareMinor = 2;
+        s.elements = {{'X', "1"}, {'Q', "01"}};
+    });
+    const std::string strFile = WriteFixtureFile(4, {}, "-monitor");
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " monitor " + strFile + " --cycles 2");
+    std::filesystem::remove(strFile);
+    ASSERT_EQ(run.nExit, 0) << run.strErr << run.strOut;
+    size_t nLines = 0;
+    for (size_t at = run.strOut.find("I="); at != std::string::npos; at = run.strOut.find("I=", at + 1))
+        ++nLines;
+    EXPECT_EQ(nLines, 2u) << run.strOut;
+    EXPECT_NE(run.strOut.find("X=100000000000"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("Q=01000000"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("time="), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strErr.find("(no)"), std::string::npos) << run.strErr;
+    std::string strSent;
+    for (const RelayRequest& r : relay.Requests())
+        strSent += r.strLetters + " ";
+    EXPECT_NE(strSent.find("RU "), std::string::npos) << strSent;
+    EXPECT_EQ(strSent.find("ST "), std::string::npos) << strSent;
+    EXPECT_TRUE(relay.State().bRunning);
+}
+
+TEST(LinkProbe, RunsAndStopsTheRelay) {
+    CRelayEmulator relay;
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " run");
+    EXPECT_EQ(run.nExit, 0) << run.strErr << run.strOut;
+    EXPECT_NE(run.strOut.find("mode RUN\n"), std::string::npos) << run.strOut;
+    const ProbeRun stop = RunProbe("--port " + relay.SlavePath() + " stop");
+    EXPECT_EQ(stop.nExit, 0) << stop.strErr << stop.strOut;
+    EXPECT_NE(stop.strOut.find("mode STOP\n"), std::string::npos) << stop.strOut;
+    EXPECT_FALSE(relay.State().bRunning);
+}
+
+// A relay that cannot be monitored now: the editor's message, and the status 1.
+TEST(LinkProbe, MonitoringARelayThatIsNotReadyFails) {
+    CRelayEmulator relay;
+    relay.SetReply("SR", "120000");
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " run");
+    EXPECT_EQ(run.nExit, 1) << run.strOut;
+    EXPECT_NE(run.strErr.find("message: The relay is not ready"), std::string::npos) << run.strErr;
+}
+
+}  // namespace

@@ -338,6 +338,23 @@ std::string CRelayEmulator::Head(char cMark) const {
     return str;
 }
 
+int RelayStateCount(char cLetter, bool bNewFrames) {
+    struct Count {
+        char cLetter;
+        int nNew;
+        int nOld;
+    };
+    static constexpr Count COUNTS[] = {
+        {'I', 12, 12}, {'X', 12, 12}, {'Y', 12, 12}, {'Q', 8, 8},   {'L', 8, 8},
+        {'Z', 4, 4},   {'M', 63, 15}, {'N', 63, 0},  {'H', 31, 15}, {'T', 31, 15},
+        {'C', 31, 15}, {'G', 31, 15}, {'R', 31, 15}, {'S', 1, 0},   {'P', 2, 1},
+    };
+    for (const Count& c : COUNTS)
+        if (c.cLetter == cLetter)
+            return bNewFrames ? c.nNew : c.nOld;
+    return 0;
+}
+
 std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetters,
                                                     const std::string& strParams) const {
     const std::string strCommand = strLetters + strParams;
@@ -353,6 +370,18 @@ std::optional<std::string> CRelayEmulator::ReplyFor(const std::string& strLetter
     if (pOwn)
         return Close(strGood + *pOwn);
     const RelayState& s = m_state;
+    const bool bNewFrames = HasNewFrameSet(s.nFirmwareMajor + s.nFirmwareMinor / 10.0);
+    if (strLetters == "CR" && strParams.size() == 3 && strParams.substr(1) == "FF") {
+        const int nCount = RelayStateCount(strParams[0], bNewFrames);
+        if (nCount == 0)
+            return std::nullopt;
+        const auto it = s.elements.find(strParams[0]);
+        std::string strStates = it == s.elements.end() ? std::string() : it->second;
+        strStates.resize(size_t(nCount), '0');
+        return Close(strGood + strStates);
+    }
+    if (!bNewFrames && strCommand == "BRP01")
+        return Close(strGood + char('0' + s.nPwmStep % 10) + std::string(13, '0'));
     if (m_live)
         if (const auto live = LiveReplyData(
                 *m_live, HasNewFrameSet(s.nFirmwareMajor + s.nFirmwareMinor / 10.0), strLetters, strParams))
@@ -475,6 +504,10 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
         // station is; a broken frame gets the frame error.
         if (request.nStation != m_state.nStation && request.strLetters != "IR")
             return {};
+        if (m_state.nStopAfter > 0 && --m_state.nStopAfter == 0) {
+            m_state.bRunning = false;
+            m_state.nStopAfter = -1;
+        }
         if (!m_faults.empty()) {
             plan = m_faults.front();
             m_faults.pop_front();
@@ -501,6 +534,13 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
                          : OldDownloadLength(request.strLetters, p) > 0) {
                 const size_t nKey = std::min(MemoryKeyChars(request.strLetters), p.size());
                 m_memory[request.strLetters + p.substr(0, nKey)] = p.substr(nKey);
+            }
+            if (request.strLetters == "CW" && p.size() >= 4 && HexValue(p, 1, 2) >= 1) {
+                std::string& strStates = m_state.elements[p[0]];
+                const size_t nAt = size_t(HexValue(p, 1, 2) - 1);
+                if (strStates.size() <= nAt)
+                    strStates.resize(nAt + 1, '0');
+                strStates[nAt] = p[3] == '1' ? '1' : '0';
             }
             if (request.strLetters == "RU")
                 m_state.bRunning = true;

@@ -80,7 +80,17 @@ struct RelayState {
     std::string strSummerTime = std::string(25, '0');
     int nLanguage = 1;
     int nExpansions = 0;  // the expansion modules the "ER" reply reports
+    // The element states the "CR" reads report, by family letter, one '0' or '1' per element from
+    // number 1 ({'X', "001"}: X03 on); a family not set reads as all off. "CW" writes into them.
+    std::map<char, std::string> elements;
+    int nPwmStep = 0;  // P01's selected step, which the old firmware's "BRP" "P01" read reports
+    // A scripted stop: the relay's program stops by itself once this many more requests came; -1 never.
+    int nStopAfter = -1;
 };
+
+// How many elements a "CR" reply of family cLetter reports, in the new (bNewFrames) or the old
+// frame set; 0 for a family the relay does not read.
+int RelayStateCount(char cLetter, bool bNewFrames);
 
 // The relay's download memory: what the program frames of a new-firmware download put into the relay,
 // so the tests compare it with the records and the upload's replies are made from it.

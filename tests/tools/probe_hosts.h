@@ -18,7 +18,7 @@
 // The probe's own host: online while the port is open; what the exchange would show goes to stderr.
 class CProbeLink : public ILinkHost, public ILinkUser {
 public:
-    bool IsMonitoring() const override { return false; }
+    bool IsMonitoring() const override { return m_bMonitoring; }
     bool IsOnline() const override { return m_bOnline; }
     bool IsUploading() const override { return false; }
     bool IsDownloading() const override { return false; }
@@ -29,7 +29,7 @@ public:
     }
     void SetUploading(bool) override {}
     void SetDownloading(bool) override {}
-    void SetLinkDown() override {}
+    void SetLinkDown() override { m_bLinkDown = true; }
     void SetPostUploadFix() override {}
     float FirmwareVersion() const override { return m_fFirmware; }
     int DocumentStation() const override { return m_nStation; }
@@ -63,6 +63,8 @@ public:
         done(std::nullopt);
     }
 
+    bool m_bMonitoring = false;
+    bool m_bLinkDown = false;
     bool m_bOnline = false;
     int m_nStation = 1;
     float m_fFirmware = 3.0f;
@@ -97,6 +99,7 @@ public:
     void RefreshAfterConnect(bool) override {}
 
     const std::string& FirmwareText() const { return m_strFirmware; }
+    const std::string& ModelText() const { return m_strModel; }
 
 private:
     CProbeLink& m_link;

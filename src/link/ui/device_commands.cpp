@@ -21,7 +21,8 @@ namespace {
 // every command that no one answers.
 constexpr int VIEW_LINK_COMMANDS[] = {
     res::ID_CONNECT,      res::ID_WRITE_PROGRAM,       res::ID_READ_PROGRAM, res::ID_DEVICE_PASSWORD,
-    res::ID_LCD_LANGUAGE, res::ID_COMPARE_WITH_DEVICE, res::ID_RTC_SETTING};
+    res::ID_LCD_LANGUAGE, res::ID_COMPARE_WITH_DEVICE, res::ID_RTC_SETTING,  res::ID_MONITOR,
+    res::ID_RUN,          res::ID_STOP_DEVICE,         res::ID_END_MONITOR};
 
 constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
 
@@ -42,6 +43,14 @@ void CRH5LADDERView::BindLinkCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnCompareWithDevice(); }, res::ID_COMPARE_WITH_DEVICE);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRtcSetting(); }, res::ID_RTC_SETTING);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnMonitor(); }, res::ID_MONITOR);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnRun(); }, res::ID_RUN);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnStopDevice(); }, res::ID_STOP_DEVICE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnEndMonitor(); }, res::ID_END_MONITOR);
     for (int nCommand : VIEW_LINK_COMMANDS)
         Bind(
             wxEVT_UPDATE_UI,

@@ -10,10 +10,12 @@
 #include "link/device_clock.h"
 #include "link/device_frame.h"
 #include "link/firmware_version.h"
+#include "link/my_thread.h"
 #include "link/view_timer_ids.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/input_switch_panel_dlg.h"
+#include "sim/ui/io_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
 
 void CViewTimer::Notify() {
@@ -231,6 +233,12 @@ void CRH5LADDERView::ReloadLcdCursorGlyph() {
 // The device poll: the idle status read while connected, the monitor's bookkeeping and panel
 // refresh, and the start of one poll cycle of the monitor's worker, in this order.
 void CRH5LADDERView::OnDevicePollTick() {
+    // A stop of the relay that came while an exchange of this thread was waiting is told now.
+    if (m_bDeviceStoppedPending) {
+        m_bDeviceStoppedPending = 0;
+        if (wxEvtHandler* pMain = FindMainFrame())
+            wxQueueEvent(pMain, new wxThreadEvent(WM_DEVICE_STOPPED));
+    }
     if (m_bOnline && !m_bUploading && !m_bDownloading) {
         g_pPollView = this;
         if (!ReadDeviceStatus())
@@ -259,8 +267,8 @@ void CRH5LADDERView::OnDevicePollTick() {
                 m_pAnalogValuePanel->ShowChannelValue(k, m_fAnalogOut[k]);
         }
     }
-    // TODO(simulation): while monitoring, the I/O panel (CIOPanelDlg::UpdateFromView) is refreshed
-    // here when its window exists.
+    if (m_bMonitoring && PanelHasWindow(m_pIOPanel))
+        m_pIOPanel->UpdateFromView(this);
     if (m_nDisplayMode == 1 || m_bMonitoring)
         InvalidateView();
 

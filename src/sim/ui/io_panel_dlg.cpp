@@ -9,6 +9,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/rh5ladder_view.h"
+#include "link/monitor_poll.h"
 #include "platform/ui/res_library.h"
 #include "res/bitmap_ids.h"
 #include "res/dialog_ids.h"
@@ -222,6 +223,40 @@ void CIOPanelDlg::Flip(int nId, int* pState) {
         pButton->SetState(*pState ? m_bmpOn : m_bmpOff, *pState != 0);
 }
 
+// The element a button names: its letter and number.
+std::pair<char, int> CIOPanelDlg::ElementOf(int nId, const int* pState) const {
+    const ElemState& e = m_pView->m_elemState;
+    struct Family {
+        int nFirstId;
+        int nButtons;
+        char cLetter;
+        const int32_t* pFirst;
+    };
+    const Family families[] = {
+        {res::IDC_IO_FIRST_I, BUTTONS_I, 'I', e.m_i},    {res::IDC_IO_FIRST_X, BUTTONS_X, 'X', e.m_x},
+        {res::IDC_IO_FIRST_Z, BUTTONS_Z, 'Z', e.m_z},    {res::IDC_IO_FIRST_M, BUTTONS_PAGE, 'M', e.m_m},
+        {res::IDC_IO_FIRST_N, BUTTONS_PAGE, 'N', e.m_n},
+    };
+    for (const Family& f : families)
+        if (nId >= f.nFirstId && nId < f.nFirstId + f.nButtons)
+            return {f.cLetter, int(pState - f.pFirst) + 1};
+    return {0, 0};
+}
+
+// The forced change of a monitored relay: under the display lock the state flips and shows at once,
+// the family's last reply takes it, and the force frame goes out. Only the user-interface thread
+// takes the lock, so it is never waited for: a click that finds it held (a force's own message
+// window) does nothing.
+void CIOPanelDlg::ForceOnRelay(int nId, int* pState) {
+    const auto [cLetter, nNumber] = ElementOf(nId, pState);
+    if (!cLetter || !g_evtStateLock.TryWait())
+        return;
+    Flip(nId, pState);
+    ++m_pView->m_nForces;
+    ForceMonitoredElement(m_pView->m_runState, cLetter, nNumber, *pState);
+    g_evtStateLock.Set();
+}
+
 void CIOPanelDlg::OnButton(int nId) {
     if (!m_pView)
         return;
@@ -233,10 +268,13 @@ void CIOPanelDlg::OnButton(int nId) {
     const bool bMonitoring = view.m_bMonitoring != 0;
     const bool bMarker = nId >= res::IDC_IO_FIRST_M;
     const bool bInput = nId < res::IDC_IO_FIRST_I + BUTTONS_I;
-    // TODO(monitoring): while monitoring a click forces the element on the relay under the display
-    // lock; until the forced write is built, the relay's states are left alone.
-    if (bMonitoring)
+    if (bMonitoring) {
+        if (bInput && !InputRoleOf(view.ProgramModelCode(), nId - res::IDC_IO_FIRST_I).bPlain)
+            return;
+        ForceOnRelay(nId, pState);
+        view.UpdateCellStates(1);
         return;
+    }
     if (bMarker) {
         g_evtStateLock.Wait();
         Flip(nId, pState);

@@ -7,6 +7,8 @@
 #include <wx/bitmap.h>
 #include <wx/dialog.h>
 
+#include <utility>
+
 #include "params/controls/hover_button.h"
 
 class CRH5LADDERView;
@@ -59,5 +61,7 @@ private:
     bool OnInitDialog();
     int* StateOf(int nId);
     void Flip(int nId, int* pState);
+    std::pair<char, int> ElementOf(int nId, const int* pState) const;
+    void ForceOnRelay(int nId, int* pState);
     wxBitmap m_bmpOn, m_bmpOff;
 };

@@ -128,7 +128,14 @@ INSTANTIATE_TEST_SUITE_P(Faults, UploadMidway, ::testing::ValuesIn(MIDWAY_FAILUR
 
 TEST_F(UploadTest, ARunningRelayIsHandedToMonitoringAndNothingIsRead) {
     m_relay.Update([](RelayState& s) { s.bRunning = true; });
-    Command(res::ID_READ_PROGRAM);
+    // Monitoring starts and offers the read itself; declined, nothing is read.
+    wxString strAsked;
+    wxTEST_DIALOG(
+        Command(res::ID_READ_PROGRAM),
+        CExpectWindow<CTextMsgDlg::CWindow>(
+            res::IDC_MSG_CANCEL, [&strAsked](CTextMsgDlg::CWindow& wnd) { strAsked = wnd.GetText(); }));
+    EXPECT_EQ(strAsked, LoadResString(res::IDS_MONITOR_UPLOAD_OFFER));
+    EXPECT_EQ(m_pView->m_bMonitoring, 1);
     EXPECT_EQ(m_pView->m_bUploading, 0);
     EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_UPLOAD));
     EXPECT_EQ(Requests("LR"), 0);

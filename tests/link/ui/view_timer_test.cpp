@@ -172,7 +172,10 @@ TEST_F(ViewTimerTest, WhileMonitoringTheDevicePollCountsTheActiveTextScreens) {
     View().m_elemState.m_h[1] = 1;  // H02, on since the last poll
     View().m_elemState.m_hPrev[1] = 1;
     View().m_elemState.m_h[6] = 1;  // H07, just come on
+    g_bLinkLost = 1;                // no relay here: the tick's poll worker reads nothing
     View().OnTimer(TIMER_DEVICE_POLL);
+    View().JoinPollWorker();
+    g_bLinkLost = 0;
     EXPECT_EQ(View().m_nActiveScreens, 2);
     EXPECT_EQ(View().m_nTextScreen, 7);
     EXPECT_EQ(View().m_nFirstActiveScreen, 2);

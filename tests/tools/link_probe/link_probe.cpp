@@ -24,8 +24,18 @@
 // (every question answered yes), prints a line per section as the read does, then one line per
 // difference as the result list shows it ("001 003 Coil cell": number, display row, kind), then
 // "differences: N" and the time and bytes; the exit status is 0 when the programs are equal, 1 when
-// they differ and 2 when the link failed (the editor's message on stderr). An unknown argument or a number
-// out of its range gives the usage lines and status 2.
+// they differ and 2 when the link failed (the editor's message on stderr).
+//   link_probe (--port PATH | --index N) [--station N] [--budget MS] monitor PROGRAM.prg [--cycles K]
+// monitor connects, switches monitoring on as the editor does (every question yes, the offer to read
+// the relay's program no: the file is the program), runs K poll cycles (1 unless given), each
+// followed by the state line of sim_run ("I=... G=..."), ends monitoring (the relay keeps running)
+// and prints the time line.
+//   link_probe (--port PATH | --index N) [--station N] [--budget MS] (run | stop)
+// run starts monitoring online on a new program of the relay's model and ends it again; stop stops
+// the relay as the editor's Stop does. Both then print "mode RUN" or "mode STOP" from a last "MR".
+// When monitoring does not start or an exchange fails, the editor's message goes to stderr and the
+// exit status is 1. An unknown argument or a number out of its range gives the usage lines and
+// status 2.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -44,6 +54,8 @@
 #include "link/device_frame.h"
 #include "link/firmware_version.h"
 #include "link/link_host.h"
+#include "link/monitor_poll.h"
+#include "link/monitor_run.h"
 #include "link/program_write.h"
 #include "link/serial_port.h"
 #include "link/station_search.h"
@@ -56,6 +68,7 @@
 #include "platform/archive.h"
 #include "platform/res_archive.h"
 #include "res/string_ids.h"
+#include "sim/sim_machine.h"
 
 namespace {
 
@@ -142,6 +155,125 @@ private:
     double m_fText;
     bool m_bRestart = false;
 };
+
+// Monitoring without a window: every question yes but the offer to read the relay's program, the
+// program of a file (or a new one) on a simulated relay whose states the poll fills in.
+class CProbeMonitor : public IMonitorHost {
+public:
+    CProbeMonitor(CProbeLink& link, CSimMachine& machine, int nModelCode, double fFirmwareText)
+        : m_link(link), m_machine(machine), m_nModelCode(nModelCode), m_fText(fFirmwareText) {}
+
+    void EndSimulation() override {}
+    bool CheckProgram() override {
+        const std::optional<ProgramFault> fault = FindProgramFault(*m_machine.m_pProgram, m_nModelCode);
+        if (fault)
+            m_link.ShowError(ProgramFaultMessage(*fault));
+        return !fault;
+    }
+    int DocumentStation() const override { return m_link.m_nStation; }
+    float FirmwareVersion() const override { return m_link.m_fFirmware; }
+    void ShowMessage(unsigned nStringId) override { m_link.ShowMessage(nStringId); }
+    bool Confirm(unsigned nStringId) override {
+        const bool bYes = nStringId != res::IDS_MONITOR_UPLOAD_OFFER;
+        std::fprintf(stderr, "question: %s (%s)\n",
+                     static_cast<const char*>(LoadResString(nStringId).utf8_str()), bYes ? "yes" : "no");
+        return bYes;
+    }
+    void PauseLcdBlink() override {}
+    unsigned ProgramPassword() const override { return unsigned(m_machine.m_pProgram->m_nProgramPassword); }
+    MonitorPasswordAnswer AskReadPassword() override { return {}; }
+    void SetPasswords(int) override {}
+    bool IsModified() const override { return false; }
+    void SaveProgramAs() override {}
+    void ArmUpload(int) override {}
+    bool IsUploading() const override { return false; }
+    bool RestartAfterWrite() const override { return false; }
+    void ClearRestartAfterWrite() override {}
+    void SetSystemSettings(int, int) override {}
+    void SetLanguages(int, int) override {}
+    void ArmRunAfterUpload() override {}
+    void StartMonitoring() override {
+        ResetRunCells(*m_machine.m_pProgram, m_machine.m_pProgram->m_runState);
+        m_link.m_bMonitoring = true;
+    }
+    void JoinPollWorker() override {}
+    void StopMonitoring(bool bEndOnly) override {
+        m_link.m_bMonitoring = false;
+        ClearMonitorState(m_machine.m_pProgram->m_runState, m_machine.m_elemState, m_machine.m_fAnalogIn,
+                          m_machine.m_fAnalogOut, bEndOnly);
+        ResetRunCells(*m_machine.m_pProgram, m_machine.m_pProgram->m_runState);
+    }
+    bool LinkDown() const override { return m_link.m_bLinkDown; }
+    void FinishStop() override {}
+
+    MonitorPollSetup PollSetup() const { return MonitorPollSetup{m_link.m_fFirmware, m_fText, m_nModelCode}; }
+
+private:
+    CProbeLink& m_link;
+    CSimMachine& m_machine;
+    int m_nModelCode;
+    double m_fText;
+};
+
+// The relay's mode from a last "MR": 1 running, 0 stopped, -1 when the exchange failed.
+int ProbeMode() {
+    std::array<uint8_t, 24> request{};
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    if (CCommProtocol::TransactForReply(
+            std::span(request).first(size_t(CCommProtocol::BuildReadMode(request))), CMD_MR, reply) !=
+        TRANSACT_GOOD)
+        return -1;
+    std::printf("mode %s\n", reply[7] == '1' ? "RUN" : "STOP");
+    return reply[7] == '1' ? 1 : 0;
+}
+
+// monitor, run and stop on a connected relay; the exit status.
+int RunMonitorCommand(CProbeLink& link, const std::string& strCommand, const std::string& strFile,
+                      int nModelCode, int nCycles) {
+    link.m_bOnline = false;
+    CProbeConnect connect(link);
+    if (RunConnect(ConnectChoice{}, connect) != ConnectResult::Connected)
+        return 1;
+    if (strCommand == "stop")
+        return StopDevice() && ProbeMode() >= 0 ? 0 : 1;
+    CSimMachine machine;
+    const bool bNew = strFile.empty();
+    const std::string& strModel = connect.ModelText();
+    if (bNew)
+        nModelCode = strModel.size() == 2 ? std::max(HexNumberValue(strModel[0], strModel[1]), 0) : 0;
+    else {
+        // The machine's engine works on its own program, so the file is read into it.
+        CArchive ar = CArchive::FromFile(strFile);
+        ProgramIdentity identity;
+        ReadProgramFile(ar, *machine.m_pProgram, identity);
+    }
+    CProbeMonitor host(link, machine, nModelCode, std::atof(connect.FirmwareText().c_str()));
+    const auto tStart = std::chrono::steady_clock::now();
+    if (MonitorOn(host) != MonitorOutcome::Started)
+        return 1;
+    int nStatus = 0;
+    for (int k = 0; k < (bNew ? 0 : nCycles); ++k) {
+        const MonitorPollOutcome outcome = PollDeviceState(machine.m_engine, host.PollSetup());
+        if (outcome != MonitorPollOutcome::Read) {
+            std::fprintf(stderr, "%s\n",
+                         outcome == MonitorPollOutcome::Stopped ? "the relay stopped" : "the poll failed");
+            nStatus = 1;
+            break;
+        }
+        std::printf("%s\n", machine.StateLine().c_str());
+        std::fflush(stdout);
+    }
+    EndMonitoring(host);
+    if (bNew)
+        return ProbeMode() >= 0 ? 0 : 1;
+    const auto nMs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart)
+            .count();
+    std::printf("time=%.1fms sent=%llu received=%llu\n", double(nMs) / 1000.0,
+                static_cast<unsigned long long>(g_serialPort.BytesSent()),
+                static_cast<unsigned long long>(g_serialPort.BytesReceived()));
+    return nStatus;
+}
 
 // The upload's progress as lines: one per section once its last request went.
 class CProbeUpload : public IUploadHost {
@@ -342,7 +474,10 @@ int Usage() {
         "[--station N | --search FIRST LAST]\n"
         "       link_probe (--port PATH | --index N) [--station N] [--budget MS] write PROGRAM.prg\n"
         "       link_probe (--port PATH | --index N) [--budget MS] [--station N] read OUT.prg\n"
-        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] compare PROGRAM.prg\n");
+        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] compare PROGRAM.prg\n"
+        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] monitor PROGRAM.prg "
+        "[--cycles K]\n"
+        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] (run | stop)\n");
     return 2;
 }
 
@@ -350,7 +485,9 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::string strPort;
-    int nIndex = -1, nStation = 1, nRepeat = 1, nBudget = -1;
+    int nIndex = -1, nStation = 1, nRepeat = 1, nBudget = -1, nCycles = 1;
+    std::string strMonitorFile;
+    std::string strRunStop;
     bool bConnect = false;
     bool bStationGiven = false;
     std::string strProgram;
@@ -369,6 +506,7 @@ int main(int argc, char** argv) {
         {"--station", 0, PROBE_STATION_LAST, {&nStation, nullptr}},
         {"--repeat", 1, PROBE_REPEAT_LAST, {&nRepeat, nullptr}},
         {"--budget", 0, PROBE_BUDGET_LAST_MS, {&nBudget, nullptr}},
+        {"--cycles", 1, PROBE_REPEAT_LAST, {&nCycles, nullptr}},
         {"--search", 0, PROBE_STATION_LAST, {&choice.nFirstStation, &choice.nLastStation}},
     };
     for (int i = 1; i < argc; ++i) {
@@ -404,6 +542,10 @@ int main(int argc, char** argv) {
             strReadFile = argv[++i];
         else if (strArg == "compare" && bHasValue && !IsOptionLike(argv[i + 1]))
             strCompareFile = argv[++i];
+        else if (strArg == "monitor" && bHasValue && !IsOptionLike(argv[i + 1]))
+            strMonitorFile = argv[++i];
+        else if (strArg == "run" || strArg == "stop")
+            strRunStop = strArg;
         else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
@@ -415,7 +557,8 @@ int main(int argc, char** argv) {
     }
     // A port, and either exchanges or the connect.
     const int nModes = int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty()) +
-                       int(!strReadFile.empty()) + int(!strCompareFile.empty());
+                       int(!strReadFile.empty()) + int(!strCompareFile.empty()) +
+                       int(!strMonitorFile.empty()) + int(!strRunStop.empty());
     if ((strPort.empty() && nIndex < 0) || nModes != 1)
         return Usage();
     if (strPort.empty()) {
@@ -434,7 +577,9 @@ int main(int argc, char** argv) {
     auto pProgram = std::make_unique<ProgramData>();
     ProgramIdentity identity;
     // The program the write sends or the compare reads beside the relay's.
-    const std::string& strProgramFile = strProgram.empty() ? strCompareFile : strProgram;
+    const std::string& strProgramFile = !strProgram.empty()       ? strProgram
+                                        : !strMonitorFile.empty() ? strMonitorFile
+                                                                  : strCompareFile;
     if (!strProgramFile.empty()) {
         try {
             CArchive ar = CArchive::FromFile(strProgramFile);
@@ -490,6 +635,15 @@ int main(int argc, char** argv) {
         CCommProtocol::SetLinkHost(nullptr);
         CCommProtocol::SetLinkUser(nullptr);
         return bWritten ? 0 : 1;
+    }
+
+    if (!strMonitorFile.empty() || !strRunStop.empty()) {
+        const int nStatus = RunMonitorCommand(link, strMonitorFile.empty() ? strRunStop : "monitor",
+                                              strMonitorFile, identity.m_nModelCode, nCycles);
+        g_serialPort.CloseLocked();
+        CCommProtocol::SetLinkHost(nullptr);
+        CCommProtocol::SetLinkUser(nullptr);
+        return nStatus;
     }
 
     // The read and the compare: their run, the time and bytes when the link held, then the port closed.

@@ -1,11 +1,15 @@
 // Test utility: the relay emulator on a pseudo-terminal, for trying the editor by hand.
 //   relay_emu [--station N] [--firmware MAJOR.MINOR] [--model HEX] [--running] [--password HEX]
+//             [--set LETTER=STATES]...
 // Prints the path of the pseudo-terminal to open (type it into the port dialog) and answers until
-// it is ended.
+// it is ended. --set gives a family's element states from number 1 ("--set I=101": I01 and I03 on);
+// while it runs, a line "set LETTER STATES" on standard input changes them, "stop" stops its program.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -31,7 +35,7 @@ constexpr long long EMU_PASSWORD_LAST = 0xFFFF;
 int Usage(const std::string& strWhat) {
     std::fprintf(stderr,
                  "relay_emu: %s\nusage: relay_emu [--station N] [--firmware MAJOR.MINOR] [--model HEX] "
-                 "[--running] [--password HEX]\n",
+                 "[--running] [--password HEX] [--set LETTER=STATES]...\n",
                  strWhat.c_str());
     return 2;
 }
@@ -45,6 +49,11 @@ int main(int argc, char** argv) {
         const char* pszValue = i + 1 < argc ? argv[i + 1] : "";
         if (strArg == "--running") {
             state.bRunning = true;
+            continue;
+        }
+        if (strArg == "--set" && std::strlen(pszValue) >= 2 && pszValue[1] == '=') {
+            state.elements[pszValue[0]] = pszValue + 2;
+            ++i;
             continue;
         }
         std::optional<long long> value;
@@ -90,6 +99,18 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnSignal);
     std::printf("%s\n", relay.SlavePath().c_str());
     std::fflush(stdout);
+    // The element states and the run flag change as the lines on standard input say.
+    std::thread([&relay] {
+        std::string strLine;
+        while (std::getline(std::cin, strLine)) {
+            char cLetter = 0;
+            char szStates[80] = {};
+            if (std::sscanf(strLine.c_str(), "set %c %79s", &cLetter, szStates) == 2)
+                relay.Update([&](RelayState& s) { s.elements[cLetter] = szStates; });
+            else if (strLine == "stop")
+                relay.Update([](RelayState& s) { s.bRunning = false; });
+        }
+    }).detach();
     while (!g_bStop && relay.IsOpen())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return 0;

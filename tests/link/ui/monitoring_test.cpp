@@ -1,0 +1,190 @@
+// Monitoring from the window against the relay emulator on a pseudo-terminal: on with the offer to
+// read the relay's program taken or declined, after a write's restart, off with the link lost, End
+// monitoring, a forced input from the I/O panel, and the relay's input live in the view.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/main_frame.h"
+#include "core/message_dlg.h"
+#include "core/rh5ladder_doc.h"
+#include "core/rh5ladder_view.h"
+#include "core/text_msg_dlg.h"
+#include "link/ui/link_view_fixture.h"
+#include "platform/res_archive.h"
+#include "res/command_ids.h"
+#include "res/dialog_ids.h"
+#include "res/string_ids.h"
+#include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/sim_panels.h"
+#include "support/expect_window.h"
+
+namespace {
+
+// The question window: its text kept, and OK (bYes) or Cancel pressed.
+CExpectWindow<CTextMsgDlg::CWindow> Answer(bool bYes, wxString& strAsked) {
+    return CExpectWindow<CTextMsgDlg::CWindow>(
+        bYes ? res::IDC_MSG_OK : res::IDC_MSG_CANCEL,
+        [&strAsked](CTextMsgDlg::CWindow& wnd) { strAsked = wnd.GetText(); });
+}
+
+class MonitoringTest : public CLinkViewTest {
+protected:
+    void SetUp() override {
+        CLinkViewTest::SetUp();
+        GoOnline();
+        m_pView->m_fFirmwareVersion = 3.0f;
+        m_pView->m_strFirmware = "3.0";
+        std::memcpy(m_pView->m_lines, "X01---------\x07Q01", 16);
+        m_pView->GetDocument()->Modify(false);
+    }
+    void TearDown() override {
+        if (m_pView)
+            m_pView->JoinPollWorker();
+        CLinkViewTest::TearDown();
+    }
+    std::string Sent() const {
+        std::string str;
+        for (const RelayRequest& r : m_relay.Requests())
+            str += r.strLetters + r.strParams + " ";
+        return str;
+    }
+    // Monitoring on with the offer declined.
+    void StartMonitoring() {
+        wxString strAsked;
+        wxTEST_DIALOG(Command(res::ID_MONITOR), Answer(false, strAsked));
+        ASSERT_EQ(strAsked, LoadResString(res::IDS_MONITOR_UPLOAD_OFFER));
+        ASSERT_EQ(m_pView->m_bMonitoring, 1);
+    }
+    // One poll cycle as the timer runs it: a worker started, and joined by the next tick's start.
+    void PollCycle() {
+        m_pView->StartPollWorker();
+        m_pView->JoinPollWorker();
+    }
+};
+
+TEST_F(MonitoringTest, OfferDeclinedStartsTheRelayAndTheMonitorTimers) {
+    StartMonitoring();
+    EXPECT_NE(Sent().find("SR MR RU "), std::string::npos) << Sent();
+    EXPECT_TRUE(m_relay.State().bRunning);
+    EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_MONITOR_START));
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_UPLOAD));
+    EXPECT_TRUE(Enabled(res::ID_END_MONITOR));
+}
+
+// The relay is started by the run-after-upload timer, after the upload has run.
+TEST_F(MonitoringTest, OfferTakenReadsTheProgramFirstAndStartsTheRelayAfterIt) {
+    wxString strAsked;
+    wxTEST_DIALOG(Command(res::ID_MONITOR), Answer(true, strAsked));
+    EXPECT_EQ(m_pView->m_bMonitoring, 1);
+    EXPECT_EQ(m_pView->m_bUploading, 1);
+    EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_UPLOAD));
+    EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_RUN_AFTER_UPLOAD));
+    EXPECT_EQ(Sent().find("RU"), std::string::npos) << Sent();
+    m_pView->OnTimer(TIMER_UPLOAD);
+    m_pView->OnTimer(TIMER_RUN_AFTER_UPLOAD);
+    const std::string strSent = Sent();
+    EXPECT_NE(strSent.find("LR"), std::string::npos) << strSent;
+    EXPECT_GT(strSent.find("RU"), strSent.rfind("LR")) << strSent;
+}
+
+TEST_F(MonitoringTest, AfterAWritesRestartNoQuestionIsAsked) {
+    m_pView->m_bRestartAfterWrite = 1;
+    Command(res::ID_MONITOR);
+    EXPECT_EQ(m_pView->m_bMonitoring, 1);
+    EXPECT_EQ(m_pView->m_bRestartAfterWrite, 0);
+    EXPECT_NE(Sent().find("RU"), std::string::npos) << Sent();
+}
+
+TEST_F(MonitoringTest, OffWithTheLinkLostTellsOnceAndSendsNoStop) {
+    StartMonitoring();
+    m_relay.ClearRequests();
+    m_pView->m_bLinkDown = 1;
+    g_bLinkLostNotice = 1;
+    wxString strShown;
+    wxTEST_DIALOG(Command(res::ID_MONITOR), ExpectMessage(strShown));
+    EXPECT_EQ(strShown, LoadResString(res::IDS_DEVICE_NO_ANSWER));
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_EQ(g_bLinkLostNotice, 0);
+    EXPECT_EQ(Sent().find("ST"), std::string::npos) << Sent();
+}
+
+TEST_F(MonitoringTest, OffStopsTheRelayAndEndKeepsItRunningWithTheNMarkers) {
+    StartMonitoring();
+    m_pView->m_elemState.m_n[0] = 1;
+    m_pView->m_elemState.m_m[0] = 1;
+    Command(res::ID_END_MONITOR);
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_EQ(m_pView->m_elemState.m_n[0], 1);
+    EXPECT_EQ(m_pView->m_elemState.m_m[0], 0);
+    EXPECT_TRUE(m_relay.State().bRunning);
+
+    StartMonitoring();
+    m_relay.ClearRequests();
+    Command(res::ID_STOP_DEVICE);  // switching off stops the relay, and the stop of its own again
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_EQ(Sent(), "ST ST ");
+    EXPECT_FALSE(m_relay.State().bRunning);
+}
+
+TEST_F(MonitoringTest, AnInputSetOnTheRelayTurnsItsWireLive) {
+    StartMonitoring();
+    m_relay.Update([](RelayState& s) { s.elements['X'] = "1"; });
+    PollCycle();
+    PollCycle();  // the flow follows the states of the cycle before
+    EXPECT_EQ(m_pView->m_elemState.m_x[0], 1);
+    EXPECT_EQ(m_pView->m_runState.m_cellConducts[0][0], 1);
+    EXPECT_EQ(m_pView->m_runState.m_cellPower[0][3].m_nCurrent, 1);
+}
+
+TEST_F(MonitoringTest, ClickedX03IsForcedOnceAndShownAtOnce) {
+    m_pView->m_bReopenPanel[4] = 1;
+    StartMonitoring();
+    ASSERT_TRUE(PanelHasWindow(m_pView->m_pIOPanel));
+    m_relay.ClearRequests();
+    m_pView->m_pIOPanel->OnButton(res::IDC_IO_FIRST_X + 2);
+    EXPECT_EQ(Sent(), "CWX031 ");
+    EXPECT_EQ(m_pView->m_elemState.m_x[2], 1);
+    PollCycle();
+    EXPECT_EQ(m_pView->m_elemState.m_x[2], 1);
+}
+
+// The force's exchange fails with the relay's error message; inside that message a worker waits for
+// the port and the relay's stop is reported. Ending monitoring there would join a worker that waits
+// for this thread: the stop is told again by the next tick and ends monitoring then.
+TEST_F(MonitoringTest, AFailingForceWhileAWorkerWaitsAndTheRelayStopsEndsCleanly) {
+    m_pView->m_bReopenPanel[4] = 1;
+    StartMonitoring();
+    ASSERT_TRUE(PanelHasWindow(m_pView->m_pIOPanel));
+    m_relay.Update([](RelayState& s) { s.bRunning = false; });
+    m_relay.QueueFaults(RelayFault::ErrorReply, 3);  // every attempt of the force
+    bool bShown = false;
+    wxTEST_DIALOG(m_pView->m_pIOPanel->OnButton(res::IDC_IO_FIRST_X + 2),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow&) {
+                      bShown = true;
+                      m_pView->StartPollWorker();
+                      wxQueueEvent(m_pFrame, new wxThreadEvent(WM_DEVICE_STOPPED));
+                      wxTheApp->ProcessPendingEvents();
+                      EXPECT_EQ(m_pView->m_bMonitoring, 1);
+                  }));
+    ASSERT_TRUE(bShown);
+    EXPECT_EQ(m_pView->m_bDeviceStoppedPending, 1);
+    EXPECT_EQ(m_pView->m_elemState.m_x[2], 1) << "the flip stays";
+    m_pView->OnTimer(TIMER_DEVICE_POLL);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_EQ(m_pView->m_pPollThread, nullptr);
+}
+
+// A relay that stops during monitoring: the poll reports it and the main window ends monitoring.
+TEST_F(MonitoringTest, ARelayThatStopsEndsMonitoringWithoutAStop) {
+    StartMonitoring();
+    m_relay.Update([](RelayState& s) { s.bRunning = false; });
+    m_relay.ClearRequests();
+    PollCycle();
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+}
+
+}  // namespace
