@@ -340,4 +340,37 @@ TEST(LinkProbe, MonitoringARelayThatIsNotReadyFails) {
     EXPECT_NE(run.strErr.find("message: The relay is not ready"), std::string::npos) << run.strErr;
 }
 
+// Forcing from the command line: the name is checked before anything is sent, then one force frame
+// and one poll cycle that shows the element in its new state.
+TEST(LinkProbe, ForcesOneElementAndShowsItInTheNextCycle) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) { s.bRunning = true; });
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " force M05 1");
+    ASSERT_EQ(run.nExit, 0) << run.strErr << run.strOut;
+    EXPECT_NE(run.strOut.find("M=000010000000000"), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("time="), std::string::npos) << run.strOut;
+    std::vector<std::string> forces;
+    for (const RelayRequest& r : relay.Requests())
+        if (r.strLetters == "CW")
+            forces.push_back(r.strParams);
+    EXPECT_EQ(forces, std::vector<std::string>{"M051"});
+}
+
+TEST(LinkProbe, ForcingAWrongNameSendsNothing) {
+    CRelayEmulator relay;
+    for (const char* szArgs : {"force M40 1", "force M05 2", "force m05 1", "force Q01 1", "force I0D 0"}) {
+        const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " " + szArgs);
+        EXPECT_EQ(run.nExit, 1) << szArgs;
+        EXPECT_NE(run.strErr.find("force ELEMENT 0|1"), std::string::npos) << szArgs << run.strErr;
+    }
+    EXPECT_TRUE(relay.Requests().empty());
+}
+
+TEST(LinkProbe, ForcingARelayInStopSaysThatItReadsNothing) {
+    CRelayEmulator relay;
+    const ProbeRun run = RunProbe("--port " + relay.SlavePath() + " force X03 1");
+    EXPECT_EQ(run.nExit, 1) << run.strOut;
+    EXPECT_NE(run.strErr.find("X03 reads nothing"), std::string::npos) << run.strErr;
+}
+
 }  // namespace

@@ -34,8 +34,13 @@
 // run starts monitoring online on a new program of the relay's model and ends it again; stop stops
 // the relay as the editor's Stop does. Both then print "mode RUN" or "mode STOP" from a last "MR".
 // When monitoring does not start or an exchange fails, the editor's message goes to stderr and the
-// exit status is 1. An unknown argument or a number out of its range gives the usage lines and
-// status 2.
+// exit status is 1.
+//   link_probe (--port PATH | --index N) [--station N] [--budget MS] force ELEMENT 0|1
+// force checks the element's name first (I01..I0C, X01..X0C, Z01..Z04, M01..M3F, N01..N3F: anything
+// else gives its usage line and status 1 with nothing sent), connects, switches the element as the
+// I/O panel does, runs one poll cycle and prints its state line, then the time line; the status is 0
+// when the cycle shows the forced state, else 1 with the element and what it reads on stderr.
+// An unknown argument or a number out of its range gives the usage lines and status 2.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -67,6 +72,7 @@
 #include "model/shared_codes.h"
 #include "platform/archive.h"
 #include "platform/res_archive.h"
+#include "probe_force.h"
 #include "res/string_ids.h"
 #include "sim/sim_machine.h"
 
@@ -275,6 +281,40 @@ int RunMonitorCommand(CProbeLink& link, const std::string& strCommand, const std
     return nStatus;
 }
 
+// force on a connected relay: the force frame, one poll cycle and its state line; the exit status.
+int RunForceCommand(CProbeLink& link, const ProbeForce& force) {
+    link.m_bOnline = false;
+    CProbeConnect connect(link);
+    if (RunConnect(ConnectChoice{}, connect) != ConnectResult::Connected)
+        return 1;
+    const auto tStart = std::chrono::steady_clock::now();
+    const std::string& strModel = connect.ModelText();
+    const int nModelCode = strModel.size() == 2 ? std::max(HexNumberValue(strModel[0], strModel[1]), 0) : 0;
+    ForceElement(force.strName, force.bOn);
+    CSimMachine machine;
+    const MonitorPollSetup setup{link.m_fFirmware, std::atof(connect.FirmwareText().c_str()), nModelCode};
+    const MonitorPollOutcome outcome = PollDeviceState(machine.m_engine, setup);
+    if (outcome == MonitorPollOutcome::Failed) {
+        std::fprintf(stderr, "link_probe: the poll failed\n");
+        return 1;
+    }
+    // A relay in STOP answers the cycle's mode read and nothing more: there is no state to show.
+    std::optional<int> nRead;
+    if (outcome == MonitorPollOutcome::Read) {
+        std::printf("%s\n", machine.StateLine().c_str());
+        nRead = ForcedStateIn(machine.m_elemState, force);
+    }
+    const auto nMs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart)
+            .count();
+    std::printf("time=%.1fms sent=%llu received=%llu\n", double(nMs) / 1000.0,
+                static_cast<unsigned long long>(g_serialPort.BytesSent()),
+                static_cast<unsigned long long>(g_serialPort.BytesReceived()));
+    const ProbeForceVerdict verdict = JudgeProbeForce(force, nRead);
+    std::fputs(verdict.strMessage.c_str(), stderr);
+    return verdict.nStatus;
+}
+
 // The upload's progress as lines: one per section once its last request went.
 class CProbeUpload : public IUploadHost {
 public:
@@ -477,7 +517,9 @@ int Usage() {
         "       link_probe (--port PATH | --index N) [--budget MS] [--station N] compare PROGRAM.prg\n"
         "       link_probe (--port PATH | --index N) [--budget MS] [--station N] monitor PROGRAM.prg "
         "[--cycles K]\n"
-        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] (run | stop)\n");
+        "       link_probe (--port PATH | --index N) [--budget MS] [--station N] (run | stop)\n"
+        "%s",
+        PROBE_FORCE_USAGE);
     return 2;
 }
 
@@ -488,6 +530,7 @@ int main(int argc, char** argv) {
     int nIndex = -1, nStation = 1, nRepeat = 1, nBudget = -1, nCycles = 1;
     std::string strMonitorFile;
     std::string strRunStop;
+    std::optional<ProbeForce> force;
     bool bConnect = false;
     bool bStationGiven = false;
     std::string strProgram;
@@ -546,7 +589,17 @@ int main(int argc, char** argv) {
             strMonitorFile = argv[++i];
         else if (strArg == "run" || strArg == "stop")
             strRunStop = strArg;
-        else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
+        else if (strArg == "force") {
+            // The name is checked before the port opens, so a wrong one sends nothing.
+            force = i + 2 < argc ? ParseProbeForce(argv[i + 1], argv[i + 2]) : std::nullopt;
+            if (!force) {
+                std::fprintf(stderr,
+                             "link_probe: force needs an element the relay lets the PC switch and 0 or 1\n%s",
+                             PROBE_FORCE_USAGE);
+                return 1;
+            }
+            i += 2;
+        } else if (bHasValue && FindExchange(strArg + " " + argv[i + 1]))
             exchanges.push_back(FindExchange(strArg + " " + argv[++i]));
         else if (FindExchange(strArg))
             exchanges.push_back(FindExchange(strArg));
@@ -558,7 +611,7 @@ int main(int argc, char** argv) {
     // A port, and either exchanges or the connect.
     const int nModes = int(!exchanges.empty()) + int(bConnect) + int(!strProgram.empty()) +
                        int(!strReadFile.empty()) + int(!strCompareFile.empty()) +
-                       int(!strMonitorFile.empty()) + int(!strRunStop.empty());
+                       int(!strMonitorFile.empty()) + int(!strRunStop.empty()) + int(force.has_value());
     if ((strPort.empty() && nIndex < 0) || nModes != 1)
         return Usage();
     if (strPort.empty()) {
@@ -637,9 +690,10 @@ int main(int argc, char** argv) {
         return bWritten ? 0 : 1;
     }
 
-    if (!strMonitorFile.empty() || !strRunStop.empty()) {
-        const int nStatus = RunMonitorCommand(link, strMonitorFile.empty() ? strRunStop : "monitor",
-                                              strMonitorFile, identity.m_nModelCode, nCycles);
+    if (!strMonitorFile.empty() || !strRunStop.empty() || force) {
+        const int nStatus = force ? RunForceCommand(link, *force)
+                                  : RunMonitorCommand(link, strMonitorFile.empty() ? strRunStop : "monitor",
+                                                      strMonitorFile, identity.m_nModelCode, nCycles);
         g_serialPort.CloseLocked();
         CCommProtocol::SetLinkHost(nullptr);
         CCommProtocol::SetLinkUser(nullptr);
