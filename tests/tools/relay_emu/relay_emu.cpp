@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     relay.SetState(state);
+    // A relay answers the monitor's value reads too: its timers, counters, analog values and block
+    // results all start at zero.
+    relay.UpdateLiveValues([](RelayLiveValues&) {});
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::printf("%s\n", relay.SlavePath().c_str());
