@@ -231,16 +231,7 @@ void ClearMonitorState(RunState& r, ElemState& elem, float (&fAnalogIn)[8], floa
     std::fill(std::begin(fAnalogOut), std::end(fAnalogOut), 0.0f);
     std::fill(std::begin(r.m_fAqValue), std::end(r.m_fAqValue), 0.0f);
     std::fill(std::begin(r.m_vValue), std::end(r.m_vValue), 0);
-    std::fill(std::begin(r.m_timerRun), std::end(r.m_timerRun), TimerRun{});
-    std::fill(std::begin(r.m_counterRun), std::end(r.m_counterRun), CounterRun{});
-    std::fill(std::begin(r.m_compareRun), std::end(r.m_compareRun), CompareRun{});
-    std::fill(std::begin(r.m_addSubRun), std::end(r.m_addSubRun), ArithRun{});
-    std::fill(std::begin(r.m_mulDivRun), std::end(r.m_mulDivRun), ArithRun{});
-    std::fill(std::begin(r.m_pidRun), std::end(r.m_pidRun), PidRun{});
-    std::fill(std::begin(r.m_muxRun), std::end(r.m_muxRun), MuxRun{});
-    std::fill(std::begin(r.m_moveRun), std::end(r.m_moveRun), MoveRun{});
-    std::fill(std::begin(r.m_rtcCoil), std::end(r.m_rtcCoil), 0);
-    std::fill(std::begin(r.m_linkCoil), std::end(r.m_linkCoil), 0);
+    ClearBlockRuns(r);
     if (!bEndOnly)
         for (PwmRun& pwm : r.m_pwmRun) {
             pwm.m_nCoil = pwm.m_nCoilPrev = pwm.m_nPeriod = pwm.m_nOnTime = 0;

@@ -304,3 +304,8 @@ inline int32_t AqMode(const RunState& state, int nChannel) {
 void ResetRunState(RunState& state, int64_t nNowMs);
 // The same with the stamp taken from the monotonic clock.
 void ResetRunState(RunState& state);
+// Clears the run records that a stopped program, simulated or monitored, starts again from: the
+// timers, counters, comparators, the AS, MD, PI, MX and MU blocks, the real-time and link coils.
+// The ramps, P blocks, registers and analog values are left to the caller, whose rules for them
+// differ.
+void ClearBlockRuns(RunState& state);

@@ -774,17 +774,8 @@ void CSimEngine::ClearForStop() {
     std::fill(std::begin(r.m_atRun), std::end(r.m_atRun), AnalogIoRun{});
     std::fill(std::begin(r.m_aqRun), std::end(r.m_aqRun), AnalogIoRun{});
     std::fill(std::begin(r.m_fAqValue), std::end(r.m_fAqValue), 0.0f);
-    std::fill(std::begin(r.m_timerRun), std::end(r.m_timerRun), TimerRun{});
-    std::fill(std::begin(r.m_counterRun), std::end(r.m_counterRun), CounterRun{});
-    std::fill(std::begin(r.m_compareRun), std::end(r.m_compareRun), CompareRun{});
-    std::fill(std::begin(r.m_addSubRun), std::end(r.m_addSubRun), ArithRun{});
-    std::fill(std::begin(r.m_mulDivRun), std::end(r.m_mulDivRun), ArithRun{});
-    std::fill(std::begin(r.m_pidRun), std::end(r.m_pidRun), PidRun{});
-    std::fill(std::begin(r.m_muxRun), std::end(r.m_muxRun), MuxRun{});
+    ClearBlockRuns(r);
     std::fill(std::begin(r.m_rampRun), std::end(r.m_rampRun), RampRun{});
-    std::fill(std::begin(r.m_moveRun), std::end(r.m_moveRun), MoveRun{});
-    std::fill(std::begin(r.m_rtcCoil), std::end(r.m_rtcCoil), 0);
-    std::fill(std::begin(r.m_linkCoil), std::end(r.m_linkCoil), 0);
     // Registers from 201 on hold the channel settings, which are saved with the program.
     for (int i = 0; i < RUN_DATA_REGS; ++i) {
         DataRegRun& reg = r.m_dataRegRun[i];
