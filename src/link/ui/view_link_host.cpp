@@ -21,18 +21,26 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {
+namespace {}  // namespace
 
-// Runs fn now on the user-interface thread, or hands it over from another thread.
-template <typename Fn>
-void OnUiThread(Fn fn) {
-    if (wxThread::IsMain())
-        fn();
-    else if (wxTheApp)
-        wxTheApp->CallAfter(fn);
+CViewLinkHost::~CViewLinkHost() {
+    *m_pAlive = false;
 }
 
-}  // namespace
+void CViewLinkHost::OnUiThread(std::function<void(CRH5LADDERView*)> fn) {
+    if (wxThread::IsMain()) {
+        fn(&m_view);
+        return;
+    }
+    if (!wxTheApp)
+        return;
+    // The worker may finish an exchange just before its view closes: what it handed over then finds
+    // the view gone and does nothing.
+    wxTheApp->CallAfter([pAlive = m_pAlive, pView = &m_view, fn = std::move(fn)] {
+        if (*pAlive)
+            fn(pView);
+    });
+}
 
 bool CViewLinkHost::IsMonitoring() const {
     return m_view.m_bMonitoring != 0;
@@ -52,7 +60,7 @@ bool CViewLinkHost::IsDownloading() const {
 
 void CViewLinkHost::SetOnline(bool bOnline) {
     m_view.m_bOnline = bOnline ? 1 : 0;
-    OnUiThread([pView = &m_view] { pView->ShowLinkState(); });
+    OnUiThread([](CRH5LADDERView* pView) { pView->ShowLinkState(); });
 }
 
 void CViewLinkHost::SetUploading(bool bUploading) {
@@ -84,7 +92,7 @@ int CViewLinkHost::DocumentStation() const {
 void CViewLinkHost::SetDocumentStation(int nStation) {
     if (CRH5LADDERDoc* pDoc = m_view.GetProgramDoc())
         pDoc->m_nStationNo = nStation;
-    OnUiThread([pView = &m_view, nStation] {
+    OnUiThread([nStation](CRH5LADDERView* pView) {
         pView->RenumberLinkBlocks();
         pView->ShowStatusPane(PANE_STATION, wxString::Format("%.2d", nStation));
     });
@@ -99,15 +107,15 @@ int CViewLinkHost::SearchLast() const {
 }
 
 void CViewLinkHost::SetViewTimer(int nId, int nMs) {
-    OnUiThread([pView = &m_view, nId, nMs] { pView->SetViewTimer(nId, nMs); });
+    OnUiThread([nId, nMs](CRH5LADDERView* pView) { pView->SetViewTimer(nId, nMs); });
 }
 
 void CViewLinkHost::KillViewTimer(int nId) {
-    OnUiThread([pView = &m_view, nId] { pView->KillViewTimer(nId); });
+    OnUiThread([nId](CRH5LADDERView* pView) { pView->KillViewTimer(nId); });
 }
 
 void CViewLinkHost::HideProgress() {
-    OnUiThread([pView = &m_view] {
+    OnUiThread([](CRH5LADDERView* pView) {
         if (pView->m_pProgress && pView->m_pProgress->IsShown())
             pView->m_pProgress->Hide();
     });
@@ -115,7 +123,7 @@ void CViewLinkHost::HideProgress() {
 
 // Posted in either case: the exchange never waits for the main window's handler.
 void CViewLinkHost::PostDeviceStopped() {
-    OnUiThread([pView = &m_view] {
+    OnUiThread([](CRH5LADDERView* pView) {
         if (wxEvtHandler* pMain = pView->MainWindow())
             wxQueueEvent(pMain, new wxThreadEvent(WM_DEVICE_STOPPED));
     });
@@ -136,7 +144,7 @@ void CViewLinkHost::SetSummerTime(int nMode, const int (&rule)[5]) {
 }
 
 void CViewLinkHost::ShowError(const wxString& strText) {
-    OnUiThread([pView = &m_view, strText] {
+    OnUiThread([strText](CRH5LADDERView* pView) {
         pView->m_dlgMessage.m_strText = strText;
         pView->m_dlgMessage.DoModal(pView->GetFrame());
     });
@@ -160,7 +168,7 @@ bool CViewLinkHost::AskAdoptStation(int nStation) {
 // at once there, or handed over from the monitor's worker. An exchange started it, so it shows no
 // message of its own when nothing answers.
 void CViewLinkHost::SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) {
-    OnUiThread([pView = &m_view, nFirst, nLast, done] {
+    OnUiThread([nFirst, nLast, done](CRH5LADDERView* pView) {
         CStationSearchDlg dlg;
         dlg.m_nFirst = nFirst;
         dlg.m_nLast = nLast;

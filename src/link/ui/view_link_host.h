@@ -3,6 +3,10 @@
 // user-interface thread and runs there later, so the worker never waits for a window.
 #pragma once
 
+#include <atomic>
+#include <functional>
+#include <memory>
+
 #include "link/link_host.h"
 
 class CRH5LADDERView;
@@ -10,6 +14,9 @@ class CRH5LADDERView;
 class CViewLinkHost : public ILinkHost, public ILinkUser {
 public:
     explicit CViewLinkHost(CRH5LADDERView& view) : m_view(view) {}
+    ~CViewLinkHost() override;
+    CViewLinkHost(const CViewLinkHost&) = delete;
+    CViewLinkHost& operator=(const CViewLinkHost&) = delete;
 
     bool IsMonitoring() const override;
     bool IsOnline() const override;
@@ -38,5 +45,10 @@ public:
     void SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) override;
 
 private:
+    // Runs fn on the view now on the user-interface thread, or hands it over from another thread; a
+    // hand-over that arrives after the view is gone is dropped.
+    void OnUiThread(std::function<void(CRH5LADDERView*)> fn);
+
     CRH5LADDERView& m_view;
+    std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
 };
