@@ -884,7 +884,7 @@ int CSimEngine::SimulateDataReg(int i) {
     ResolveBlockOperands(ekDR, i);
     DataRegRun& run = m_run.m_dataRegRun[i];
     if (run.m_nCoil)
-        run.m_nValue = DecodeOperandValue(r + 1);
+        run.m_nValue = OperandValue(BlockOperands(ekDR, i)[0]);
     return 0;
 }
 

@@ -104,11 +104,17 @@ CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValue
     : m_program(program), m_run(program.m_runState), m_elem(elemState), m_values(values), m_hooks(hooks) {
     for (const BlockTableInfo& info : BLOCK_TABLES)
         m_recordBase[size_t(info.table)] = program.m_blockTables.Record(info.table, 1);
+    InitOperandCodes();
 }
 
 // ---- the decoded program --------------------------------------------------------------------------
 
 void CSimEngine::Refresh() {
+    const uint8_t* pTables = m_program.m_blockTables.Bytes();
+    if (std::memcmp(m_source.tables, pTables, sizeof m_source.tables) != 0) {
+        std::memcpy(m_source.tables, pTables, sizeof m_source.tables);
+        ++m_nTablesGeneration;
+    }
     const int nRows = m_program.RowsInUse();
     if (m_bCompiled && m_source.nRows == nRows &&
         std::memcmp(m_source.lines, m_program.m_lines, sizeof m_source.lines) == 0 &&
@@ -132,19 +138,32 @@ CSimEngine::CellCode CSimEngine::DecodeCell(char cPrefix, char cLetter, int nInd
     return MakeCell(IsInvertedLetter(cLetter) ? CellKind::Inverse : CellKind::State, family.p + nIndex);
 }
 
-// Every cell's state is nAdd + nMul x *pState: a constant reads a zero, an inverted contact is
-// 1 - state, and a cell that keeps its state reads itself (its pointer is set where it is placed).
 CSimEngine::CellCode CSimEngine::MakeCell(CellKind kind, const int32_t* pState) {
-    static const int32_t nZero = 0;
-    switch (kind) {
+    return {pState, kind};
+}
+
+void CSimEngine::AddStore(const CellCode& code, int nLine, int nCell) {
+    static_assert(RUN_LINES * RUN_CELLS <= UINT16_MAX && ELEM_STATE_COUNT <= UINT16_MAX);
+    CellStoreList* pLists = nCell == LINE_COIL_CELL ? m_coilStores : m_contactStores;
+    auto add = [&](StoreForm form, int nState) {
+        CellStoreList& list = pLists[form];
+        list.stores[list.nStores++] = {uint16_t(nState), uint16_t(nLine * RUN_CELLS + nCell)};
+    };
+    switch (code.kind) {
+        case CellKind::Keep:
+            break;
+        case CellKind::Off:
+            add(STORE_CONSTANT, 0);
+            break;
         case CellKind::On:
-            return {&nZero, 1, 0, kind};
+            add(STORE_CONSTANT, 1);
+            break;
         case CellKind::State:
-            return {pState, 0, 1, kind};
+            add(STORE_COPY, int(code.pState - ElemStates(m_elem)));
+            break;
         case CellKind::Inverse:
-            return {pState, 1, -1, kind};
-        default:
-            return {&nZero, 0, 1, kind};
+            add(STORE_INVERSE, int(code.pState - ElemStates(m_elem)));
+            break;
     }
 }
 
@@ -165,12 +184,16 @@ void CSimEngine::Compile() {
             ++nShown;
     m_nShownLines = nShown;
 
+    bool bBlankLine[RUN_LINES];  // every cell empty: all four show 0
+    for (int nForm = 0; nForm < STORE_FORMS; ++nForm)
+        m_contactStores[nForm].nStores = m_coilStores[nForm].nStores = 0;
     for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
         const uint8_t* pLine = m_source.lines + PROG_LINE_BYTES * nLine;
+        CellCode cells[RUN_CELLS];
         for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
             const uint8_t* pCell = pLine + 4 * k;
             const char c = char(pCell[0]);
-            CellCode& code = m_cells[nLine][k];
+            CellCode& code = cells[k];
             if (c == ' ')
                 code = MakeCell(CellKind::Off);
             else if (c == '-')
@@ -194,13 +217,12 @@ void CSimEngine::Compile() {
         const char cPrefix = char(pLine[LINE_COIL_PREFIX]);
         const char cLetter = char(pLine[LINE_COIL_LETTER]);
         const int nIndex = CellIndex(pLine + LINE_COIL_LETTER);
-        m_cells[nLine][LINE_COIL_CELL] =
+        cells[LINE_COIL_CELL] =
             cLetter == ' ' ? MakeCell(CellKind::Off) : DecodeCell(cPrefix, cLetter, nIndex);
         for (int nCell = 0; nCell < RUN_CELLS; ++nCell)
-            if (m_cells[nLine][nCell].kind == CellKind::Keep)
-                m_cells[nLine][nCell].pState = &m_run.m_cellConducts[nLine][nCell];
-        m_bBlankLine[nLine] = std::all_of(std::begin(m_cells[nLine]), std::end(m_cells[nLine]),
-                                          [](const CellCode& code) { return code.kind == CellKind::Off; });
+            AddStore(cells[nCell], nLine, nCell);
+        bBlankLine[nLine] = std::all_of(std::begin(cells), std::end(cells),
+                                        [](const CellCode& code) { return code.kind == CellKind::Off; });
 
         CoilCode& coil = m_coils[nLine];
         coil = {nullptr, int16_t(nIndex), CoilKind::None, cPrefix, cLetter};
@@ -281,7 +303,7 @@ void CSimEngine::Compile() {
         const FlowLine& flow = m_flow[nLine];
         const bool bJoined = flow.m_linkDown != 0 || (nLine > 0 && m_flow[nLine - 1].m_linkDown != 0) ||
                              (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) != 0;
-        if (!m_bBlankLine[nLine] || bJoined)
+        if (!bBlankLine[nLine] || bJoined)
             m_nUsedLines = nLine + 1;
     }
 }
@@ -300,23 +322,32 @@ void CSimEngine::StoreCellState(char cPrefix, char cLetter, int nIndex, int nLin
 
 void CSimEngine::UpdateCellStates() {
     Refresh();
-    StoreCells(RUN_CELLS);
+    StoreCells(CellPass::All);
     UpdateLiveStrips();
 }
 
-void CSimEngine::StoreCells(int nCells, int nLines) {
-    const int nLast = std::min(m_nShownLines, nLines);
-    for (int nLine = 0; nLine < nLast; ++nLine) {
-        int32_t* pConducts = m_run.m_cellConducts[nLine];
-        if (m_bBlankLine[nLine]) {
-            std::fill(pConducts, pConducts + RUN_CELLS, 0);
-            continue;
-        }
-        for (int nCell = 0; nCell < nCells; ++nCell) {
-            const CellCode& code = m_cells[nLine][nCell];
-            pConducts[nCell] = code.nAdd + code.nMul * *code.pState;
-        }
-    }
+void CSimEngine::StoreCells(CellPass pass, int nLines) {
+    const int nLimit = std::clamp(std::min(m_nShownLines, nLines), 0, RUN_LINES) * RUN_CELLS;
+    Store(m_contactStores, pass == CellPass::AfterCoils ? STORE_CONSTANT : STORE_FORMS, nLimit);
+    if (pass != CellPass::Contacts)
+        Store(m_coilStores, STORE_FORMS, nLimit);
+}
+
+void CSimEngine::Store(const CellStoreList (&lists)[STORE_FORMS], int nForms, int nLimit) {
+    const int32_t* pStates = ElemStates(m_elem);
+    int32_t* pConducts = &m_run.m_cellConducts[0][0];
+    // The lists run line by line: the stores below the limit come first.
+    auto each = [nLimit](const CellStoreList& list, auto store) {
+        const CellStore* pEnd = std::lower_bound(list.stores, list.stores + list.nStores, nLimit,
+                                                 [](CellStore s, int n) { return s.nCell < n; });
+        for (const CellStore* p = list.stores; p != pEnd; ++p)
+            store(*p);
+    };
+    static_assert(STORE_COPY < STORE_INVERSE && STORE_INVERSE < STORE_CONSTANT);
+    each(lists[STORE_COPY], [=](CellStore s) { pConducts[s.nCell] = pStates[s.nState]; });
+    each(lists[STORE_INVERSE], [=](CellStore s) { pConducts[s.nCell] = 1 - pStates[s.nState]; });
+    if (nForms > STORE_CONSTANT)
+        each(lists[STORE_CONSTANT], [=](CellStore s) { pConducts[s.nCell] = s.nState; });
 }
 
 void CSimEngine::UpdateLiveStrips() {
@@ -370,7 +401,7 @@ void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
 void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan) {
     plan.nLone = 0;
     for (int k = 0; k < LINE_CONTACT_CELLS; ++k)
-        plan.nPlain[k] = plan.nSpans[k] = 0;
+        plan.nPlain[k] = plan.nWatched[k] = plan.nSpans[k] = 0;
     // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
     // itself: its three nodes follow from its own contacts at once. The others are swept column by
     // column; skipping a lone line there changes no group.
@@ -389,21 +420,32 @@ void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan) {
         for (int j = 0; j < nJoined;) {
             const int nLine = joined[j];
             if (!(lines[nLine].m_linkDown & byBit)) {
-                // A line whose node no falling-edge contact decides and no edge contact watches
-                // follows from its own contact, as a lone line does.
+                // A line whose node no falling-edge contact decides follows from its own contact, as
+                // a lone line does.
                 const bool bFalling = c >= 2 && lines[nLine].m_edge[k] == 'd';
                 const bool bWatched = c <= 2 && lines[nLine].m_edge[c] != 0;
-                if (bFalling || bWatched)
-                    plan.spans[k][plan.nSpans[k]++] = {int16_t(nLine), int16_t(nLine)};
-                else
+                if (bFalling) {
+                    plan.spans[k][plan.nSpans[k]++] = {int16_t(nLine), int16_t(nLine), bFalling, bWatched};
+                } else {
                     plan.plain[k][plan.nPlain[k]++] = int16_t(nLine);
+                    if (bWatched)
+                        plan.watched[k][plan.nWatched[k]++] = int16_t(nLine);
+                }
                 ++j;
                 continue;
             }
             int nLast = nLine;
             while (nLast < RUN_LINES - 1 && (lines[nLast].m_linkDown & byBit))
                 ++nLast;
-            plan.spans[k][plan.nSpans[k]++] = {int16_t(nLine), int16_t(nLast)};
+            FlowPlan::Span span{int16_t(nLine), int16_t(nLast), false, false};
+            for (int K = nLine; K <= nLast; ++K) {
+                span.bFalling |= c >= 2 && lines[K].m_edge[k] == 'd';
+                span.bWatched |= c <= 2 && lines[K].m_edge[c] != 0;
+            }
+            // The last line can carry a link mark with no line below to join: it keeps the general
+            // path, which knows a group of one linked line.
+            span.bFalling |= nLast == nLine;
+            plan.spans[k][plan.nSpans[k]++] = span;
             while (j < nJoined && joined[j] <= nLast)
                 ++j;
         }
@@ -460,12 +502,26 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
             const int nLine = plan.plain[k][j];
             write(nLine, 2 * int((power[nLine][k].m_nCurrent == 1) & (conducts[nLine][k] == 1)) - 1);
         }
+        // The edge contacts right of them, which the next column reads. A rising edge of a plain
+        // node needs the power at its left, so the unpowered case needs no care of its own.
+        for (int j = 0; j < plan.nWatched[k] && plan.watched[k][j] < nLines; ++j)
+            edgeAfter(plan.watched[k][j], false);
         const FlowPlan::Span* pSpan = plan.spans[k];
         const FlowPlan::Span* pEnd = pSpan + plan.nSpans[k];
         for (; pSpan != pEnd && pSpan->nFirst < nLines; ++pSpan) {
             const int nLine = pSpan->nFirst;
             const int nLast = pSpan->nLast;
-            if (!(lines[nLine].m_linkDown & (1 << k))) {
+            if (!pSpan->bFalling) {
+                // Powered when any of its lines feeds it.
+                bool x = false;
+                for (int K = nLine; K <= nLast; ++K)
+                    x |= fed(K);
+                for (int K = nLine; K <= nLast; ++K)
+                    write(K, x ? 1 : -1);
+                if (pSpan->bWatched)
+                    for (int K = nLine; K <= nLast; ++K)
+                        edgeAfter(K, false);
+            } else if (!(lines[nLine].m_linkDown & (1 << k))) {
                 // A group of one line: powered from the left through its contact, or by its own
                 // falling-edge contact.
                 const bool bPowered = power[nLine][k].m_nCurrent == 1;
@@ -525,7 +581,8 @@ void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
         nCoilPrev = nCoil;
         nCoil = on;
     };
-    auto evaluate = [&] { *coil.pState = SimulateBlock(coil.cPrefix, coil.cLetter, i); };
+    // The coil's kind already tells which block it is.
+    auto evaluate = [&coil](int nState) { *coil.pState = nState; };
     switch (coil.kind) {
         case CoilKind::None:
             break;
@@ -550,7 +607,7 @@ void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
             break;
         case CoilKind::T:
             edgeRecord(m_run.m_timerRun[i].m_nCoil, m_run.m_timerRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateTimer(i));
             break;
         case CoilKind::C: {
             // A fast counter keeps its fast input's previous state where the coil's would be.
@@ -559,57 +616,57 @@ void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
             if (!pRecord || (pRecord[1] >> 4) != 7)
                 run.m_nCoilPrev = run.m_nCoil;
             run.m_nCoil = on;
-            evaluate();
+            evaluate(SimulateCounter(i));
             break;
         }
         case CoilKind::AR:
             edgeRecord(m_run.m_rampRun[i].m_nCoil, m_run.m_rampRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateRampBlock(i));
             break;
         case CoilKind::DR:
             edgeRecord(m_run.m_dataRegRun[i].m_nCoil, m_run.m_dataRegRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateDataReg(i));
             break;
         case CoilKind::R:
             m_run.m_rtcCoil[i] = on;
-            evaluate();
+            evaluate(SimulateRtc(i));
             break;
         case CoilKind::G:
             m_run.m_compareRun[i].m_nCoil = on;
-            evaluate();
+            evaluate(SimulateCompare(i));
             break;
         case CoilKind::P:
             edgeRecord(m_run.m_pwmRun[i].m_nCoil, m_run.m_pwmRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulatePwm(i));
             break;
         case CoilKind::L:
             m_run.m_linkCoil[i] = on;
-            evaluate();
+            evaluate(SimulateLink(i));
             break;
         case CoilKind::AS:
             edgeRecord(m_run.m_addSubRun[i].m_nCoil, m_run.m_addSubRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateArith(false, i));
             break;
         case CoilKind::Shift:
             // The shift block's state is its coil: the evaluation decides it.
             edgeRecord(m_run.m_shiftRun.m_nCoil, m_run.m_shiftRun.m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateShift(i));
             break;
         case CoilKind::MD:
             edgeRecord(m_run.m_mulDivRun[i].m_nCoil, m_run.m_mulDivRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateArith(true, i));
             break;
         case CoilKind::PI:
             edgeRecord(m_run.m_pidRun[i].m_nCoil, m_run.m_pidRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulatePid(i));
             break;
         case CoilKind::MX:
             edgeRecord(m_run.m_muxRun[i].m_nCoil, m_run.m_muxRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateMux(i));
             break;
         case CoilKind::MU:
             edgeRecord(m_run.m_moveRun[i].m_nCoil, m_run.m_moveRun[i].m_nCoilPrev);
-            evaluate();
+            evaluate(SimulateMove(i));
             break;
     }
 }
@@ -623,13 +680,14 @@ void CSimEngine::RunScan(int32_t (&snapshot)[ELEM_OUTPUT_RUN]) {
     m_bClockRead = false;
     m_bMsRead = false;
     Refresh();
+    ReadAnalogCounts();
     const int nLines = ScanLines();
     // Before the power flow only the contacts are read; the coil cells and the live strips show the
     // states the coils leave.
-    StoreCells(LINE_CONTACT_CELLS, nLines);
+    StoreCells(CellPass::Contacts, nLines);
     RunPowerFlow(m_run, m_flow, m_flowPlan, nLines);
     DriveAll(nLines);
-    StoreCells(RUN_CELLS, nLines);
+    StoreCells(CellPass::AfterCoils, nLines);
     UpdateLiveStrips();
     ShiftOutputs();
     SimulateAnalogOutputs();

@@ -6,11 +6,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/program_data.h"
 #include "model/run_state.h"
 
 class CSimInputStates;
+
+// The element states as one array, in ElemState's order: its families follow each other without a
+// gap, so a family's first element and a number find a state.
+inline const int32_t* ElemStates(const ElemState& e) {
+    return reinterpret_cast<const int32_t*>(&e);
+}
 
 // A moment of a clock, as the real-time switches read it. The year has two digits; Sunday is weekday 0.
 struct SimClockTime {
@@ -89,17 +96,25 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLine
 
 // The order in which the power flow visits the lines, worked out once from the flow lines: the lines
 // that depend on nothing but themselves, then per column, top to bottom, the other lines whose node
-// follows from their own contact there, and the spans left: a line with an edge contact that decides
-// or watches the node, or the lines nFirst..nLast linked at the column.
+// follows from their own contact there (an edge contact may watch it), and the spans left: a line
+// with a falling-edge contact that decides the node, or the lines nFirst..nLast linked at the column.
 struct FlowPlan {
+    // bFalling: a line of the span has a falling-edge contact that decides its node; without one the
+    // span's node is powered when any of its lines feeds it. bWatched: an edge contact of the span
+    // watches the node.
     struct Span {
         int16_t nFirst;
         int16_t nLast;
+        bool bFalling;
+        bool bWatched;
     };
     int16_t lone[RUN_LINES];
     int nLone;
     int16_t plain[LINE_CONTACT_CELLS][RUN_LINES];
     int nPlain[LINE_CONTACT_CELLS];
+    // The plain lines whose node an edge contact right of it watches.
+    int16_t watched[LINE_CONTACT_CELLS][RUN_LINES];
+    int nWatched[LINE_CONTACT_CELLS];
     Span spans[LINE_CONTACT_CELLS][RUN_LINES];
     int nSpans[LINE_CONTACT_CELLS];
 };
@@ -124,6 +139,19 @@ constexpr int SIM_MAX_REF_DEPTH = 6;
 struct SimRefFault {
     std::string strName;
     int nNumber;
+};
+
+// A block operand compiled from its record's bytes: a constant, a run value read as it stands (no more
+// than nValue; an analog input's count is read once per scan), or the bytes decoded again at every
+// evaluation, for the voltages and the AQ and DR forms, which work their values out each time. The scan
+// resolves every block's operands on every evaluation, and the tables seldom change.
+struct OperandCode {
+    enum class Kind : uint8_t { Constant, Value, Decode };
+    Kind kind;
+    uint8_t nDigits;  // 0 for an OperandRef, else the ValueSource's digits
+    uint8_t bytes[3];
+    int32_t nValue;
+    const int32_t* pValue;
 };
 
 struct SimTimerStep;
@@ -207,12 +235,11 @@ public:
     CSimHooks& m_hooks;
 
 private:
-    // One cell decoded from the program: what UpdateCellStates stores into it.
+    // One cell decoded from the program: what UpdateCellStates stores into it. State and Inverse
+    // read the element state at pState.
     enum class CellKind : uint8_t { Keep, Off, On, State, Inverse };
     struct CellCode {
         const int32_t* pState;
-        int32_t nAdd;
-        int32_t nMul;
         CellKind kind;
     };
     static CellCode MakeCell(CellKind kind, const int32_t* pState = nullptr);
@@ -256,10 +283,15 @@ private:
     }
     uint8_t* m_recordBase[size_t(BlockTable::Count)];
 
-    // Brings the decoded program up to date when the lines, links or rows changed since the last scan.
+    // Brings the decoded program up to date when the lines, links or rows changed since the last scan,
+    // and the compiled operands when the block tables did.
     void Refresh();
     void Compile();
-    void StoreCells(int nCells, int nLines = RUN_LINES);
+    // The cells the scan stores before the power flow (the contacts), after the coils (the coils,
+    // and the contacts the coils may have changed: a constant one they cannot), or all of them.
+    enum class CellPass { Contacts, AfterCoils, All };
+    // Stores the cells of a pass in the first nLines lines.
+    void StoreCells(CellPass pass, int nLines = RUN_LINES);
     void DriveAll(int nLines = RUN_LINES);
     CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
     void UpdateLiveStrips();
@@ -297,6 +329,27 @@ private:
     int64_t ScanMs();
     int DecodeOperandAt(const uint8_t* pBytes, int nDepth);
     int ReferenceValue(int nKind, int nNumber, int nDepth);
+    // The run value a reference of OperandKind nKind reads as it stands: null for the other kinds
+    // and for a number outside the family.
+    const int32_t* RunValueOf(int nKind, int nNumber) const;
+
+    OperandCode CompileOperandRef(const uint8_t* pBytes) const;
+    OperandCode AnalogCode(int nNumber, int nCap = INT32_MAX) const;
+    OperandCode CompileValueSource(const uint8_t* pBytes, int nDigits) const;
+    void CompileBlockOperands(int nKind, int nNumber, const uint8_t* pRecord, OperandCode* pCodes) const;
+    int OperandValue(const OperandCode& code);
+    // The compiled operands of block nIndex + 1 of ElementKind nKind, compiled again when the block
+    // tables changed since; null for a kind without operands and a number outside its table.
+    const OperandCode* BlockOperands(int nKind, int nIndex);
+    void InitOperandCodes();
+    // The counts of the analog inputs A01..A08 the compiled operands read, taken from the panel
+    // values once per scan, or at a resolution outside one.
+    void ReadAnalogCounts();
+    int32_t m_nAnalogCounts[8]{};
+    std::vector<OperandCode> m_operandCodes;
+    // The tables' generation each block's operands were compiled in; 0 never.
+    std::vector<uint32_t> m_operandGeneration;
+    uint32_t m_nTablesGeneration = 1;
     int AnalogInputValue(int nNumber) const;
     int VoltageValue(int nNumber);
     int PwmStep(const uint8_t* pRecord) const;
@@ -309,12 +362,31 @@ private:
         uint8_t links[RUN_LINES * PROG_LINE_BYTES];
         uint8_t rowFlags[PROG_MAX_ROWS];
         int nRows;
+        uint8_t tables[sizeof(BlockParamTables)];
     };
     Decoded m_source{};
     bool m_bCompiled = false;
     int m_nShownLines = 0;
-    CellCode m_cells[RUN_LINES][RUN_CELLS]{};
-    bool m_bBlankLine[RUN_LINES]{};  // every cell empty: all four show 0
+    // The cells the cell states are stored into, line by line, contacts apart from coils since the
+    // scan stores the contacts alone before the power flow, and by the form of the store: a copy of
+    // the element state at nState of ElemStates, its inverse (1 - state), or the constant nState.
+    // A cell that keeps its state (an edge contact beyond the first column, a letter of no element)
+    // has none: nothing but the power flow and the start write it. The scan walks the lists twice, so
+    // they are flat and small.
+    struct CellStore {
+        uint16_t nState;
+        uint16_t nCell;  // line x RUN_CELLS + cell
+    };
+    enum StoreForm { STORE_COPY, STORE_INVERSE, STORE_CONSTANT, STORE_FORMS };
+    struct CellStoreList {
+        CellStore stores[RUN_LINES * LINE_CONTACT_CELLS];
+        int nStores;
+    };
+    CellStoreList m_contactStores[STORE_FORMS]{};
+    CellStoreList m_coilStores[STORE_FORMS]{};
+    void AddStore(const CellCode& code, int nLine, int nCell);
+    // Stores the cells of the first nForms forms of one set of lists that lie before cell nLimit.
+    void Store(const CellStoreList (&lists)[STORE_FORMS], int nForms, int nLimit);
     CoilCode m_coils[RUN_LINES]{};
     FlowLine m_flow[RUN_LINES]{};
     FlowPlan m_flowPlan{};

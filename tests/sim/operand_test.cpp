@@ -117,6 +117,42 @@ TEST_F(OperandTest, TheRunRecordsGetTheirOperandsHeldInRange) {
     Engine().ResolveBlockOperands(ekMU, 15);
 }
 
+// The scan compiles a block's operands once; a record that changes between scans, a run value and an
+// analog input read at a scan, and a record changed outside a scan are all seen at once.
+TEST_F(OperandTest, ARegisterFollowsItsRecordAndItsSourceFromScanToScan) {
+    Line(0, "I01 --- --- : DR05");
+    Start();
+    State("I01") = 1;
+    uint8_t* dr = Rec(BlockTable::DR, 5);
+    const DataRegRun& reg = Run().m_dataRegRun[4];
+    struct Step {
+        const char* pszWhat;
+        uint8_t bytes[3];
+        float fA01;
+        int nT03;
+        int nExpected;
+    };
+    const Step steps[] = {
+        {"the constant 40", {0x00, 0x00, 0x40}, 0.0f, 0, 40},
+        {"the record now holds 41", {0x00, 0x00, 0x41}, 0.0f, 0, 41},
+        {"T03 as it stands", {0x40, 0x03, 0x00}, 0.0f, 7, 7},
+        {"T03 moved on", {0x40, 0x03, 0x00}, 0.0f, 9, 9},
+        {"A01 in hundredths", {0x30, 0x01, 0x00}, 2.5f, 0, 250},
+        {"A01 moved by the panel", {0x30, 0x01, 0x00}, 4.0f, 0, 400},
+    };
+    for (const Step& step : steps) {
+        std::copy(std::begin(step.bytes), std::end(step.bytes), dr + 1);
+        m_sim.m_fAnalogIn[0] = step.fA01;
+        Run().m_timerRun[2].m_nValue = step.nT03;
+        m_sim.Scan();
+        EXPECT_EQ(reg.m_nValue, step.nExpected) << step.pszWhat;
+        EXPECT_EQ(reg.m_nResolved, step.nExpected) << step.pszWhat;
+    }
+    dr[1] = 0x00, dr[2] = 0x01, dr[3] = 0x23;
+    Engine().ResolveBlockOperands(ekDR, 4);
+    EXPECT_EQ(reg.m_nResolved, 123) << "a change outside a scan";
+}
+
 TEST_F(OperandTest, ContactReferencesReadStatesAndInvertLowerCase) {
     State("M3F") = 1;
     EXPECT_EQ(Engine().GetElementValue('M', 62), 1);

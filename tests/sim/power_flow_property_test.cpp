@@ -3,6 +3,7 @@
 // some line joined to it by the column's vertical links has its left node powered and its contact
 // closed; contacts are read before any coil, and the coils write in line order.
 #include <array>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -100,6 +101,84 @@ TEST(PowerFlowRule, CombinationalProgramsAgreeWithTheRuleOfThePowerFlow) {
             Evaluate(p, expected);
             ASSERT_EQ(sim.StateLine(), CSimMachine::StateLineOf(expected))
                 << "program " << nProgram << ", scan " << nScan << ", first line " << p.lines[0];
+        }
+    }
+}
+
+// ---- the plan's short paths -------------------------------------------------------------------------
+
+// The plan the power flow would follow with no short paths: the lone lines as planned, every other
+// line of a column a span of its own or its linked group, each handled as though a falling-edge
+// contact could decide it.
+FlowPlan GeneralPlan(const FlowLine (&lines)[RUN_LINES]) {
+    FlowPlan plan;
+    BuildFlowPlan(lines, plan);
+    std::vector<bool> lone(RUN_LINES);
+    for (int j = 0; j < plan.nLone; ++j)
+        lone[size_t(plan.lone[j])] = true;
+    for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
+        plan.nPlain[k] = plan.nWatched[k] = plan.nSpans[k] = 0;
+        for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
+            if (lone[size_t(nLine)])
+                continue;
+            int nLast = nLine;
+            while (nLast < RUN_LINES - 1 && (lines[nLast].m_linkDown & (1 << k)))
+                ++nLast;
+            plan.spans[k][plan.nSpans[k]++] = {int16_t(nLine), int16_t(nLast), true, true};
+            nLine = nLast;
+        }
+    }
+    return plan;
+}
+
+// Random groups, edge contacts of both kinds in every column and random contacts over several scans:
+// the planned flow, with its short paths for plain lines, watched lines and groups without a
+// falling-edge contact, leaves every node and edge contact as the general path does, in both rules.
+TEST(PowerFlowRule, TheShortPathsOfThePlanAgreeWithTheGeneralPath) {
+    std::mt19937 random(77);
+    constexpr int LINES = 48;
+    for (int nRound = 0; nRound < 150; ++nRound) {
+        FlowLine lines[RUN_LINES]{};
+        for (int nLine = 0; nLine < LINES; ++nLine) {
+            for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
+                const int nEdge = int(random() % 6);
+                lines[nLine].m_edge[k] = nEdge == 0 ? 'D' : nEdge == 1 ? 'd' : 0;
+            }
+            lines[nLine].m_linkDown = uint8_t(nLine + 1 < LINES ? random() % 8 & random() % 8 : 0);
+        }
+        const FlowPlan planned = [&lines] {
+            FlowPlan plan;
+            BuildFlowPlan(lines, plan);
+            return plan;
+        }();
+        const FlowPlan general = GeneralPlan(lines);
+        const FlowRules rules = nRound % 2 ? FlowRules::Monitor : FlowRules::Simulation;
+        auto a = std::make_unique<RunState>();
+        auto b = std::make_unique<RunState>();
+        for (auto* state : {a.get(), b.get()})
+            for (auto& line : state->m_cellPower)
+                for (CellPower& node : line)
+                    node = {1, 1};
+        for (int nScan = 0; nScan < 6; ++nScan) {
+            // The contacts the cells give; an edge contact is the flow's to set, in the first column
+            // it never conducts.
+            for (int nLine = 0; nLine < LINES; ++nLine)
+                for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
+                    if (lines[nLine].m_edge[k] && k > 0)
+                        continue;
+                    const int nState = lines[nLine].m_edge[k] ? 0 : int(random() % 2);
+                    a->m_cellConducts[nLine][k] = b->m_cellConducts[nLine][k] = nState;
+                }
+            RunPowerFlow(*a, lines, planned, LINES, rules);
+            RunPowerFlow(*b, lines, general, LINES, rules);
+            for (int nLine = 0; nLine < LINES; ++nLine)
+                for (int c = 0; c < RUN_CELLS; ++c) {
+                    ASSERT_EQ(a->m_cellPower[nLine][c].m_nCurrent, b->m_cellPower[nLine][c].m_nCurrent)
+                        << "round " << nRound << " scan " << nScan << " line " << nLine << " node " << c;
+                    ASSERT_EQ(a->m_cellPower[nLine][c].m_nPrevious, b->m_cellPower[nLine][c].m_nPrevious);
+                    ASSERT_EQ(a->m_cellConducts[nLine][c], b->m_cellConducts[nLine][c])
+                        << "round " << nRound << " scan " << nScan << " line " << nLine << " cell " << c;
+                }
         }
     }
 }
