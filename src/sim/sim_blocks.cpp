@@ -259,7 +259,7 @@ int CSimEngine::SimulateTimer(int i) {
     if (nMode > TIMER_MODE_PAIR)
         return m_elem.m_t[i];
 
-    ResolveBlockOperands(ekTimer, i);
+    ResolveOperandsOf<ekTimer>(i);
     const TimerUnits units = TimerUnitsOf(run, nBase);
     SimTimerStep step{
         run,   bOn,          bRise,         bFall,        TimerModeHasReset(nMode) && TimerInput(r, 4),
@@ -277,7 +277,7 @@ int CSimEngine::SimulateTimerPair(int i, SimTimerStep& s) {
     TimerRun& next = m_run.m_timerRun[i + 1];
     s.nValue = std::min(s.nValue, s.p);
     run.m_nValue = s.nValue;
-    ResolveBlockOperands(ekTimer, i + 1);
+    ResolveOperandsOf<ekTimer>(i + 1);
     const TimerUnits nextUnits = TimerUnitsOf(next, rNext[1] & 0x0F);
     next.m_nValue = std::min(nextUnits.nValue, nextUnits.nPreset);
     auto restartBoth = [&s, &next] {
@@ -386,7 +386,7 @@ int CSimEngine::SimulateCounter(int i) {
     if (nMode > COUNTER_MODE_RATE)
         return nResult;
 
-    ResolveBlockOperands(ekCounter, i);
+    ResolveOperandsOf<ekCounter>(i);
     if (nMode == COUNTER_MODE_FAST)
         return SimulateFastCounter(r, run, nResult);
     if (nMode == COUNTER_MODE_RATE)
@@ -476,7 +476,7 @@ int CSimEngine::SimulateCompare(int i) {
     const uint8_t* r = RecordOf(BlockTable::G, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS)
         return 0;
-    ResolveBlockOperands(ekAnalogCompare, i);
+    ResolveOperandsOf<ekAnalogCompare>(i);
     const CompareRun& run = m_run.m_compareRun[i];
     if (!run.m_nCoil)
         return 0;
@@ -585,7 +585,7 @@ int CSimEngine::SimulatePwm(int i) {
     const uint8_t* r = RecordOf(BlockTable::P, i + 1);
     if (!r || i < 0 || i >= RUN_PWM_BLOCKS || (r[1] >> 4) != 1)
         return 0;
-    ResolveBlockOperands(ekPwm, i);
+    ResolveOperandsOf<ekPwm>(i);
     PwmRun& run = m_run.m_pwmRun[i];
     const int nStep = PwmStep(r);
     if (nStep != run.m_nStep)
@@ -735,7 +735,10 @@ int CSimEngine::SimulateArith(bool bMul, int i) {
     const uint8_t* r = RecordOf(bMul ? BlockTable::MD : BlockTable::AS, i + 1);
     if (!r || i < 0 || i >= RUN_BLOCKS)
         return 0;
-    ResolveBlockOperands(bMul ? ekMD : ekAS, i);
+    if (bMul)
+        ResolveOperandsOf<ekMD>(i);
+    else
+        ResolveOperandsOf<ekAS>(i);
     ArithRun& run = (bMul ? m_run.m_mulDivRun : m_run.m_addSubRun)[i];
     int32_t* pMarker = MarkerAt(r + AS_MD_MARKER);
     if (!run.m_nCoil) {
@@ -757,7 +760,7 @@ int CSimEngine::SimulatePid(int i) {
     const uint8_t* r = RecordOf(BlockTable::PI, i + 1);
     if (!r || i < 0 || i >= RUN_SMALL_BLOCKS)
         return 0;
-    ResolveBlockOperands(ekPI, i);
+    ResolveOperandsOf<ekPI>(i);
     PidRun& run = m_run.m_pidRun[i];
     if (int32_t* pMarker = MarkerAt(r + PI_MARKER))
         *pMarker = 0;
@@ -792,7 +795,7 @@ int CSimEngine::SimulateMux(int i) {
     const uint8_t* r = RecordOf(BlockTable::MX, i + 1);
     if (!r || i < 0 || i >= RUN_SMALL_BLOCKS)
         return 0;
-    ResolveBlockOperands(ekMX, i);
+    ResolveOperandsOf<ekMX>(i);
     MuxRun& run = m_run.m_muxRun[i];
     const int nPick = (TimerInput(r, MX_SELECT1) ? 2 : 0) + (TimerInput(r, MX_SELECT2) ? 1 : 0);
     run.m_nOutput = run.m_nCoil ? run.m_nValue[nPick] : 0;
@@ -800,7 +803,7 @@ int CSimEngine::SimulateMux(int i) {
 }
 
 int CSimEngine::SimulateRampBlock(int i) {
-    ResolveBlockOperands(ekAR, i);
+    ResolveOperandsOf<ekAR>(i);
     SimulateRamp(i);
     return 0;
 }
@@ -881,17 +884,17 @@ int CSimEngine::SimulateDataReg(int i) {
     const uint8_t* r = RecordOf(BlockTable::DR, i + 1);
     if (!r || i < 0 || i >= RUN_DATA_REGS)
         return 0;
-    ResolveBlockOperands(ekDR, i);
+    ResolveOperandsOf<ekDR>(i);
     DataRegRun& run = m_run.m_dataRegRun[i];
     if (run.m_nCoil)
-        run.m_nValue = OperandValue(BlockOperands(ekDR, i)[0]);
+        run.m_nValue = RegisterSourceValue(i);
     return 0;
 }
 
 int CSimEngine::SimulateMove(int i) {
     if (i < 0 || i >= RUN_SMALL_BLOCKS)
         return 0;
-    ResolveBlockOperands(ekMU, i);
+    ResolveOperandsOf<ekMU>(i);
     return m_run.m_moveRun[i].m_nCoil ? 1 : 0;
 }
 

@@ -110,13 +110,16 @@ CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValue
 // ---- the decoded program --------------------------------------------------------------------------
 
 void CSimEngine::Refresh() {
+    // The link blocks' records decide which contacts the coils can change, so a change of the tables
+    // decodes the program again as well.
     const uint8_t* pTables = m_program.m_blockTables.Bytes();
-    if (std::memcmp(m_source.tables, pTables, sizeof m_source.tables) != 0) {
+    const bool bTablesChanged = std::memcmp(m_source.tables, pTables, sizeof m_source.tables) != 0;
+    if (bTablesChanged) {
         std::memcpy(m_source.tables, pTables, sizeof m_source.tables);
         ++m_nTablesGeneration;
     }
     const int nRows = m_program.RowsInUse();
-    if (m_bCompiled && m_source.nRows == nRows &&
+    if (m_bCompiled && !bTablesChanged && m_source.nRows == nRows &&
         std::memcmp(m_source.lines, m_program.m_lines, sizeof m_source.lines) == 0 &&
         std::memcmp(m_source.links, m_program.m_links, sizeof m_source.links) == 0 &&
         std::memcmp(m_source.rowFlags, m_program.m_rowFlags, sizeof m_source.rowFlags) == 0)
@@ -159,12 +162,30 @@ void CSimEngine::AddStore(const CellCode& code, int nLine, int nCell) {
             add(STORE_CONSTANT, 1);
             break;
         case CellKind::State:
-            add(STORE_COPY, int(code.pState - ElemStates(m_elem)));
+        case CellKind::Inverse: {
+            const int nState = int(code.pState - ElemStates(m_elem));
+            const bool bInput = nCell != LINE_COIL_CELL && !CoilsCanWrite(nState);
+            const bool bInverse = code.kind == CellKind::Inverse;
+            add(bInput ? (bInverse ? STORE_INPUT_INVERSE : STORE_INPUT_COPY)
+                       : (bInverse ? STORE_INVERSE : STORE_COPY),
+                nState);
             break;
-        case CellKind::Inverse:
-            add(STORE_INVERSE, int(code.pState - ElemStates(m_elem)));
-            break;
+        }
     }
+}
+
+bool CSimEngine::CoilsCanWrite(int nState) const {
+    auto in = [nState](const int32_t* pFamily, size_t nCount, const ElemState& e) {
+        const int nFirst = int(pFamily - ElemStates(e));
+        return nState >= nFirst && nState < nFirst + int(nCount);
+    };
+    if (in(m_elem.m_z, std::size(m_elem.m_z), m_elem))
+        return false;
+    if (in(m_elem.m_i, std::size(m_elem.m_i), m_elem))
+        return m_bLinkReceives[0];
+    if (in(m_elem.m_x, std::size(m_elem.m_x), m_elem))
+        return m_bLinkReceives[1];
+    return true;
 }
 
 int CSimEngine::ScanLines() {
@@ -184,6 +205,13 @@ void CSimEngine::Compile() {
             ++nShown;
     m_nShownLines = nShown;
 
+    // A link block in receive mode (2) writes the family its record names.
+    m_bLinkReceives[0] = m_bLinkReceives[1] = false;
+    for (int n = 1; n <= RUN_LINK_BLOCKS; ++n)
+        if (const uint8_t* r = RecordOf(BlockTable::L, n); r && (r[1] & 0x0F) == 2) {
+            m_bLinkReceives[0] |= r[2] == 'I';
+            m_bLinkReceives[1] |= r[2] == 'X';
+        }
     bool bBlankLine[RUN_LINES];  // every cell empty: all four show 0
     for (int nForm = 0; nForm < STORE_FORMS; ++nForm)
         m_contactStores[nForm].nStores = m_coilStores[nForm].nStores = 0;
@@ -328,7 +356,7 @@ void CSimEngine::UpdateCellStates() {
 
 void CSimEngine::StoreCells(CellPass pass, int nLines) {
     const int nLimit = std::clamp(std::min(m_nShownLines, nLines), 0, RUN_LINES) * RUN_CELLS;
-    Store(m_contactStores, pass == CellPass::AfterCoils ? STORE_CONSTANT : STORE_FORMS, nLimit);
+    Store(m_contactStores, pass == CellPass::AfterCoils ? STORE_INPUT_COPY : STORE_FORMS, nLimit);
     if (pass != CellPass::Contacts)
         Store(m_coilStores, STORE_FORMS, nLimit);
 }
@@ -343,11 +371,15 @@ void CSimEngine::Store(const CellStoreList (&lists)[STORE_FORMS], int nForms, in
         for (const CellStore* p = list.stores; p != pEnd; ++p)
             store(*p);
     };
-    static_assert(STORE_COPY < STORE_INVERSE && STORE_INVERSE < STORE_CONSTANT);
-    each(lists[STORE_COPY], [=](CellStore s) { pConducts[s.nCell] = pStates[s.nState]; });
-    each(lists[STORE_INVERSE], [=](CellStore s) { pConducts[s.nCell] = 1 - pStates[s.nState]; });
-    if (nForms > STORE_CONSTANT)
-        each(lists[STORE_CONSTANT], [=](CellStore s) { pConducts[s.nCell] = s.nState; });
+    auto copy = [=](CellStore s) { pConducts[s.nCell] = pStates[s.nState]; };
+    auto inverse = [=](CellStore s) { pConducts[s.nCell] = 1 - pStates[s.nState]; };
+    each(lists[STORE_COPY], copy);
+    each(lists[STORE_INVERSE], inverse);
+    if (nForms <= STORE_INPUT_COPY)
+        return;
+    each(lists[STORE_INPUT_COPY], copy);
+    each(lists[STORE_INPUT_INVERSE], inverse);
+    each(lists[STORE_CONSTANT], [=](CellStore s) { pConducts[s.nCell] = s.nState; });
 }
 
 void CSimEngine::UpdateLiveStrips() {
@@ -463,14 +495,21 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
     auto& power = state.m_cellPower;
     auto& conducts = state.m_cellConducts;
     nLines = std::clamp(nLines, 0, RUN_LINES);
+    // The lists run top to bottom; their ends are found once, since the nodes written while they are
+    // walked could, for all the compiler knows, be the plan's own counts.
+    auto linesBefore = [nLines](const int16_t* pFirst, int nCount) {
+        return std::lower_bound(pFirst, pFirst + nCount, nLines);
+    };
 
-    for (int j = 0; j < plan.nLone && plan.lone[j] < nLines; ++j) {
-        const int nLine = plan.lone[j];
+    for (const int16_t *p = plan.lone, *pEnd = linesBefore(plan.lone, plan.nLone); p != pEnd; ++p) {
+        const int nLine = *p;
         CellPower* node = power[nLine];
         const int32_t* pConducts = conducts[nLine];
+        // Each node follows from the one before, kept at hand rather than read back.
+        int nPower = node[0].m_nCurrent;
         for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
-            node[c].m_nPrevious = node[c].m_nCurrent;
-            node[c].m_nCurrent = 2 * int((node[c - 1].m_nCurrent == 1) & (pConducts[c - 1] == 1)) - 1;
+            nPower = 2 * int((nPower == 1) & (pConducts[c - 1] == 1)) - 1;
+            node[c] = {nPower, node[c].m_nCurrent};
         }
     }
 
@@ -498,17 +537,18 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
             node.m_nCurrent = nValue;
         };
 
-        for (int j = 0; j < plan.nPlain[k] && plan.plain[k][j] < nLines; ++j) {
-            const int nLine = plan.plain[k][j];
+        for (const int16_t *p = plan.plain[k], *pEnd = linesBefore(p, plan.nPlain[k]); p != pEnd; ++p) {
+            const int nLine = *p;
             write(nLine, 2 * int((power[nLine][k].m_nCurrent == 1) & (conducts[nLine][k] == 1)) - 1);
         }
         // The edge contacts right of them, which the next column reads. A rising edge of a plain
         // node needs the power at its left, so the unpowered case needs no care of its own.
-        for (int j = 0; j < plan.nWatched[k] && plan.watched[k][j] < nLines; ++j)
-            edgeAfter(plan.watched[k][j], false);
-        const FlowPlan::Span* pSpan = plan.spans[k];
-        const FlowPlan::Span* pEnd = pSpan + plan.nSpans[k];
-        for (; pSpan != pEnd && pSpan->nFirst < nLines; ++pSpan) {
+        for (const int16_t *p = plan.watched[k], *pEnd = linesBefore(p, plan.nWatched[k]); p != pEnd; ++p)
+            edgeAfter(*p, false);
+        const FlowPlan::Span* pEnd =
+            std::lower_bound(plan.spans[k], plan.spans[k] + plan.nSpans[k], nLines,
+                             [](const FlowPlan::Span& span, int n) { return span.nFirst < n; });
+        for (const FlowPlan::Span* pSpan = plan.spans[k]; pSpan != pEnd; ++pSpan) {
             const int nLine = pSpan->nFirst;
             const int nLast = pSpan->nLast;
             if (!pSpan->bFalling) {

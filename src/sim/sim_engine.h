@@ -288,7 +288,7 @@ private:
     void Refresh();
     void Compile();
     // The cells the scan stores before the power flow (the contacts), after the coils (the coils,
-    // and the contacts the coils may have changed: a constant one they cannot), or all of them.
+    // and the contacts the coils may have changed: neither a constant nor an input's), or all.
     enum class CellPass { Contacts, AfterCoils, All };
     // Stores the cells of a pass in the first nLines lines.
     void StoreCells(CellPass pass, int nLines = RUN_LINES);
@@ -341,6 +341,11 @@ private:
     // The compiled operands of block nIndex + 1 of ElementKind nKind, compiled again when the block
     // tables changed since; null for a kind without operands and a number outside its table.
     const OperandCode* BlockOperands(int nKind, int nIndex);
+    // ResolveBlockOperands of a block of ElementKind KIND.
+    template <int KIND>
+    void ResolveOperandsOf(int nIndex);
+    // Register nIndex + 1's source as it stands, its operands already resolved.
+    int RegisterSourceValue(int nIndex);
     void InitOperandCodes();
     // The counts of the analog inputs A01..A08 the compiled operands read, taken from the panel
     // values once per scan, or at a resolution outside one.
@@ -377,7 +382,16 @@ private:
         uint16_t nState;
         uint16_t nCell;  // line x RUN_CELLS + cell
     };
-    enum StoreForm { STORE_COPY, STORE_INVERSE, STORE_CONSTANT, STORE_FORMS };
+    // The contacts of inputs that no coil writes (I and X unless a link block receives into them, and
+    // Z) come apart: the coils cannot have changed them.
+    enum StoreForm {
+        STORE_COPY,
+        STORE_INVERSE,
+        STORE_INPUT_COPY,
+        STORE_INPUT_INVERSE,
+        STORE_CONSTANT,
+        STORE_FORMS
+    };
     struct CellStoreList {
         CellStore stores[RUN_LINES * LINE_CONTACT_CELLS];
         int nStores;
@@ -385,7 +399,11 @@ private:
     CellStoreList m_contactStores[STORE_FORMS]{};
     CellStoreList m_coilStores[STORE_FORMS]{};
     void AddStore(const CellCode& code, int nLine, int nCell);
-    // Stores the cells of the first nForms forms of one set of lists that lie before cell nLimit.
+    // Whether the coils of a scan can write the element state at nState of ElemStates.
+    bool CoilsCanWrite(int nState) const;
+    bool m_bLinkReceives[2] = {};  // into I, into X
+    // Stores the cells of one set of lists that lie before cell nLimit: all its forms, or those before
+    // STORE_INPUT_COPY alone.
     void Store(const CellStoreList (&lists)[STORE_FORMS], int nForms, int nLimit);
     CoilCode m_coils[RUN_LINES]{};
     FlowLine m_flow[RUN_LINES]{};

@@ -75,7 +75,8 @@ void CSimEngine::InitOperandCodes() {
     m_operandGeneration.assign(size_t(end.nBlock), 0);
 }
 
-const OperandCode* CSimEngine::BlockOperands(int nKind, int nIndex) {
+// Inline: the resolution of every block on every scan looks its operands up here.
+inline const OperandCode* CSimEngine::BlockOperands(int nKind, int nIndex) {
     if (nKind < 0 || size_t(nKind) >= LAYOUT_OF_KIND.size() || LAYOUT_OF_KIND[size_t(nKind)] < 0)
         return nullptr;
     const int j = LAYOUT_OF_KIND[size_t(nKind)];
@@ -222,100 +223,127 @@ int CSimEngine::OperandValue(const OperandCode& code) {
     }
 }
 
-void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
+// The operands of one kind of block: its layout is known where its operands are looked up.
+template <int KIND>
+void CSimEngine::ResolveOperandsOf(int nIndex) {
     // A scan looked at the tables as it began; a call from outside one looks again.
     if (!m_bInScan) {
         Refresh();
         ReadAnalogCounts();
     }
-    const OperandCode* ops = BlockOperands(nKind, nIndex);
+    const OperandCode* ops = BlockOperands(KIND, nIndex);
     if (!ops)
         return;
     auto value = [this, ops](int j) { return OperandValue(ops[j]); };
     auto operand = [&value](int j, int nLow, int nHigh) { return std::clamp(value(j), nLow, nHigh); };
     const int n = nIndex + 1;
+    if constexpr (KIND == ekTimer) {
+        TimerRun& run = m_run.m_timerRun[nIndex];
+        run.m_nPreset = operand(0, 0, 9999);
+        const int nBase = RecordOf(BlockTable::T, n)[1] & 0x0F;
+        run.m_fPresetTime = nBase == 1   ? float(run.m_nPreset) * 0.01f
+                            : nBase == 2 ? float(run.m_nPreset) * 0.1f
+                                         : float(run.m_nPreset);
+    } else if constexpr (KIND == ekCounter) {
+        CounterRun& run = m_run.m_counterRun[nIndex];
+        if ((RecordOf(BlockTable::C, n)[1] >> 4) == 8) {
+            run.m_nOnThreshold = value(0);
+            run.m_nOffThreshold = value(1);
+            run.m_nPreset = value(2);
+            run.m_nPresetCopy = run.m_nPreset;
+        } else {
+            run.m_nPreset = std::max(value(0), 0);
+        }
+    } else if constexpr (KIND == ekAnalogCompare) {
+        CompareRun& run = m_run.m_compareRun[nIndex];
+        run.m_nCompare = std::max(value(0), 0);
+        run.m_nValue1 = std::max(value(1), 0);
+        run.m_nValue2 = std::max(value(2), 0);
+    } else if constexpr (KIND == ekPwm) {
+        // The step's period and on time.
+        const int nStep = PwmStep(RecordOf(BlockTable::P, n));
+        m_run.m_pwmRun[nIndex].m_nPeriod = value(2 * (nStep - 1));
+        m_run.m_pwmRun[nIndex].m_nOnTime = value(2 * (nStep - 1) + 1);
+    } else if constexpr (KIND == ekAS || KIND == ekMD) {
+        ArithRun& run = (KIND == ekAS ? m_run.m_addSubRun : m_run.m_mulDivRun)[nIndex];
+        run.m_nOperand1 = value(0);
+        run.m_nOperand2 = value(1);
+        run.m_nOperand3 = value(2);
+    } else if constexpr (KIND == ekPI) {
+        PidRun& run = m_run.m_pidRun[nIndex];
+        run.m_nSv = operand(0, -32768, 32767);
+        run.m_nPv = operand(1, -32768, 32767);
+        run.m_nTs = operand(2, 0, 9999);
+        run.m_nKp = operand(3, 0, 9999);
+        run.m_nTi = operand(4, 0, 9999);
+        run.m_nTd = operand(5, 0, 9999);
+    } else if constexpr (KIND == ekMX) {
+        for (int j = 0; j < 4; ++j)
+            m_run.m_muxRun[nIndex].m_nValue[j] = operand(j, -32768, 32767);
+    } else if constexpr (KIND == ekAR) {
+        RampRun& run = m_run.m_rampRun[nIndex];
+        run.m_nLevel1 = operand(0, -10000, 20000);
+        run.m_nLevel2 = operand(1, -10000, 20000);
+        run.m_nMaxLevel = operand(2, -10000, 20000);
+        run.m_nStartStopLevel = operand(3, 0, 20000);
+        run.m_nRate = operand(4, 1, 10000);
+        run.m_fGain = float(operand(5, 0, 1000)) * 0.01f;
+        run.m_nOffset = operand(6, -10000, 10000);
+    } else if constexpr (KIND == ekDR) {
+        m_run.m_dataRegRun[nIndex].m_nResolved =
+            m_program.m_nDeviceSet[5] == 0 ? operand(0, 0, 65535) : operand(0, -32768, 32767);
+    } else if constexpr (KIND == ekMU) {
+        const uint8_t* r = RecordOf(BlockTable::MU, n);
+        MoveRun& run = m_run.m_moveRun[nIndex];
+        run.m_nSource = value(0);
+        run.m_nSecond = value(1);
+        run.m_nCount = r[8] * 100 + BcdToInt(r[9]);
+    }
+}
+
+void CSimEngine::ResolveBlockOperands(int nKind, int nIndex) {
     switch (nKind) {
-        case ekTimer: {
-            TimerRun& run = m_run.m_timerRun[nIndex];
-            run.m_nPreset = operand(0, 0, 9999);
-            const int nBase = RecordOf(BlockTable::T, n)[1] & 0x0F;
-            run.m_fPresetTime = nBase == 1   ? float(run.m_nPreset) * 0.01f
-                                : nBase == 2 ? float(run.m_nPreset) * 0.1f
-                                             : float(run.m_nPreset);
-            return;
-        }
-        case ekCounter: {
-            CounterRun& run = m_run.m_counterRun[nIndex];
-            if ((RecordOf(BlockTable::C, n)[1] >> 4) == 8) {
-                run.m_nOnThreshold = value(0);
-                run.m_nOffThreshold = value(1);
-                run.m_nPreset = value(2);
-                run.m_nPresetCopy = run.m_nPreset;
-            } else {
-                run.m_nPreset = std::max(value(0), 0);
-            }
-            return;
-        }
-        case ekAnalogCompare: {
-            CompareRun& run = m_run.m_compareRun[nIndex];
-            run.m_nCompare = std::max(value(0), 0);
-            run.m_nValue1 = std::max(value(1), 0);
-            run.m_nValue2 = std::max(value(2), 0);
-            return;
-        }
-        case ekPwm: {
-            // The step's period and on time.
-            const int nStep = PwmStep(RecordOf(BlockTable::P, n));
-            m_run.m_pwmRun[nIndex].m_nPeriod = value(2 * (nStep - 1));
-            m_run.m_pwmRun[nIndex].m_nOnTime = value(2 * (nStep - 1) + 1);
-            return;
-        }
+        case ekTimer:
+            return ResolveOperandsOf<ekTimer>(nIndex);
+        case ekCounter:
+            return ResolveOperandsOf<ekCounter>(nIndex);
+        case ekAnalogCompare:
+            return ResolveOperandsOf<ekAnalogCompare>(nIndex);
+        case ekPwm:
+            return ResolveOperandsOf<ekPwm>(nIndex);
         case ekAS:
-        case ekMD: {
-            ArithRun& run = (nKind == ekAS ? m_run.m_addSubRun : m_run.m_mulDivRun)[nIndex];
-            run.m_nOperand1 = value(0);
-            run.m_nOperand2 = value(1);
-            run.m_nOperand3 = value(2);
-            return;
-        }
-        case ekPI: {
-            PidRun& run = m_run.m_pidRun[nIndex];
-            run.m_nSv = operand(0, -32768, 32767);
-            run.m_nPv = operand(1, -32768, 32767);
-            run.m_nTs = operand(2, 0, 9999);
-            run.m_nKp = operand(3, 0, 9999);
-            run.m_nTi = operand(4, 0, 9999);
-            run.m_nTd = operand(5, 0, 9999);
-            return;
-        }
+            return ResolveOperandsOf<ekAS>(nIndex);
+        case ekMD:
+            return ResolveOperandsOf<ekMD>(nIndex);
+        case ekPI:
+            return ResolveOperandsOf<ekPI>(nIndex);
         case ekMX:
-            for (int j = 0; j < 4; ++j)
-                m_run.m_muxRun[nIndex].m_nValue[j] = operand(j, -32768, 32767);
-            return;
-        case ekAR: {
-            RampRun& run = m_run.m_rampRun[nIndex];
-            run.m_nLevel1 = operand(0, -10000, 20000);
-            run.m_nLevel2 = operand(1, -10000, 20000);
-            run.m_nMaxLevel = operand(2, -10000, 20000);
-            run.m_nStartStopLevel = operand(3, 0, 20000);
-            run.m_nRate = operand(4, 1, 10000);
-            run.m_fGain = float(operand(5, 0, 1000)) * 0.01f;
-            run.m_nOffset = operand(6, -10000, 10000);
-            return;
-        }
+            return ResolveOperandsOf<ekMX>(nIndex);
+        case ekAR:
+            return ResolveOperandsOf<ekAR>(nIndex);
         case ekDR:
-            m_run.m_dataRegRun[nIndex].m_nResolved =
-                m_program.m_nDeviceSet[5] == 0 ? operand(0, 0, 65535) : operand(0, -32768, 32767);
-            return;
-        case ekMU: {
-            const uint8_t* r = RecordOf(BlockTable::MU, n);
-            MoveRun& run = m_run.m_moveRun[nIndex];
-            run.m_nSource = value(0);
-            run.m_nSecond = value(1);
-            run.m_nCount = r[8] * 100 + BcdToInt(r[9]);
-            return;
-        }
+            return ResolveOperandsOf<ekDR>(nIndex);
+        case ekMU:
+            return ResolveOperandsOf<ekMU>(nIndex);
         default:
             return;
     }
+}
+
+// The blocks' evaluations resolve their own kind.
+template void CSimEngine::ResolveOperandsOf<ekTimer>(int);
+template void CSimEngine::ResolveOperandsOf<ekCounter>(int);
+template void CSimEngine::ResolveOperandsOf<ekAnalogCompare>(int);
+template void CSimEngine::ResolveOperandsOf<ekPwm>(int);
+template void CSimEngine::ResolveOperandsOf<ekAS>(int);
+template void CSimEngine::ResolveOperandsOf<ekMD>(int);
+template void CSimEngine::ResolveOperandsOf<ekPI>(int);
+template void CSimEngine::ResolveOperandsOf<ekMX>(int);
+template void CSimEngine::ResolveOperandsOf<ekAR>(int);
+template void CSimEngine::ResolveOperandsOf<ekDR>(int);
+template void CSimEngine::ResolveOperandsOf<ekMU>(int);
+
+int CSimEngine::RegisterSourceValue(int nIndex) {
+    const OperandCode* ops = BlockOperands(ekDR, nIndex);
+    return ops ? OperandValue(ops[0]) : 0;
 }

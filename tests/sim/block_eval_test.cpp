@@ -256,4 +256,22 @@ TEST_F(CSimTest, ALinkBlockWithoutItsCoilMovesNothing) {
     EXPECT_EQ(m_sim.m_linkTable.m_nValue[8], 0);
 }
 
+// The contacts of the inputs are stored again after the coils only while a link block receives into
+// them; a record changed to receive there is seen from the next scan on.
+TEST_F(CSimTest, AContactShowsTheInputAReceivingLinkBlockWroteInTheSameScan) {
+    Line(0, "--- --- --- : L01");
+    Line(1, "I03 --- --- : Q01");
+    uint8_t* receive = Rec(BlockTable::L, 1);
+    receive[1] = 0x12, receive[2] = 'M', receive[3] = 3, receive[4] = 0x01;  // word 1 to M03
+    Start();
+    m_sim.m_linkTable.m_nValue[0] = 1;
+    Script("scan; expect M03 1; expect I03 0");
+    EXPECT_EQ(Run().m_cellConducts[1][0], 0);
+    receive[2] = 'I';  // word 1 to I03
+    // The coil read I03 before the link block moved it; the contact shows it at the end of the scan.
+    Script("scan; expect I03 1; expect Q01 0");
+    EXPECT_EQ(Run().m_cellConducts[1][0], 1);
+    Script("scan; expect Q01 1");
+}
+
 }  // namespace
