@@ -1,11 +1,21 @@
 // Simulation: what the three bytes of a block operand name, read the same way where an operand is
-// decoded at an evaluation and where it is compiled once for the evaluations to come.
+// decoded at an evaluation and where it is compiled once for the evaluations to come, and the state a
+// contact letter and number in a record read.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
+#include "model/run_state.h"
 #include "model/shared_codes.h"
+
+// The element states as one array, in ElemState's order: its families follow each other without a
+// gap, so a family's first element and a number find a state.
+inline const int32_t* ElemStates(const ElemState& e) {
+    return reinterpret_cast<const int32_t*>(&e);
+}
 
 // The kind of an OperandRef: the low nibble after an 0xF_ first byte (the G records' form), else the
 // high nibble. A four-digit constant (third byte 0xFF) has none: -1.
@@ -73,4 +83,56 @@ inline int ValueSourceDigits(const uint8_t* p, int nDigits) {
 constexpr int COUNT_CAP = 999999;
 inline int ValueSourceCap(int nDigits) {
     return nDigits == 6 ? COUNT_CAP : 9999;
+}
+
+// The families a contact letter reads, by letter: where the family starts among the element states,
+// how many it holds, and whether the letter (lower case) reads them inverted. Block inputs are read
+// this way on every evaluation.
+struct ContactFamily {
+    int16_t nFirst;
+    int16_t nCount;
+    bool bInverted;
+};
+inline constexpr int ElemOffset(size_t nBytes) {
+    return int(nBytes / sizeof(int32_t));
+}
+inline constexpr std::array<ContactFamily, 128> CONTACT_FAMILIES = [] {
+    std::array<ContactFamily, 128> result{};
+    struct Letter {
+        char c;
+        int nFirst;
+        int nCount;
+    };
+    const Letter letters[] = {
+        {'I', ElemOffset(offsetof(ElemState, m_i)), 12},
+        {'X', ElemOffset(offsetof(ElemState, m_x)), 12},
+        {'Z', ElemOffset(offsetof(ElemState, m_z)), 4},
+        {'Q', ElemOffset(offsetof(ElemState, m_q)), 8},
+        {'Y', ElemOffset(offsetof(ElemState, m_y)), 12},
+        {'M', ElemOffset(offsetof(ElemState, m_m)), 63},
+        {'N', ElemOffset(offsetof(ElemState, m_n)), 63},
+        {'T', ElemOffset(offsetof(ElemState, m_t)), RUN_BLOCKS},
+        {'C', ElemOffset(offsetof(ElemState, m_c)), RUN_BLOCKS},
+        {'R', ElemOffset(offsetof(ElemState, m_r)), RUN_BLOCKS},
+        {'G', ElemOffset(offsetof(ElemState, m_g)), RUN_BLOCKS},
+    };
+    for (const Letter& letter : letters) {
+        result[size_t(letter.c)] = {int16_t(letter.nFirst), int16_t(letter.nCount), false};
+        result[size_t(letter.c - 'A' + 'a')] = {int16_t(letter.nFirst), int16_t(letter.nCount), true};
+    }
+    return result;
+}();
+
+// The state of contact letter cLetter (upper case normal, lower case inverted) number nIndex + 1; 0
+// for a letter of no element and a number outside its family.
+inline int ContactState(const ElemState& e, char cLetter, int nIndex) {
+    const unsigned char c = static_cast<unsigned char>(cLetter);
+    if (c >= CONTACT_FAMILIES.size())
+        return 0;
+    const ContactFamily family = CONTACT_FAMILIES[c];
+    // A letter of no element has no count.
+    if (nIndex < 0 || nIndex >= family.nCount)
+        return 0;
+    const int32_t nState = ElemStates(e)[family.nFirst + nIndex];
+    return family.bInverted ? (nState == 0 ? 1 : 0) : nState;
 }

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int COUNT_CAP = 999999;
-
 int HoldCount(int nCount) {
     return std::clamp(nCount, 0, COUNT_CAP);
 }

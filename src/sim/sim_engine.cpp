@@ -110,16 +110,14 @@ CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValue
 // ---- the decoded program --------------------------------------------------------------------------
 
 void CSimEngine::Refresh() {
-    // The link blocks' records decide which contacts the coils can change, so a change of the tables
-    // decodes the program again as well.
     const uint8_t* pTables = m_program.m_blockTables.Bytes();
-    const bool bTablesChanged = std::memcmp(m_source.tables, pTables, sizeof m_source.tables) != 0;
-    if (bTablesChanged) {
+    if (std::memcmp(m_source.tables, pTables, sizeof m_source.tables) != 0) {
         std::memcpy(m_source.tables, pTables, sizeof m_source.tables);
         ++m_nTablesGeneration;
     }
+    // The link blocks' records decide which contacts the coils can change.
     const int nRows = m_program.RowsInUse();
-    if (m_bCompiled && !bTablesChanged && m_source.nRows == nRows &&
+    if (m_bCompiled && LinkReceives() == m_nLinkReceives && m_source.nRows == nRows &&
         std::memcmp(m_source.lines, m_program.m_lines, sizeof m_source.lines) == 0 &&
         std::memcmp(m_source.links, m_program.m_links, sizeof m_source.links) == 0 &&
         std::memcmp(m_source.rowFlags, m_program.m_rowFlags, sizeof m_source.rowFlags) == 0)
@@ -174,6 +172,15 @@ void CSimEngine::AddStore(const CellCode& code, int nLine, int nCell) {
     }
 }
 
+// A link block in receive mode (2) writes the family its record names.
+int CSimEngine::LinkReceives() const {
+    int nReceives = 0;
+    for (int n = 1; n <= RUN_LINK_BLOCKS; ++n)
+        if (const uint8_t* r = RecordOf(BlockTable::L, n); r && (r[1] & 0x0F) == 2)
+            nReceives |= (r[2] == 'I' ? 1 : 0) | (r[2] == 'X' ? 2 : 0);
+    return nReceives;
+}
+
 bool CSimEngine::CoilsCanWrite(int nState) const {
     auto in = [nState](const int32_t* pFamily, size_t nCount, const ElemState& e) {
         const int nFirst = int(pFamily - ElemStates(e));
@@ -182,9 +189,9 @@ bool CSimEngine::CoilsCanWrite(int nState) const {
     if (in(m_elem.m_z, std::size(m_elem.m_z), m_elem))
         return false;
     if (in(m_elem.m_i, std::size(m_elem.m_i), m_elem))
-        return m_bLinkReceives[0];
+        return (m_nLinkReceives & 1) != 0;
     if (in(m_elem.m_x, std::size(m_elem.m_x), m_elem))
-        return m_bLinkReceives[1];
+        return (m_nLinkReceives & 2) != 0;
     return true;
 }
 
@@ -205,13 +212,7 @@ void CSimEngine::Compile() {
             ++nShown;
     m_nShownLines = nShown;
 
-    // A link block in receive mode (2) writes the family its record names.
-    m_bLinkReceives[0] = m_bLinkReceives[1] = false;
-    for (int n = 1; n <= RUN_LINK_BLOCKS; ++n)
-        if (const uint8_t* r = RecordOf(BlockTable::L, n); r && (r[1] & 0x0F) == 2) {
-            m_bLinkReceives[0] |= r[2] == 'I';
-            m_bLinkReceives[1] |= r[2] == 'X';
-        }
+    m_nLinkReceives = LinkReceives();
     bool bBlankLine[RUN_LINES];  // every cell empty: all four show 0
     for (int nForm = 0; nForm < STORE_FORMS; ++nForm)
         m_contactStores[nForm].nStores = m_coilStores[nForm].nStores = 0;
@@ -612,7 +613,8 @@ void CSimEngine::DriveAll(int nLines) {
             DriveCoil(m_coils[nLine], nLine);
 }
 
-void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
+// Inline: the scan drives every line's coil through here.
+inline void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
     const CellPower& node = m_run.m_cellPower[nLine][LINE_COIL_CELL];
     const int32_t on = node.m_nCurrent == 1 ? 1 : 0;
     const bool bWas = node.m_nPrevious == 1;

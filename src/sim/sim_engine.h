@@ -10,14 +10,9 @@
 
 #include "model/program_data.h"
 #include "model/run_state.h"
+#include "sim/operand_forms.h"
 
 class CSimInputStates;
-
-// The element states as one array, in ElemState's order: its families follow each other without a
-// gap, so a family's first element and a number find a state.
-inline const int32_t* ElemStates(const ElemState& e) {
-    return reinterpret_cast<const int32_t*>(&e);
-}
 
 // A moment of a clock, as the real-time switches read it. The year has two digits; Sunday is weekday 0.
 struct SimClockTime {
@@ -284,7 +279,8 @@ private:
     uint8_t* m_recordBase[size_t(BlockTable::Count)];
 
     // Brings the decoded program up to date when the lines, links or rows changed since the last scan,
-    // and the compiled operands when the block tables did.
+    // or the link blocks that receive into the inputs did, and the compiled operands when the block
+    // tables changed.
     void Refresh();
     void Compile();
     // The cells the scan stores before the power flow (the contacts), after the coils (the coils,
@@ -401,7 +397,9 @@ private:
     void AddStore(const CellCode& code, int nLine, int nCell);
     // Whether the coils of a scan can write the element state at nState of ElemStates.
     bool CoilsCanWrite(int nState) const;
-    bool m_bLinkReceives[2] = {};  // into I, into X
+    // The inputs link blocks receive into: bit 0 I, bit 1 X.
+    int LinkReceives() const;
+    int m_nLinkReceives = 0;
     // Stores the cells of one set of lists that lie before cell nLimit: all its forms, or those before
     // STORE_INPUT_COPY alone.
     void Store(const CellStoreList (&lists)[STORE_FORMS], int nForms, int nLimit);
@@ -425,3 +423,7 @@ private:
     bool m_bMsRead = false;
     int64_t m_nScanMs = 0;
 };
+
+inline int CSimEngine::TimerInput(const uint8_t* pRecord, int nByte) const {
+    return ContactState(m_elem, char(pRecord[nByte]), int(pRecord[nByte + 1]) - 1);
+}

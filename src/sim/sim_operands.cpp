@@ -29,58 +29,8 @@ Bytes3 Gather(const uint8_t* pRecord, int i0, int i1, int i2) {
 
 }  // namespace
 
-namespace {
-
-// The families a contact letter reads, by letter: where the family starts among the element states,
-// how many it holds, and whether the letter (lower case) reads them inverted. Block inputs are read
-// this way on every evaluation.
-struct ContactFamily {
-    int16_t nFirst;
-    int16_t nCount;
-    bool bInverted;
-};
-constexpr int ElemOffset(size_t nBytes) {
-    return int(nBytes / sizeof(int32_t));
-}
-constexpr std::array<ContactFamily, 128> CONTACT_FAMILIES = [] {
-    std::array<ContactFamily, 128> result{};
-    struct Letter {
-        char c;
-        int nFirst;
-        int nCount;
-    };
-    const Letter letters[] = {
-        {'I', ElemOffset(offsetof(ElemState, m_i)), 12},
-        {'X', ElemOffset(offsetof(ElemState, m_x)), 12},
-        {'Z', ElemOffset(offsetof(ElemState, m_z)), 4},
-        {'Q', ElemOffset(offsetof(ElemState, m_q)), 8},
-        {'Y', ElemOffset(offsetof(ElemState, m_y)), 12},
-        {'M', ElemOffset(offsetof(ElemState, m_m)), 63},
-        {'N', ElemOffset(offsetof(ElemState, m_n)), 63},
-        {'T', ElemOffset(offsetof(ElemState, m_t)), RUN_BLOCKS},
-        {'C', ElemOffset(offsetof(ElemState, m_c)), RUN_BLOCKS},
-        {'R', ElemOffset(offsetof(ElemState, m_r)), RUN_BLOCKS},
-        {'G', ElemOffset(offsetof(ElemState, m_g)), RUN_BLOCKS},
-    };
-    for (const Letter& letter : letters) {
-        result[size_t(letter.c)] = {int16_t(letter.nFirst), int16_t(letter.nCount), false};
-        result[size_t(letter.c - 'A' + 'a')] = {int16_t(letter.nFirst), int16_t(letter.nCount), true};
-    }
-    return result;
-}();
-
-}  // namespace
-
 int CSimEngine::GetElementValue(char cLetter, int nIndex) const {
-    const unsigned char c = static_cast<unsigned char>(cLetter);
-    if (c >= CONTACT_FAMILIES.size())
-        return 0;
-    const ContactFamily family = CONTACT_FAMILIES[c];
-    // A letter of no element has no count.
-    if (nIndex < 0 || nIndex >= family.nCount)
-        return 0;
-    const int32_t nState = ElemStates(m_elem)[family.nFirst + nIndex];
-    return family.bInverted ? (nState == 0 ? 1 : 0) : nState;
+    return ContactState(m_elem, cLetter, nIndex);
 }
 
 float CSimEngine::ScaleElapsed(float fTenths, int nTimeBase) {
@@ -191,10 +141,6 @@ int CSimEngine::DecodeValueSource(const uint8_t* p, int nDigits) {
             break;
     }
     return std::min(nValue, ValueSourceCap(nDigits));
-}
-
-int CSimEngine::TimerInput(const uint8_t* pRecord, int nByte) const {
-    return GetElementValue(char(pRecord[nByte]), int(pRecord[nByte + 1]) - 1);
 }
 
 // The PWM step chosen by the three select inputs; only mode 1 has steps.
