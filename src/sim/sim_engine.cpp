@@ -395,9 +395,10 @@ void CSimEngine::UpdateLiveStrips() {
         std::string& str = m_program.m_strLive[j];
         const size_t nLength = std::max(m_program.m_strUsage[j].size(), size_t(2 + strips[j].n));
         str.assign(nLength, ' ');
+        char* pText = str.data() + 2;
+        const int32_t* pStates = strips[j].p;
         for (int i = 0; i < strips[j].n; ++i)
-            if (strips[j].p[i])
-                str[size_t(2 + i)] = '*';
+            pText[i] = pStates[i] ? '*' : ' ';
     }
     std::string& strQ = m_program.m_strLive[LIVE_Q_STRING];
     if (strQ.size() > size_t(2 + 8))

@@ -427,3 +427,9 @@ private:
 inline int CSimEngine::TimerInput(const uint8_t* pRecord, int nByte) const {
     return ContactState(m_elem, char(pRecord[nByte]), int(pRecord[nByte + 1]) - 1);
 }
+
+inline float CSimEngine::ScaleElapsed(float fTenths, int nTimeBase) {
+    if (nTimeBase == 4)
+        return fTenths >= 60.0f ? fTenths / 600.0f : 0.0f;
+    return fTenths * 0.1f;
+}

@@ -33,12 +33,6 @@ int CSimEngine::GetElementValue(char cLetter, int nIndex) const {
     return ContactState(m_elem, cLetter, nIndex);
 }
 
-float CSimEngine::ScaleElapsed(float fTenths, int nTimeBase) {
-    if (nTimeBase == 4)
-        return fTenths >= 60.0f ? fTenths / 600.0f : 0.0f;
-    return fTenths * 0.1f;
-}
-
 int CSimEngine::AnalogInputValue(int nNumber) const {
     if (nNumber < 1 || nNumber > 8)
         return 0;
