@@ -27,9 +27,11 @@
 #include "model/shared_codes.h"
 #include "panel/lcd_panel.h"
 #include "panel/ui/panel_layout.h"
+#include "panel/ui/view_panel_hooks.h"
 #include "platform/auto_reset_event.h"
 #include "sim/sim_engine.h"
 #include "sim/sim_event_rules.h"
+#include "sim/ui/view_sim_hooks.h"
 
 class wxButton;
 class wxMenu;
@@ -684,64 +686,14 @@ public:
 
     // The simulation engine over the program, the element states and the panels' values; its hooks
     // reach the view's timers, clocks, link table and panels.
-    class CViewSimHooks : public CSimHooks {
-    public:
-        explicit CViewSimHooks(CRH5LADDERView& view) : m_view(view) {}
-        void StartClockTimer(SimClock clock) override;
-        void StopClockTimer(SimClock clock) override;
-        bool DeviceOnline() override;
-        SimClockTime DeviceClock() override;
-        int StationNo() override;
-        CSimInputStates* LinkTable() override;
-        void OnLinkInputsReceived() override;
-        void OnLinkWordsChanged() override;
-
-    private:
-        CRH5LADDERView& m_view;
-    };
     CViewSimHooks m_simHooks{*this};
     // The input-event rules' timers are the view's timers 1000 + rule index.
-    class CViewRuleTimers : public ISimRuleTimers {
-    public:
-        explicit CViewRuleTimers(CRH5LADDERView& view) : m_view(view) {}
-        void SetRuleTimer(int nIndex, int nDelayMs) override;
-        void KillRuleTimer(int nIndex) override;
-
-    private:
-        CRH5LADDERView& m_view;
-    };
     CViewRuleTimers m_ruleTimers{*this};
     CSimEngine m_sim{*this, m_elemState,
                      SimPanelValues{m_fAnalogIn, m_fAnalogOut, m_twoValues, m_fSimClock5, m_fSimClock14},
                      m_simHooks};
     // The front panel's LCD and menus over the panel state; its hooks reach the view's timers,
     // repaint, document and clock.
-    class CViewPanelHooks : public CPanelHooks {
-    public:
-        explicit CViewPanelHooks(CRH5LADDERView& view) : m_view(view) {}
-        bool Simulating() override;
-        bool Monitoring() override;
-        void SetViewTimer(int nId, int nPeriodMs) override;
-        void KillViewTimer(int nId) override;
-        void RequestRepaint(bool bErase) override;
-        void SetModified() override;
-        void SaveUndoState() override;
-        SimClockTime PcClock() override;
-        bool Online() override;
-        std::string FirmwareText() override;
-        SimClockTime DeviceClock() override;
-        void SetDeviceClock(const SimClockTime& clock) override;
-        int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) override;
-        void SetStationNo(int nStation) override;
-        void ShowMessage(unsigned nStringId) override;
-        void SetProgress(int nPosition) override;
-        float AnalogIn(int nChannel) override;
-        float AnalogOut(int nChannel) override;
-        SummerTimeSettings SummerTime() override;
-
-    private:
-        CRH5LADDERView& m_view;
-    };
     CViewPanelHooks m_panelHooks{*this};
     CLcdPanel m_lcdPanel{*this, *this, m_elemState, m_panelHooks};
     // The hop counter of the block-reference check.
@@ -756,6 +708,8 @@ public:
 private:
     // The handlers of the view's timer ids, which OnTimer looks up by id.
     friend struct ViewTimerHandlers;
+    // The LCD panel's host repaints the view's window.
+    friend class CViewPanelHooks;
     // The view's timers; m_nTickHolds counts the live tick holds.
     CViewTimers m_timers{*this};
     int m_nTickHolds = 0;

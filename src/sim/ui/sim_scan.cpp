@@ -11,49 +11,6 @@
 #include "sim/ui/io_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
 
-// ---- the engine's hooks ---------------------------------------------------------------------------
-
-void CRH5LADDERView::CViewSimHooks::StartClockTimer(SimClock clock) {
-    if (clock == SimClock::Counter)
-        m_view.SetViewTimer(TIMER_SIM_COUNTER_CLOCK, SIM_COUNTER_CLOCK_MS);
-    else
-        m_view.SetViewTimer(TIMER_SIM_PWM_CLOCK, SIM_PWM_CLOCK_MS);
-}
-
-void CRH5LADDERView::CViewSimHooks::StopClockTimer(SimClock clock) {
-    m_view.KillViewTimer(clock == SimClock::Counter ? TIMER_SIM_COUNTER_CLOCK : TIMER_SIM_PWM_CLOCK);
-}
-
-bool CRH5LADDERView::CViewSimHooks::DeviceOnline() {
-    return m_view.m_bOnline != 0;
-}
-
-SimClockTime CRH5LADDERView::CViewSimHooks::DeviceClock() {
-    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
-            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
-            g_simClock[SIM_CLOCK_DAY]};
-}
-
-int CRH5LADDERView::CViewSimHooks::StationNo() {
-    const CRH5LADDERDoc* pDoc = m_view.GetProgramDoc();
-    return pDoc ? pDoc->m_nStationNo : ProgramIdentity().m_nStationNo;
-}
-
-CSimInputStates* CRH5LADDERView::CViewSimHooks::LinkTable() {
-    return m_view.m_pSimInputs;
-}
-
-void CRH5LADDERView::CViewSimHooks::OnLinkInputsReceived() {
-    if (m_view.m_pIOPanel)
-        m_view.m_pIOPanel->UpdateFromView(&m_view);
-}
-
-// The link blocks moved values between the program and the link table: the switches show them.
-void CRH5LADDERView::CViewSimHooks::OnLinkWordsChanged() {
-    if (PanelHasWindow(m_view.m_pInputPanel))
-        m_view.m_pInputPanel->UpdateSwitchTexts();
-}
-
 // ---- the ticks ------------------------------------------------------------------------------------
 
 void CRH5LADDERView::UpdateCellStates(int) {
@@ -98,14 +55,6 @@ void CRH5LADDERView::SimPwmClockTick() {
 }
 
 // ---- the input-event rules -------------------------------------------------------------------------
-
-void CRH5LADDERView::CViewRuleTimers::SetRuleTimer(int nIndex, int nDelayMs) {
-    m_view.SetViewTimer(TIMER_SIM_RULE_BASE + nIndex, nDelayMs);
-}
-
-void CRH5LADDERView::CViewRuleTimers::KillRuleTimer(int nIndex) {
-    m_view.KillViewTimer(TIMER_SIM_RULE_BASE + nIndex);
-}
 
 void CRH5LADDERView::CheckSimEventRules(const int32_t (&outputsBefore)[ELEM_OUTPUT_RUN]) {
     ::CheckSimEventRules(m_simEvents, outputsBefore, m_elemState, m_ruleTimers);

@@ -1,0 +1,99 @@
+// Front panel: the view as the LCD panel's host.
+#include "panel/ui/view_panel_hooks.h"
+
+#include "core/progress_bar_dlg.h"
+#include "core/rh5ladder_app.h"
+#include "core/rh5ladder_view.h"
+#include "link/device_clock.h"
+#include "model/sim_clock.h"
+
+bool CViewPanelHooks::Simulating() {
+    return m_view.m_bSimulating != 0;
+}
+
+bool CViewPanelHooks::Monitoring() {
+    return m_view.m_bMonitoring != 0;
+}
+
+void CViewPanelHooks::SetViewTimer(int nId, int nPeriodMs) {
+    const ViewTimerInfo* pInfo = FindViewTimer(nId);
+    m_view.SetViewTimer(nId, nPeriodMs, pInfo && pInfo->bOneShot);
+}
+
+void CViewPanelHooks::KillViewTimer(int nId) {
+    m_view.KillViewTimer(nId);
+}
+
+void CViewPanelHooks::RequestRepaint(bool bErase) {
+    m_view.InvalidateView(bErase);
+}
+
+void CViewPanelHooks::SetModified() {
+    if (wxDocument* pDoc = m_view.GetDocument())
+        pDoc->Modify(true);
+}
+
+void CViewPanelHooks::SaveUndoState() {
+    m_view.SaveUndoState();
+}
+
+SimClockTime CViewPanelHooks::PcClock() {
+    return PcLocalTime();
+}
+
+bool CViewPanelHooks::Online() {
+    return m_view.m_bOnline != 0;
+}
+
+std::string CViewPanelHooks::FirmwareText() {
+    return m_view.m_strFirmware;
+}
+
+SimClockTime CViewPanelHooks::DeviceClock() {
+    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
+            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
+            g_simClock[SIM_CLOCK_DAY]};
+}
+
+void CViewPanelHooks::SetDeviceClock(const SimClockTime& clock) {
+    g_bClockAbsent = 0;
+    g_simClock[SIM_CLOCK_YEAR] = clock.nYear;
+    g_simClock[SIM_CLOCK_MONTH] = clock.nMonth;
+    g_simClock[SIM_CLOCK_DAY] = clock.nDay;
+    g_simClock[SIM_CLOCK_WEEKDAY] = clock.nWeekday;
+    g_simClock[SIM_CLOCK_HOUR] = clock.nHour;
+    g_simClock[SIM_CLOCK_MINUTE] = clock.nMinute;
+    g_simClock[SIM_CLOCK_SECOND] = clock.nSecond;
+}
+
+int CViewPanelHooks::TransactForReply(std::span<const uint8_t> request, int nIndex,
+                                      std::span<uint8_t> reply) {
+    return CCommProtocol::TransactForReply(request, nIndex, reply);
+}
+
+void CViewPanelHooks::SetStationNo(int nStation) {
+    m_view.m_linkHost.SetDocumentStation(nStation);
+}
+
+void CViewPanelHooks::ShowMessage(unsigned nStringId) {
+    m_view.m_linkHost.ShowMessage(nStringId);
+}
+
+void CViewPanelHooks::SetProgress(int nPosition) {
+    if (m_view.m_pProgress) {
+        m_view.m_pProgress->SetPos(nPosition);
+        m_view.m_pProgress->TransferDataToWindow();
+    }
+}
+
+float CViewPanelHooks::AnalogIn(int nChannel) {
+    return nChannel >= 0 && nChannel < 8 ? m_view.m_fAnalogIn[nChannel] : 0.0f;
+}
+
+float CViewPanelHooks::AnalogOut(int nChannel) {
+    return nChannel >= 0 && nChannel < 4 ? m_view.m_fAnalogOut[nChannel] : 0.0f;
+}
+
+SummerTimeSettings CViewPanelHooks::SummerTime() {
+    return m_view.m_linkHost.SummerTime();
+}

@@ -1,0 +1,36 @@
+// Front panel: the view as the LCD panel's host: its timers, repaint, document, clock and link.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "panel/lcd_panel.h"
+
+class CRH5LADDERView;
+
+class CViewPanelHooks : public CPanelHooks {
+public:
+    explicit CViewPanelHooks(CRH5LADDERView& view) : m_view(view) {}
+    bool Simulating() override;
+    bool Monitoring() override;
+    void SetViewTimer(int nId, int nPeriodMs) override;
+    void KillViewTimer(int nId) override;
+    void RequestRepaint(bool bErase) override;
+    void SetModified() override;
+    void SaveUndoState() override;
+    SimClockTime PcClock() override;
+    bool Online() override;
+    std::string FirmwareText() override;
+    SimClockTime DeviceClock() override;
+    void SetDeviceClock(const SimClockTime& clock) override;
+    int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) override;
+    void SetStationNo(int nStation) override;
+    void ShowMessage(unsigned nStringId) override;
+    void SetProgress(int nPosition) override;
+    float AnalogIn(int nChannel) override;
+    float AnalogOut(int nChannel) override;
+    SummerTimeSettings SummerTime() override;
+
+private:
+    CRH5LADDERView& m_view;
+};
