@@ -90,6 +90,18 @@ int CellIndex(const uint8_t* pLetter) {
 // The Q strip's last place shows P01, where the strip's label reads "P:1".
 constexpr int LIVE_Q_STRING = 3;
 
+// The state a plain coil (normal, set, reset, toggle) leaves its element in, by the coil's node now
+// (index bit 2), on the scan before (bit 1) and whether the element is on (bit 0); KEEP leaves it as
+// it is. Looked up rather than branched on: the scan meets these coils between blocks of every kind,
+// in an order that no branch predictor foresees.
+constexpr int8_t KEEP = -1;
+constexpr int8_t PLAIN_COIL_STATES[4][8] = {
+    {0, 0, 0, 0, 1, 1, 1, 1},                   // normal: the node
+    {KEEP, KEEP, KEEP, KEEP, 1, 1, 1, 1},       // set: on while the node is
+    {KEEP, KEEP, KEEP, KEEP, 0, 0, 0, 0},       // reset: off while the node is
+    {KEEP, KEEP, KEEP, KEEP, 1, 0, KEEP, KEEP}  // toggle: flips as the node comes on
+};
+
 }  // namespace
 
 SimClockTime PcLocalTime() {
@@ -110,11 +122,6 @@ CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValue
 // ---- the decoded program --------------------------------------------------------------------------
 
 void CSimEngine::Refresh() {
-    const uint8_t* pTables = m_program.m_blockTables.Bytes();
-    if (std::memcmp(m_source.tables, pTables, sizeof m_source.tables) != 0) {
-        std::memcpy(m_source.tables, pTables, sizeof m_source.tables);
-        ++m_nTablesGeneration;
-    }
     // The link blocks' records decide which contacts the coils can change.
     const int nRows = m_program.RowsInUse();
     if (m_bCompiled && LinkReceives() == m_nLinkReceives && m_source.nRows == nRows &&
@@ -325,10 +332,13 @@ void CSimEngine::Compile() {
 
     BuildFlowPlan(m_flow, m_flowPlan);
     m_nShiftLines = 0;
+    m_nTimerLines = 0;
     m_nUsedLines = 0;
     for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
         if (m_coils[nLine].kind == CoilKind::Shift)
             m_shiftLines[m_nShiftLines++] = int16_t(nLine);
+        if (m_coils[nLine].kind == CoilKind::T)
+            m_timerLines[m_nTimerLines++] = int16_t(nLine);
         const FlowLine& flow = m_flow[nLine];
         const bool bJoined = flow.m_linkDown != 0 || (nLine > 0 && m_flow[nLine - 1].m_linkDown != 0) ||
                              (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) != 0;
@@ -394,7 +404,9 @@ void CSimEngine::UpdateLiveStrips() {
     for (size_t j = 0; j < std::size(strips); ++j) {
         std::string& str = m_program.m_strLive[j];
         const size_t nLength = std::max(m_program.m_strUsage[j].size(), size_t(2 + strips[j].n));
-        str.assign(nLength, ' ');
+        // Only the marks are ever written into a strip of its length, so the rest is still blank.
+        if (str.size() != nLength)
+            str.assign(nLength, ' ');
         char* pText = str.data() + 2;
         const int32_t* pStates = strips[j].p;
         for (int i = 0; i < strips[j].n; ++i)
@@ -521,7 +533,7 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
         // has just fallen: it decides its own node.
         const bool bFallingDecides = c >= 2;
         auto fallingAt = [&](int nLine) { return bFallingDecides && lines[nLine].m_edge[k] == 'd'; };
-        auto fed = [&](int nLine) { return power[nLine][k].m_nCurrent == 1 && conducts[nLine][k] == 1; };
+        auto fed = [&](int nLine) { return (power[nLine][k].m_nCurrent == 1) & (conducts[nLine][k] == 1); };
         // The edge contact right of node c sees the node's change.
         auto edgeAfter = [&](int nLine, bool bCase3) {
             if (c > 2)
@@ -624,25 +636,24 @@ inline void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
         nCoilPrev = nCoil;
         nCoil = on;
     };
+    static_assert(int(CoilKind::Set) == int(CoilKind::Normal) + 1 &&
+                  int(CoilKind::Reset) == int(CoilKind::Set) + 1 &&
+                  int(CoilKind::Toggle) == int(CoilKind::Reset) + 1);
+    const unsigned nPlain = unsigned(coil.kind) - unsigned(CoilKind::Normal);
+    if (nPlain < std::size(PLAIN_COIL_STATES)) {
+        const int32_t nOld = *coil.pState;
+        const int8_t nNew = PLAIN_COIL_STATES[nPlain][on << 2 | int(bWas) << 1 | int(nOld != 0)];
+        *coil.pState = nNew == KEEP ? nOld : nNew;
+        return;
+    }
     // The coil's kind already tells which block it is.
     auto evaluate = [&coil](int nState) { *coil.pState = nState; };
     switch (coil.kind) {
         case CoilKind::None:
-            break;
         case CoilKind::Normal:
-            *coil.pState = on;
-            break;
         case CoilKind::Set:
-            if (on)
-                *coil.pState = 1;
-            break;
         case CoilKind::Reset:
-            if (on)
-                *coil.pState = 0;
-            break;
         case CoilKind::Toggle:
-            if (on && !bWas)
-                *coil.pState = *coil.pState ? 0 : 1;
             break;
         case CoilKind::H:
             m_elem.m_hPrev[i] = m_elem.m_h[i];
@@ -798,9 +809,8 @@ void CSimEngine::SimulateAnalogOutputs() {
 
 void CSimEngine::AdvanceTimers() {
     Refresh();
-    for (const CoilCode& coil : m_coils) {
-        if (coil.kind != CoilKind::T)
-            continue;
+    for (int j = 0; j < m_nTimerLines; ++j) {
+        const CoilCode& coil = m_coils[m_timerLines[j]];
         TimerRun& run = m_run.m_timerRun[coil.nIndex];
         if (run.m_bRunning)
             run.m_fElapsed += 4.0f;

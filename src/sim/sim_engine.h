@@ -139,7 +139,9 @@ struct SimRefFault {
 // A block operand compiled from its record's bytes: a constant, a run value read as it stands (no more
 // than nValue; an analog input's count is read once per scan), or the bytes decoded again at every
 // evaluation, for the voltages and the AQ and DR forms, which work their values out each time. The scan
-// resolves every block's operands on every evaluation, and the tables seldom change.
+// resolves every block's operands on every evaluation, and the tables seldom change. A constant reads a
+// value that never limits it and is held in nValue, so a constant and a run value are read alike,
+// without a branch that the mix of a block's operands would make hard to foresee.
 struct OperandCode {
     enum class Kind : uint8_t { Constant, Value, Decode };
     Kind kind;
@@ -279,8 +281,8 @@ private:
     uint8_t* m_recordBase[size_t(BlockTable::Count)];
 
     // Brings the decoded program up to date when the lines, links or rows changed since the last scan,
-    // or the link blocks that receive into the inputs did, and the compiled operands when the block
-    // tables changed.
+    // or the link blocks that receive into the inputs did. The block operands follow their records
+    // as they are used.
     void Refresh();
     void Compile();
     // The cells the scan stores before the power flow (the contacts), after the coils (the coils,
@@ -334,9 +336,12 @@ private:
     OperandCode CompileValueSource(const uint8_t* pBytes, int nDigits) const;
     void CompileBlockOperands(int nKind, int nNumber, const uint8_t* pRecord, OperandCode* pCodes) const;
     int OperandValue(const OperandCode& code);
-    // The compiled operands of block nIndex + 1 of ElementKind nKind, compiled again when the block
-    // tables changed since; null for a kind without operands and a number outside its table.
-    const OperandCode* BlockOperands(int nKind, int nIndex);
+    // The value of an operand whose bytes are decoded at every evaluation.
+    int DecodeOperandCode(const OperandCode& code);
+    // The compiled operands of block nIndex + 1 of ElementKind KIND, compiled again when its record
+    // changed since; null for a kind without operands and a number outside its table.
+    template <int KIND>
+    const OperandCode* BlockOperands(int nIndex);
     // ResolveBlockOperands of a block of ElementKind KIND.
     template <int KIND>
     void ResolveOperandsOf(int nIndex);
@@ -348,9 +353,9 @@ private:
     void ReadAnalogCounts();
     int32_t m_nAnalogCounts[8]{};
     std::vector<OperandCode> m_operandCodes;
-    // The tables' generation each block's operands were compiled in; 0 never.
-    std::vector<uint32_t> m_operandGeneration;
-    uint32_t m_nTablesGeneration = 1;
+    // Per block whether its operands were compiled, and the record bytes they were compiled from.
+    std::vector<uint8_t> m_operandCompiled;
+    std::vector<uint8_t> m_operandSource;
     int AnalogInputValue(int nNumber) const;
     int VoltageValue(int nNumber);
     int PwmStep(const uint8_t* pRecord) const;
@@ -363,7 +368,6 @@ private:
         uint8_t links[RUN_LINES * PROG_LINE_BYTES];
         uint8_t rowFlags[PROG_MAX_ROWS];
         int nRows;
-        uint8_t tables[sizeof(BlockParamTables)];
     };
     Decoded m_source{};
     bool m_bCompiled = false;
@@ -415,6 +419,9 @@ private:
     // The lines whose coil is the shift block.
     int16_t m_shiftLines[RUN_LINES]{};
     int m_nShiftLines = 0;
+    // The lines whose coil is a timer, which every timer tick visits.
+    int16_t m_timerLines[RUN_LINES]{};
+    int m_nTimerLines = 0;
 
     // The clock of the real-time switches, read once per scan.
     bool m_bInScan = false;

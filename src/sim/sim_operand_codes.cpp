@@ -1,10 +1,11 @@
 // Simulation: block operands compiled once from their records' bytes, so that a block's evaluation
 // reads a constant or a run value where it would decode the same bytes again on every scan, and the
-// resolution of a block's operands into its run record from them. The compiled form follows the
-// tables: any change to them compiles each block again at its next use.
+// resolution of a block's operands into its run record from them. Each block keeps the bytes its
+// operands were compiled from and is compiled again at the first use that finds its record changed.
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <iterator>
 
 #include "model/shared_codes.h"
@@ -32,10 +33,18 @@ constexpr OperandLayout OPERAND_LAYOUTS[] = {
     {ekMU, BlockTable::MU, RUN_SMALL_BLOCKS, 2},
 };
 
-// Where each layout's blocks start among all compiled blocks and among all compiled operands.
+// The bytes a block's operands are compiled from: its record and, for a counter, the byte its
+// frequency mode keeps beyond the records.
+constexpr int SourceBytes(const OperandLayout& layout) {
+    return BlockTableOf(layout.table).nRecordBytes + (layout.nKind == ekCounter ? 1 : 0);
+}
+
+// Where each layout's blocks start among all compiled blocks, among all compiled operands and among
+// the bytes they were compiled from.
 struct LayoutStart {
     int nBlock;
     int nCode;
+    int nSource;
 };
 struct LayoutStarts {
     LayoutStart starts[std::size(OPERAND_LAYOUTS) + 1];
@@ -45,7 +54,8 @@ constexpr LayoutStarts LAYOUT_STARTS = [] {
     for (size_t j = 0; j < std::size(OPERAND_LAYOUTS); ++j) {
         const OperandLayout& layout = OPERAND_LAYOUTS[j];
         result.starts[j + 1] = {result.starts[j].nBlock + layout.nBlocks,
-                                result.starts[j].nCode + layout.nBlocks * layout.nOperands};
+                                result.starts[j].nCode + layout.nBlocks * layout.nOperands,
+                                result.starts[j].nSource + layout.nBlocks * SourceBytes(layout)};
     }
     return result;
 }();
@@ -67,28 +77,57 @@ constexpr std::array<int8_t, 64> LAYOUT_OF_KIND = [] {
     return result;
 }();
 
+// What a constant reads before nValue caps it.
+constexpr int32_t NO_LIMIT = INT32_MAX;
+
+OperandCode ConstantCode(int nValue) {
+    return {OperandCode::Kind::Constant, 0, {}, nValue, &NO_LIMIT};
+}
+
+OperandCode DecodeCode(const uint8_t* p, int nDigits) {
+    return {OperandCode::Kind::Decode, uint8_t(nDigits), {p[0], p[1], p[2]}, 0, nullptr};
+}
+
+// A run value, or 0 for a number outside its family.
+OperandCode ValueCode(const int32_t* pValue, int nCap) {
+    if (!pValue)
+        return ConstantCode(0);
+    return {OperandCode::Kind::Value, 0, {}, nCap, pValue};
+}
+
 }  // namespace
 
 void CSimEngine::InitOperandCodes() {
     const LayoutStart& end = LAYOUT_STARTS.starts[std::size(OPERAND_LAYOUTS)];
-    m_operandCodes.assign(size_t(end.nCode), OperandCode{});
-    m_operandGeneration.assign(size_t(end.nBlock), 0);
+    m_operandCodes.assign(size_t(end.nCode), ConstantCode(0));
+    m_operandCompiled.assign(size_t(end.nBlock), 0);
+    m_operandSource.assign(size_t(end.nSource), 0);
 }
 
-// Inline: the resolution of every block on every scan looks its operands up here.
-inline const OperandCode* CSimEngine::BlockOperands(int nKind, int nIndex) {
-    if (nKind < 0 || size_t(nKind) >= LAYOUT_OF_KIND.size() || LAYOUT_OF_KIND[size_t(nKind)] < 0)
-        return nullptr;
-    const int j = LAYOUT_OF_KIND[size_t(nKind)];
-    const OperandLayout& layout = OPERAND_LAYOUTS[j];
+// Inline, its layout known: the resolution of every block on every scan looks its operands up here.
+template <int KIND>
+inline const OperandCode* CSimEngine::BlockOperands(int nIndex) {
+    static_assert(KIND >= 0 && size_t(KIND) < LAYOUT_OF_KIND.size() && LAYOUT_OF_KIND[size_t(KIND)] >= 0);
+    constexpr int j = LAYOUT_OF_KIND[size_t(KIND)];
+    constexpr OperandLayout layout = OPERAND_LAYOUTS[j];
+    constexpr LayoutStart start = LAYOUT_STARTS.starts[j];
+    constexpr size_t nRecordBytes = BlockTableOf(layout.table).nRecordBytes;
     if (nIndex < 0 || nIndex >= layout.nBlocks)
         return nullptr;
-    const LayoutStart& start = LAYOUT_STARTS.starts[j];
     OperandCode* pCodes = m_operandCodes.data() + start.nCode + nIndex * layout.nOperands;
-    uint32_t& nGeneration = m_operandGeneration[size_t(start.nBlock + nIndex)];
-    if (nGeneration != m_nTablesGeneration) {
-        CompileBlockOperands(nKind, nIndex + 1, RecordOf(layout.table, nIndex + 1), pCodes);
-        nGeneration = m_nTablesGeneration;
+    // The record is compared where the evaluation is about to read it anyway: a look at all the
+    // tables on every scan would cost more than the blocks it serves.
+    const uint8_t* pRecord = RecordOf(layout.table, nIndex + 1);
+    uint8_t* pSource = m_operandSource.data() + start.nSource + nIndex * SourceBytes(layout);
+    const uint8_t* pExtra = KIND == ekCounter ? m_program.m_blockTables.CounterExtra(nIndex + 1) : nullptr;
+    uint8_t& bCompiled = m_operandCompiled[size_t(start.nBlock + nIndex)];
+    if (!bCompiled || std::memcmp(pSource, pRecord, nRecordBytes) != 0 ||
+        (pExtra && pSource[nRecordBytes] != *pExtra)) [[unlikely]] {
+        CompileBlockOperands(KIND, nIndex + 1, pRecord, pCodes);
+        std::memcpy(pSource, pRecord, nRecordBytes);
+        if (pExtra)
+            pSource[nRecordBytes] = *pExtra;
+        bCompiled = 1;
     }
     return pCodes;
 }
@@ -151,25 +190,6 @@ void CSimEngine::CompileBlockOperands(int nKind, int n, const uint8_t* r, Operan
     }
 }
 
-namespace {
-
-OperandCode ConstantCode(int nValue) {
-    return {OperandCode::Kind::Constant, 0, {}, nValue, nullptr};
-}
-
-OperandCode DecodeCode(const uint8_t* p, int nDigits) {
-    return {OperandCode::Kind::Decode, uint8_t(nDigits), {p[0], p[1], p[2]}, 0, nullptr};
-}
-
-// A run value, or 0 for a number outside its family.
-OperandCode ValueCode(const int32_t* pValue, int nCap) {
-    if (!pValue)
-        return ConstantCode(0);
-    return {OperandCode::Kind::Value, 0, {}, nCap, pValue};
-}
-
-}  // namespace
-
 OperandCode CSimEngine::AnalogCode(int nNumber, int nCap) const {
     return ValueCode(nNumber >= 1 && nNumber <= 8 ? &m_nAnalogCounts[nNumber - 1] : nullptr, nCap);
 }
@@ -211,16 +231,15 @@ OperandCode CSimEngine::CompileValueSource(const uint8_t* p, int nDigits) const 
 
 // ---- resolution ------------------------------------------------------------------------------------
 
-int CSimEngine::OperandValue(const OperandCode& code) {
-    switch (code.kind) {
-        case OperandCode::Kind::Constant:
-            return code.nValue;
-        case OperandCode::Kind::Value:
-            return std::min(*code.pValue, code.nValue);
-        default:
-            return code.nDigits == 0 ? DecodeOperandAt(code.bytes, 0)
-                                     : DecodeValueSource(code.bytes, code.nDigits);
-    }
+// Inline: every operand of every evaluation is read here.
+inline int CSimEngine::OperandValue(const OperandCode& code) {
+    if (code.kind != OperandCode::Kind::Decode) [[likely]]
+        return std::min(*code.pValue, code.nValue);
+    return DecodeOperandCode(code);
+}
+
+int CSimEngine::DecodeOperandCode(const OperandCode& code) {
+    return code.nDigits == 0 ? DecodeOperandAt(code.bytes, 0) : DecodeValueSource(code.bytes, code.nDigits);
 }
 
 // The operands of one kind of block: its layout is known where its operands are looked up.
@@ -231,7 +250,7 @@ void CSimEngine::ResolveOperandsOf(int nIndex) {
         Refresh();
         ReadAnalogCounts();
     }
-    const OperandCode* ops = BlockOperands(KIND, nIndex);
+    const OperandCode* ops = BlockOperands<KIND>(nIndex);
     if (!ops)
         return;
     auto value = [this, ops](int j) { return OperandValue(ops[j]); };
@@ -344,6 +363,6 @@ template void CSimEngine::ResolveOperandsOf<ekDR>(int);
 template void CSimEngine::ResolveOperandsOf<ekMU>(int);
 
 int CSimEngine::RegisterSourceValue(int nIndex) {
-    const OperandCode* ops = BlockOperands(ekDR, nIndex);
+    const OperandCode* ops = BlockOperands<ekDR>(nIndex);
     return ops ? OperandValue(ops[0]) : 0;
 }
