@@ -153,6 +153,22 @@ TEST_F(OperandTest, ARegisterFollowsItsRecordAndItsSourceFromScanToScan) {
     EXPECT_EQ(reg.m_nResolved, 123) << "a change outside a scan";
 }
 
+// A frequency counter's window names its source with a byte kept beyond the counter records: a
+// change to that byte alone is followed as a change to the record is.
+TEST_F(OperandTest, AFrequencyWindowFollowsTheByteBeyondItsRecord) {
+    uint8_t* c = Rec(BlockTable::C, 1);
+    c[1] = 0x81;                                   // mode 8, fast input I01
+    c[8] = VS_TWO_LETTER, c[9] = VS_SUB_AS;        // the window is an adder's result
+    *Program().m_blockTables.CounterExtra(1) = 1;  // AS01
+    Run().m_addSubRun[0].m_nResult = 30;
+    Run().m_addSubRun[1].m_nResult = 70;
+    Engine().ResolveBlockOperands(ekCounter, 0);
+    EXPECT_EQ(Run().m_counterRun[0].m_nPreset, 30);
+    *Program().m_blockTables.CounterExtra(1) = 2;  // AS02
+    Engine().ResolveBlockOperands(ekCounter, 0);
+    EXPECT_EQ(Run().m_counterRun[0].m_nPreset, 70);
+}
+
 TEST_F(OperandTest, ContactReferencesReadStatesAndInvertLowerCase) {
     State("M3F") = 1;
     EXPECT_EQ(Engine().GetElementValue('M', 62), 1);
