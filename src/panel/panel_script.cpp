@@ -8,7 +8,6 @@
 #include "link/comm_protocol.h"
 #include "link/device_clock.h"
 #include "link/view_timer_ids.h"
-#include "model/sim_clock.h"
 #include "panel/lcd_builtin_glyphs.h"
 #include "panel/lcd_glyph_catalogue.h"
 #include "panel/panel_input.h"
@@ -58,16 +57,12 @@ void CPanelMachine::EnterPanelMode() {
 }
 
 SimClockTime CPanelMachine::DeviceClock() {
-    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
-            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
-            g_simClock[SIM_CLOCK_DAY]};
+    return LinkClockTime();
 }
 
 void CPanelMachine::SetDeviceClock(const SimClockTime& clock) {
     g_bClockAbsent = 0;
-    const int fields[SIM_CLOCK_FIELDS] = {clock.nYear, clock.nMonth,  clock.nDay,   clock.nWeekday,
-                                          clock.nHour, clock.nMinute, clock.nSecond};
-    std::copy(std::begin(fields), std::end(fields), g_simClock);
+    StoreLinkClockTime(clock);
 }
 
 int CPanelMachine::TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) {

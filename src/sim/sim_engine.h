@@ -27,6 +27,9 @@ struct SimClockTime {
 
 // The local time of the PC.
 SimClockTime PcLocalTime();
+// The relay's clock as the link last read it (g_simClock), and a time stored there in its place.
+SimClockTime LinkClockTime();
+void StoreLinkClockTime(const SimClockTime& clock);
 
 // The two block clocks that run on timers of their own while a block needs them: the counters'
 // measuring window (AdvanceCounterClock every 500 ms) and the PWM period (AdvancePwmClock every 400 ms).

@@ -5,7 +5,6 @@
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
 #include "link/device_clock.h"
-#include "model/sim_clock.h"
 
 bool CViewPanelHooks::Simulating() {
     return m_view.m_bSimulating != 0;
@@ -50,20 +49,12 @@ std::string CViewPanelHooks::FirmwareText() {
 }
 
 SimClockTime CViewPanelHooks::DeviceClock() {
-    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
-            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
-            g_simClock[SIM_CLOCK_DAY]};
+    return LinkClockTime();
 }
 
 void CViewPanelHooks::SetDeviceClock(const SimClockTime& clock) {
     g_bClockAbsent = 0;
-    g_simClock[SIM_CLOCK_YEAR] = clock.nYear;
-    g_simClock[SIM_CLOCK_MONTH] = clock.nMonth;
-    g_simClock[SIM_CLOCK_DAY] = clock.nDay;
-    g_simClock[SIM_CLOCK_WEEKDAY] = clock.nWeekday;
-    g_simClock[SIM_CLOCK_HOUR] = clock.nHour;
-    g_simClock[SIM_CLOCK_MINUTE] = clock.nMinute;
-    g_simClock[SIM_CLOCK_SECOND] = clock.nSecond;
+    StoreLinkClockTime(clock);
 }
 
 int CViewPanelHooks::TransactForReply(std::span<const uint8_t> request, int nIndex,

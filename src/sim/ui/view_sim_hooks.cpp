@@ -3,7 +3,6 @@
 
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
-#include "model/sim_clock.h"
 #include "sim/sim_input_states.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
@@ -25,9 +24,7 @@ bool CViewSimHooks::DeviceOnline() {
 }
 
 SimClockTime CViewSimHooks::DeviceClock() {
-    return {g_simClock[SIM_CLOCK_WEEKDAY], g_simClock[SIM_CLOCK_HOUR], g_simClock[SIM_CLOCK_MINUTE],
-            g_simClock[SIM_CLOCK_SECOND],  g_simClock[SIM_CLOCK_YEAR], g_simClock[SIM_CLOCK_MONTH],
-            g_simClock[SIM_CLOCK_DAY]};
+    return LinkClockTime();
 }
 
 int CViewSimHooks::StationNo() {
