@@ -639,31 +639,34 @@ void CSimEngine::DriveCoils() {
 }
 
 void CSimEngine::DriveAll(int nLines) {
-    for (int nLine = 0; nLine < nLines; ++nLine)
-        if (m_coils[nLine].kind != CoilKind::None)
-            DriveCoil(m_coils[nLine], nLine);
+    static_assert(int(CoilKind::Set) == int(CoilKind::Normal) + 1 &&
+                  int(CoilKind::Reset) == int(CoilKind::Set) + 1 &&
+                  int(CoilKind::Toggle) == int(CoilKind::Reset) + 1);
+    // Most coils are plain: they are driven here from the table, and only a block costs a call.
+    for (int nLine = 0; nLine < nLines; ++nLine) {
+        const CoilCode& coil = m_coils[nLine];
+        if (coil.kind == CoilKind::None)
+            continue;
+        const CellPower& node = m_run.m_cellPower[nLine][LINE_COIL_CELL];
+        const int32_t on = node.m_nCurrent == 1 ? 1 : 0;
+        const unsigned nPlain = unsigned(coil.kind) - unsigned(CoilKind::Normal);
+        if (nPlain < std::size(PLAIN_COIL_STATES)) {
+            const bool bWas = node.m_nPrevious == 1;
+            const int32_t nOld = *coil.pState;
+            const int8_t nNew = PLAIN_COIL_STATES[nPlain][on << 2 | int(bWas) << 1 | int(nOld != 0)];
+            *coil.pState = nNew == KEEP ? nOld : nNew;
+        } else {
+            DriveBlock(coil, on);
+        }
+    }
 }
 
-// Inline: the scan drives every line's coil through here.
-inline void CSimEngine::DriveCoil(const CoilCode& coil, int nLine) {
-    const CellPower& node = m_run.m_cellPower[nLine][LINE_COIL_CELL];
-    const int32_t on = node.m_nCurrent == 1 ? 1 : 0;
-    const bool bWas = node.m_nPrevious == 1;
+void CSimEngine::DriveBlock(const CoilCode& coil, int32_t on) {
     const int i = coil.nIndex;
     auto edgeRecord = [on](int32_t& nCoil, int32_t& nCoilPrev) {
         nCoilPrev = nCoil;
         nCoil = on;
     };
-    static_assert(int(CoilKind::Set) == int(CoilKind::Normal) + 1 &&
-                  int(CoilKind::Reset) == int(CoilKind::Set) + 1 &&
-                  int(CoilKind::Toggle) == int(CoilKind::Reset) + 1);
-    const unsigned nPlain = unsigned(coil.kind) - unsigned(CoilKind::Normal);
-    if (nPlain < std::size(PLAIN_COIL_STATES)) {
-        const int32_t nOld = *coil.pState;
-        const int8_t nNew = PLAIN_COIL_STATES[nPlain][on << 2 | int(bWas) << 1 | int(nOld != 0)];
-        *coil.pState = nNew == KEEP ? nOld : nNew;
-        return;
-    }
     // The coil's kind already tells which block it is.
     auto evaluate = [&coil](int nState) { *coil.pState = nState; };
     switch (coil.kind) {

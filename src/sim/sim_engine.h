@@ -296,7 +296,8 @@ private:
     void DriveAll(int nLines = RUN_LINES);
     CellCode DecodeCell(char cPrefix, char cLetter, int nIndex) const;
     void UpdateLiveStrips();
-    void DriveCoil(const CoilCode& coil, int nLine);
+    // Drives a block coil: on is the state of the node at its left.
+    void DriveBlock(const CoilCode& coil, int32_t on);
     // The shift register's outputs, the decoded program already up to date.
     void ShiftOutputs();
 
