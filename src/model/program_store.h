@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 // The program line limit: 300, or 200 on the small models. It follows the series of the program
 // that is made or loaded, through FollowSeries alone.
@@ -191,8 +192,10 @@ struct BlockParamTables {
     uint8_t m_AQ[50];
     uint8_t m_MU[200];
 
-    uint8_t* Bytes() { return m_T; }
-    const uint8_t* Bytes() const { return m_T; }
+    // The tables as one block of bytes. The pointer is to the whole object, not to its first table:
+    // the other tables are reached from it, which a pointer into m_T alone does not allow.
+    uint8_t* Bytes() { return reinterpret_cast<uint8_t*>(this); }
+    const uint8_t* Bytes() const { return reinterpret_cast<const uint8_t*>(this); }
     // The whole area of one table (lead byte first).
     uint8_t* Area(BlockTable table) { return Bytes() + BlockTableOf(table).nOffset; }
     const uint8_t* Area(BlockTable table) const { return Bytes() + BlockTableOf(table).nOffset; }
@@ -203,7 +206,8 @@ struct BlockParamTables {
     // The C table's extra byte of counter n (1..31), or null.
     uint8_t* CounterExtra(int n);
 };
-static_assert(sizeof(BlockParamTables) == 9070);
+static_assert(sizeof(BlockParamTables) == 9070 && std::is_standard_layout_v<BlockParamTables>);
+static_assert(offsetof(BlockParamTables, m_T) == 0);
 static_assert(offsetof(BlockParamTables, m_C) == 400 && offsetof(BlockParamTables, m_P) == 2800);
 static_assert(offsetof(BlockParamTables, m_AS) == 3200 && offsetof(BlockParamTables, m_MX) == 4800);
 static_assert(offsetof(BlockParamTables, m_AR) == 5200 && offsetof(BlockParamTables, m_PI) == 5800);
