@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -78,25 +77,6 @@ constexpr std::array<int8_t, 64> LAYOUT_OF_KIND = [] {
     return result;
 }();
 
-// Whether the N bytes at a and b are equal, compared in words kept inline: the records are short,
-// and a call into the library's compare would cost more than the compare itself.
-template <size_t N>
-bool SameBytes(const uint8_t* a, const uint8_t* b) {
-    static_assert(N >= sizeof(uint64_t));
-    auto word = [](const uint8_t* p) {
-        uint64_t n;
-        std::memcpy(&n, p, sizeof n);
-        return n;
-    };
-    uint64_t nDiff = 0;
-    for (size_t i = 0; i + sizeof(uint64_t) <= N; i += sizeof(uint64_t))
-        nDiff |= word(a + i) ^ word(b + i);
-    // The last word overlaps the one before it.
-    if constexpr (N % sizeof(uint64_t) != 0)
-        nDiff |= word(a + N - sizeof(uint64_t)) ^ word(b + N - sizeof(uint64_t));
-    return nDiff == 0;
-}
-
 // What a constant reads before nValue caps it.
 constexpr int32_t NO_LIMIT = INT32_MAX;
 
@@ -141,7 +121,7 @@ inline const OperandCode* CSimEngine::BlockOperands(int nIndex) {
     uint8_t* pSource = m_operandSource.data() + start.nSource + nIndex * SourceBytes(layout);
     const uint8_t* pExtra = KIND == ekCounter ? m_program.m_blockTables.CounterExtra(nIndex + 1) : nullptr;
     uint8_t& bCompiled = m_operandCompiled[size_t(start.nBlock + nIndex)];
-    if (!bCompiled || !SameBytes<nRecordBytes>(pSource, pRecord) ||
+    if (!bCompiled || std::memcmp(pSource, pRecord, nRecordBytes) != 0 ||
         (pExtra && pSource[nRecordBytes] != *pExtra)) [[unlikely]] {
         CompileBlockOperands(KIND, nIndex + 1, pRecord, pCodes);
         std::memcpy(pSource, pRecord, nRecordBytes);
