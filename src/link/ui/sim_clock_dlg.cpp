@@ -10,8 +10,8 @@
 #include "core/rh5ladder_view.h"
 #include "link/comm_protocol.h"
 #include "link/firmware_version.h"
-#include "model/sim_clock.h"
 #include "res/dialog_ids.h"
+#include "sim/sim_engine.h"
 
 namespace {
 
@@ -38,13 +38,14 @@ bool EditNumber(const wxTextCtrl& edit, int& nValue) {
 }
 
 ClockFields FieldsOfClock() {
+    const SimClockTime clock = LinkClockTime();
     ClockFields f;
-    f.nDay = g_simClock[SIM_CLOCK_DAY];
-    f.nMinute = g_simClock[SIM_CLOCK_MINUTE];
-    f.nHour = g_simClock[SIM_CLOCK_HOUR];
-    f.nMonth = g_simClock[SIM_CLOCK_MONTH];
-    f.nYear = g_simClock[SIM_CLOCK_YEAR];
-    f.nWeekday = g_simClock[SIM_CLOCK_WEEKDAY];
+    f.nDay = clock.nDay;
+    f.nMinute = clock.nMinute;
+    f.nHour = clock.nHour;
+    f.nMonth = clock.nMonth;
+    f.nYear = clock.nYear;
+    f.nWeekday = clock.nWeekday;
     return f;
 }
 
@@ -214,12 +215,9 @@ void CSimClockDlg::OnOK() {
         view.m_nSummerTimeMode = m_nMode;
     if (m_nMode == 3)
         StoreSummerRule(m_rule, view.m_nRtcRule);
-    g_simClock[SIM_CLOCK_WEEKDAY] = m_fields.nWeekday;
-    g_simClock[SIM_CLOCK_HOUR] = m_fields.nHour;
-    g_simClock[SIM_CLOCK_MINUTE] = m_fields.nMinute;
-    g_simClock[SIM_CLOCK_YEAR] = m_fields.nYear;
-    g_simClock[SIM_CLOCK_MONTH] = m_fields.nMonth;
-    g_simClock[SIM_CLOCK_DAY] = m_fields.nDay;
+    // The dialog sets no seconds: the clock keeps its own.
+    const ClockFields& f = m_fields;
+    StoreLinkClockTime({f.nWeekday, f.nHour, f.nMinute, LinkClockTime().nSecond, f.nYear, f.nMonth, f.nDay});
     if (view.m_bOnline) {
         view.BecomeLinkView();
         CCommProtocol::WriteClock();

@@ -221,8 +221,10 @@ TEST_F(SettingsDlgTest, TheClockDialogReadsTheRelaysClockAndWritesWhatWasTyped) 
     EXPECT_TRUE(dlg.RuleList(0)->IsEnabled());
     Choose(*dlg.RuleList(0), 3);
     m_relay.ClearRequests();
+    g_simClock[SIM_CLOCK_SECOND] = 42;
     dlg.OnOK();
     EXPECT_FALSE(dlg.HasWindow());
+    EXPECT_EQ(g_simClock[SIM_CLOCK_SECOND], 42) << "the dialog sets no seconds";
     EXPECT_EQ(m_pView->m_nSummerTimeMode, 3);
     EXPECT_EQ(m_pView->m_nRtcRule[0], 4);
     EXPECT_EQ(g_simClock[SIM_CLOCK_YEAR], 24);
