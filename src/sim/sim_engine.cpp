@@ -397,6 +397,8 @@ void CSimEngine::Store(const CellStoreList (&lists)[STORE_FORMS], int nForms, in
     auto each = [nLimit](const CellStoreList& list, auto store) {
         const CellStore* pEnd = std::lower_bound(list.stores, list.stores + list.nStores, nLimit,
                                                  [](CellStore s, int n) { return s.nCell < n; });
+        // A scan stores over a thousand cells: unrolled, the loop costs less than the stores it makes.
+#pragma GCC unroll 4
         for (const CellStore* p = list.stores; p != pEnd; ++p)
             store(*p);
     };
@@ -463,19 +465,22 @@ void BuildFlowLines(const ProgramImage& program, FlowLine (&lines)[RUN_LINES]) {
 }
 
 void BuildFlowPlan(const FlowLine (&lines)[RUN_LINES], FlowPlan& plan) {
-    plan.nLone = 0;
+    plan.nLone = plan.nEdged = 0;
     for (int k = 0; k < LINE_CONTACT_CELLS; ++k)
         plan.nPlain[k] = plan.nWatched[k] = plan.nSpans[k] = 0;
-    // A line with no edge contact that no vertical link joins to a neighbour depends on nothing but
-    // itself: its three nodes follow from its own contacts at once. The others are swept column by
-    // column; skipping a lone line there changes no group.
+    // A line that no vertical link joins to a neighbour depends on nothing but itself: its three
+    // nodes follow from its own contacts at once. The others are swept column by column; skipping a
+    // line of its own there changes no group.
     int16_t joined[RUN_LINES];
     int nJoined = 0;
     for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
         const FlowLine& flow = lines[nLine];
-        const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0) &&
-                            (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) == 0;
-        (bAlone ? plan.lone[plan.nLone++] : joined[nJoined++]) = int16_t(nLine);
+        const bool bAlone = flow.m_linkDown == 0 && (nLine == 0 || lines[nLine - 1].m_linkDown == 0);
+        const bool bEdged = (flow.m_edge[0] | flow.m_edge[1] | flow.m_edge[2]) != 0;
+        int16_t* pList = !bAlone  ? joined + nJoined++
+                         : bEdged ? plan.edged + plan.nEdged++
+                                  : plan.lone + plan.nLone++;
+        *pList = int16_t(nLine);
     }
     for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
         const int c = k + 1;
@@ -537,11 +542,38 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
         const int nLine = *p;
         CellPower* node = power[nLine];
         const int32_t* pConducts = conducts[nLine];
-        // Each node follows from the one before, kept at hand rather than read back.
+        // Each node follows from the one before, kept at hand rather than read back; the three
+        // columns are unrolled into one pass.
         int nPower = node[0].m_nCurrent;
+#pragma GCC unroll 3
         for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
             nPower = 2 * int((nPower == 1) & (pConducts[c - 1] == 1)) - 1;
             node[c] = {nPower, node[c].m_nCurrent};
+        }
+    }
+
+    // A line of its own with edge contacts: a falling-edge contact beyond the first column decides
+    // its node, and an edge contact sees the change of the node at its left. A rising edge needs the
+    // power at the contact's left.
+    for (const int16_t *p = plan.edged, *pEnd = linesBefore(plan.edged, plan.nEdged); p != pEnd; ++p) {
+        const int nLine = *p;
+        CellPower* node = power[nLine];
+        int32_t* pConducts = conducts[nLine];
+        const uint8_t* pEdge = lines[nLine].m_edge;
+        int nPower = node[0].m_nCurrent;
+#pragma GCC unroll 3
+        for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
+            const bool bPowered = nPower == 1;
+            const bool bFalling = c >= 2 && pEdge[c - 1] == 'd';
+            nPower = 2 * int((bFalling | bPowered) & (pConducts[c - 1] == 1)) - 1;
+            const int nPrevious = node[c].m_nCurrent;
+            node[c] = {nPower, nPrevious};
+            if (c > 2)
+                break;
+            if (pEdge[c] == 'D')
+                pConducts[c] = bPowered && nPrevious == -1 && nPower == 1;
+            else if (pEdge[c] == 'd')
+                pConducts[c] = nPrevious == 1 && nPower == -1;
         }
     }
 
@@ -584,12 +616,18 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
             const int nLine = pSpan->nFirst;
             const int nLast = pSpan->nLast;
             if (!pSpan->bFalling) {
-                // Powered when any of its lines feeds it.
-                bool x = false;
-                for (int K = nLine; K <= nLast; ++K)
-                    x |= fed(K);
-                for (int K = nLine; K <= nLast; ++K)
-                    write(K, x ? 1 : -1);
+                // Powered when any of its lines feeds it. Most groups are a pair of lines.
+                if (nLast == nLine + 1) {
+                    const int nPower = 2 * int(fed(nLine) | fed(nLast)) - 1;
+                    write(nLine, nPower);
+                    write(nLast, nPower);
+                } else {
+                    bool x = false;
+                    for (int K = nLine; K <= nLast; ++K)
+                        x |= fed(K);
+                    for (int K = nLine; K <= nLast; ++K)
+                        write(K, x ? 1 : -1);
+                }
                 if (pSpan->bWatched)
                     for (int K = nLine; K <= nLast; ++K)
                         edgeAfter(K, false);
@@ -829,7 +867,8 @@ void CSimEngine::SimulateAnalogOutputs() {
 }
 
 void CSimEngine::AdvanceTimers() {
-    Refresh();
+    // Only a scan sets a timer running, so the timer lines the last scan knew hold every running
+    // timer; the program is not compared again between scans for them.
     for (int j = 0; j < m_nTimerLines; ++j) {
         const CoilCode& coil = m_coils[m_timerLines[j]];
         TimerRun& run = m_run.m_timerRun[coil.nIndex];

@@ -93,9 +93,10 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], int nLine
                   FlowRules rules = FlowRules::Simulation);
 
 // The order in which the power flow visits the lines, worked out once from the flow lines: the lines
-// that depend on nothing but themselves, then per column, top to bottom, the other lines whose node
-// follows from their own contact there (an edge contact may watch it), and the spans left: a line
-// with a falling-edge contact that decides the node, or the lines nFirst..nLast linked at the column.
+// that depend on nothing but themselves, those of them with edge contacts, then per column, top to
+// bottom, the other lines whose node follows from their own contact there (an edge contact may watch
+// it), and the spans left: a line with a falling-edge contact that decides the node, or the lines
+// nFirst..nLast linked at the column.
 struct FlowPlan {
     // bFalling: a line of the span has a falling-edge contact that decides its node; without one the
     // span's node is powered when any of its lines feeds it. bWatched: an edge contact of the span
@@ -108,6 +109,10 @@ struct FlowPlan {
     };
     int16_t lone[RUN_LINES];
     int nLone;
+    // The lines no link joins to another that have an edge contact: their nodes follow from their
+    // own contacts too, column by column, each edge contact seeing the node at its left.
+    int16_t edged[RUN_LINES];
+    int nEdged;
     int16_t plain[LINE_CONTACT_CELLS][RUN_LINES];
     int nPlain[LINE_CONTACT_CELLS];
     // The plain lines whose node an edge contact right of it watches.
@@ -144,15 +149,17 @@ struct SimRefFault {
 // evaluation, for the voltages and the AQ and DR forms, which work their values out each time. The scan
 // resolves every block's operands on every evaluation, and the tables seldom change. A constant reads a
 // value that never limits it and is held in nValue, so a constant and a run value are read alike,
-// without a branch that the mix of a block's operands would make hard to foresee.
+// without a branch that the mix of a block's operands would make hard to foresee. A code decoded at
+// every evaluation keeps its three bytes in nValue, first byte highest, so that a code takes sixteen
+// bytes and the codes of a block share few cache lines.
 struct OperandCode {
     enum class Kind : uint8_t { Constant, Value, Decode };
+    const int32_t* pValue;
+    int32_t nValue;
     Kind kind;
     uint8_t nDigits;  // 0 for an OperandRef, else the ValueSource's digits
-    uint8_t bytes[3];
-    int32_t nValue;
-    const int32_t* pValue;
 };
+static_assert(sizeof(OperandCode) == 16);
 
 struct SimTimerStep;
 

@@ -38,6 +38,9 @@ void CSimMachine::Scan() {
 }
 
 void CSimMachine::FireDueRules() {
+    // Most programs have no rule waiting: the clock is not read for them on every scan.
+    if (m_ruleDue.empty())
+        return;
     const int64_t nNow = NowMs();
     for (;;) {
         auto next = std::min_element(m_ruleDue.begin(), m_ruleDue.end(),

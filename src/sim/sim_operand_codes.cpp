@@ -81,18 +81,18 @@ constexpr std::array<int8_t, 64> LAYOUT_OF_KIND = [] {
 constexpr int32_t NO_LIMIT = INT32_MAX;
 
 OperandCode ConstantCode(int nValue) {
-    return {OperandCode::Kind::Constant, 0, {}, nValue, &NO_LIMIT};
+    return {&NO_LIMIT, nValue, OperandCode::Kind::Constant, 0};
 }
 
 OperandCode DecodeCode(const uint8_t* p, int nDigits) {
-    return {OperandCode::Kind::Decode, uint8_t(nDigits), {p[0], p[1], p[2]}, 0, nullptr};
+    return {nullptr, int32_t(p[0] << 16 | p[1] << 8 | p[2]), OperandCode::Kind::Decode, uint8_t(nDigits)};
 }
 
 // A run value, or 0 for a number outside its family.
 OperandCode ValueCode(const int32_t* pValue, int nCap) {
     if (!pValue)
         return ConstantCode(0);
-    return {OperandCode::Kind::Value, 0, {}, nCap, pValue};
+    return {pValue, nCap, OperandCode::Kind::Value, 0};
 }
 
 }  // namespace
@@ -239,7 +239,8 @@ inline int CSimEngine::OperandValue(const OperandCode& code) {
 }
 
 int CSimEngine::DecodeOperandCode(const OperandCode& code) {
-    return code.nDigits == 0 ? DecodeOperandAt(code.bytes, 0) : DecodeValueSource(code.bytes, code.nDigits);
+    const uint8_t bytes[3] = {uint8_t(code.nValue >> 16), uint8_t(code.nValue >> 8), uint8_t(code.nValue)};
+    return code.nDigits == 0 ? DecodeOperandAt(bytes, 0) : DecodeValueSource(bytes, code.nDigits);
 }
 
 // The operands of one kind of block: its layout is known where its operands are looked up.

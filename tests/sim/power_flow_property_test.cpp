@@ -107,15 +107,16 @@ TEST(PowerFlowRule, CombinationalProgramsAgreeWithTheRuleOfThePowerFlow) {
 
 // ---- the plan's short paths -------------------------------------------------------------------------
 
-// The plan the power flow would follow with no short paths: the lone lines as planned, every other
-// line of a column a span of its own or its linked group, each handled as though a falling-edge
-// contact could decide it.
+// The plan the power flow would follow with no short paths: the lone lines without edge contacts as
+// planned, every other line of a column a span of its own or its linked group, each handled as
+// though a falling-edge contact could decide it.
 FlowPlan GeneralPlan(const FlowLine (&lines)[RUN_LINES]) {
     FlowPlan plan;
     BuildFlowPlan(lines, plan);
     std::vector<bool> lone(RUN_LINES);
     for (int j = 0; j < plan.nLone; ++j)
         lone[size_t(plan.lone[j])] = true;
+    plan.nEdged = 0;
     for (int k = 0; k < LINE_CONTACT_CELLS; ++k) {
         plan.nPlain[k] = plan.nWatched[k] = plan.nSpans[k] = 0;
         for (int nLine = 0; nLine < RUN_LINES; ++nLine) {
@@ -132,8 +133,9 @@ FlowPlan GeneralPlan(const FlowLine (&lines)[RUN_LINES]) {
 }
 
 // Random groups, edge contacts of both kinds in every column and random contacts over several scans:
-// the planned flow, with its short paths for plain lines, watched lines and groups without a
-// falling-edge contact, leaves every node and edge contact as the general path does, in both rules.
+// the planned flow, with its short paths for plain lines, watched lines, lines of their own with edge
+// contacts and groups without a falling-edge contact, leaves every node and edge contact as the general path
+// does, in both rules.
 TEST(PowerFlowRule, TheShortPathsOfThePlanAgreeWithTheGeneralPath) {
     std::mt19937 random(77);
     constexpr int LINES = 48;
