@@ -544,11 +544,12 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
         const int32_t* pConducts = conducts[nLine];
         // Each node follows from the one before, kept at hand rather than read back; the three
         // columns are unrolled into one pass.
-        int nPower = node[0].m_nCurrent;
+        bool bPowered = node[0].m_nCurrent == 1;
 #pragma GCC unroll 3
         for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
-            nPower = 2 * int((nPower == 1) & (pConducts[c - 1] == 1)) - 1;
-            node[c] = {nPower, node[c].m_nCurrent};
+            bPowered &= pConducts[c - 1] == 1;
+            node[c].m_nPrevious = node[c].m_nCurrent;
+            node[c].m_nCurrent = bPowered ? 1 : -1;
         }
     }
 
@@ -560,20 +561,21 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
         CellPower* node = power[nLine];
         int32_t* pConducts = conducts[nLine];
         const uint8_t* pEdge = lines[nLine].m_edge;
-        int nPower = node[0].m_nCurrent;
+        bool bPowered = node[0].m_nCurrent == 1;
 #pragma GCC unroll 3
         for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
-            const bool bPowered = nPower == 1;
+            const bool bLeft = bPowered;
             const bool bFalling = c >= 2 && pEdge[c - 1] == 'd';
-            nPower = 2 * int((bFalling | bPowered) & (pConducts[c - 1] == 1)) - 1;
+            bPowered = (bFalling || bLeft) && pConducts[c - 1] == 1;
             const int nPrevious = node[c].m_nCurrent;
-            node[c] = {nPower, nPrevious};
+            node[c].m_nPrevious = nPrevious;
+            node[c].m_nCurrent = bPowered ? 1 : -1;
             if (c > 2)
                 break;
             if (pEdge[c] == 'D')
-                pConducts[c] = bPowered && nPrevious == -1 && nPower == 1;
+                pConducts[c] = bLeft && nPrevious == -1 && bPowered;
             else if (pEdge[c] == 'd')
-                pConducts[c] = nPrevious == 1 && nPower == -1;
+                pConducts[c] = nPrevious == 1 && !bPowered;
         }
     }
 
@@ -603,7 +605,7 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
 
         for (const int16_t *p = plan.plain[k], *pEnd = linesBefore(p, plan.nPlain[k]); p != pEnd; ++p) {
             const int nLine = *p;
-            write(nLine, 2 * int((power[nLine][k].m_nCurrent == 1) & (conducts[nLine][k] == 1)) - 1);
+            write(nLine, power[nLine][k].m_nCurrent == 1 && conducts[nLine][k] == 1 ? 1 : -1);
         }
         // The edge contacts right of them, which the next column reads. A rising edge of a plain
         // node needs the power at its left, so the unpowered case needs no care of its own.
@@ -618,7 +620,7 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
             if (!pSpan->bFalling) {
                 // Powered when any of its lines feeds it. Most groups are a pair of lines.
                 if (nLast == nLine + 1) {
-                    const int nPower = 2 * int(fed(nLine) | fed(nLast)) - 1;
+                    const int nPower = fed(nLine) || fed(nLast) ? 1 : -1;
                     write(nLine, nPower);
                     write(nLast, nPower);
                 } else {
