@@ -6,12 +6,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <ctime>
 #include <iterator>
 
 #include "model/shared_codes.h"
 #include "model/shift_page_model.h"
-#include "model/sim_clock.h"
 #include "platform/mono_clock.h"
 
 namespace {
@@ -104,31 +102,6 @@ constexpr int8_t PLAIN_COIL_STATES[4][8] = {
 };
 
 }  // namespace
-
-SimClockTime PcLocalTime() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_wday,       local.tm_hour,    local.tm_min, local.tm_sec,
-            local.tm_year % 100, local.tm_mon + 1, local.tm_mday};
-}
-
-SimClockTime LinkClockTime() {
-    const int* c = g_simClock;
-    return {c[SIM_CLOCK_WEEKDAY], c[SIM_CLOCK_HOUR],  c[SIM_CLOCK_MINUTE], c[SIM_CLOCK_SECOND],
-            c[SIM_CLOCK_YEAR],    c[SIM_CLOCK_MONTH], c[SIM_CLOCK_DAY]};
-}
-
-void StoreLinkClockTime(const SimClockTime& clock) {
-    int* c = g_simClock;
-    c[SIM_CLOCK_YEAR] = clock.nYear;
-    c[SIM_CLOCK_MONTH] = clock.nMonth;
-    c[SIM_CLOCK_DAY] = clock.nDay;
-    c[SIM_CLOCK_WEEKDAY] = clock.nWeekday;
-    c[SIM_CLOCK_HOUR] = clock.nHour;
-    c[SIM_CLOCK_MINUTE] = clock.nMinute;
-    c[SIM_CLOCK_SECOND] = clock.nSecond;
-}
 
 CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks)
     : m_program(program), m_run(program.m_runState), m_elem(elemState), m_values(values), m_hooks(hooks) {

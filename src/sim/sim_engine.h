@@ -10,26 +10,10 @@
 
 #include "model/program_data.h"
 #include "model/run_state.h"
+#include "model/sim_clock.h"
 #include "sim/operand_forms.h"
 
 class CSimInputStates;
-
-// A moment of a clock, as the real-time switches read it. The year has two digits; Sunday is weekday 0.
-struct SimClockTime {
-    int nWeekday = 0;
-    int nHour = 0;
-    int nMinute = 0;
-    int nSecond = 0;
-    int nYear = 0;
-    int nMonth = 1;
-    int nDay = 1;
-};
-
-// The local time of the PC.
-SimClockTime PcLocalTime();
-// The relay's clock as the link last read it (g_simClock), and a time stored there in its place.
-SimClockTime LinkClockTime();
-void StoreLinkClockTime(const SimClockTime& clock);
 
 // The two block clocks that run on timers of their own while a block needs them: the counters'
 // measuring window (AdvanceCounterClock every 500 ms) and the PWM period (AdvancePwmClock every 400 ms).

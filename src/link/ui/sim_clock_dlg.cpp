@@ -10,8 +10,8 @@
 #include "core/rh5ladder_view.h"
 #include "link/comm_protocol.h"
 #include "link/firmware_version.h"
+#include "model/sim_clock.h"
 #include "res/dialog_ids.h"
-#include "sim/sim_engine.h"
 
 namespace {
 
