@@ -101,6 +101,12 @@ constexpr int8_t PLAIN_COIL_STATES[4][8] = {
     {KEEP, KEEP, KEEP, KEEP, 1, 0, KEEP, KEEP}  // toggle: flips as the node comes on
 };
 
+// A node takes its new state and keeps the one before, which the edge contacts compare with.
+inline void SetNode(CellPower& node, int nValue) {
+    node.m_nPrevious = node.m_nCurrent;
+    node.m_nCurrent = nValue;
+}
+
 }  // namespace
 
 CSimEngine::CSimEngine(ProgramData& program, ElemState& elemState, SimPanelValues values, CSimHooks& hooks)
@@ -521,8 +527,7 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
 #pragma GCC unroll 3
         for (int c = 1; c <= LINE_CONTACT_CELLS; ++c) {
             bPowered &= pConducts[c - 1] == 1;
-            node[c].m_nPrevious = node[c].m_nCurrent;
-            node[c].m_nCurrent = bPowered ? 1 : -1;
+            SetNode(node[c], bPowered ? 1 : -1);
         }
     }
 
@@ -541,8 +546,7 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
             const bool bFalling = c >= 2 && pEdge[c - 1] == 'd';
             bPowered = (bFalling || bLeft) && pConducts[c - 1] == 1;
             const int nPrevious = node[c].m_nCurrent;
-            node[c].m_nPrevious = nPrevious;
-            node[c].m_nCurrent = bPowered ? 1 : -1;
+            SetNode(node[c], bPowered ? 1 : -1);
             if (c > 2)
                 break;
             if (pEdge[c] == 'D')
@@ -570,11 +574,7 @@ void RunPowerFlow(RunState& state, const FlowLine (&lines)[RUN_LINES], const Flo
             else if (byEdge == 'd')
                 conducts[nLine][c] = node.m_nPrevious == 1 && node.m_nCurrent == -1;
         };
-        auto write = [&](int nLine, int nValue) {
-            CellPower& node = power[nLine][c];
-            node.m_nPrevious = node.m_nCurrent;
-            node.m_nCurrent = nValue;
-        };
+        auto write = [&](int nLine, int nValue) { SetNode(power[nLine][c], nValue); };
 
         for (const int16_t *p = plan.plain[k], *pEnd = linesBefore(p, plan.nPlain[k]); p != pEnd; ++p) {
             const int nLine = *p;
