@@ -4,7 +4,7 @@
 set -euo pipefail
 
 RH5_PACKAGES=(
-    g++ clang clang-format libclang-rt-14-dev cmake ninja-build pkg-config zlib1g-dev
+    g++ clang clang-format ccache libclang-rt-14-dev cmake ninja-build pkg-config zlib1g-dev
     libwxgtk3.2-dev libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xfonts-base fonts-liberation xfonts-intl-chinese unifont opencc desktop-file-utils shared-mime-info
     xdotool imagemagick poppler-utils
