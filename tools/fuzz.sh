@@ -1,45 +1,53 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang and the address and undefined-behaviour sanitizers in
-# ./build-fuzz (the whole system too, so clang's warnings are checked as well), writes their seeds
-# and runs each target for SECONDS (default 20). Any finding fails the run; the input that caused it
-# is kept in build-fuzz/findings/<target>/. A longer run: tools/fuzz.sh 600
+# Runs each fuzz target of the clang sanitizer build (asan_build.sh, shared with sanitize.sh) for
+# SECONDS (default 20) from the seeds the system's own code writes. Any finding fails the run; the
+# input that caused it is kept in build-asan/findings/<target>/. A longer run: tools/fuzz.sh 600
 set -euo pipefail
-top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
-RH5_INSTALL_ONLY=1 source "$top/tools/bootstrap.sh"
-
-dir="$top/build-fuzz"
-flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
-if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DFUZZ=ON -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
-fi
-# The build runs the project's generators under the sanitizers; the window system's own caches are
-# named in lsan.supp, as for the sanitizer run of the tests.
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1
-export LSAN_OPTIONS=suppressions=$top/tools/lsan.supp:print_suppressions=0
-cmake --build "$dir" --parallel "$(nproc)"
+source "$(dirname "$0")/asan_build.sh"
 
 export RH5_PROGRAM_DIR="$dir/bin"
 rm -rf "$dir/seeds"
 "$dir/fuzz/make_fuzz_seeds" "$dir/seeds" "$top/data"
 
-status=0
-for target in program_file elem_note archive model_catalogue res_archive device_frame link_codec port_settings \
-        sim_engine transact; do
-    corpus="$dir/corpus/$target"
-    findings="$dir/findings/$target"
+targets=(program_file elem_note archive model_catalogue res_archive device_frame link_codec port_settings
+    sim_engine transact)
+
+# One target on one core for the time given; its verdict goes to a file of its own, so the targets can
+# run side by side and still report in a fixed order.
+fuzz_one() {
+    local target=$1
+    local corpus="$dir/corpus/$target" findings="$dir/findings/$target"
     mkdir -p "$corpus" "$findings"
-    log="$dir/findings/$target.log"
+    local log="$dir/findings/$target.log"
     if (cd "$findings" && "$dir/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
             -timeout=10 -rss_limit_mb=2048 "$corpus" "$dir/seeds/$target") >"$log" 2>&1; then
+        local runs
         runs=$(awk '/stat::number_of_executed_units/ {print $2}' "$log")
-        echo "fuzz $target: $runs runs in ${seconds} s ($((runs / seconds)) per second), no finding"
+        echo "fuzz $target: $runs runs in ${seconds} s ($((runs / seconds)) per second), no finding" \
+            >"$dir/findings/$target.verdict"
     else
-        echo "fuzz $target: FINDING (see $log)"
-        tail -n 40 "$log"
-        status=1
+        { echo "fuzz $target: FINDING (see $log)"; tail -n 40 "$log"; } >"$dir/findings/$target.verdict"
+        return 1
     fi
+}
+
+# A libFuzzer target is one process on one core, so as many run at once as there are cores.
+status=0
+running=0
+for target in "${targets[@]}"; do
+    if [ "$running" -ge "$(nproc)" ]; then
+        wait -n || status=1
+        running=$((running - 1))
+    fi
+    fuzz_one "$target" &
+    running=$((running + 1))
+done
+while [ "$running" -gt 0 ]; do
+    wait -n || status=1
+    running=$((running - 1))
+done
+for target in "${targets[@]}"; do
+    cat "$dir/findings/$target.verdict"
 done
 exit $status

@@ -1,0 +1,26 @@
+# Precompiled headers: the class library's, the test framework's and the standard library's headers are
+# most of what a source file costs to compile, and they never change between builds. Each set is
+# compiled once per target. The sets hold only headers from outside the project, so editing one of
+# the system's own headers rebuilds exactly what includes it, as without them.
+
+set(RH5_PCH_STD
+    <algorithm> <array> <atomic> <chrono> <cmath> <cstdint> <cstdio> <cstdlib> <cstring> <filesystem>
+    <fstream> <functional> <iterator> <map> <memory> <mutex> <optional> <span> <string> <string_view>
+    <thread> <utility> <vector>)
+
+# The window-free library sees wxBase alone, so its set has no window header: window code that creeps
+# into those folders still fails to build.
+set(RH5_PCH_BASE ${RH5_PCH_STD} <wx/string.h> <wx/filename.h>)
+set(RH5_PCH_WINDOWS ${RH5_PCH_STD} <wx/wx.h> <wx/xrc/xmlres.h> <wx/docview.h> <wx/odcombo.h> <wx/grid.h>
+    <wx/dcbuffer.h>)
+set(RH5_PCH_TEST <gtest/gtest.h>)
+
+# rh5_precompile(target BASE|WINDOWS [TEST]): the window-free or the window set, with the test
+# framework's header for a test program.
+function(rh5_precompile target set)
+    set(headers ${RH5_PCH_${set}})
+    if("TEST" IN_LIST ARGN)
+        list(APPEND headers ${RH5_PCH_TEST})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
