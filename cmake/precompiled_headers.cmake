@@ -15,12 +15,23 @@ set(RH5_PCH_WINDOWS ${RH5_PCH_STD} <wx/wx.h> <wx/xrc/xmlres.h> <wx/docview.h> <w
     <wx/dcbuffer.h>)
 set(RH5_PCH_TEST <gtest/gtest.h>)
 
-# rh5_precompile(target BASE|WINDOWS [TEST]): the window-free or the window set, with the test
-# framework's header for a test program.
+# rh5_precompile(target BASE|WINDOWS [TEST] [SHARED]): the window-free or the window set, with the test
+# framework's header for a test program. SHARED targets of one set are compiled with the same flags,
+# so the first of them compiles the set and the others reuse it.
 function(rh5_precompile target set)
     set(headers ${RH5_PCH_${set}})
+    set(kind ${set})
     if("TEST" IN_LIST ARGN)
         list(APPEND headers ${RH5_PCH_TEST})
+        string(APPEND kind _TEST)
+    endif()
+    get_property(owner GLOBAL PROPERTY RH5_PCH_OWNER_${kind})
+    if("SHARED" IN_LIST ARGN AND owner)
+        target_precompile_headers(${target} REUSE_FROM ${owner})
+        return()
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
+    if("SHARED" IN_LIST ARGN)
+        set_property(GLOBAL PROPERTY RH5_PCH_OWNER_${kind} ${target})
+    endif()
 endfunction()
