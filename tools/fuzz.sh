@@ -27,7 +27,7 @@ rm -rf "$dir/seeds"
 
 status=0
 for target in program_file elem_note archive model_catalogue res_archive device_frame link_codec port_settings \
-        sim_engine transact; do
+        sim_engine transact upload monitor text_screen user_glyph; do
     corpus="$dir/corpus/$target"
     findings="$dir/findings/$target"
     mkdir -p "$corpus" "$findings"
