@@ -521,16 +521,30 @@ void WriteTextScreens(const fs::path& dir) {
         seed.insert(seed.end(), edits.begin(), edits.end());
         WriteSeed(dir, "screens-" + std::to_string(byFlags) + ".bin", seed);
     }
+    // The program's blank screens, each edited in turn, with a timer's and a counter's mode patched.
+    std::vector<uint8_t> seed = {TEXT_FLAG_NEW_SET, 0, 2, 0, 1, 1, 0x20, 1, 2, 1, 0x10};
+    for (uint8_t byScreen = 0; byScreen < 31; byScreen += 5) {
+        seed.insert(seed.end(), {0, byScreen});
+        seed.insert(seed.end(), edits.begin(), edits.end());
+    }
+    WriteSeed(dir, "blank-screens.bin", seed);
 }
 
-// Text of simplified, traditional and plain characters, with the table missing, cut short, whole and
-// longer, and an entry patched.
+// Text of simplified, traditional and plain characters and bytes that are no UTF-8, with the table
+// missing, cut short, whole and longer (and, last, not given to the conversion), and entries patched.
 void WriteUserGlyphs(const fs::path& dir) {
-    const std::string strText = "\xE4\xB8\xAD\xE6\x96\x87 A\xE9\xAB\x94\xE8\xAA\x9E\xA1\xA1\xFF";
+    std::string strText;
+    for (const char* psz : {"\xE4\xB8\xAD\xE6\x96\x87", " A1 ", "\xE9\xAB\x94\xE8\xAA\x9E\xE5\x9C\x8B",
+                            "\xA1\xA1\xFF\xC0", "\xF0\x9F\x98\x80", "\xE6\xBC\xA2\xE5\xAD\x97\xE7\x9A\x84"})
+        strText += psz;
+    const uint8_t patches[][4] = {{0xC5, 0xE9, 0xB0, 0xA1}, {0xC5, 0xE9, 0x00, 0x00},
+                                  {0xA4, 0xA4, 0xFF, 0xA1}, {0xB0, 0xEA, 0xA1, 0x80},
+                                  {0xFF, 0xFF, 0xD6, 0xD0}, {0x00, 0x00, 0xB0, 0xA1}};
     for (uint8_t byFile = 0; byFile < 5; ++byFile) {
         std::vector<uint8_t> seed = {byFile, 0x12, 0x34, 58, uint8_t(strText.size())};
         seed.insert(seed.end(), strText.begin(), strText.end());
-        seed.insert(seed.end(), {0xC5, 0xE9, 0xB0, 0xA1});
+        for (const uint8_t(&patch)[4] : patches)
+            seed.insert(seed.end(), std::begin(patch), std::end(patch));
         WriteSeed(dir, "convert-" + std::to_string(byFile) + ".bin", seed);
     }
 }

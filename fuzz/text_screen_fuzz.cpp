@@ -8,6 +8,7 @@
 //   byte 1      a count of screens (modulo 32) whose 64 bytes follow, from H01 on; the rest are blank
 //   then        a count of record patches and the patches (see record_patch.h)
 //   then        edits, each an operation byte and its arguments, to the input's end
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,6 +59,18 @@ void Render(const ProgramData& program, const int* charToGlyph, const TextScreen
         std::vector<LcdGlyph> cells(CELLS, UNTOUCHED);
         std::vector<int> fields(CELLS, 0);
         RenderScreenBytes(source, screen, form, cells.data(), fields.data());
+    }
+}
+
+// Every screen that holds more than blanks is read and rendered (a blank one is the seeds' daily fare).
+void CheckScreens(const ProgramData& program, const int* charToGlyph, bool bLive) {
+    for (int s = 1; s < TEXT_SCREEN_COUNT; ++s) {
+        const TextScreen& screen = program.m_textScreens[s];
+        const std::span<const uint8_t> bytes(&screen.m_text[0][0], CELLS);
+        if (s > 1 && std::ranges::all_of(bytes, [](uint8_t by) { return by == ' '; }))
+            continue;
+        CheckItems(screen);
+        Render(program, charToGlyph, screen, bLive);
     }
 }
 
@@ -164,10 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
 
     int charToGlyph[256];
     BuildCharsetTable(charToGlyph, head.bNewSet, head.nCodePage);
-    for (int s = 1; s < TEXT_SCREEN_COUNT; ++s) {
-        CheckItems(program.m_textScreens[s]);
-        Render(program, charToGlyph, program.m_textScreens[s], head.bLive);
-    }
+    CheckScreens(program, charToGlyph, head.bLive);
 
     CTextScreenEditModel model(program, head.bNewSet, head.nCodePage);
     model.Load();
@@ -176,10 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     }
     model.Store(program);
     RemoveStaleScreenFields(program);
-    for (int s = 1; s < TEXT_SCREEN_COUNT; ++s) {
-        CheckItems(program.m_textScreens[s]);
-        Render(program, charToGlyph, program.m_textScreens[s], head.bLive);
-    }
+    CheckScreens(program, charToGlyph, head.bLive);
 
     const ProgramIdentity identity{1, program.m_byModelCode};
     const std::vector<uint8_t> saved = Save(program, identity);

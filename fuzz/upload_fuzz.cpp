@@ -7,11 +7,14 @@
 // makes, in any order.
 //   byte 0: UPLOAD_FLAG_* bits; then the data bytes of each reply in turn (see reply_line.h), or with
 //   UPLOAD_FLAG_CHOSEN_READS the reads (see ReadChosen).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -139,6 +142,45 @@ void ReadChosen(const UploadScriptHead& head, CInputScript& script, UploadImage&
     }
 }
 
+// The image as the read found it, to tell what the read changed.
+UploadImage& Before() {
+    static const std::unique_ptr<UploadImage> s_pBefore = std::make_unique<UploadImage>();
+    return *s_pBefore;
+}
+
+bool SameTable(const UploadImage& a, const UploadImage& b, BlockTable table) {
+    return std::memcmp(a.m_program.m_blockTables.Area(table), b.m_program.m_blockTables.Area(table),
+                       BlockTableOf(table).nAreaBytes) == 0;
+}
+
+// A whole run reads only the sections of its model, and a relay with four analog inputs leaves
+// channels 5..8 at their defaults.
+void CheckSectionsRead(const UploadScriptHead& head, const UploadImage& image) {
+    if (head.bChosenReads || head.bOld)
+        return;
+    const UploadImage& before = Before();
+    if (!(head.nModelCode & UPLOAD_MODEL_PWM))
+        FUZZ_REQUIRE(SameTable(image, before, BlockTable::P));
+    if (!(head.nModelCode & UPLOAD_MODEL_LINK))
+        FUZZ_REQUIRE(SameTable(image, before, BlockTable::L) && SameTable(image, before, BlockTable::MU));
+    if (head.strFirmware == "1.5")
+        for (int c = 5; c <= 8; ++c) {
+            const uint8_t* p = image.m_program.m_blockTables.Record(BlockTable::A, c);
+            FUZZ_REQUIRE(p[1] == 0 && p[2] == 0x10 && p[3] == 0 && p[4] == 0);
+        }
+}
+
+// The comparison reads the program and its blocks, not the analog settings, the user glyphs or the
+// settings.
+void CheckCompareRead(const CompareImage& image) {
+    const CompareImage& before = Before();
+    FUZZ_REQUIRE(SameTable(image, before, BlockTable::A));
+    FUZZ_REQUIRE(std::memcmp(image.m_userGlyphs, before.m_userGlyphs, sizeof image.m_userGlyphs) == 0);
+    FUZZ_REQUIRE(std::equal(std::begin(image.m_sysSet), std::end(image.m_sysSet), before.m_sysSet));
+    FUZZ_REQUIRE(
+        std::equal(std::begin(image.m_nDeviceSet), std::end(image.m_nDeviceSet), before.m_nDeviceSet));
+}
+
 // What the editor does with an upload that read everything, then the load-save-load check.
 void Upload(const UploadScriptHead& head, const ReadImage& read) {
     CFreshProgram<0> programSlot;
@@ -147,7 +189,9 @@ void Upload(const UploadScriptHead& head, const ReadImage& read) {
     program.InitBlockTables();
     UploadImage& image = Image();
     TakeUploadImage(program, image);
+    TakeUploadImage(program, Before());
     read(image);
+    CheckSectionsRead(head, image);
     if (head.bOld)
         ConvertOldUploadImage(image, head.nModelCode);
     StoreUploadImage(image, program);
@@ -183,7 +227,10 @@ void Compare(const UploadScriptHead& head, const ReadImage& read) {
     CompareImage& image = Image();
     TakeUploadImage(program, image);
     StartCompareImage(image, program.m_byModelCode);
+    Before() = image;
     read(image);
+    if (!head.bChosenReads)
+        CheckCompareRead(image);
     FUZZ_REQUIRE(CompareProgramImages(image.m_program, image.m_program).empty());
     std::deque<CompareDifference> diffs = CompareProgramImages(image.m_program, program.m_program);
     MapDifferencesToRows(diffs, program.m_rowFlags);
