@@ -1,7 +1,7 @@
-// Fuzz target: the monitor's poll cycle and its value and block polls, on replies that pass the reply
-// check, of the lengths the input gives, over a program with a coil of every block kind whose records
-// the input patches. A cycle that does not read every family changes no state, and a relay in STOP
-// is reported to the main window.
+// Fuzz target: the monitor's poll cycle, the link blocks it drives, and its value and block polls, on
+// good reply frames of the lengths the input gives (the seeds give each the length of its shape), over
+// a program with a coil of every block kind whose records the input patches. A cycle that does not read every
+// family changes no state, and a relay in STOP is reported to the main window.
 //   byte 0      MONITOR_FLAG_* bits
 //   byte 1      a count of record patches and the patches (see record_patch.h)
 //   then        one answer per request: a length byte (the whole reply's; 0 silence) and the data
@@ -76,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     const MonitorPollOutcome outcome = PollDeviceState(engine, head.setup);
     if (outcome != MonitorPollOutcome::Read)
         FUZZ_REQUIRE(SameStates(elem, before));
+    else
+        engine.MonitorLinkBlocks();  // the monitoring tick's link words from the states just read
     if (outcome == MonitorPollOutcome::Stopped)
         FUZZ_REQUIRE(link.nStopped > 0);
 
