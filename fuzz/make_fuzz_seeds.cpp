@@ -16,15 +16,27 @@
 #include "link/command_table.h"
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
+#include "link/monitor_poll.h"
+#include "link/monitor_values.h"
+#include "link/program_write.h"
+#include "link/upload_run.h"
 #include "model/elem_note.h"
+#include "model/element_kinds.h"
 #include "model/program_check.h"
 #include "model/program_data.h"
 #include "model/program_file.h"
+#include "monitor_script.h"
 #include "platform/archive.h"
 #include "platform/res_archive.h"
+#include "reply_line.h"
 #include "sim/sim_machine.h"
 #include "support/old_program_file.h"
+#include "support/relay_emulator.h"
+#include "support/relay_line.h"
+#include "support/write_fixture.h"
+#include "text_screen_script.h"
 #include "transact_script.h"
+#include "upload_script.h"
 
 namespace fs = std::filesystem;
 
@@ -241,6 +253,302 @@ void WriteSimPrograms(const fs::path& dir) {
     WriteSeed(dir, "old.prg", old.Bytes());
 }
 
+// The replies a relay gives over a line, one for each request written, as the emulator made them.
+class CRecordingLine : public ISerialLine {
+public:
+    explicit CRecordingLine(ISerialLine& line) : m_line(line) {}
+
+    int Open(const std::string& strDevice, int nBaud, int nInQueue, int nOutQueue) override {
+        return m_line.Open(strDevice, nBaud, nInQueue, nOutQueue);
+    }
+    bool IsOpen() const override { return m_line.IsOpen(); }
+    int Write(const uint8_t* pData, int n, int nTimeoutMs) override {
+        requests.emplace_back(pData, pData + n);
+        replies.emplace_back();
+        return m_line.Write(pData, n, nTimeoutMs);
+    }
+    int WaitingBytes() const override { return m_line.WaitingBytes(); }
+    int Read(uint8_t* pData, int n, int nTimeoutMs) override {
+        const int nRead = m_line.Read(pData, n, nTimeoutMs);
+        if (nRead > 0 && !replies.empty())
+            replies.back().insert(replies.back().end(), pData, pData + nRead);
+        return nRead;
+    }
+    void Purge(int nFlags) override { m_line.Purge(nFlags); }
+    Wait WaitForData(int nMs) override { return m_line.WaitForData(nMs); }
+    void Pause(int nMs) override { m_line.Pause(nMs); }
+    int ReadTimeoutConstant() const override { return m_line.ReadTimeoutConstant(); }
+    void SetLastError(int nError) override { m_line.SetLastError(nError); }
+    int Close() override { return m_line.Close(); }
+
+    // The data bytes of each reply taken so far, led by its length when bLength, and forgets them.
+    void TakeReplies(std::vector<uint8_t>& seed, bool bLength) {
+        for (const std::vector<uint8_t>& frame : replies) {
+            if (bLength)
+                seed.push_back(uint8_t(frame.size()));
+            if (frame.size() >= size_t(REPLY_NO_DATA_BYTES))
+                seed.insert(seed.end(), frame.begin() + REPLY_DATA_AT, frame.end() - FRAME_TAIL_BYTES);
+        }
+        Clear();
+    }
+    void Clear() {
+        replies.clear();
+        requests.clear();
+    }
+
+    std::vector<std::vector<uint8_t>> requests;
+    std::vector<std::vector<uint8_t>> replies;
+
+private:
+    ISerialLine& m_line;
+};
+
+// The emulator in this process, behind a recording line, under the exchange while it lives.
+struct EmulatedRelay {
+    EmulatedRelay() : line(relay, clock), recorder(line), scope(recorder, link) {}
+
+    CRelayEmulator relay{RelayWire::InProcess};
+    CManualClock clock{1000};
+    CRelayLine line;
+    CRecordingLine recorder;
+    CReplyLinkHost link;
+    CReplyLinkScope scope;
+};
+
+class CSeedUploadHost : public IUploadHost {
+public:
+    explicit CSeedUploadHost(const UploadScriptHead& head) : m_head(head) {}
+    void ShowSection(unsigned, int) override {}
+    void ShowStep(int) override {}
+    int ModelCode() const override { return m_head.nModelCode; }
+    std::string FirmwareText() const override { return m_head.strFirmware; }
+
+private:
+    const UploadScriptHead& m_head;
+};
+
+// The same reads chosen one section at a time: its first few requests with their replies.
+void WriteChosenReads(const fs::path& dir, const std::string& strName, uint8_t byFlags,
+                      const CRecordingLine& recorder) {
+    constexpr int READS_PER_SEED = 4;
+    const UploadScriptHead head = ReadUploadScriptHead(byFlags);
+    const std::span<const UploadSection> sections = head.bOld ? OldUploadSections() : UploadSections();
+    for (size_t i = 0; i < sections.size(); ++i) {
+        std::vector<uint8_t> seed = {uint8_t(byFlags | UPLOAD_FLAG_CHOSEN_READS)};
+        for (int k = 1; k <= std::min(sections[i].nRequests, READS_PER_SEED); ++k) {
+            std::vector<uint8_t> request(24, 0);
+            request.resize(size_t(BuildUploadRequest(sections[i], k, request)));
+            for (size_t n = 0; n < recorder.requests.size(); ++n) {
+                const std::vector<uint8_t>& reply = recorder.replies[n];
+                if (recorder.requests[n] != request || reply.size() < size_t(REPLY_NO_DATA_BYTES))
+                    continue;
+                seed.insert(seed.end(), {uint8_t(i), uint8_t(k - 1)});
+                seed.insert(seed.end(), reply.begin() + REPLY_DATA_AT, reply.end() - FRAME_TAIL_BYTES);
+                break;
+            }
+        }
+        if (seed.size() > 1)
+            WriteSeed(dir, "chosen-" + std::string(sections[i].szCommand) + "-" + strName, seed);
+    }
+}
+
+struct UploadRun {
+    const char* pszName;
+    uint8_t byFlags;
+};
+
+// The relay's answers to uploads and comparisons of the program a download put into a relay of
+// firmware 3.2, or of 2.5 with bOld.
+void WriteUploads(const fs::path& dir, bool bOld, std::initializer_list<UploadRun> runs) {
+    EmulatedRelay r;
+    r.relay.Update([&](RelayState& s) {
+        s.nFirmwareMajor = bOld ? 2 : 3;
+        s.nFirmwareMinor = bOld ? 5 : 2;
+        s.nModelCode = 0x2C;
+    });
+    r.link.fFirmware = bOld ? 2.5f : 3.2f;
+    write_fixture::CAgreeingWrite write;
+    write.nModelCode = 0x2C;
+    write.fText = bOld ? 2.5 : 3.2;
+    write_fixture::FillEveryBlockKind(*write.pProgram, 40);
+    write.pProgram->m_byModelCode = 0x2C;
+    write.pProgram->UpdateBlockUsage();
+    if (RunWriteCommand(write) != WriteOutcome::Armed || !RunDownload(write).bWritten) {
+        std::fprintf(stderr, "make_fuzz_seeds: the download to the emulator failed\n");
+        std::exit(1);
+    }
+    for (const UploadRun& run : runs) {
+        const UploadScriptHead head = ReadUploadScriptHead(run.byFlags);
+        r.recorder.Clear();
+        CSeedUploadHost host(head);
+        auto pImage = std::make_unique<UploadImage>();
+        auto pProgram = std::make_unique<ProgramData>();
+        pProgram->m_byModelCode = uint8_t(head.nModelCode);
+        pProgram->InitBlockTables();
+        TakeUploadImage(*pProgram, *pImage);
+        bool bRead = false;
+        if (head.bCompare) {
+            StartCompareImage(*pImage, uint8_t(head.nModelCode));
+            bRead = ReadProgramForCompare(host, *pImage);
+        } else {
+            bRead = head.bOld ? RunUploadOld(host, *pImage) : RunUpload(host, *pImage);
+        }
+        if (!bRead) {
+            std::fprintf(stderr, "make_fuzz_seeds: the emulator's %s failed\n", run.pszName);
+            std::exit(1);
+        }
+        if (!head.bCompare)
+            WriteChosenReads(dir, run.pszName, run.byFlags, r.recorder);
+        std::vector<uint8_t> seed = {run.byFlags};
+        r.recorder.TakeReplies(seed, false);
+        WriteSeed(dir, run.pszName, seed);
+    }
+}
+
+void WriteUploads(const fs::path& dir) {
+    WriteUploads(dir, false,
+                 {{"upload.bin", UPLOAD_FLAG_PWM | UPLOAD_FLAG_LINK},
+                  {"upload-plain.bin", 0},
+                  {"upload-four-inputs.bin", UPLOAD_FLAG_PWM | UPLOAD_FLAG_FOUR_INPUTS},
+                  {"compare.bin", UPLOAD_FLAG_PWM | UPLOAD_FLAG_LINK | UPLOAD_FLAG_COMPARE}});
+    WriteUploads(dir, true, {{"upload-old.bin", UPLOAD_FLAG_OLD | UPLOAD_FLAG_PWM | UPLOAD_FLAG_LINK}});
+}
+
+// A monitored relay that runs, with states and live values set, answering the monitor's polls of the
+// target's program; the tail reads a timer's live value and forces an input on.
+void WriteMonitorPolls(const fs::path& dir) {
+    const struct {
+        const char* pszName;
+        uint8_t byFlags;
+    } RUNS[] = {
+        {"poll.bin", MONITOR_FLAG_PWM | MONITOR_FLAG_LINK | MONITOR_FLAG_REGISTERS},
+        {"poll-plain.bin", MONITOR_FLAG_NO_Z},
+        {"poll-old.bin", MONITOR_FLAG_OLD | MONITOR_FLAG_PWM | MONITOR_FLAG_LINK},
+    };
+    for (const auto& run : RUNS) {
+        const MonitorScriptHead head = ReadMonitorScriptHead(run.byFlags);
+        EmulatedRelay r;
+        r.link.bMonitoring = true;
+        r.link.fFirmware = head.setup.fFirmware;
+        r.relay.Update([&](RelayState& s) {
+            s.nFirmwareMajor = head.bOld ? 2 : 3;
+            s.nFirmwareMinor = head.bOld ? 5 : head.setup.fFirmware > 3.1f ? 2 : 0;
+            s.nModelCode = head.nModelCode;
+            s.bRunning = true;
+            s.elements = {{'I', "1011"}, {'Q', "01"}, {'M', "11"}, {'T', "1"}, {'C', "01"}, {'Z', "1"}};
+            s.nPwmStep = 3;
+        });
+        r.relay.UpdateLiveValues([](RelayLiveValues& v) {
+            v.analogIn[0] = 1234;
+            v.timer[1] = 42;
+            v.counter[1] = 123456;
+            v.counter[2] = 77;
+            v.counterLong[2] = true;
+            v.windowClock[2] = 15;
+            v.pwmStep[1] = 2;
+            v.pwmPeriod[1] = 500;
+            v.pwmOnTime[1] = 120;
+            v.pwmLong[1] = true;
+            v.hold["AS01"] = -321;
+            v.hold["DRD4"] = 999;
+            v.hold["AT02"] = 1500;
+        });
+        auto pProgram = std::make_unique<ProgramData>();
+        ProgramData& program = *pProgram;
+        BuildMonitorProgram(program, head.nModelCode);
+        std::vector<uint8_t> seed = {run.byFlags, 0};  // no record patches
+        float fAnalogIn[8] = {}, fAnalogOut[4] = {}, fClock5 = 0, fClock14 = 0;
+        int nFastPulses[2] = {};
+        CSimHooks hooks;
+        ElemState elem;
+        CSimEngine engine(program, elem, {fAnalogIn, fAnalogOut, nFastPulses, fClock5, fClock14}, hooks);
+        if (PollDeviceState(engine, head.setup) != MonitorPollOutcome::Read) {
+            std::fprintf(stderr, "make_fuzz_seeds: the emulator's %s cycle failed\n", run.pszName);
+            std::exit(1);
+        }
+        MonitorValueTarget target{program, fAnalogIn, fAnalogOut};
+        if (head.bOld) {
+            PollAnalogValuesOld(target);
+            PollBlockValuesOld(target);
+        } else {
+            PollAnalogValues(target);
+            PollBlockValues(target);
+        }
+        r.recorder.TakeReplies(seed, true);
+        seed.insert(seed.end(), {uint8_t(ekTimer), 1});
+        (void)ReadBlockValues(target, ekTimer, 1, 0);
+        r.recorder.TakeReplies(seed, true);
+        seed.insert(seed.end(), {0, 2, 1});  // I02 on
+        ForceMonitoredElement(program.m_runState, MONITOR_FORCE_LETTERS[0], 2, 1);
+        r.recorder.TakeReplies(seed, true);
+        WriteSeed(dir, run.pszName, seed);
+    }
+}
+
+// Screens of every item the reader knows, and the edits of the editor on them.
+void WriteTextScreens(const fs::path& dir) {
+    auto screen = [](std::initializer_list<std::string> rows) {
+        std::vector<uint8_t> bytes;
+        for (const std::string& row : rows) {
+            std::string str = row;
+            str.resize(16, ' ');
+            bytes.insert(bytes.end(), str.begin(), str.end());
+        }
+        bytes.resize(64, ' ');
+        return bytes;
+    };
+    const std::string set(1, char(kScreenSetValueRow)), live(1, char(kScreenLiveValueRow));
+    const std::string field(1, char(kScreenInlineField)), phone(1, char(kScreenPhoneRow));
+    const std::vector<std::vector<uint8_t>> screens = {
+        screen({"Pump " + field + "T01#", set + "T01 1", live + "C01 1", "\xFF\x03\xFE\x07ok"}),
+        screen({set + "R01 1", set + "R01 2", set + "R01 3", field + "C02" + field + "A01#"}),
+        screen({phone + "0123456789", "call", field + "I01", field + "M02" + field + "D05##"}),
+        screen({set + "G01 3", live + "A01", live + "W02", set + "O01"}),
+    };
+    // Edits: a palette click of each kind, a typed character, a phone row, a list entry of each list,
+    // clearing, OK and a cursor move, on the first screens.
+    const std::vector<uint8_t> edits = {
+        1,   20, 2, 0, 33, 2, 1, 5, 2, 2, 7, 3, 'x', 0,  2, 4, 5, '1', '2', '3', '4',
+        '5', 0,  0, 6, 0,  0, 0, 1, 6, 1, 0, 0, 2,   6,  2, 0, 0, 0,   6,   3,   0,
+        0,   1,  6, 8, 0,  5, 2, 6, 9, 2, 0, 3, 1,   37, 8, 3, 5, 7,   0,   3,   5,
+    };
+    for (uint8_t byFlags : {uint8_t(0), uint8_t(TEXT_FLAG_NEW_SET | TEXT_FLAG_LIVE),
+                            uint8_t(TEXT_FLAG_NEW_SET | TEXT_FLAG_TURKISH | TEXT_FLAG_LIMIT200)}) {
+        std::vector<uint8_t> seed = {byFlags, uint8_t(screens.size())};
+        for (const std::vector<uint8_t>& bytes : screens)
+            seed.insert(seed.end(), bytes.begin(), bytes.end());
+        seed.push_back(0);  // no record patches
+        seed.insert(seed.end(), edits.begin(), edits.end());
+        WriteSeed(dir, "screens-" + std::to_string(byFlags) + ".bin", seed);
+    }
+    // The program's blank screens, each edited in turn, with a timer's and a counter's mode patched.
+    std::vector<uint8_t> seed = {TEXT_FLAG_NEW_SET, 0, 2, 0, 1, 1, 0x20, 1, 2, 1, 0x10};
+    for (uint8_t byScreen = 0; byScreen < 31; byScreen += 5) {
+        seed.insert(seed.end(), {0, byScreen});
+        seed.insert(seed.end(), edits.begin(), edits.end());
+    }
+    WriteSeed(dir, "blank-screens.bin", seed);
+}
+
+// Text of simplified, traditional and plain characters and bytes that are no UTF-8, with the table
+// missing, cut short, whole and longer (and, last, not given to the conversion), and entries patched.
+void WriteUserGlyphs(const fs::path& dir) {
+    std::string strText;
+    for (const char* psz : {"\xE4\xB8\xAD\xE6\x96\x87", " A1 ", "\xE9\xAB\x94\xE8\xAA\x9E\xE5\x9C\x8B",
+                            "\xA1\xA1\xFF\xC0", "\xF0\x9F\x98\x80", "\xE6\xBC\xA2\xE5\xAD\x97\xE7\x9A\x84"})
+        strText += psz;
+    const uint8_t patches[][4] = {{0xC5, 0xE9, 0xB0, 0xA1}, {0xC5, 0xE9, 0x00, 0x00},
+                                  {0xA4, 0xA4, 0xFF, 0xA1}, {0xB0, 0xEA, 0xA1, 0x80},
+                                  {0xFF, 0xFF, 0xD6, 0xD0}, {0x00, 0x00, 0xB0, 0xA1}};
+    for (uint8_t byFile = 0; byFile < 5; ++byFile) {
+        std::vector<uint8_t> seed = {byFile, 0x12, 0x34, 58, uint8_t(strText.size())};
+        seed.insert(seed.end(), strText.begin(), strText.end());
+        for (const uint8_t(&patch)[4] : patches)
+            seed.insert(seed.end(), std::begin(patch), std::end(patch));
+        WriteSeed(dir, "convert-" + std::to_string(byFile) + ".bin", seed);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,6 +571,10 @@ int main(int argc, char** argv) {
     WriteLinkCodecs(out / "link_codec");
     WritePortSettings(out / "port_settings");
     WriteSimPrograms(out / "sim_engine");
+    WriteUploads(out / "upload");
+    WriteMonitorPolls(out / "monitor");
+    WriteTextScreens(out / "text_screen");
+    WriteUserGlyphs(out / "user_glyph");
     WriteSeed(out / "res_archive", "zubdll.xrs", ReadFile(programDir / CResArchive::RES_ARCHIVE_NAME));
     for (const auto& [strName, bytes] : TransactSeeds())
         WriteSeed(out / "transact", strName, bytes);
