@@ -12,6 +12,7 @@
 #include "link/device_frame.h"
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
+#include "link/system_settings_frames.h"
 #include "model/shared_codes.h"
 #include "res/string_ids.h"
 
@@ -385,13 +386,9 @@ void DecodeGlyph(UploadReply r, int nOrdinal, UploadImage& image) {
     DecodeGlyphBitmap(hex, image.m_userGlyphs[nOrdinal - 1]);
 }
 
-// The settings come back where the write put them: "SW" carries the I/O alarm, M keep, I/O number
-// and C keep, "XW" the Z keys and the backlight with the remote I/O above it.
+// The settings come back into the entries the write took them from.
 void DecodeSystem(UploadReply r, int, UploadImage& image) {
-    image.m_sysSet[SYSSET_IO_ALARM] = ReplyDigit(r, 9);
-    image.m_sysSet[SYSSET_M_KEEP] = ReplyDigit(r, 10);
-    image.m_sysSet[SYSSET_IO_NUMBER] = ReplyDigit(r, 11);
-    image.m_sysSet[SYSSET_C_KEEP] = ReplyDigit(r, 12);
+    StoreSystemReply(r, image.m_sysSet);
 }
 
 void DecodeSystemM(UploadReply r, int, UploadImage& image) {
@@ -404,11 +401,7 @@ void DecodeSystemM(UploadReply r, int, UploadImage& image) {
 void DecodeSummerTime(UploadReply, int, UploadImage&) {}
 
 void DecodeX(UploadReply r, int, UploadImage& image) {
-    image.m_sysSet[SYSSET_Z_SET] = ReplyDigit(r, 7);
-    const int v = ReplyDigit(r, 8);
-    image.m_nXSettings = v;
-    image.m_sysSet[SYSSET_BACKLIGHT] = v % 2;
-    image.m_sysSet[SYSSET_REMOTE_IO] = v / 2;
+    StoreXReply(r, image.m_sysSet, image.m_nXSettings);
 }
 
 void DecodeE(UploadReply r, int, UploadImage& image) {
