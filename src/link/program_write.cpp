@@ -388,7 +388,7 @@ DownloadReport RunDownload(IWriteHost& host) {
     host.ShowWritten();
     if (host.RestartAfterWrite() && host.Confirm(res::IDS_WRITE_RESTART))
         Send(CMD_RU, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildRun(f); });
-    host.DownloadFinished();
+    host.DownloadFinished(!bOld);
     report.bWritten = true;
     return report;
 }

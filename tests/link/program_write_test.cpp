@@ -37,7 +37,7 @@ public:
     void ShowProgress() override { bProgressShown = true; }
     void SetProgressSection(unsigned nId, int nRange) override { sections.emplace_back(nId, nRange); }
     void SetProgressPos(int) override { ++nPositions; }
-    void DownloadFinished() override { bFinished = true; }
+    void DownloadFinished(bool) override { bFinished = true; }
 
     std::vector<unsigned> told, asked;
     std::set<unsigned> declined;

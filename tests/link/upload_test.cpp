@@ -700,7 +700,7 @@ public:
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}
-    void DownloadFinished() override {}
+    void DownloadFinished(bool) override {}
 
 private:
     ProgramData& m_program;
