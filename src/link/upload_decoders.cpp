@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "link/comm_protocol.h"
+#include "link/device_clock.h"
 #include "link/device_frame.h"
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
@@ -398,7 +399,11 @@ void DecodeSystemM(UploadReply r, int, UploadImage& image) {
     image.m_nDeviceSet[5] = ReplyDigit(r, 14);
 }
 
-void DecodeSummerTime(UploadReply, int, UploadImage&) {}
+void DecodeSummerTime(UploadReply r, int, UploadImage& image) {
+    UploadSummerTime summer;
+    if (DecodeSummerTimeReply(r, summer.nMode, summer.rule))
+        image.m_summerTime = summer;
+}
 
 void DecodeX(UploadReply r, int, UploadImage& image) {
     StoreXReply(r, image.m_sysSet, image.m_nXSettings);
@@ -748,6 +753,7 @@ void TakeUploadImage(const ProgramData& program, UploadImage& image) {
     std::copy(std::begin(program.m_nDeviceSet), std::end(program.m_nDeviceSet), image.m_nDeviceSet);
     image.m_nXSettings = program.m_nXSettings;
     image.m_nExpansionsFound = program.m_nExpansionsFound;
+    image.m_summerTime.reset();
 }
 
 void StoreUploadImage(const UploadImage& image, ProgramData& program) {

@@ -145,7 +145,7 @@ TEST_F(SystemSettingsFrames, AnUploadStoresSrAndXrIntoTheEntriesTheWriteTookThem
         ASSERT_TRUE(bOld ? RunUploadOld(host, *pImage) : RunUpload(host, *pImage));
         if (bOld)
             ConvertOldUploadImage(*pImage, host.ModelCode());
-        StoreUploadImage(*pImage, *pProgram);
+        ApplyUploadImage(*pImage, *pProgram);
         EXPECT_EQ(std::to_array(pProgram->m_sysSet), READ);
         EXPECT_EQ(pProgram->m_nXSettings, 4);
     }

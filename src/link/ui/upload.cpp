@@ -181,7 +181,7 @@ void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     }
     if (bOldFrames)
         ConvertOldUploadImage(*pImage, ProgramModelCode());
-    StoreUploadImage(*pImage, *this);
+    ApplyUploadImage(*pImage, *this);
     if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 1) {
         m_nLcdPage = 0;
         OpenLcdLadder(0);

@@ -434,7 +434,7 @@ int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& st
         return 1;
     if (bOldFrames)
         ConvertOldUploadImage(*pImage, fields->nModelCode);
-    StoreUploadImage(*pImage, *pProgram);
+    ApplyUploadImage(*pImage, *pProgram);
     pProgram->UpdateBlockUsage();
     pProgram->UpdateOperandUsage();
     try {
