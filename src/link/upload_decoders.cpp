@@ -14,6 +14,7 @@
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
 #include "link/system_settings_frames.h"
+#include "model/analog_settings_rules.h"
 #include "model/shared_codes.h"
 #include "res/string_ids.h"
 
@@ -182,7 +183,7 @@ void DecodeAnalogInput(UploadReply r, int c, UploadImage& image) {
         return;
     p[1] = ReplyDigit(r, 7);
     p[2] = ReplyBcd(r, 8, 9);
-    p[3] = At(r, 10) == '-' ? 0x10 : 0;
+    p[3] = AnalogOffsetSignByte(At(r, 10));
     p[4] = ReplyBcd(r, 11, 12);
 }
 

@@ -7,6 +7,7 @@
 #include "link/firmware_version.h"
 #include "link/system_settings_frames.h"
 #include "link/view_timer_ids.h"
+#include "model/analog_settings_rules.h"
 #include "model/program_store.h"
 #include "panel/lcd_menu_lists.h"
 #include "panel/lcd_panel.h"
@@ -98,7 +99,7 @@ bool CLcdPanel::ReadAnalogSetValues() {
         uint8_t* r = m_program.m_blockTables.Record(BlockTable::A, j);
         r[1] = uint8_t(Digit(reply, 7));
         r[2] = uint8_t(16 * Digit(reply, 8) + Digit(reply, 9));
-        r[3] = reply[10] == '-' ? 0x10 : 0;
+        r[3] = AnalogOffsetSignByte(reply[10]);
         r[4] = uint8_t(16 * Digit(reply, 11) + Digit(reply, 12));
     }
     // A relay of four channels has no settings for the others: they get the defaults.
