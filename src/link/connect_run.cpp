@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int MODE_RUNNING_AT = 7;  // '1': the relay's program runs
-
 // The request and reply of one run, cleared at its start: a failed first exchange is judged by
 // what its reply buffer holds.
 struct RunBuffers {

@@ -77,12 +77,14 @@ std::optional<int> ReadIdReply(std::span<const uint8_t> reply) {
 std::optional<ModeReplyFields> ReadModeReply(std::span<const uint8_t> reply) {
     if (!Holds(reply, CMD_MR))
         return std::nullopt;
-    const int nMajor = HexDigitValue(char(reply[8]));
-    const int nMinor = HexDigitValue(char(reply[9]));
-    const int nModel = HexPairValue(reply[10], reply[11]);
+    const int nMajor = HexDigitValue(char(reply[MODE_FIRMWARE_AT]));
+    const int nMinor = HexDigitValue(char(reply[MODE_FIRMWARE_AT + 1]));
+    const int nModel = HexPairValue(reply[MODE_MODEL_AT], reply[MODE_MODEL_AT + 1]);
     if (nMajor < 0 || nMinor < 0 || nModel < 0)
         return std::nullopt;
-    return ModeReplyFields{reply[4] == '2', reply[7] == '1', nMajor, nMinor, nModel, reply[12] == '1'};
+    return ModeReplyFields{
+        reply[MODE_BRAND_AT] == MODE_YOR_BRAND, reply[MODE_RUNNING_AT] == '1', nMajor, nMinor, nModel,
+        reply[MODE_PASSWORD_AT] == '1'};
 }
 
 std::optional<bool> ReadPasswordReply(std::span<const uint8_t> reply) {
@@ -94,10 +96,12 @@ std::optional<bool> ReadPasswordReply(std::span<const uint8_t> reply) {
 std::optional<SystemReplyFields> ReadSystemReply(std::span<const uint8_t> reply) {
     if (!Holds(reply, CMD_SR))
         return std::nullopt;
-    const int nLanguage = HexDigitValue(char(reply[7]));
+    const int nLanguage = HexDigitValue(char(reply[SYSTEM_LANGUAGE_AT]));
     if (nLanguage < 0)
         return std::nullopt;
-    return SystemReplyFields{nLanguage, reply[8], {reply[9], reply[10], reply[11], reply[12]}};
+    SystemReplyFields fields{nLanguage, reply[SYSTEM_STATUS_AT], {}};
+    std::copy_n(reply.begin() + SYSTEM_SETTINGS_AT, SYSTEM_SETTING_DIGITS, fields.settings);
+    return fields;
 }
 
 std::optional<SystemExtReplyFields> ReadSystemExtReply(std::span<const uint8_t> reply) {

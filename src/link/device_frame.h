@@ -73,6 +73,20 @@ int DeviceErrorEntry(uint8_t byCode);
 
 // ---- fields of the common replies (of a reply that CheckReply has accepted) ----------------------
 
+// Where the fields of the "MR" mode reply stand. Every reader of the reply takes its bytes from here.
+constexpr int MODE_BRAND_AT = 4;      // '2': a relay of the YOR brand
+constexpr int MODE_RUNNING_AT = 7;    // '1': the relay's program runs, '0' it is stopped
+constexpr int MODE_FIRMWARE_AT = 8;   // the firmware's major digit; the minor one follows
+constexpr int MODE_MODEL_AT = 10;     // the model code, two hex digits
+constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
+constexpr uint8_t MODE_YOR_BRAND = '2';
+
+// Where the fields of the "SR" system reply stand, likewise.
+constexpr int SYSTEM_LANGUAGE_AT = 7;  // the LCD language, one hex digit
+constexpr int SYSTEM_STATUS_AT = 8;    // '0': monitoring, the upload and the compare may go on
+constexpr int SYSTEM_SETTINGS_AT = 9;  // four setting digits, in the order of the "SW" digits s1..s4
+constexpr int SYSTEM_SETTING_DIGITS = 4;
+
 // The fields of the "MR" mode reply (16 bytes).
 struct ModeReplyFields {
     bool bYorBrand;      // byte 4 is '2'
@@ -87,9 +101,9 @@ struct ModeReplyFields {
 
 // The fields of the "SR" system reply (16 bytes).
 struct SystemReplyFields {
-    int nLanguage;        // byte 7, one hex digit
-    uint8_t byStatus;     // byte 8: '0' lets monitoring, upload and compare go on
-    uint8_t settings[4];  // bytes 9-12 as received, in the order of the "SW" parameters s1..s4
+    int nLanguage;                            // byte 7, one hex digit
+    uint8_t byStatus;                         // byte 8: '0' lets monitoring, upload and compare go on
+    uint8_t settings[SYSTEM_SETTING_DIGITS];  // bytes 9-12 as received, in the order of "SW" s1..s4
 };
 
 // The fields of the "SR" "U" extended settings reply (23 bytes).

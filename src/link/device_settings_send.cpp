@@ -12,6 +12,7 @@
 #include "link/device_settings_rules.h"
 #include "link/download_frames.h"
 #include "link/firmware_version.h"
+#include "link/system_settings_frames.h"
 #include "model/program_data.h"
 
 namespace {
@@ -41,11 +42,10 @@ bool SendSystemSettings(const ProgramData& p, int nNewStation, const SettingsTar
         }) == TRANSACT_FAILED)
         return false;
     g_nStationNo = nNewStation;
-    const int* s = p.m_sysSet;
+    const SystemFrameValues v = SystemSettingsToFrames(p.m_sysSet, target.fFirmwareText);
     const int nLanguage = SystemSetLanguageSent(p.m_nLcdLanguage, target.fFirmware, target.bYorBrand);
     if (Exchange(CMD_SW, reply, [&](std::span<uint8_t> f) {
-            return CCommProtocol::BuildWriteSystem(f, nLanguage, s[SYSSET_M_KEEP], s[SYSSET_REMOTE_IO],
-                                                   s[SYSSET_BACKLIGHT], s[SYSSET_C_KEEP]);
+            return CCommProtocol::BuildWriteSystem(f, nLanguage, v.s[0], v.s[1], v.s[2], v.s[3]);
         }) == TRANSACT_FAILED)
         return false;
     const int* d = p.m_nDeviceSet;
@@ -54,9 +54,8 @@ bool SendSystemSettings(const ProgramData& p, int nNewStation, const SettingsTar
                                                                                         d[3], d[4], d[5]);
                                             }) == TRANSACT_FAILED)
         return false;
-    const int b = s[SYSSET_IO_ALARM] + (s[SYSSET_Z_SET] && FirmwareAbove(target.fFirmwareText, 1.6) ? 2 : 0);
     Exchange(CMD_XW, reply,
-             [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteX(f, s[SYSSET_IO_NUMBER], b); });
+             [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteX(f, v.nXNumber, v.nXFlags); });
     return true;
 }
 
@@ -69,10 +68,11 @@ bool SendLcdLanguage(int nChoice, int nExtChoice, const SettingsTarget& target) 
     if (CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), CMD_SR, reply) !=
         TRANSACT_GOOD)
         return false;
-    const int s1 = DigitAt(reply, 9), s2 = DigitAt(reply, 10), s3 = DigitAt(reply, 11),
-              s4 = DigitAt(reply, 12);
+    int s[SYSTEM_SETTING_DIGITS];
+    for (int k = 0; k < SYSTEM_SETTING_DIGITS; ++k)
+        s[k] = DigitAt(reply, SYSTEM_SETTINGS_AT + k);
     if (Exchange(CMD_SW, reply, [&](std::span<uint8_t> f) {
-            return CCommProtocol::BuildWriteSystem(f, sent.nSwLanguage, s1, s2, s3, s4);
+            return CCommProtocol::BuildWriteSystem(f, sent.nSwLanguage, s[0], s[1], s[2], s[3]);
         }) == TRANSACT_FAILED)
         return false;
     if (sent.bSendExt && Exchange(CMD_SW_EXT, reply, [&](std::span<uint8_t> f) {

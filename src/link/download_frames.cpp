@@ -310,7 +310,7 @@ int AnalogIn(std::span<uint8_t> f, const ProgramData& p, int c) {
     t.Ch(HexDigit(uint8_t(c)));
     t.Nibble(r[1] & 15);
     t.Bcd(r[2]);
-    t.Ch(r[3] == 0x10 ? '-' : '+');
+    t.Ch(AnalogOffsetSignChar(r[3]));
     t.Bcd(r[4]);
     return Finish(f, CMD_AW);
 }

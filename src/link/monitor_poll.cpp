@@ -132,7 +132,7 @@ MonitorPollOutcome ReadDeviceState(const MonitorPollSetup& setup, MonitorPollRep
     if (!Read(std::span(request).first(size_t(nLen)), CMD_MR, status))
         return MonitorPollOutcome::Failed;
     out.bRead[int(ReplyBuffer::Status)] = true;
-    if (status[7] == '0') {
+    if (status[MODE_RUNNING_AT] == '0') {
         CCommProtocol::LinkHost().PostDeviceStopped();
         return MonitorPollOutcome::Stopped;
     }

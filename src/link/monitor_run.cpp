@@ -6,15 +6,17 @@
 #include "link/comm_protocol.h"
 #include "link/device_frame.h"
 #include "link/firmware_version.h"
+#include "link/system_settings_frames.h"
 #include "res/string_ids.h"
 
 namespace {
 
 using Reply = std::array<uint8_t, REPLY_BUFFER_BYTES>;
 constexpr int REQUEST_BYTES = 20;
-constexpr int SYSTEM_STATUS_AT = 8;
-constexpr int MODE_PASSWORD_AT = 12;
 constexpr int PASSWORD_REFUSED_AT = 7;
+// Of the relay's system settings only the first (M KEEP) is taken before it runs; the others stay the
+// program's.
+constexpr int MONITOR_SETTING_DIGITS = 1;
 // Above this firmware the relay tells its LCD languages in the extended settings.
 constexpr double FIRMWARE_LANGUAGES = 3.099;
 
@@ -82,7 +84,7 @@ MonitorOutcome MonitorOn(IMonitorHost& host) {
     }
     if (!Read(CCommProtocol::BuildReadMode, CMD_MR, mode))
         return MonitorOutcome::Failed;
-    const int nModelCode = HexChar(mode[10]) * 16 + HexChar(mode[11]);
+    const int nModelCode = HexChar(mode[MODE_MODEL_AT]) * 16 + HexChar(mode[MODE_MODEL_AT + 1]);
     host.PauseLcdBlink();
 
     if (!host.RestartAfterWrite() && host.Confirm(res::IDS_MONITOR_UPLOAD_OFFER)) {
@@ -95,7 +97,8 @@ MonitorOutcome MonitorOn(IMonitorHost& host) {
         host.ArmUpload(nModelCode);
     }
     host.ClearRestartAfterWrite();
-    host.SetSystemSettings(HexChar(system[7]), system[9] - '0');
+    host.SetLcdLanguage(HexChar(system[SYSTEM_LANGUAGE_AT]));
+    StoreSystemReply(system, host.SystemSettings(), MONITOR_SETTING_DIGITS);
     if (FirmwareAbove(host.FirmwareVersion(), FIRMWARE_LANGUAGES)) {
         Reply ext{};
         if (!Read([](std::span<uint8_t> f) { return CCommProtocol::BuildReadSystemExt(f, 'U'); }, CMD_SR_EXT,

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "model/program_data.h"
+
 // The read-mode password dialog's answer.
 struct MonitorPasswordAnswer {
     bool bOk = false;        // false: cancelled
@@ -45,9 +47,11 @@ public:
     // Set by a write that stopped the running relay: the start then makes no offer. Cleared by it.
     virtual bool RestartAfterWrite() const = 0;
     virtual void ClearRestartAfterWrite() = 0;
-    // The settings read back at the start: the LCD language and setting 3 from "SR", and from "SR"
-    // "U" above firmware 3.099 the language and the ninth language's index.
-    virtual void SetSystemSettings(int nLanguage, int nSetting3) = 0;
+    // The settings read back at the start: the LCD language and the first setting digit of "SR" into
+    // the program's system settings, and from "SR" "U" above firmware 3.099 the language and the ninth
+    // language's index.
+    virtual void SetLcdLanguage(int nLanguage) = 0;
+    virtual std::span<int, SYSSET_COUNT> SystemSettings() = 0;
     virtual void SetLanguages(int nLanguage, int nLanguageExt) = 0;
     // After the upload the relay is started by the run-after-upload timer.
     virtual void ArmRunAfterUpload() = 0;

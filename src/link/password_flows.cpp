@@ -54,7 +54,7 @@ std::optional<bool> ReadDevicePasswordFlag() {
     if (CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), CMD_MR, reply) ==
         TRANSACT_FAILED)
         return std::nullopt;
-    return reply[12] == '1';
+    return reply[MODE_PASSWORD_AT] == '1';
 }
 
 PasswordOutcome ChangeDevicePassword(bool bDeviceHasPassword, int nOld, int nNew, int& nProgramPassword,

@@ -12,6 +12,7 @@
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
 #include "link/link_host.h"
+#include "link/system_settings_frames.h"
 #include "link/view_timer_ids.h"
 #include "model/element_kinds.h"
 #include "model/program_data.h"
@@ -20,9 +21,6 @@
 namespace {
 
 constexpr int WRITE_TIMER_MS = 400;
-constexpr int MODE_RUNNING_AT = 7;
-constexpr int MODE_PROTECTED_AT = 12;
-constexpr int SYSTEM_STATUS_AT = 8;
 constexpr int PASSWORD_REFUSED_AT = 7;
 
 using Request = std::array<uint8_t, DOWNLOAD_FRAME_BYTES>;
@@ -70,10 +68,9 @@ bool WriteSettings(WriteRun& run, bool bAfterClear) {
     if (DropsLanguage8(run, nLang) || (FirmwareBelow(fVersion, 3.1) && nLang > 8))
         nLang = 0;
     Reply reply{};
-    const int* s = p.m_sysSet;
+    const SystemFrameValues v = SystemSettingsToFrames(p.m_sysSet, run.host.FirmwareText());
     const bool bSystem = Send(CMD_SW, reply, [&](std::span<uint8_t> f) {
-        return CCommProtocol::BuildWriteSystem(f, nLang, s[SYSSET_IO_ALARM], s[SYSSET_M_KEEP],
-                                               s[SYSSET_IO_NUMBER], s[SYSSET_C_KEEP]);
+        return CCommProtocol::BuildWriteSystem(f, nLang, v.s[0], v.s[1], v.s[2], v.s[3]);
     });
     // After the clear the relay's own confirmation of the system write is not waited for: the
     // frames after it are.
@@ -188,8 +185,7 @@ WriteOutcome RunWriteCommand(IWriteHost& host) {
     const std::optional<ModeReplyFields> fields = ReadModeReply(mode);
     if (!fields)
         return WriteOutcome::Failed;
-    run.device = {fields->FirmwareVersion(), fields->bYorBrand, mode[MODE_RUNNING_AT] == '1',
-                  mode[MODE_PROTECTED_AT] == '1'};
+    run.device = {fields->FirmwareVersion(), fields->bYorBrand, fields->bRunning, fields->bPasswordSet};
     host.SetDeviceIdentity(run.device.fVersion, run.device.bYor ? "YOR" : "");
     if (!host.DeviceModelFits(fields->nModelCode)) {
         host.ShowMessage(res::IDS_WRITE_MODEL_MISMATCH);
@@ -234,11 +230,9 @@ WriteOutcome RunWriteCommand(IWriteHost& host) {
         return WriteOutcome::Failed;
     if (!WriteSettings(run, true))
         return WriteOutcome::Failed;
-    const int* s = host.Program().m_sysSet;
-    const int b = FirmwareAbove(host.FirmwareText(), 1.6) ? s[SYSSET_BACKLIGHT] + 2 * s[SYSSET_REMOTE_IO]
-                                                          : s[SYSSET_BACKLIGHT];
+    const SystemFrameValues v = SystemSettingsToFrames(host.Program().m_sysSet, host.FirmwareText());
     Send(CMD_XW, reply,
-         [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteX(f, s[SYSSET_Z_SET], b); });
+         [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteX(f, v.nXNumber, v.nXFlags); });
 
     link.SetViewTimer(TIMER_DOWNLOAD, WRITE_TIMER_MS);
     if (host.IsPanelMode())
@@ -394,7 +388,7 @@ DownloadReport RunDownload(IWriteHost& host) {
     host.ShowWritten();
     if (host.RestartAfterWrite() && host.Confirm(res::IDS_WRITE_RESTART))
         Send(CMD_RU, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildRun(f); });
-    host.DownloadFinished();
+    host.DownloadFinished(!bOld);
     report.bWritten = true;
     return report;
 }

@@ -60,8 +60,10 @@ public:
     virtual void ShowProgress() = 0;
     virtual void SetProgressSection(unsigned nTextId, int nRange) = 0;
     virtual void SetProgressPos(int nPos) = 0;
-    // After a successful download: the upload's repair is not needed, and the view is drawn anew.
-    virtual void DownloadFinished() = 0;
+    // After a successful download the view is drawn anew. bWholeProgram: the new frame set carried the
+    // whole program, so a later read of it needs no repair (m_bPostUploadFix cleared); the old set's
+    // narrower program leaves the repair as it was.
+    virtual void DownloadFinished(bool bWholeProgram) = 0;
 };
 
 enum class WriteOutcome {

@@ -9,9 +9,12 @@
 #include <string_view>
 
 #include "link/comm_protocol.h"
+#include "link/device_clock.h"
 #include "link/device_frame.h"
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
+#include "link/system_settings_frames.h"
+#include "model/analog_settings_rules.h"
 #include "model/shared_codes.h"
 #include "res/string_ids.h"
 
@@ -180,7 +183,7 @@ void DecodeAnalogInput(UploadReply r, int c, UploadImage& image) {
         return;
     p[1] = ReplyDigit(r, 7);
     p[2] = ReplyBcd(r, 8, 9);
-    p[3] = At(r, 10) == '-' ? 0x10 : 0;
+    p[3] = AnalogOffsetSignByte(At(r, 10));
     p[4] = ReplyBcd(r, 11, 12);
 }
 
@@ -385,13 +388,9 @@ void DecodeGlyph(UploadReply r, int nOrdinal, UploadImage& image) {
     DecodeGlyphBitmap(hex, image.m_userGlyphs[nOrdinal - 1]);
 }
 
-// The settings come back where the write put them: "SW" carries the I/O alarm, M keep, I/O number
-// and C keep, "XW" the Z keys and the backlight with the remote I/O above it.
+// The settings come back into the entries the write took them from.
 void DecodeSystem(UploadReply r, int, UploadImage& image) {
-    image.m_sysSet[SYSSET_IO_ALARM] = ReplyDigit(r, 9);
-    image.m_sysSet[SYSSET_M_KEEP] = ReplyDigit(r, 10);
-    image.m_sysSet[SYSSET_IO_NUMBER] = ReplyDigit(r, 11);
-    image.m_sysSet[SYSSET_C_KEEP] = ReplyDigit(r, 12);
+    StoreSystemReply(r, image.m_sysSet);
 }
 
 void DecodeSystemM(UploadReply r, int, UploadImage& image) {
@@ -401,14 +400,14 @@ void DecodeSystemM(UploadReply r, int, UploadImage& image) {
     image.m_nDeviceSet[5] = ReplyDigit(r, 14);
 }
 
-void DecodeSummerTime(UploadReply, int, UploadImage&) {}
+void DecodeSummerTime(UploadReply r, int, UploadImage& image) {
+    UploadSummerTime summer;
+    if (DecodeSummerTimeReply(r, summer.nMode, summer.rule))
+        image.m_summerTime = summer;
+}
 
 void DecodeX(UploadReply r, int, UploadImage& image) {
-    image.m_sysSet[SYSSET_Z_SET] = ReplyDigit(r, 7);
-    const int v = ReplyDigit(r, 8);
-    image.m_nXSettings = v;
-    image.m_sysSet[SYSSET_BACKLIGHT] = v % 2;
-    image.m_sysSet[SYSSET_REMOTE_IO] = v / 2;
+    StoreXReply(r, image.m_sysSet, image.m_nXSettings);
 }
 
 void DecodeE(UploadReply r, int, UploadImage& image) {
@@ -755,6 +754,7 @@ void TakeUploadImage(const ProgramData& program, UploadImage& image) {
     std::copy(std::begin(program.m_nDeviceSet), std::end(program.m_nDeviceSet), image.m_nDeviceSet);
     image.m_nXSettings = program.m_nXSettings;
     image.m_nExpansionsFound = program.m_nExpansionsFound;
+    image.m_summerTime.reset();
 }
 
 void StoreUploadImage(const UploadImage& image, ProgramData& program) {

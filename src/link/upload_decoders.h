@@ -5,10 +5,17 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "model/program_data.h"
 #include "model/run_state.h"
+
+// The relay's summer-time mode and user rule as its "SR" "N" reply gives them.
+struct UploadSummerTime {
+    int nMode = 0;
+    int rule[5] = {};
+};
 
 // Everything the upload writes, as one value. The upload starts it from the open program
 // (TakeUploadImage), reads every section into it and hands it back whole (StoreUploadImage), so a
@@ -23,6 +30,9 @@ struct UploadImage {
     int m_nDeviceSet[6]{};
     int m_nXSettings = 0;
     int m_nExpansionsFound = 0;
+    // The summer-time rule, which the view keeps beside the program rather than in it, so it is taken
+    // in apart (ApplyUploadImage); none when its read gave nothing, which the upload goes on from.
+    std::optional<UploadSummerTime> m_summerTime;
 };
 
 // Copies what the upload writes out of the program into image, and back.

@@ -34,20 +34,18 @@ bool ReadSection(IUploadHost& host, const UploadSection& section, int nRequests,
     for (int k = 1; k <= nRequests; ++k) {
         if (section.nTextId)
             host.ShowStep(k);
-        // The summer-time read stores its rule itself, and the upload goes on whatever it gave.
-        if (section.nShape == CMD_SRN) {
-            CCommProtocol::ReadSystemN();
-            continue;
-        }
         std::array<uint8_t, 24> request{};
         std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
         const int nLen = BuildUploadRequest(section, k, request);
         // Only a checked reply is decoded: a reply accepted without one would bring the buffer's
         // leftovers into the program.
-        if (CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), section.nShape, reply) !=
-            TRANSACT_GOOD)
+        const bool bGood = CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)),
+                                                           section.nShape, reply) == TRANSACT_GOOD;
+        // A relay that gives no summer-time rule leaves the view's, and the upload goes on.
+        if (!bGood && section.nShape != CMD_SRN)
             return false;
-        section.pDecoder(reply, k, image);
+        if (bGood)
+            section.pDecoder(reply, k, image);
     }
     return true;
 }
@@ -94,6 +92,12 @@ bool RunUploadOld(IUploadHost& host, UploadImage& image) {
     return RunSections(host, OldUploadSections(), image);
 }
 
+void ApplyUploadImage(const UploadImage& image, ProgramData& program) {
+    StoreUploadImage(image, program);
+    if (image.m_summerTime)
+        CCommProtocol::LinkHost().SetSummerTime(image.m_summerTime->nMode, image.m_summerTime->rule);
+}
+
 void ConvertOldUploadImage(UploadImage& image, int nModelCode) {
     auto pWork = std::make_unique<ProgramData>();
     StoreUploadImage(image, *pWork);
@@ -109,7 +113,9 @@ void ConvertOldUploadImage(UploadImage& image, int nModelCode) {
     if (!(nModelCode & UPLOAD_MODEL_PWM))
         std::memcpy(tables.Record(BlockTable::P, 1), kept.Record(BlockTable::P, 1),
                     BlockTableOf(BlockTable::P).nRecordBytes);
+    const std::optional<UploadSummerTime> summerTime = image.m_summerTime;
     TakeUploadImage(*pWork, image);
+    image.m_summerTime = summerTime;
 }
 
 void StartCompareImage(CompareImage& image, uint8_t byModelCode) {

@@ -36,6 +36,10 @@ bool RunUpload(IUploadHost& host, UploadImage& image);
 // afterwards, which ConvertOldUploadImage turns into the current ones once every read succeeded.
 bool RunUploadOld(IUploadHost& host, UploadImage& image);
 
+// Takes an upload that succeeded into the program (StoreUploadImage) and the summer-time rule the relay
+// gave into the link host, which keeps it. Nothing of an upload reaches either before this.
+void ApplyUploadImage(const UploadImage& image, ProgramData& program);
+
 // The records an old file converter changes: blocks 1..15 of each family.
 constexpr int OLD_CONVERTED_BLOCKS = 15;
 

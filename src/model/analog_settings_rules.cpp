@@ -53,7 +53,7 @@ int AnalogInputGain(std::span<const uint8_t> r) {
 }
 
 std::string AnalogInputOffsetText(std::span<const uint8_t> r) {
-    return ((r[3] >> 4) != 0 ? "-" : "+") + std::to_string(BcdToInt(r[4]));
+    return AnalogOffsetSignChar(r[3]) + std::to_string(BcdToInt(r[4]));
 }
 
 bool AnalogOffsetAccepted(std::string_view s) {
@@ -89,7 +89,7 @@ void StoreAnalogInput(std::span<uint8_t> r, int nGain, std::string_view strOffse
     std::string strDigits(strOffset);
     r[3] = 0;
     if (!strDigits.empty() && (strDigits[0] == '-' || strDigits[0] == '+')) {
-        r[3] = strDigits[0] == '-' ? 0x10 : 0;
+        r[3] = AnalogOffsetSignByte(uint8_t(strDigits[0]));
         strDigits.erase(0, 1);
     }
     strDigits.insert(0, strDigits.size() < 2 ? 2 - strDigits.size() : 0, '0');

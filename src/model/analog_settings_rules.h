@@ -9,6 +9,20 @@
 #include <string>
 #include <string_view>
 
+// The sign of an analog input's offset (byte 3 of its record). Any bit of the high nibble makes the
+// offset negative, for the dialog, the simulation and the relay alike: the frames carry '-' for exactly
+// those, and a '-' read back is stored as ANALOG_OFFSET_NEGATIVE.
+constexpr uint8_t ANALOG_OFFSET_NEGATIVE = 0x10;
+constexpr bool AnalogOffsetIsNegative(uint8_t bySign) {
+    return (bySign >> 4) != 0;
+}
+constexpr char AnalogOffsetSignChar(uint8_t bySign) {
+    return AnalogOffsetIsNegative(bySign) ? '-' : '+';
+}
+constexpr uint8_t AnalogOffsetSignByte(uint8_t cSign) {
+    return cSign == '-' ? ANALOG_OFFSET_NEGATIVE : 0;
+}
+
 // Bytes 1..4 of an analog input record that hold exactly the defaults: gain 10, offset +0.
 bool AnalogInputIsDefault(std::span<const uint8_t> record);
 // The gain 1..999 and the offset text ("+0", "-7") a record shows on opening.

@@ -5,7 +5,9 @@
 
 #include "link/comm_protocol.h"
 #include "link/firmware_version.h"
+#include "link/system_settings_frames.h"
 #include "link/view_timer_ids.h"
+#include "model/analog_settings_rules.h"
 #include "model/program_store.h"
 #include "panel/lcd_menu_lists.h"
 #include "panel/lcd_panel.h"
@@ -69,25 +71,16 @@ void CLcdPanel::ReadSetPageValues() {
     ProgramData& p = m_program;
     if (read(CCommProtocol::BuildReadId, CMD_IR))
         m_hooks.SetStationNo(10 * Digit(reply, 7) + Digit(reply, 8));
-    if (read(CCommProtocol::BuildReadSystem, CMD_SR)) {
-        p.m_sysSet[SYSSET_M_KEEP] = Digit(reply, 9);
-        p.m_sysSet[SYSSET_REMOTE_IO] = Digit(reply, 10);
-        p.m_sysSet[SYSSET_BACKLIGHT] = Digit(reply, 11);
-        p.m_sysSet[SYSSET_C_KEEP] = Digit(reply, 12);
-    }
+    if (read(CCommProtocol::BuildReadSystem, CMD_SR))
+        StoreSystemReply(reply, p.m_sysSet);
     if (read(CCommProtocol::BuildReadSystemM, CMD_SRM)) {
         for (int i = 0; i < 4; ++i)
             p.m_nDeviceSet[i] = Digit(reply, 8 + i);
         p.m_nDeviceSet[4] = 10 * Digit(reply, 12) + Digit(reply, 13);
         p.m_nDeviceSet[5] = Digit(reply, 14);
     }
-    if (read(CCommProtocol::BuildReadX, CMD_XR)) {
-        p.m_sysSet[SYSSET_IO_NUMBER] = Digit(reply, 7);
-        const int v = Digit(reply, 8);
-        p.m_nXSettings = v;
-        p.m_sysSet[SYSSET_IO_ALARM] = v % 2;
-        p.m_sysSet[SYSSET_Z_SET] = v / 2;
-    }
+    if (read(CCommProtocol::BuildReadX, CMD_XR))
+        StoreXReply(reply, p.m_sysSet, p.m_nXSettings);
 }
 
 // False when a channel's read failed: the page is then not drawn.
@@ -106,7 +99,7 @@ bool CLcdPanel::ReadAnalogSetValues() {
         uint8_t* r = m_program.m_blockTables.Record(BlockTable::A, j);
         r[1] = uint8_t(Digit(reply, 7));
         r[2] = uint8_t(16 * Digit(reply, 8) + Digit(reply, 9));
-        r[3] = reply[10] == '-' ? 0x10 : 0;
+        r[3] = AnalogOffsetSignByte(reply[10]);
         r[4] = uint8_t(16 * Digit(reply, 11) + Digit(reply, 12));
     }
     // A relay of four channels has no settings for the others: they get the defaults.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/analog_settings_rules.h"
 #include "model/shared_codes.h"
 
 // Truncates toward zero and holds the result in the int range; not-a-number gives 0.
@@ -30,7 +31,7 @@ inline int AnalogInputCount(float fVolts) {
 inline int ScaledAnalogValue(const uint8_t* pARecord, float fVolts) {
     const int nGain = (pARecord[1] & 0x0F) * 100 + BcdToInt(pARecord[2]);
     int nOffset = BcdToInt(pARecord[4]);
-    if (pARecord[3] >> 4)
+    if (AnalogOffsetIsNegative(pARecord[3]))
         nOffset = -nOffset;
     return TruncClamp((double(nGain) * double(fVolts) + nOffset) * 100.0 + 0.1);
 }

@@ -37,7 +37,7 @@ public:
     void ShowProgress() override { bProgressShown = true; }
     void SetProgressSection(unsigned nId, int nRange) override { sections.emplace_back(nId, nRange); }
     void SetProgressPos(int) override { ++nPositions; }
-    void DownloadFinished() override { bFinished = true; }
+    void DownloadFinished(bool) override { bFinished = true; }
 
     std::vector<unsigned> told, asked;
     std::set<unsigned> declined;
@@ -196,8 +196,8 @@ TEST_P(WriteThresholds, DecideWhatTheWriteSends) {
     for (int n = 1; n <= 8; ++n)
         write_fixture::SetRecord(p, BlockTable::A, n, {0x01, 0x00, 0x00, 0x00});
     p.m_nLcdLanguage = c.nLanguage;
-    p.m_sysSet[SYSSET_REMOTE_IO] = 1;
-    p.m_sysSet[SYSSET_BACKLIGHT] = 1;
+    p.m_sysSet[SYSSET_Z_SET] = 1;
+    p.m_sysSet[SYSSET_IO_ALARM] = 1;
     m_host.fText = c.fText;
     m_relay.Update([](RelayState& s) { s.nLanguage = 1; });
     SetRelay(c.nMajor, c.nMinor, c.cDevice);
@@ -216,7 +216,7 @@ TEST_P(WriteThresholds, DecideWhatTheWriteSends) {
             strLastSw = r.strParams;
     ASSERT_FALSE(strLastSw.empty()) << c.szName;
     EXPECT_EQ(strLastSw[0], c.cSwLanguage) << c.szName;
-    // "XW" carries the back light, plus twice the remote I/O above firmware text 1.6.
+    // "XW" carries the I/O alarm, plus twice the Z keys above firmware text 1.6.
     std::string strXw;
     for (const RelayRequest& r : m_relay.Requests())
         if (r.strLetters == "XW")

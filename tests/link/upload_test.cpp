@@ -662,8 +662,8 @@ public:
             v = Int(0, 1);
         program.m_sysSet[SYSSET_IO_NUMBER] = Int(0, 3);
         program.m_nLcdLanguage = Int(0, 8);
-        // The X digit the write sends: the backlight, with the remote I/O above it.
-        program.m_nXSettings = program.m_sysSet[SYSSET_REMOTE_IO] * 2 + program.m_sysSet[SYSSET_BACKLIGHT];
+        // The X digit the write sends: the I/O alarm, with the Z keys above it.
+        program.m_nXSettings = program.m_sysSet[SYSSET_Z_SET] * 2 + program.m_sysSet[SYSSET_IO_ALARM];
         for (int k = 0; k < 4; ++k)
             program.m_nDeviceSet[k] = Int(0, 9);
         program.m_nDeviceSet[4] = Int(6, 90);
@@ -700,7 +700,7 @@ public:
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}
-    void DownloadFinished() override {}
+    void DownloadFinished(bool) override {}
 
 private:
     ProgramData& m_program;

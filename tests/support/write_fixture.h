@@ -117,7 +117,7 @@ public:
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}
-    void DownloadFinished() override {}
+    void DownloadFinished(bool) override {}
 
     std::unique_ptr<ProgramData> pProgram = std::make_unique<ProgramData>();
     int nModelCode = 0x24;  // P and link blocks

@@ -5,6 +5,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "link/connect_run.h"
+#include "link/device_frame.h"
 #include "link/serial_port.h"
 #include "link/ui/comm_port_dlg.h"
 #include "link/ui/station_search_dlg.h"
@@ -40,8 +41,8 @@ public:
         m_view.TakeDeviceIdentity(modeReply);
     }
     bool AdoptDeviceModel(std::span<const uint8_t> modeReply) override {
-        const int nModelCode = CRH5LADDERView::HexCharToInt(char(modeReply[10])) * 16 +
-                               CRH5LADDERView::HexCharToInt(char(modeReply[11]));
+        const int nModelCode = CRH5LADDERView::HexCharToInt(char(modeReply[MODE_MODEL_AT])) * 16 +
+                               CRH5LADDERView::HexCharToInt(char(modeReply[MODE_MODEL_AT + 1]));
         return m_view.CheckDeviceModel(nModelCode, 0) == CRH5LADDERView::DEVICE_MODEL_FITS;
     }
     void StoreDeviceModel(int nStation) override {

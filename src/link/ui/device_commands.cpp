@@ -24,8 +24,6 @@ constexpr int VIEW_LINK_COMMANDS[] = {
     res::ID_LCD_LANGUAGE, res::ID_COMPARE_WITH_DEVICE, res::ID_RTC_SETTING,  res::ID_MONITOR,
     res::ID_RUN,          res::ID_STOP_DEVICE,         res::ID_END_MONITOR};
 
-constexpr int MODE_PASSWORD_AT = 12;  // '1': the relay's program has a password
-
 }  // namespace
 
 void CRH5LADDERView::BindLinkCommands() {
@@ -67,12 +65,12 @@ void CRH5LADDERView::BindLinkCommands() {
 }
 
 void CRH5LADDERView::TakeDeviceIdentity(std::span<const uint8_t> modeReply) {
-    if (modeReply.size() < 10)
+    if (modeReply.size() < size_t(MODE_FIRMWARE_AT + 2))
         return;
-    const int nMajor = modeReply[8] - '0', nMinor = modeReply[9] - '0';
+    const int nMajor = modeReply[MODE_FIRMWARE_AT] - '0', nMinor = modeReply[MODE_FIRMWARE_AT + 1] - '0';
     m_strFirmware = wxString::Format("%d.%d", nMajor, nMinor).utf8_string();
     m_fFirmwareVersion = float(nMajor) + float(nMinor) * 0.1f;
-    m_strDeviceBrand = modeReply[4] == '2' ? "YOR" : "";
+    m_strDeviceBrand = modeReply[MODE_BRAND_AT] == MODE_YOR_BRAND ? "YOR" : "";
 }
 
 wxPoint CRH5LADDERView::DeviceDialogPlace(wxSize sizeDialog) const {

@@ -105,8 +105,9 @@ public:
             pProgress->Update();
         }
     }
-    void DownloadFinished() override {
-        m_view.m_bPostUploadFix = 0;
+    void DownloadFinished(bool bWholeProgram) override {
+        if (bWholeProgram)
+            m_view.m_bPostUploadFix = 0;
         if (m_view.m_pCanvas)
             m_view.m_pCanvas->Refresh();
     }

@@ -88,10 +88,8 @@ public:
     bool IsUploading() const override { return m_view.m_bUploading != 0; }
     bool RestartAfterWrite() const override { return m_view.m_bRestartAfterWrite != 0; }
     void ClearRestartAfterWrite() override { m_view.m_bRestartAfterWrite = 0; }
-    void SetSystemSettings(int nLanguage, int nSetting3) override {
-        m_view.m_nLcdLanguage = nLanguage;
-        m_view.m_sysSet[3] = nSetting3;
-    }
+    void SetLcdLanguage(int nLanguage) override { m_view.m_nLcdLanguage = nLanguage; }
+    std::span<int, SYSSET_COUNT> SystemSettings() override { return m_view.m_sysSet; }
     void SetLanguages(int nLanguage, int nLanguageExt) override {
         m_view.m_nLcdLanguage = nLanguage;
         m_view.m_nLcdLanguageExt = nLanguageExt;

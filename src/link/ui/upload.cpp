@@ -21,10 +21,6 @@
 
 namespace {
 
-constexpr int SYSTEM_STATUS_AT = 8;     // "SR": '0' when the relay can give its program
-constexpr int SYSTEM_LANGUAGE_AT = 7;   // "SR": the LCD language digit
-constexpr int MODE_RUNNING_AT = 7;      // "MR": '1' while the relay's program runs
-constexpr int MODE_PROTECTED_AT = 12;   // "MR": '1' when the relay's program has a password
 constexpr int PASSWORD_REFUSED_AT = 7;  // "PA": '1' when the password was refused
 constexpr int UPLOAD_TIMER_MS = 200;
 constexpr int UPLOAD_POLL_MS = 400;
@@ -74,7 +70,7 @@ bool CRH5LADDERView::PassDeviceReadChecks(std::span<uint8_t> system, std::span<u
     if (!Read(BuildReadMode(request), request, CMD_MR, mode))
         return false;
     TakeDeviceIdentity(mode);
-    if (mode[MODE_PROTECTED_AT] != '1')
+    if (mode[MODE_PASSWORD_AT] != '1')
         return true;
     std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
     if (!Read(BuildPassword(request, unsigned(m_nProgramPassword)), request, CMD_PA, reply))
@@ -106,7 +102,8 @@ void CRH5LADDERView::OnReadProgram() {
     std::array<uint8_t, REPLY_BUFFER_BYTES> system{}, mode{};
     if (!PassDeviceReadChecks(system, mode))
         return;
-    const int nModelCode = HexCharToInt(char(mode[10])) * 16 + HexCharToInt(char(mode[11]));
+    const int nModelCode =
+        HexCharToInt(char(mode[MODE_MODEL_AT])) * 16 + HexCharToInt(char(mode[MODE_MODEL_AT + 1]));
     // A running relay is monitored instead; switching monitoring on offers the read itself.
     if (mode[MODE_RUNNING_AT] == '1') {
         OnMonitor();
@@ -184,7 +181,7 @@ void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     }
     if (bOldFrames)
         ConvertOldUploadImage(*pImage, ProgramModelCode());
-    StoreUploadImage(*pImage, *this);
+    ApplyUploadImage(*pImage, *this);
     if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 1) {
         m_nLcdPage = 0;
         OpenLcdLadder(0);

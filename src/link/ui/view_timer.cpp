@@ -313,7 +313,8 @@ bool CRH5LADDERView::ReadDeviceStatus() {
     }
     TakeDeviceIdentity(reply);
     ShowLinkState();
-    const int nModelCode = HexCharToInt(char(reply[10])) * 16 + HexCharToInt(char(reply[11]));
+    const int nModelCode =
+        HexCharToInt(char(reply[MODE_MODEL_AT])) * 16 + HexCharToInt(char(reply[MODE_MODEL_AT + 1]));
     CheckDeviceModel(nModelCode, 1);
     const CRH5LADDERDoc* pDoc = GetProgramDoc();
     SetDeviceModel(m_nDeviceModelIndex, pDoc ? pDoc->m_nStationNo : g_nStationNo);

@@ -3,8 +3,10 @@
 // relay and a cancelled password dialog read nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/message_dlg.h"
 #include "core/progress_bar_dlg.h"
@@ -33,7 +35,27 @@ protected:
         std::memcpy(m_pView->m_lines, "M05-   -   -\x07Q02", 16);
         m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x42;
         m_pView->m_sysSet[SYSSET_M_KEEP] = 1;
+        // The relay's summer-time rule: mode 3 with the rule 4, 2, 22, 10, 3 (in the frame's order 0, 1,
+        // 3, 4, 2); the view's own is mode 1 with the rule all 1.
+        m_relay.Update([](RelayState& s) {
+            s.strSummerTime = "3" + std::string(16, '0') +
+                              "04"
+                              "2"
+                              "10"
+                              "3"
+                              "22";
+        });
+        KeepOwnSummerTime();
         m_pView->GetDocument()->Modify(false);
+    }
+    void KeepOwnSummerTime() {
+        m_pView->m_nSummerTimeMode = 1;
+        std::fill(std::begin(m_pView->m_nRtcRule), std::end(m_pView->m_nRtcRule), 1);
+    }
+    std::vector<int> SummerTime() const {
+        std::vector<int> v = {m_pView->m_nSummerTimeMode};
+        v.insert(v.end(), std::begin(m_pView->m_nRtcRule), std::end(m_pView->m_nRtcRule));
+        return v;
     }
     std::string FirstLine() const { return std::string(reinterpret_cast<const char*>(m_pView->m_lines), 16); }
     int Requests(const std::string& strCommand) const {
@@ -74,6 +96,7 @@ TEST_F(UploadTest, ReadFromTheWindowTheViewShowsTheRelaysLines) {
     EXPECT_EQ(FirstLine().substr(13, 3), "Q01");
     EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0);
     EXPECT_EQ(m_pView->m_sysSet[SYSSET_M_KEEP], 0);
+    EXPECT_EQ(SummerTime(), (std::vector<int>{3, 4, 2, 22, 10, 3}));
     EXPECT_EQ(m_pView->m_bUploading, 0);
     EXPECT_FALSE(m_pView->m_pProgress->IsShown());
     EXPECT_EQ(m_pView->GetProgramDoc()->m_bUntitled, 1);
@@ -91,6 +114,8 @@ struct MidwayFailure {
 const MidwayFailure MIDWAY_FAILURES[] = {
     {"silence in the add and subtract blocks", "GRAS05", RelayFault::Silence, 6, res::IDS_DEVICE_NO_ANSWER},
     {"an error reply in the user glyphs", "UR10", RelayFault::ErrorReply, 3, 0},
+    {"silence in the X settings, after the summer time was read", "XR", RelayFault::Silence, 6,
+     res::IDS_DEVICE_NO_ANSWER},
 };
 
 void PrintTo(const MidwayFailure& c, std::ostream* pOut) {
@@ -106,6 +131,7 @@ TEST_P(UploadMidway, LeavesTheOpenProgramAsItWasAndSaysSo) {
     std::memcpy(m_pView->m_lines, "M05-   -   -\x07Q02", 16);
     m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x42;
     m_pView->m_sysSet[SYSSET_M_KEEP] = 1;
+    KeepOwnSummerTime();
     m_pView->m_bOnline = 1;
     m_pView->GetDocument()->Modify(false);
 
@@ -120,6 +146,7 @@ TEST_P(UploadMidway, LeavesTheOpenProgramAsItWasAndSaysSo) {
     EXPECT_EQ(FirstLine().substr(0, 3), "M05") << c.szName;
     EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0x42) << c.szName;
     EXPECT_EQ(m_pView->m_sysSet[SYSSET_M_KEEP], 1) << c.szName;
+    EXPECT_EQ(SummerTime(), (std::vector<int>{1, 1, 1, 1, 1, 1})) << c.szName;
     EXPECT_EQ(m_pView->m_bUploading, 0) << c.szName;
     EXPECT_FALSE(m_pView->m_pProgress->IsShown()) << c.szName;
 }

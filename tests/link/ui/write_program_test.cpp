@@ -57,6 +57,24 @@ TEST_F(WriteProgramTest, TheProgramWrittenFromTheWindowIsInTheRelay) {
     EXPECT_EQ(m_pView->m_bPostUploadFix, 0);
 }
 
+// A relay of the old frame set holds a narrower program than the editor's, so the next read of it
+// still clears the comments and trims the program: the write leaves that repair as it was.
+TEST_F(WriteProgramTest, AWriteInTheOldFrameSetLeavesTheReadRepairSet) {
+    m_relay.Update([](RelayState& s) {
+        s.nFirmwareMajor = 2;
+        s.nFirmwareMinor = 5;
+    });
+    m_pView->m_fFirmwareVersion = 2.5f;
+    m_pView->m_strFirmware = "2.5";
+    m_pView->m_bPostUploadFix = 1;
+    ArmFromTheWindow();
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the completion message"));
+    EXPECT_EQ(m_relay.Requests().back().strLetters, "IW");
+    EXPECT_FALSE(m_relay.Stored("GWAS01"));
+    EXPECT_EQ(m_pView->m_bPostUploadFix, 1);
+}
+
 // The relay does not take the analog outputs: the message comes while the window still shows the
 // section, then the window goes and nothing more is sent.
 TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowHidden) {

@@ -152,7 +152,7 @@ public:
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}
-    void DownloadFinished() override {}
+    void DownloadFinished(bool) override {}
 
 private:
     CProbeLink& m_link;
@@ -195,7 +195,8 @@ public:
     bool IsUploading() const override { return false; }
     bool RestartAfterWrite() const override { return false; }
     void ClearRestartAfterWrite() override {}
-    void SetSystemSettings(int, int) override {}
+    void SetLcdLanguage(int) override {}
+    std::span<int, SYSSET_COUNT> SystemSettings() override { return m_machine.m_pProgram->m_sysSet; }
     void SetLanguages(int, int) override {}
     void ArmRunAfterUpload() override {}
     void StartMonitoring() override {
@@ -229,8 +230,9 @@ int ProbeMode() {
             std::span(request).first(size_t(CCommProtocol::BuildReadMode(request))), CMD_MR, reply) !=
         TRANSACT_GOOD)
         return -1;
-    std::printf("mode %s\n", reply[7] == '1' ? "RUN" : "STOP");
-    return reply[7] == '1' ? 1 : 0;
+    const bool bRunning = reply[MODE_RUNNING_AT] == '1';
+    std::printf("mode %s\n", bRunning ? "RUN" : "STOP");
+    return bRunning ? 1 : 0;
 }
 
 // monitor, run and stop on a connected relay; the exit status.
@@ -371,7 +373,7 @@ std::optional<ModeReplyFields> ProbeDeviceChecks(CProbeLink& link, const Connect
     g_nStationNo = link.m_nStation;
     if (!ProbeRead(CCommProtocol::BuildReadSystem(request), request, CMD_SR, system))
         return std::nullopt;
-    if (system[8] != '0') {
+    if (system[SYSTEM_STATUS_AT] != '0') {
         link.ShowMessage(res::IDS_UPLOAD_NOT_READY);
         return std::nullopt;
     }
@@ -412,7 +414,7 @@ int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& st
     identity.m_nStationNo = link.m_nStation;
     pProgram->m_byModelCode = uint8_t(fields->nModelCode);
     pProgram->InitBlockTables();
-    pProgram->m_nLcdLanguage = HexDigitValue(char(system[7]));
+    pProgram->m_nLcdLanguage = HexDigitValue(char(system[SYSTEM_LANGUAGE_AT]));
     if (FirmwareAbove(fields->FirmwareVersion(), 3.099)) {
         if (!ProbeRead(CCommProtocol::BuildReadSystemExt(request, 'U'), request, CMD_SR_EXT, reply))
             return 1;
@@ -432,7 +434,7 @@ int RunRead(CProbeLink& link, const ConnectChoice& choice, const std::string& st
         return 1;
     if (bOldFrames)
         ConvertOldUploadImage(*pImage, fields->nModelCode);
-    StoreUploadImage(*pImage, *pProgram);
+    ApplyUploadImage(*pImage, *pProgram);
     pProgram->UpdateBlockUsage();
     pProgram->UpdateOperandUsage();
     try {
