@@ -15,6 +15,7 @@
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
 #include "support/expect_window.h"
@@ -185,6 +186,25 @@ TEST_F(MonitoringTest, ARelayThatStopsEndsMonitoringWithoutAStop) {
     wxTheApp->ProcessPendingEvents();
     wxYield();
     EXPECT_EQ(m_pView->m_bMonitoring, 0);
+}
+
+// The input switch panel comes with monitoring on a model of the link network, and not on another.
+TEST_F(MonitoringTest, MonitoringALinkModelOpensTheInputSwitchPanel) {
+    auto switchesShown = [this] {
+        return PanelHasWindow(m_pView->m_pInputPanel) && m_pView->m_pInputPanel->IsShown();
+    };
+    StartMonitoring();
+    EXPECT_FALSE(switchesShown()) << "the program's model has no link blocks";
+    Command(res::ID_END_MONITOR);
+
+    constexpr int LINK_MODEL_INDEX = 21;
+    m_pDoc->m_nModelIndex = LINK_MODEL_INDEX;
+    m_pDoc->m_nModelCode = CRH5LADDERView::ModelCodeFromIndex(LINK_MODEL_INDEX);
+    ASSERT_TRUE(m_pDoc->m_nModelCode & 0x20);
+    StartMonitoring();
+    EXPECT_TRUE(switchesShown());
+    Command(res::ID_END_MONITOR);
+    EXPECT_FALSE(switchesShown()) << "ending monitoring closes it again";
 }
 
 }  // namespace
