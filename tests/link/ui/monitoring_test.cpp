@@ -207,4 +207,22 @@ TEST_F(MonitoringTest, MonitoringALinkModelOpensTheInputSwitchPanel) {
     EXPECT_FALSE(switchesShown()) << "ending monitoring closes it again";
 }
 
+// A relay that dies while monitored: the worker's lost link reaches the view on this thread, and the
+// main window's stop ends monitoring offline with the notice and without a stop request.
+TEST_F(MonitoringTest, ARelayThatDiesWhileMonitoredEndsMonitoringOfflineWithTheNotice) {
+    StartMonitoring();
+    m_relay.ClearRequests();
+    m_relay.QueueFaults(RelayFault::Cut, 1);
+    PollCycle();
+    EXPECT_EQ(m_pView->m_bOnline, 1) << "the worker changed no flag of the view";
+    EXPECT_EQ(m_pView->m_bLinkDown, 0);
+    wxString strShown;
+    wxTEST_DIALOG(wxTheApp->ProcessPendingEvents(), ExpectMessage(strShown));
+    EXPECT_EQ(strShown, LoadResString(res::IDS_DEVICE_NO_ANSWER));
+    EXPECT_EQ(m_pView->m_bOnline, 0);
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_TRUE(PaneShows(PANE_LINK, LoadResString(res::IDS_LINK_OFFLINE).utf8_string())) << Pane(PANE_LINK);
+    EXPECT_EQ(Sent().find("ST"), std::string::npos) << Sent();
+}
+
 }  // namespace
