@@ -8,8 +8,15 @@
 #include "link/device_frame.h"
 #include "link/link_host.h"
 #include "link/view_timer_ids.h"
+#include "model/element_kinds.h"
+#include "model/program_store.h"
 
 namespace {
+
+constexpr int LINK_BLOCKS = 8;
+constexpr int LINK_MODE_SEND = 1;
+constexpr int LINK_MODE_AT = 1;  // the mode in the low nibble, the word count in the high one
+constexpr int LINK_FIRST_WORD_AT = 4;
 
 // The request and reply of one run, cleared at its start: a failed first exchange is judged by
 // what its reply buffer holds.
@@ -49,7 +56,24 @@ void StartIdlePoll() {
     CCommProtocol::LinkHost().SetViewTimer(TIMER_DEVICE_POLL, CONNECT_IDLE_POLL_MS);
 }
 
+// The link is up at the station the program now holds: its sending link blocks follow it.
+void FollowStation(IConnectHost& host) {
+    if (BlockParamTables* pTables = host.LinkBlockTables())
+        RenumberLinkBlocks(*pTables, host.ProgramModelCode(), CCommProtocol::LinkHost().DocumentStation());
+}
+
 }  // namespace
+
+void RenumberLinkBlocks(BlockParamTables& tables, int nModelCode, int nStation) {
+    if (!(nModelCode & MODEL_HAS_LINK))
+        return;
+    const int nWord = nStation % 8 * 8 + 1;
+    for (int n = 1; n <= LINK_BLOCKS; ++n) {
+        uint8_t* pRecord = tables.Record(BlockTable::L, n);
+        if (pRecord && (pRecord[LINK_MODE_AT] & 0x0F) == LINK_MODE_SEND)
+            pRecord[LINK_FIRST_WORD_AT] = uint8_t((nWord / 10) << 4 | nWord % 10);
+    }
+}
 
 ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
     RunBuffers buffers;
@@ -82,6 +106,7 @@ ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
     }
     CCommProtocol::LinkHost().SetDocumentStation(g_nStationNo);
     CCommProtocol::LinkHost().SetOnline(true);
+    FollowStation(host);
     host.ShowConnected(false);
     if (buffers.reply[MODE_RUNNING_AT] == '1')
         host.StartMonitoring();
@@ -99,6 +124,7 @@ bool RunReconnect(IConnectHost& host) {
         return false;
     }
     host.TakeDeviceIdentity(buffers.reply);
+    FollowStation(host);
     CCommProtocol::LinkHost().SetOnline(true);
     host.ShowConnected(true);
     if (buffers.reply[MODE_RUNNING_AT] == '1') {

@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 
+struct BlockParamTables;
+
 // The port dialog's choice of how the relay's station is found.
 struct ConnectChoice {
     int nSearchMode = 0;  // 0 the program's station, 1 search the range
@@ -28,6 +30,10 @@ public:
     // The station search over nFirst..nLast that connecting starts; it tells the user itself when
     // nothing answers. The station found, or nothing (also when the user cancelled).
     virtual std::optional<int> SearchStation(int nFirst, int nLast) = 0;
+    // The program's link blocks and its model's code, which the runs bring in line with the station;
+    // null where no program goes to the relay.
+    virtual BlockParamTables* LinkBlockTables() = 0;
+    virtual int ProgramModelCode() const = 0;
     // The relay's firmware version and brand from its mode reply ("MR", 16 bytes).
     virtual void TakeDeviceIdentity(std::span<const uint8_t> modeReply) = 0;
     // The program takes the model the mode reply names; true when the relay can run the program's
@@ -55,6 +61,12 @@ ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host);
 // The reconnection run on the port the normal run left open; true when it ended online (a failed
 // "SR" at its end leaves the link online without the idle poll, and returns false).
 bool RunReconnect(IConnectHost& host);
+
+// A sending link block's first word names its slot in the link network's table, which follows the
+// station: (station mod 8) x 8 + 1, as two BCD digits. Only a model with link blocks has them; a
+// receiving block keeps its word. Every change of the station comes through here, so the window and
+// the probe send the same blocks.
+void RenumberLinkBlocks(BlockParamTables& tables, int nModelCode, int nStation);
 
 // The idle poll that runs while a stopped relay is connected.
 constexpr int CONNECT_IDLE_POLL_MS = 400;

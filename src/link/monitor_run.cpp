@@ -137,3 +137,7 @@ void EndMonitoring(IMonitorHost& host) {
 bool StopDevice() {
     return Send(CCommProtocol::BuildStop, CMD_ST);
 }
+
+bool RunDevice() {
+    return Send(CCommProtocol::BuildRun, CMD_RU);
+}

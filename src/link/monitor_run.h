@@ -85,3 +85,5 @@ MonitorOutcome MonitorOff(IMonitorHost& host);
 void EndMonitoring(IMonitorHost& host);
 // "ST" to the relay; false when the exchange failed.
 bool StopDevice();
+// "RU" to the relay: its program runs; false when the exchange failed.
+bool RunDevice();

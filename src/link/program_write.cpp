@@ -195,8 +195,9 @@ WriteOutcome RunWriteCommand(IWriteHost& host) {
         if (!host.Confirm(res::IDS_WRITE_STOP_RUNNING))
             return WriteOutcome::Refused;
         host.SetRestartAfterWrite(true);
-        Reply reply{};
-        if (!Send(CMD_ST, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildStop(f); }))
+        host.StopRunningDevice();
+        // A stop that lost the relay leaves nothing to write to.
+        if (!link.IsOnline())
             return WriteOutcome::Failed;
     }
     Reply system{};
@@ -387,7 +388,7 @@ DownloadReport RunDownload(IWriteHost& host) {
     link.HideProgress();
     host.ShowWritten();
     if (host.RestartAfterWrite() && host.Confirm(res::IDS_WRITE_RESTART))
-        Send(CMD_RU, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildRun(f); });
+        host.RestartDevice();
     host.DownloadFinished(!bOld);
     report.bWritten = true;
     return report;

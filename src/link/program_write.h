@@ -54,6 +54,12 @@ public:
     // The stop of a running relay for the write, remembered until the download ends.
     virtual bool RestartAfterWrite() const = 0;
     virtual void SetRestartAfterWrite(bool bRestart) = 0;
+    // Stops the running relay the way the Stop command does ("ST"; in the window the mode pane and
+    // the view follow). A stop that loses the relay takes the link offline.
+    virtual void StopRunningDevice() = 0;
+    // The restart offer's OK after the download: the relay's program runs again the way the Run
+    // command starts it (in the window with monitoring, which clears the restart mark).
+    virtual void RestartDevice() = 0;
 
     // The progress window: shown (or given the focus), a section's text and range, a position
     // (the window repainted at once).
@@ -98,6 +104,6 @@ struct DownloadReport {
 };
 
 // The new frame set's download: every section in order, then "PA", the station write, the completion
-// message and the restart question, whose OK starts the relay's program ("RU"). The first frame that fails
+// message and the restart question, whose OK starts the relay's program again. The first frame that fails
 // ends it with the progress window hidden.
 DownloadReport RunDownload(IWriteHost& host);

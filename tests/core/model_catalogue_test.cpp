@@ -273,6 +273,8 @@ TEST_F(ModelCatalogueTest, MissingFileShowsMessageAndLeavesCatalogueEmpty) {
         EXPECT_TRUE(pDoc->m_pModelInfo->m_strName.empty());
         pView->SetDeviceModel(5, 3);
         EXPECT_EQ(pDoc->m_nModelCode, 0x02);
+        EXPECT_TRUE(pDoc->IsModified()) << "the model taken from the relay is a change";
+        pDoc->Modify(false);  // nobody is there to answer the question to save it
     }
 }
 
@@ -299,6 +301,12 @@ protected:
         m_pDoc = new CRH5LADDERDoc;
         m_pView->SetDocument(m_pDoc);
         ASSERT_EQ(size_t(m_pDoc->m_nModels), VaskCodes().size());
+    }
+    // A model taken from the relay marks the program changed; nobody is there to answer the
+    // question to save it when the view goes.
+    void TearDown() override {
+        if (m_pDoc)
+            m_pDoc->Modify(false);
     }
     std::unique_ptr<CRH5LADDERView> m_pView;
     CRH5LADDERDoc* m_pDoc = nullptr;
@@ -358,6 +366,7 @@ TEST_F(DeviceModelTest, DocumentAdoptsTheDeviceModel) {
     EXPECT_EQ(m_pDoc->m_pModelInfo->m_strName, model.m_strName);  // only the model check replaces it
     m_pView->SetDeviceModel(31, 1);
     EXPECT_EQ(m_pDoc->m_nModelCode, 0);
+    EXPECT_TRUE(m_pDoc->IsModified());
 }
 
 // The shipped catalogue: one model per model code of the edition, with counts that follow the code's

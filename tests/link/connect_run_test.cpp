@@ -10,6 +10,8 @@
 #include "link/link_test_env.h"
 #include "link/station_search.h"
 #include "link/view_timer_ids.h"
+#include "model/element_kinds.h"
+#include "model/program_store.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -26,6 +28,8 @@ public:
         search.RunToEnd();
         return search.m_bFound ? std::optional<int>(search.m_nFoundStation) : std::nullopt;
     }
+    BlockParamTables* LinkBlockTables() override { return &tables; }
+    int ProgramModelCode() const override { return nModelCode; }
     void TakeDeviceIdentity(std::span<const uint8_t> reply) override {
         calls.push_back("identity " + std::string(reply.begin() + 8, reply.begin() + 12));
     }
@@ -46,6 +50,8 @@ public:
 
     bool bFits = true;
     std::vector<std::string> calls;
+    BlockParamTables tables{};
+    int nModelCode = MODEL_HAS_LINK;
 };
 
 // Connecting starts offline on a freshly opened port.
@@ -158,6 +164,58 @@ TEST_F(ConnectRunTest, AReconnectionWhoseSettingsReadFailsStaysOnlineWithoutTheP
     EXPECT_TRUE(CCommProtocol::Line().IsOpen());
     EXPECT_EQ(m_link.timers.count(TIMER_DEVICE_POLL), 0u);
     EXPECT_EQ(m_host.calls, (std::vector<std::string>{"identity 320A", "shown again"}));
+}
+
+// L records: block number, mode (low nibble, 1 sends, 2 receives; words in the high nibble), I/O
+// letter, first I/O, first word as BCD.
+void SetLinkRecord(BlockParamTables& tables, int n, uint8_t byMode, uint8_t byWord) {
+    uint8_t* r = tables.Record(BlockTable::L, n);
+    r[1] = byMode;
+    r[2] = 'Q';
+    r[3] = 0x01;
+    r[4] = byWord;
+}
+
+struct RenumberCase {
+    const char* szWhat;
+    int nStation;
+    int nModelCode;
+    uint8_t bySendWord;     // L01, sending
+    uint8_t byReceiveWord;  // L02, receiving, which keeps 0x33
+};
+
+// Each row reads as: a relay at this station gives the program's sending link block this first word.
+TEST_F(ConnectRunTest, TheLinkBlocksThatSendTakeTheStationsSlotWhenTheLinkIsUp) {
+    const RenumberCase cases[] = {
+        {"station 13: slot 5, word 41", 13, MODEL_HAS_LINK, 0x41, 0x33},
+        {"station 8: slot 0, word 01", 8, MODEL_HAS_LINK | MODEL_HAS_PWM, 0x01, 0x33},
+        {"station 7: slot 7, word 57", 7, MODEL_HAS_LINK, 0x57, 0x33},
+        {"a model without link blocks keeps every word", 13, MODEL_HAS_PWM, 0x99, 0x33},
+    };
+    for (const RenumberCase& c : cases) {
+        m_relay.Update([&](RelayState& s) { s.nStation = c.nStation; });
+        m_link.nStation = c.nStation;
+        m_link.bOnline = false;
+        m_host.nModelCode = c.nModelCode;
+        SetLinkRecord(m_host.tables, 1, 0x21, 0x99);
+        SetLinkRecord(m_host.tables, 2, 0x22, 0x33);
+        ASSERT_EQ(RunConnect({}, m_host), ConnectResult::Connected) << c.szWhat;
+        EXPECT_EQ(m_host.tables.Record(BlockTable::L, 1)[4], c.bySendWord) << c.szWhat;
+        EXPECT_EQ(m_host.tables.Record(BlockTable::L, 2)[4], c.byReceiveWord) << c.szWhat;
+    }
+}
+
+// The reconnection after a model adoption gives the adopted model's link blocks their word too.
+TEST_F(ConnectRunTest, TheReconnectionRenumbersTheLinkBlocksOfTheAdoptedModel) {
+    m_relay.Update([](RelayState& s) { s.nStation = 13; });
+    m_link.nStation = 13;
+    m_host.bFits = false;
+    m_host.nModelCode = MODEL_HAS_PWM;
+    SetLinkRecord(m_host.tables, 1, 0x21, 0x99);
+    ASSERT_EQ(RunConnect({}, m_host), ConnectResult::ModelAdopted);
+    m_host.nModelCode = MODEL_HAS_LINK;  // the relay's model, which the program took
+    EXPECT_TRUE(RunReconnect(m_host));
+    EXPECT_EQ(m_host.tables.Record(BlockTable::L, 1)[4], 0x41);
 }
 
 }  // namespace

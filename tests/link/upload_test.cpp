@@ -697,6 +697,8 @@ public:
     void ShowWritten() override {}
     bool RestartAfterWrite() const override { return false; }
     void SetRestartAfterWrite(bool) override {}
+    void StopRunningDevice() override { StopDevice(); }
+    void RestartDevice() override { RunDevice(); }
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}

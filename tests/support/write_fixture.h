@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "link/monitor_run.h"
 #include "link/program_write.h"
 #include "model/program_data.h"
 
@@ -114,6 +115,9 @@ public:
     void ShowWritten() override {}
     bool RestartAfterWrite() const override { return bRestart; }
     void SetRestartAfterWrite(bool b) override { bRestart = b; }
+    // The window-free stop and run, as the command-line probe has them.
+    void StopRunningDevice() override { StopDevice(); }
+    void RestartDevice() override { RunDevice(); }
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}

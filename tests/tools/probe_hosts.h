@@ -13,6 +13,7 @@
 #include "link/connect_run.h"
 #include "link/link_host.h"
 #include "link/station_search.h"
+#include "model/program_data.h"
 #include "platform/res_archive.h"
 
 // The probe's own host: online while the port is open; what the exchange would show goes to stderr.
@@ -33,9 +34,12 @@ public:
     void SetPostUploadFix() override {}
     float FirmwareVersion() const override { return m_fFirmware; }
     int DocumentStation() const override { return m_nStation; }
+    // The program's link blocks follow the station, as the editor's do.
     void SetDocumentStation(int nStation) override {
         std::fprintf(stderr, "station: %.2d\n", nStation);
         m_nStation = nStation;
+        if (m_pProgram)
+            RenumberLinkBlocks(m_pProgram->m_blockTables, m_nModelCode, nStation);
     }
     int SearchFirst() const override { return 0; }
     int SearchLast() const override { return 99; }
@@ -63,6 +67,9 @@ public:
         done(std::nullopt);
     }
 
+    // The program that goes to the relay, if any, and its model's code.
+    ProgramData* m_pProgram = nullptr;
+    int m_nModelCode = 0;
     bool m_bMonitoring = false;
     bool m_bLinkDown = false;
     bool m_bOnline = false;
@@ -84,6 +91,10 @@ public:
         search.RunToEnd();
         return search.m_bFound ? std::optional<int>(search.m_nFoundStation) : std::nullopt;
     }
+    BlockParamTables* LinkBlockTables() override {
+        return m_link.m_pProgram ? &m_link.m_pProgram->m_blockTables : nullptr;
+    }
+    int ProgramModelCode() const override { return m_link.m_nModelCode; }
     void TakeDeviceIdentity(std::span<const uint8_t> reply) override {
         m_link.m_fFirmware = float(reply[8] - '0') + float(reply[9] - '0') * 0.1f;
         m_strFirmware = std::to_string(reply[8] - '0') + "." + std::to_string(reply[9] - '0');

@@ -14,9 +14,6 @@
 #include "res/string_ids.h"
 
 namespace {
-constexpr int mfLink = 0x20;
-constexpr int LINK_BLOCKS = 8;
-constexpr int LINK_MODE_SEND = 1;
 
 // The view as the host of the connect runs: the search dialog, the model adoption and what the
 // status bar, the message window and the monitor make of a relay found.
@@ -37,6 +34,8 @@ public:
             return std::nullopt;
         return dlg.m_nFoundStation;
     }
+    BlockParamTables* LinkBlockTables() override { return &m_view.m_blockTables; }
+    int ProgramModelCode() const override { return m_view.ProgramModelCode(); }
     void TakeDeviceIdentity(std::span<const uint8_t> modeReply) override {
         m_view.TakeDeviceIdentity(modeReply);
     }
@@ -50,7 +49,6 @@ public:
     }
     void ShowConnected(bool bReconnected) override {
         const CRH5LADDERDoc* pDoc = m_view.GetProgramDoc();
-        m_view.RenumberLinkBlocks();
         if (!bReconnected)
             ShowConnectedMessage();
         m_view.ShowStatusPane(PANE_FIRMWARE, wxString::FromUTF8(m_view.m_strFirmware));
@@ -118,8 +116,7 @@ void CRH5LADDERView::OnConnect() {
 void CRH5LADDERView::CloseDeviceLink() {
     KillViewTimer(TIMER_DEVICE_POLL);
     g_serialPort.CloseLocked();
-    m_bOnline = 0;
-    ShowLinkState();
+    m_linkHost.SetOnline(false);
 }
 
 void CRH5LADDERView::ShowStatusPane(int nPane, const wxString& strText) {
@@ -136,15 +133,6 @@ void CRH5LADDERView::ShowLinkState() {
     ShowStatusPane(PANE_FIRMWARE, m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString("x.x"));
 }
 
-// A sending link block's first word names its slot in the link table, which follows the station.
 void CRH5LADDERView::RenumberLinkBlocks() {
-    const CRH5LADDERDoc* pDoc = GetProgramDoc();
-    if (!pDoc || !(pDoc->m_nModelCode & mfLink))
-        return;
-    const int nWord = pDoc->m_nStationNo % 8 * 8 + 1;
-    for (int n = 1; n <= LINK_BLOCKS; ++n) {
-        uint8_t* pRecord = m_blockTables.Record(BlockTable::L, n);
-        if (pRecord && (pRecord[1] & 0x0F) == LINK_MODE_SEND)
-            pRecord[4] = uint8_t((nWord / 10) << 4 | nWord % 10);
-    }
+    ::RenumberLinkBlocks(m_blockTables, ProgramModelCode(), m_linkHost.DocumentStation());
 }

@@ -20,11 +20,6 @@ wxString CatalogueName(const CRH5LADDERDoc& doc, int nIndex) {
     return pModel ? pModel->m_strName : wxString();
 }
 
-void ShowModelPane(const wxString& strName) {
-    if (CMainFrame* pFrame = wxGetApp().GetMainFrame())
-        pFrame->SetStatusPane(PANE_MODEL, strName);
-}
-
 }  // namespace
 
 CRH5LADDERDoc* CRH5LADDERView::GetProgramDoc() const {
@@ -46,12 +41,15 @@ int CRH5LADDERView::CheckDeviceModel(int nModelCode, int bKeepDocument) {
         DeviceModelIndex(LoadResString(res::IDS_BRAND_CODE), nModelCode, m_nDeviceModelIndex);
 
     // The program follows the device whether or not the device can run what the program was for.
+    // Only its model changes, which makes it a program to save again.
     if (!bKeepDocument && pDoc) {
+        if (pDoc->m_nModelIndex != m_nDeviceModelIndex)
+            pDoc->Modify(true);
         pDoc->m_nModelIndex = m_nDeviceModelIndex;
         pDoc->m_nModelCode = ModelCodeFromIndex(m_nDeviceModelIndex);
         if (const CModelInfo* pModel = pDoc->CatalogueModel(m_nDeviceModelIndex))
             pDoc->SetModelInfo(pModel->Clone());
-        ShowModelPane(CatalogueName(*pDoc, m_nDeviceModelIndex));
+        ShowStatusPane(PANE_MODEL, CatalogueName(*pDoc, m_nDeviceModelIndex));
         LayoutPanel(1, 0, 0);
         if (wxWindow* pFrame = GetFrame())
             pFrame->Refresh();
@@ -66,7 +64,7 @@ void CRH5LADDERView::SetDeviceModel(int nModelIndex, int nStationNo) {
     pDoc->m_nModelIndex = nModelIndex;
     pDoc->m_nModelCode = ModelCodeFromIndex(nModelIndex);
     pDoc->m_nStationNo = nStationNo;
-    ShowModelPane(CatalogueName(*pDoc, nModelIndex));
+    ShowStatusPane(PANE_MODEL, CatalogueName(*pDoc, nModelIndex));
     // While online the requests go to the link's station; otherwise the program's is the one to show.
     ShowStatusPane(PANE_STATION, wxString::Format("%.2d", m_bOnline ? g_nStationNo : nStationNo));
 }

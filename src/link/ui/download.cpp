@@ -74,6 +74,9 @@ public:
 
     bool RestartAfterWrite() const override { return m_view.m_bRestartAfterWrite != 0; }
     void SetRestartAfterWrite(bool bRestart) override { m_view.m_bRestartAfterWrite = bRestart ? 1 : 0; }
+    // The Stop and Run commands, so the mode pane, the monitor and the panels follow the relay.
+    void StopRunningDevice() override { m_view.OnStopDevice(); }
+    void RestartDevice() override { m_view.OnRun(); }
 
     // Below the view's middle, a third of the way across, unless it is up already.
     void ShowProgress() override {

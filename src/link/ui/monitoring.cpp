@@ -12,6 +12,7 @@
 #include "link/monitor_run.h"
 #include "link/my_thread.h"
 #include "link/ui/device_password_dlg.h"
+#include "model/element_kinds.h"
 #include "platform/res_archive.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -98,7 +99,14 @@ public:
     void ArmRunAfterUpload() override {
         m_view.SetViewTimer(TIMER_RUN_AFTER_UPLOAD, RUN_AFTER_UPLOAD_MS, true);
     }
-    void StartMonitoring() override { m_view.StartMonitoring(); }
+    void StartMonitoring() override {
+        m_view.StartMonitoring();
+        // A relay of the link network is watched with its input switches at hand.
+        const CInputSwitchPanelDlg* pSwitches = m_view.m_pInputPanel;
+        if ((m_view.ProgramModelCode() & MODEL_HAS_LINK) &&
+            !(PanelHasWindow(pSwitches) && pSwitches->IsShown()))
+            m_view.OnStatusPanel();
+    }
     void JoinPollWorker() override { m_view.JoinPollWorker(); }
     void StopMonitoring(bool bEndOnly) override { m_view.StopMonitoring(bEndOnly); }
     // Without a relay on the line there is nothing to stop.

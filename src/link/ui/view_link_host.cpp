@@ -21,25 +21,15 @@
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
-namespace {}  // namespace
+CViewLinkHost::CViewLinkHost(CRH5LADDERView& view)
+    : CUiThreadLink([](std::function<void()> fn) {
+          if (wxTheApp)
+              wxTheApp->CallAfter(std::move(fn));
+      }),
+      m_view(view) {}
 
-CViewLinkHost::~CViewLinkHost() {
-    *m_pAlive = false;
-}
-
-void CViewLinkHost::OnUiThread(std::function<void(CRH5LADDERView*)> fn) {
-    if (wxThread::IsMain()) {
-        fn(&m_view);
-        return;
-    }
-    if (!wxTheApp)
-        return;
-    // The worker may finish an exchange just before its view closes: what it handed over then finds
-    // the view gone and does nothing.
-    wxTheApp->CallAfter([pAlive = m_pAlive, pView = &m_view, fn = std::move(fn)] {
-        if (*pAlive)
-            fn(pView);
-    });
+void CViewLinkHost::OnView(std::function<void(CRH5LADDERView*)> fn) {
+    OnUiThread([pView = &m_view, fn = std::move(fn)] { fn(pView); });
 }
 
 bool CViewLinkHost::IsMonitoring() const {
@@ -58,24 +48,24 @@ bool CViewLinkHost::IsDownloading() const {
     return m_view.m_bDownloading != 0;
 }
 
-void CViewLinkHost::SetOnline(bool bOnline) {
+void CViewLinkHost::ApplyOnline(bool bOnline) {
     m_view.m_bOnline = bOnline ? 1 : 0;
-    OnUiThread([](CRH5LADDERView* pView) { pView->ShowLinkState(); });
+    m_view.ShowLinkState();
 }
 
-void CViewLinkHost::SetUploading(bool bUploading) {
+void CViewLinkHost::ApplyUploading(bool bUploading) {
     m_view.m_bUploading = bUploading ? 1 : 0;
 }
 
-void CViewLinkHost::SetDownloading(bool bDownloading) {
+void CViewLinkHost::ApplyDownloading(bool bDownloading) {
     m_view.m_bDownloading = bDownloading ? 1 : 0;
 }
 
-void CViewLinkHost::SetLinkDown() {
+void CViewLinkHost::ApplyLinkDown() {
     m_view.m_bLinkDown = 1;
 }
 
-void CViewLinkHost::SetPostUploadFix() {
+void CViewLinkHost::ApplyPostUploadFix() {
     m_view.m_bPostUploadFix = 1;
 }
 
@@ -90,9 +80,9 @@ int CViewLinkHost::DocumentStation() const {
 }
 
 void CViewLinkHost::SetDocumentStation(int nStation) {
-    if (CRH5LADDERDoc* pDoc = m_view.GetProgramDoc())
-        pDoc->m_nStationNo = nStation;
-    OnUiThread([nStation](CRH5LADDERView* pView) {
+    OnView([nStation](CRH5LADDERView* pView) {
+        if (CRH5LADDERDoc* pDoc = pView->GetProgramDoc())
+            pDoc->m_nStationNo = nStation;
         pView->RenumberLinkBlocks();
         pView->ShowStatusPane(PANE_STATION, wxString::Format("%.2d", nStation));
     });
@@ -107,15 +97,15 @@ int CViewLinkHost::SearchLast() const {
 }
 
 void CViewLinkHost::SetViewTimer(int nId, int nMs) {
-    OnUiThread([nId, nMs](CRH5LADDERView* pView) { pView->SetViewTimer(nId, nMs); });
+    OnView([nId, nMs](CRH5LADDERView* pView) { pView->SetViewTimer(nId, nMs); });
 }
 
 void CViewLinkHost::KillViewTimer(int nId) {
-    OnUiThread([nId](CRH5LADDERView* pView) { pView->KillViewTimer(nId); });
+    OnView([nId](CRH5LADDERView* pView) { pView->KillViewTimer(nId); });
 }
 
 void CViewLinkHost::HideProgress() {
-    OnUiThread([](CRH5LADDERView* pView) {
+    OnView([](CRH5LADDERView* pView) {
         if (pView->m_pProgress && pView->m_pProgress->IsShown())
             pView->m_pProgress->Hide();
     });
@@ -123,7 +113,7 @@ void CViewLinkHost::HideProgress() {
 
 // Posted in either case: the exchange never waits for the main window's handler.
 void CViewLinkHost::PostDeviceStopped() {
-    OnUiThread([](CRH5LADDERView* pView) {
+    OnView([](CRH5LADDERView* pView) {
         if (wxEvtHandler* pMain = pView->MainWindow())
             wxQueueEvent(pMain, new wxThreadEvent(WM_DEVICE_STOPPED));
     });
@@ -144,7 +134,7 @@ void CViewLinkHost::SetSummerTime(int nMode, const int (&rule)[5]) {
 }
 
 void CViewLinkHost::ShowError(const wxString& strText) {
-    OnUiThread([strText](CRH5LADDERView* pView) {
+    OnView([strText](CRH5LADDERView* pView) {
         pView->m_dlgMessage.m_strText = strText;
         pView->m_dlgMessage.DoModal(pView->GetFrame());
     });
@@ -157,7 +147,7 @@ void CViewLinkHost::ShowMessage(unsigned nStringId) {
 // The question is never asked while monitoring, so it never comes from the worker; were it to, the
 // answer is no, which takes the link offline rather than guessing a station.
 bool CViewLinkHost::AskAdoptStation(int nStation) {
-    if (!wxThread::IsMain())
+    if (!OnUiThreadNow())
         return false;
     CTextMsgDlg dlg;
     dlg.m_strText = wxString::Format(LoadResString(res::IDS_STATION_DIFFERS), nStation, nStation);
@@ -168,7 +158,7 @@ bool CViewLinkHost::AskAdoptStation(int nStation) {
 // at once there, or handed over from the monitor's worker. An exchange started it, so it shows no
 // message of its own when nothing answers.
 void CViewLinkHost::SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) {
-    OnUiThread([nFirst, nLast, done](CRH5LADDERView* pView) {
+    OnView([nFirst, nLast, done](CRH5LADDERView* pView) {
         CStationSearchDlg dlg;
         dlg.m_nFirst = nFirst;
         dlg.m_nLast = nLast;

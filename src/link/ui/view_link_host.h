@@ -3,30 +3,23 @@
 // user-interface thread and runs there later, so the worker never waits for a window.
 #pragma once
 
-#include <atomic>
 #include <functional>
-#include <memory>
 
 #include "link/link_host.h"
+#include "link/ui_thread_link.h"
 
 class CRH5LADDERView;
 
-class CViewLinkHost : public ILinkHost, public ILinkUser {
+// The view's flags change on the user-interface thread only (CUiThreadLink); what the worker
+// changes there reaches the view through the application's event queue.
+class CViewLinkHost : public CUiThreadLink, public ILinkUser {
 public:
-    explicit CViewLinkHost(CRH5LADDERView& view) : m_view(view) {}
-    ~CViewLinkHost() override;
-    CViewLinkHost(const CViewLinkHost&) = delete;
-    CViewLinkHost& operator=(const CViewLinkHost&) = delete;
+    explicit CViewLinkHost(CRH5LADDERView& view);
 
     bool IsMonitoring() const override;
     bool IsOnline() const override;
     bool IsUploading() const override;
     bool IsDownloading() const override;
-    void SetOnline(bool bOnline) override;
-    void SetUploading(bool bUploading) override;
-    void SetDownloading(bool bDownloading) override;
-    void SetLinkDown() override;
-    void SetPostUploadFix() override;
     float FirmwareVersion() const override;
     int DocumentStation() const override;
     void SetDocumentStation(int nStation) override;
@@ -44,11 +37,17 @@ public:
     bool AskAdoptStation(int nStation) override;
     void SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) override;
 
+protected:
+    void ApplyOnline(bool bOnline) override;
+    void ApplyUploading(bool bUploading) override;
+    void ApplyDownloading(bool bDownloading) override;
+    void ApplyLinkDown() override;
+    void ApplyPostUploadFix() override;
+
 private:
     // Runs fn on the view now on the user-interface thread, or hands it over from another thread; a
     // hand-over that arrives after the view is gone is dropped.
-    void OnUiThread(std::function<void(CRH5LADDERView*)> fn);
+    void OnView(std::function<void(CRH5LADDERView*)> fn);
 
     CRH5LADDERView& m_view;
-    std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
 };

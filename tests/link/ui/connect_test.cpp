@@ -7,6 +7,10 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "core/message_dlg.h"
 #include "core/model_catalogue.h"
 #include "link/ui/comm_port_dlg.h"
@@ -19,33 +23,6 @@
 #include "support/expect_window.h"
 
 namespace {
-
-// The user of the port dialog: types the relay's path, chooses how the station is found, OK.
-class CExpectPortChoice : public wxExpectModalBase<CCommPortDlg, CExpectPortChoice> {
-public:
-    CExpectPortChoice(std::string strPath, int nSearchMode = 0, int nFirst = 0, int nLast = 99)
-        : m_strPath(std::move(strPath)), m_nSearchMode(nSearchMode), m_nFirst(nFirst), m_nLast(nLast) {}
-
-protected:
-    int OnInvoked(CCommPortDlg* pDlg) const override {
-        pDlg->InitDialog();
-        pDlg->PortList()->SetValue(wxString::FromUTF8(m_strPath));
-        if (m_nSearchMode == 1) {
-            dynamic_cast<wxRadioButton*>(pDlg->FindWindow(res::IDC_PORT_SEARCH_RANGE))->SetValue(true);
-            pDlg->OnSearchMode(1);
-            pDlg->StationEdit(res::IDC_PORT_FIRST_STATION)->SetValue(wxString::Format("%d", m_nFirst));
-            pDlg->StationEdit(res::IDC_PORT_LAST_STATION)->SetValue(wxString::Format("%d", m_nLast));
-        }
-        pDlg->OnOK();
-        // The tests' short read budget, once the dialog opened the port.
-        g_serialPort.SetReadTimeoutConstant(LINK_VIEW_TEST_BUDGET_MS);
-        return pDlg->GetReturnCode();
-    }
-
-private:
-    std::string m_strPath;
-    int m_nSearchMode, m_nFirst, m_nLast;
-};
 
 // The station search runs its steps at once instead of on its timers.
 class CExpectSearch : public wxExpectModalBase<CStationSearchDlg, CExpectSearch> {
@@ -134,6 +111,41 @@ TEST_F(ConnectTest, ConnectIsNotOfferedWhileMonitoring) {
     m_pView->m_bMonitoring = 1;
     EXPECT_FALSE(Enabled(res::ID_CONNECT));
     m_pView->m_bMonitoring = 0;
+}
+
+// Taking the relay's model is a change of the program to save, which the model pane shows; the lines
+// and the block records stay as they were. Each row: the program's model, the relay's.
+TEST_F(ConnectTest, TakingTheRelaysModelMarksTheProgramModifiedAndChangesNothingElse) {
+    struct Case {
+        const char* szWhat;
+        int nProgramIndex;
+        int nRelayCode;
+    };
+    const Case cases[] = {
+        {"the relay runs the program's model too: no reconnection", 1, 0x04},
+        {"the relay cannot run it: one reconnection", 1, 0x03},
+    };
+    for (const Case& c : cases) {
+        m_pDoc->m_nModelIndex = c.nProgramIndex;
+        m_pDoc->m_nModelCode = CRH5LADDERView::ModelCodeFromIndex(c.nProgramIndex);
+        std::memcpy(m_pView->m_lines, "X01---------\x07Q01", 16);
+        m_pDoc->Modify(false);
+        const std::vector<uint8_t> lines(m_pView->m_lines, m_pView->m_lines + sizeof m_pView->m_lines);
+        const std::vector<uint8_t> tables(m_pView->m_blockTables.Bytes(),
+                                          m_pView->m_blockTables.Bytes() + sizeof(BlockParamTables));
+        m_relay.Update([&](RelayState& s) { s.nModelCode = c.nRelayCode; });
+        wxString strShown;
+        wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
+                      ExpectMessage(strShown));
+        ASSERT_EQ(m_pView->m_bOnline, 1) << c.szWhat;
+        EXPECT_NE(m_pDoc->m_nModelIndex, c.nProgramIndex) << c.szWhat;
+        EXPECT_TRUE(m_pDoc->IsModified()) << c.szWhat;
+        EXPECT_TRUE(PaneShows(PANE_MODEL, m_pDoc->m_pModelInfo->m_strName.utf8_string()))
+            << c.szWhat << ": " << Pane(PANE_MODEL);
+        EXPECT_TRUE(std::equal(lines.begin(), lines.end(), m_pView->m_lines)) << c.szWhat;
+        EXPECT_TRUE(std::equal(tables.begin(), tables.end(), m_pView->m_blockTables.Bytes())) << c.szWhat;
+        m_pView->CloseDeviceLink();
+    }
 }
 
 }  // namespace

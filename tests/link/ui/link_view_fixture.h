@@ -4,6 +4,10 @@
 #pragma once
 
 #include <wx/app.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
 
 #include <array>
 #include <cstdlib>
@@ -15,6 +19,7 @@
 #include "link/comm_protocol.h"
 #include "link/line_group_codec.h"
 #include "link/serial_port.h"
+#include "link/ui/comm_port_dlg.h"
 #include "link/view_timer_ids.h"
 #include "res/dialog_ids.h"
 #include "support/expect_window.h"
@@ -30,6 +35,33 @@ inline CExpectWindow<CMessageDlg::CWindow> ExpectMessage(wxString& strShown) {
 
 // Short read budget, so a silent relay costs little.
 constexpr int LINK_VIEW_TEST_BUDGET_MS = 60;
+
+// The user of the port dialog: types the relay's path, chooses how the station is found, OK.
+class CExpectPortChoice : public wxExpectModalBase<CCommPortDlg, CExpectPortChoice> {
+public:
+    CExpectPortChoice(std::string strPath, int nSearchMode = 0, int nFirst = 0, int nLast = 99)
+        : m_strPath(std::move(strPath)), m_nSearchMode(nSearchMode), m_nFirst(nFirst), m_nLast(nLast) {}
+
+protected:
+    int OnInvoked(CCommPortDlg* pDlg) const override {
+        pDlg->InitDialog();
+        pDlg->PortList()->SetValue(wxString::FromUTF8(m_strPath));
+        if (m_nSearchMode == 1) {
+            dynamic_cast<wxRadioButton*>(pDlg->FindWindow(res::IDC_PORT_SEARCH_RANGE))->SetValue(true);
+            pDlg->OnSearchMode(1);
+            pDlg->StationEdit(res::IDC_PORT_FIRST_STATION)->SetValue(wxString::Format("%d", m_nFirst));
+            pDlg->StationEdit(res::IDC_PORT_LAST_STATION)->SetValue(wxString::Format("%d", m_nLast));
+        }
+        pDlg->OnOK();
+        // The tests' short read budget, once the dialog opened the port.
+        g_serialPort.SetReadTimeoutConstant(LINK_VIEW_TEST_BUDGET_MS);
+        return pDlg->GetReturnCode();
+    }
+
+private:
+    std::string m_strPath;
+    int m_nSearchMode, m_nFirst, m_nLast;
+};
 
 class CLinkViewTest : public CFrameTest {
 protected:

@@ -15,6 +15,7 @@
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
 #include "support/expect_window.h"
@@ -185,6 +186,43 @@ TEST_F(MonitoringTest, ARelayThatStopsEndsMonitoringWithoutAStop) {
     wxTheApp->ProcessPendingEvents();
     wxYield();
     EXPECT_EQ(m_pView->m_bMonitoring, 0);
+}
+
+// The input switch panel comes with monitoring on a model of the link network, and not on another.
+TEST_F(MonitoringTest, MonitoringALinkModelOpensTheInputSwitchPanel) {
+    auto switchesShown = [this] {
+        return PanelHasWindow(m_pView->m_pInputPanel) && m_pView->m_pInputPanel->IsShown();
+    };
+    StartMonitoring();
+    EXPECT_FALSE(switchesShown()) << "the program's model has no link blocks";
+    Command(res::ID_END_MONITOR);
+
+    constexpr int LINK_MODEL_INDEX = 21;
+    m_pDoc->m_nModelIndex = LINK_MODEL_INDEX;
+    m_pDoc->m_nModelCode = CRH5LADDERView::ModelCodeFromIndex(LINK_MODEL_INDEX);
+    ASSERT_TRUE(m_pDoc->m_nModelCode & 0x20);
+    StartMonitoring();
+    EXPECT_TRUE(switchesShown());
+    Command(res::ID_END_MONITOR);
+    EXPECT_FALSE(switchesShown()) << "ending monitoring closes it again";
+}
+
+// A relay that dies while monitored: the worker's lost link reaches the view on this thread, and the
+// main window's stop ends monitoring offline with the notice and without a stop request.
+TEST_F(MonitoringTest, ARelayThatDiesWhileMonitoredEndsMonitoringOfflineWithTheNotice) {
+    StartMonitoring();
+    m_relay.ClearRequests();
+    m_relay.QueueFaults(RelayFault::Cut, 1);
+    PollCycle();
+    EXPECT_EQ(m_pView->m_bOnline, 1) << "the worker changed no flag of the view";
+    EXPECT_EQ(m_pView->m_bLinkDown, 0);
+    wxString strShown;
+    wxTEST_DIALOG(wxTheApp->ProcessPendingEvents(), ExpectMessage(strShown));
+    EXPECT_EQ(strShown, LoadResString(res::IDS_DEVICE_NO_ANSWER));
+    EXPECT_EQ(m_pView->m_bOnline, 0);
+    EXPECT_EQ(m_pView->m_bMonitoring, 0);
+    EXPECT_TRUE(PaneShows(PANE_LINK, LoadResString(res::IDS_LINK_OFFLINE).utf8_string())) << Pane(PANE_LINK);
+    EXPECT_EQ(Sent().find("ST"), std::string::npos) << Sent();
 }
 
 }  // namespace

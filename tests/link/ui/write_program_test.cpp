@@ -4,13 +4,24 @@
 #include <wx/gauge.h>
 #include <wx/msgdlg.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/main_frame.h"
 #include "core/progress_bar_dlg.h"
 #include "core/text_msg_dlg.h"
 #include "link/ui/link_view_fixture.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
 #include "platform/res_archive.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "sim/ui/input_switch_panel_dlg.h"
+#include "sim/ui/sim_panels.h"
 #include "support/expect_window.h"
 #include "support/write_fixture.h"
 
@@ -100,6 +111,112 @@ TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowH
     EXPECT_FALSE(m_pView->m_pProgress->IsShown());
     EXPECT_EQ(m_pView->m_bDownloading, 0);
     EXPECT_EQ(m_relay.Requests().back().strLetters, "PW");
+}
+
+// The question window: its text kept, and OK pressed.
+CExpectWindow<CTextMsgDlg::CWindow> AnswerOk(wxString& strAsked) {
+    return CExpectWindow<CTextMsgDlg::CWindow>(
+        res::IDC_MSG_OK, [&strAsked](CTextMsgDlg::CWindow& wnd) { strAsked = wnd.GetText(); });
+}
+
+// A relay that runs is stopped the way the Stop command stops it, so the mode pane says so; after the
+// download the restart offer's OK is the Run command: the relay runs and is monitored at once, without
+// the offer to read its program, and the next write starts afresh.
+TEST_F(WriteProgramTest, ARunningRelayIsStoppedByTheStopCommandAndRestartedWithMonitoring) {
+    m_relay.Update([](RelayState& s) { s.bRunning = true; });
+    m_pFrame->SetStatusPane(PANE_MODE, LoadResString(res::IDS_MODE_RUN));
+    wxString strStopAsked;
+    wxTEST_DIALOG(Command(res::ID_WRITE_PROGRAM), AnswerOk(strStopAsked));
+    EXPECT_EQ(strStopAsked, LoadResString(res::IDS_WRITE_STOP_RUNNING));
+    EXPECT_FALSE(m_relay.State().bRunning);
+    EXPECT_TRUE(PaneShows(PANE_MODE, LoadResString(res::IDS_MODE_STOP).utf8_string())) << Pane(PANE_MODE);
+    EXPECT_EQ(m_pView->m_bRestartAfterWrite, 1);
+    ASSERT_TRUE(m_pView->IsViewTimerSet(TIMER_DOWNLOAD));
+
+    m_relay.ClearRequests();
+    wxString strRestartAsked;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the completion message"),
+                  AnswerOk(strRestartAsked));
+    EXPECT_EQ(strRestartAsked, LoadResString(res::IDS_WRITE_RESTART));
+    EXPECT_TRUE(m_relay.State().bRunning);
+    EXPECT_EQ(m_pView->m_bMonitoring, 1);
+    EXPECT_EQ(m_pView->m_bRestartAfterWrite, 0);
+    EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_MONITOR_START));
+    EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_UPLOAD)) << "no offer to read the relay's program";
+    EXPECT_TRUE(PaneShows(PANE_MODE, LoadResString(res::IDS_MODE_RUN).utf8_string())) << Pane(PANE_MODE);
+    EXPECT_EQ(m_relay.Requests().back().strLetters, "RU");
+    m_pView->JoinPollWorker();
+}
+
+// Every request as it went on the line.
+std::vector<std::vector<uint8_t>> Frames(const CRelayEmulator& relay) {
+    std::vector<std::vector<uint8_t>> frames;
+    for (const RelayRequest& request : relay.Requests())
+        frames.push_back(request.bytes);
+    return frames;
+}
+
+int RunProbeWrite(const std::string& strPort, const std::string& strFile) {
+    const std::string strCommand =
+        std::string(RH5_LINK_PROBE) + " --port " + strPort + " write " + strFile + " >/dev/null 2>&1";
+    const int nStatus = std::system(strCommand.c_str());
+    return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+}
+
+// The window and the command-line probe connect and write the same program at the same station with
+// the same frames: a link block that sends takes the station's slot in both (station 13: word 41).
+TEST_F(WriteProgramTest, TheWindowAndTheProbeWriteTheSameFramesLinkBlocksIncluded) {
+    g_serialPort.CloseLocked();
+    m_pView->m_bOnline = 0;
+    constexpr int LINK_MODEL_INDEX = 21;
+    const int nModelCode = CRH5LADDERView::ModelCodeFromIndex(LINK_MODEL_INDEX);
+    ASSERT_EQ(nModelCode, 0x34) << "P and link blocks";
+    m_pDoc->m_nModelIndex = LINK_MODEL_INDEX;
+    m_pDoc->m_nModelCode = nModelCode;
+    m_pDoc->m_nStationNo = 13;
+    m_relay.Update([&](RelayState& s) {
+        s.nStation = 13;
+        s.nModelCode = nModelCode;
+    });
+    write_fixture::FillEveryBlockKind(*m_pView, 40);
+    // L01 sends two words from Q01 at a word the station does not give.
+    write_fixture::SetCoil(*m_pView, 40, 7, 'L', 1);
+    write_fixture::SetRecord(*m_pView, BlockTable::L, 1, {0x21, 'Q', 0x01, 0x99});
+
+    ProgramIdentity identity;
+    identity.m_nStationNo = 13;
+    identity.m_nModelCode = nModelCode;
+    CArchive ar = CArchive::ForStoring();
+    WriteProgramFile(ar, *m_pView, identity);
+    const std::string strFile =
+        (std::filesystem::temp_directory_path() / ("rh5-window-write-" + std::to_string(::getpid()) + ".prg"))
+            .string();
+    ar.SaveToFile(strFile);
+
+    wxString strShown;
+    wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()), ExpectMessage(strShown));
+    ASSERT_EQ(m_pView->m_bOnline, 1);
+    ArmFromTheWindow();
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD),
+                  wxExpectModal<wxMessageDialog>(wxID_OK).Describe("the completion message"));
+    const std::vector<std::vector<uint8_t>> window = Frames(m_relay);
+    const std::optional<std::string> windowLink = m_relay.Stored("FWL01");
+    m_pView->CloseDeviceLink();
+
+    m_relay.ClearRequests();
+    EXPECT_EQ(RunProbeWrite(m_relay.SlavePath(), strFile), 0);
+    std::filesystem::remove(strFile);
+    const std::vector<std::vector<uint8_t>> probe = Frames(m_relay);
+    ASSERT_TRUE(windowLink);
+    EXPECT_EQ(m_relay.Stored("FWL01"), windowLink);
+    // Sending, two words, from Q01, at word 41.
+    EXPECT_EQ(*windowLink, "12Q0141");
+    ASSERT_EQ(window.size(), probe.size());
+    for (size_t i = 0; i < window.size(); ++i)
+        EXPECT_EQ(std::string(window[i].begin(), window[i].end()),
+                  std::string(probe[i].begin(), probe[i].end()))
+            << "frame " << i;
 }
 
 }  // namespace

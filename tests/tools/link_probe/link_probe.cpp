@@ -149,6 +149,9 @@ public:
     void ShowWritten() override { m_link.ShowMessage(res::IDS_WRITE_DONE); }
     bool RestartAfterWrite() const override { return m_bRestart; }
     void SetRestartAfterWrite(bool bRestart) override { m_bRestart = bRestart; }
+    // The probe's own stop and start: the relay's program, nothing to monitor.
+    void StopRunningDevice() override { StopDevice(); }
+    void RestartDevice() override { RunDevice(); }
     void ShowProgress() override {}
     void SetProgressSection(unsigned, int) override {}
     void SetProgressPos(int) override {}
@@ -649,6 +652,8 @@ int main(int argc, char** argv) {
 
     CProbeLink link;
     link.m_nStation = nStation;
+    link.m_pProgram = pProgram.get();
+    link.m_nModelCode = identity.m_nModelCode;
     g_nStationNo = nStation;
     CCommProtocol::SetLinkHost(&link);
     CCommProtocol::SetLinkUser(&link);

@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     if (!script)
         return Fail(std::string("cannot read ") + pszScript);
     CProbeLink link;
+    link.m_pProgram = panel.m_sim.m_pProgram.get();
+    link.m_nModelCode = identity.m_nModelCode;
     // The link's host lives here; the port and the hosts are given back before the runner ends.
     struct LinkRelease {
         ~LinkRelease() {
