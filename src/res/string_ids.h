@@ -153,8 +153,8 @@ constexpr int PRINT_LABEL_G = 29;
 constexpr int PRINT_LABEL_H = 37;
 
 // The simulation (reslib/strings/simulation.txt).
-constexpr unsigned IDS_MODE_RUN = 61617;            // the mode pane of a running relay
-constexpr unsigned IDS_MODE_STOP = 61618;           // the mode pane of a stopped relay
+constexpr unsigned IDS_MODE_RUN = 61617;            // the mode pane while simulating or monitoring
+constexpr unsigned IDS_MODE_STOP = 61618;           // the mode pane once neither runs (the relay may)
 constexpr unsigned IDS_ANALOG_LAYOUT_LESS = 61619;  // the A05..A08 panel's layout button, expanded
 constexpr unsigned IDS_ANALOG_LAYOUT_MORE = 61620;  // ... and compact
 constexpr unsigned IDS_REFS_TOO_DEEP = 61684;  // a block's references nest too deep; %s name, %02X number
