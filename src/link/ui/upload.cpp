@@ -185,6 +185,9 @@ void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     if (bOldFrames)
         ConvertOldUploadImage(*pImage, ProgramModelCode());
     StoreUploadImage(*pImage, *this);
+    // The window now holds the relay's program, not the file's: closing or opening asks to save it.
+    if (CRH5LADDERDoc* pDoc = GetProgramDoc())
+        pDoc->Modify(true);
     if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 1) {
         m_nLcdPage = 0;
         OpenLcdLadder(0);

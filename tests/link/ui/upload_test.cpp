@@ -77,6 +77,7 @@ TEST_F(UploadTest, ReadFromTheWindowTheViewShowsTheRelaysLines) {
     EXPECT_EQ(m_pView->m_bUploading, 0);
     EXPECT_FALSE(m_pView->m_pProgress->IsShown());
     EXPECT_EQ(m_pView->GetProgramDoc()->m_bUntitled, 1);
+    EXPECT_TRUE(m_pView->GetDocument()->IsModified()) << "the window holds the relay's program, not the file";
     EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
 }
 
