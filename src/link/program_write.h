@@ -60,6 +60,8 @@ public:
     virtual void ShowProgress() = 0;
     virtual void SetProgressSection(unsigned nTextId, int nRange) = 0;
     virtual void SetProgressPos(int nPos) = 0;
+    // An exchange waits for the relay: the progress window may be drawn meanwhile.
+    virtual void WhileWaiting() {}
     // After a successful download: the upload's repair is not needed, and the view is drawn anew.
     virtual void DownloadFinished() = 0;
 };
@@ -97,5 +99,5 @@ struct DownloadReport {
 
 // The new frame set's download: every section in order, then "PA", the station write, the completion
 // message and the restart question, whose OK starts the relay's program ("RU"). The first frame that fails
-// ends it with the progress window hidden.
+// ends it with one message, that the write stopped and why, and the progress window hidden.
 DownloadReport RunDownload(IWriteHost& host);

@@ -41,12 +41,22 @@ public:
             pProgress->SetRange(nRequests);
         }
     }
+    // The upload runs without returning to the event loop: the window is painted here, and while the
+    // relay is waited for. The compare's reads own no transfer flag, so the view's painting would take
+    // their window for a stale one: it is only updated.
     void ShowStep(int nStep) override {
         if (CProgressBarDlg* pProgress = m_view.m_pProgress) {
             pProgress->SetPos(nStep);
             pProgress->TransferDataToWindow();
-            pProgress->Update();
+            if (m_view.m_bUploading)
+                pProgress->Repaint();
+            else
+                pProgress->Update();
         }
+    }
+    void WhileWaiting() override {
+        if (CProgressBarDlg* pProgress = m_view.m_pProgress)
+            pProgress->Repaint();
     }
     int ModelCode() const override { return m_view.ProgramModelCode(); }
     std::string FirmwareText() const override { return m_view.m_strFirmware; }
@@ -172,6 +182,8 @@ void CRH5LADDERView::ReceiveProgramOld() {
 
 void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     ShowTransferProgress();
+    if (m_pProgress)
+        m_pProgress->Repaint();
     auto pImage = std::make_unique<UploadImage>();
     TakeUploadImage(*this, *pImage);
     CViewUploadHost host(*this);
