@@ -128,9 +128,13 @@ void CAnalogOutputDlg::RefreshChannels() {
     Layout();
 }
 
+// A list that is being chosen from may not hold the focus while its choice arrives (its pop-up
+// does), so the focus text is of the output whose list changed.
 void CAnalogOutputDlg::OnChangeSourceKind(int k) {
-    if (ChooseAqSource(m_settings, k, SourceList(k)->GetSelection()))
-        RefreshChannels();
+    if (!ChooseAqSource(m_settings, k, SourceList(k)->GetSelection()))
+        return;
+    RefreshChannels();
+    ShowFocusText(k);
 }
 
 void CAnalogOutputDlg::OnChangeCount(int k) {
@@ -159,4 +163,5 @@ void CAnalogOutputDlg::OnChangeMode(int k) {
         return;
     ChooseAqMode(m_settings, k, nMode);
     RefreshChannels();
+    ShowFocusText(k);
 }

@@ -40,6 +40,21 @@ void HideSearchWindows(CRH5LADDERView& view) {
         view.m_pFindDlg->Hide();
 }
 
+// Opens strPath as a new program. The framework hands back the open program instead when it is that
+// very file, so the open program gives up its name while the file is read: the file then comes from
+// the disk, as the user asked (the save question came first). A failed open gives the name back.
+wxDocument* OpenFromDisk(wxDocManager& manager, const wxString& strPath, wxDocument* pPrevious) {
+    const wxString strOldName = pPrevious ? pPrevious->GetFilename() : wxString();
+    const bool bSameFile =
+        pPrevious && !strOldName.empty() && wxFileName(strOldName).SameAs(wxFileName(strPath));
+    if (bSameFile)
+        pPrevious->SetFilename(wxString(), false);
+    wxDocument* pDoc = manager.CreateDocument(strPath, wxDOC_SILENT);
+    if (!pDoc && bSameFile)
+        pPrevious->SetFilename(strOldName, false);
+    return pDoc;
+}
+
 }  // namespace
 
 wxString CRH5LADDERApp::ProgramExtension() {
@@ -207,7 +222,7 @@ void CRH5LADDERApp::OnFileOpen() {
         message.DoModal();
         return;
     }
-    wxDocument* pDoc = m_pDocManager->CreateDocument(strPath, wxDOC_SILENT);
+    wxDocument* pDoc = OpenFromDisk(*m_pDocManager, strPath, pPrevious);
     if (!pDoc)
         return;  // the failure was reported; the old program stays
     m_pCurrentDoc = pDoc;
@@ -236,7 +251,7 @@ bool CRH5LADDERApp::OpenByPath(const wxString& strPath) {
         message.DoModal();
         return false;
     }
-    wxDocument* pDoc = m_pDocManager->CreateDocument(strPath, wxDOC_SILENT);
+    wxDocument* pDoc = OpenFromDisk(*m_pDocManager, strPath, pPrevious);
     if (!pDoc)
         return false;
     m_pCurrentDoc = pDoc;

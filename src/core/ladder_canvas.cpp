@@ -155,7 +155,7 @@ void CLadderCanvas::OnPaint(wxPaintEvent&) {
 void CLadderCanvas::OnSize(wxSizeEvent& event) {
     event.Skip();
     if (CRH5LADDERView* pView = GetView()) {
-        pView->WidenClientRect();
+        pView->FitClientRect();
         pView->PlaceListButtons();
     }
 }

@@ -2,6 +2,7 @@
 // The device code drives it one step at a time on the user interface thread.
 #include "core/progress_bar_dlg.h"
 
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 #include <wx/xrc/xmlres.h>
@@ -38,4 +39,19 @@ bool CProgressBarDlg::TransferDataToWindow() {
     if (auto* pText = dynamic_cast<wxStaticText*>(FindWindow(res::IDC_PROGRESS_TEXT)))
         pText->SetLabelText(m_strText);  // step texts are shown as they stand, '&' included
     return wxDialog::TransferDataToWindow();
+}
+
+void CProgressBarDlg::Repaint() {
+    if (!IsShown())
+        return;
+    // Outside an event loop (a transfer run straight from a test) a loop of its own lets the drawing
+    // through.
+    if (wxEventLoopBase* pLoop = wxEventLoopBase::GetActive()) {
+        pLoop->YieldFor(wxEVT_CATEGORY_UI);
+    } else {
+        wxGUIEventLoop loop;
+        wxEventLoopActivator active(&loop);
+        loop.YieldFor(wxEVT_CATEGORY_UI);
+    }
+    Update();
 }

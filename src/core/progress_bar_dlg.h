@@ -20,6 +20,9 @@ public:
     void SetPos(int nStep);
     // Shows m_strText in the step text.
     bool TransferDataToWindow() override;
+    // Draws the shown window now, though a transfer keeps the event loop waiting: only the windows'
+    // drawing is let through, never input, timers or queued calls.
+    void Repaint();
 
     wxGauge* m_progress = nullptr;  // control 1282, owned by the window
     wxString m_strText;             // the step text, empty at construction

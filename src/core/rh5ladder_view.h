@@ -119,9 +119,10 @@ public:
     wxPoint LogicalToClient(wxPoint ptLogical) const;
     // The scroll position in pixels; (0, 0) without a canvas.
     wxPoint GetScrollPosition() const;
-    // Grows m_rcClient to the canvas's client rectangle when that is wider: the ladder's origin
-    // follows the widest window seen, so it never jumps back when the window narrows.
-    void WidenClientRect();
+    // Takes the canvas's client rectangle into m_rcClient, wider or narrower, so the ladder's origin
+    // stays a third of the way across the window as it is now; a window not yet given a size keeps
+    // the last one.
+    void FitClientRect();
     // The view's background is never erased by the window system: true, nothing erased.
     bool OnEraseBkgnd() { return true; }
     // A vertical scroll request; false in the panel mode, where the window scrolls by itself.

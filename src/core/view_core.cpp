@@ -61,7 +61,7 @@ constexpr ModeCommand VIEW_MODE_COMMANDS[] = {
 // The scrolled width leaves a margin for the vertical bar; the mode switch leaves a wider one.
 constexpr int VIEW_INITIAL_MARGIN = 10;
 constexpr int VIEW_SWITCH_MARGIN = 20;
-// The panel does not scroll as long as the window keeps its widest size; when it is smaller the
+// The panel does not scroll while the window holds all it paints; when the window is smaller the
 // bars step by this.
 constexpr int VIEW_PANEL_SCROLL_STEP = 10;
 constexpr int PANEL_WHEEL_STEPS = 4;  // scroll steps per turn of the wheel
@@ -117,7 +117,7 @@ void CRH5LADDERView::OnInitialUpdate() {
 
 void CRH5LADDERView::LayoutLadder() {
     CreateListButtons();
-    WidenClientRect();
+    FitClientRect();
     PlaceListButtons();
     if (m_nDisplayMode == 0)
         SetLadderScrollSizes(VIEW_INITIAL_MARGIN);
@@ -143,11 +143,11 @@ void CRH5LADDERView::CreateListButtons() {
     }
 }
 
-void CRH5LADDERView::WidenClientRect() {
+void CRH5LADDERView::FitClientRect() {
     if (!m_pCanvas)
         return;
     const wxSize size = m_pCanvas->GetClientSize();
-    if (size.x > m_rcClient.width)
+    if (size.x > 0 && size.y > 0)
         m_rcClient = wxRect(wxPoint(0, 0), size);
 }
 
@@ -352,7 +352,7 @@ void CRH5LADDERView::OnLadderMode() {
     };
     showSimPanels();
     ShowBottomBars(true);
-    WidenClientRect();
+    FitClientRect();
     SetLadderScrollSizes(VIEW_SWITCH_MARGIN);
     if (CMainFrame* pMain = FindMainFrame())
         pMain->GetDockManager().Update();

@@ -334,7 +334,7 @@ void FitBackBuffer(wxBitmap& bmp, wxSize size) {
 }  // namespace
 
 void CRH5LADDERView::DrawLadder(wxDC& dc) {
-    WidenClientRect();
+    FitClientRect();
     const wxRect rcArea = PaintArea(dc);
     if (rcArea.IsEmpty())
         return;

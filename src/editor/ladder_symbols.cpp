@@ -202,10 +202,10 @@ void CRH5LADDERView::DrawLadderGrid(wxDC& dc, int x0, int nFirstRow, int nEndRow
 
         const auto& conducts = m_runState.m_cellConducts[nLine];
         const auto& power = m_runState.m_cellPower[nLine];
-        // A wire has no state of its own: while simulating it carries what the node at its left
-        // carries, as the scan's power flow has it (a wire always conducts, powered or not).
+        // A wire has no state of its own: it carries what the node at its left carries, as the power
+        // flow of the scan or of the monitor's poll has it (a wire always conducts, powered or not).
         auto cellLive = [&](int nCell, uint8_t byLetter) {
-            if (m_bSimulating && !m_bMonitoring && CellSymbolOf(byLetter) == CellSymbol::Wire)
+            if (bLive && CellSymbolOf(byLetter) == CellSymbol::Wire)
                 return power[nCell].m_nCurrent == 1;
             return conducts[nCell] == 1;
         };

@@ -145,13 +145,21 @@ int SystemSetLanguageSent(int nLanguage, double fFirmware, bool bYorBrand) {
     return nLanguage == 8 && FirmwareBelow(fFirmware, 3.2) && !bYorBrand ? 0 : nLanguage;
 }
 
+// Choice 8 stands for the combo, whose first entry is language 9.
+constexpr int LCD_COMBO_CHOICE = 8;
+constexpr int LCD_FIRST_COMBO_LANGUAGE = 9;
+
 int LcdLanguageOfChoice(int nChoice, int nExtChoice) {
-    return nChoice == 8 ? nExtChoice + 9 : nChoice + 1;
+    return nChoice == LCD_COMBO_CHOICE ? nExtChoice + LCD_FIRST_COMBO_LANGUAGE : nChoice + 1;
 }
 
 int LcdChoiceOfLanguage(int nLanguage) {
     const int nChoice = nLanguage - 1;
-    return nChoice > 8 ? 8 : nChoice;
+    return nChoice > LCD_COMBO_CHOICE ? LCD_COMBO_CHOICE : nChoice;
+}
+
+int LcdExtChoiceOfLanguage(int nLanguage, int nStoredExt) {
+    return nLanguage >= LCD_FIRST_COMBO_LANGUAGE ? nLanguage - LCD_FIRST_COMBO_LANGUAGE : nStoredExt;
 }
 
 LcdLanguageFrames LcdLanguageSent(int nChoice, int nExtChoice, double fFirmware, bool bYorBrand) {

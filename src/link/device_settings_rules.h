@@ -66,6 +66,9 @@ int SystemSetLanguageSent(int nLanguage, double fFirmware, bool bYorBrand);
 int LcdLanguageOfChoice(int nChoice, int nExtChoice);
 // The choice (0..8) shown for a stored language; language 9 and later share choice 8.
 int LcdChoiceOfLanguage(int nLanguage);
+// The combo index shown for a stored language: a language of the combo (9 and later) shows its own
+// entry, whatever index was stored beside it; a language of the first eight keeps nStoredExt.
+int LcdExtChoiceOfLanguage(int nLanguage, int nStoredExt);
 
 // What the LCD language dialog sends online: the language in "SW", whether "SW" "U" follows, and the
 // first value of "SW" "U".

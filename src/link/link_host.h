@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The relay's summer-time settings as the view holds them: the mode (0 none, 1 first preset, 2 second
 // preset, 3 the user's rule) and the three five-value rules.
@@ -62,6 +63,12 @@ public:
     virtual void SetSummerTime(int /*nMode*/, const int (&/*rule*/)[5]) {}
 };
 
+// One thing an exchange tells the user: a resource string, or a text as it stands (a device error).
+struct LinkNotice {
+    unsigned nStringId = 0;  // 0: the text
+    wxString strText;
+};
+
 class ILinkUser {
 public:
     virtual ~ILinkUser() = default;
@@ -75,4 +82,8 @@ public:
     // The station search over nFirst..nLast, started by an exchange. done gets the station found, or
     // nothing; it may run at once or, from a worker thread, later on the user-interface thread.
     virtual void SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) = 0;
+    // A transfer stopped midway: one message, the transfer's text (string nStoppedId) above what its
+    // exchanges had to tell of the failure (causes; none when they told nothing). By default the texts
+    // are joined and shown with ShowError.
+    virtual void ShowStopped(unsigned nStoppedId, const std::vector<LinkNotice>& causes);
 };

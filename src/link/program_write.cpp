@@ -13,6 +13,7 @@
 #include "link/line_group_codec.h"
 #include "link/link_host.h"
 #include "link/system_settings_frames.h"
+#include "link/transfer_scope.h"
 #include "link/view_timer_ids.h"
 #include "model/element_kinds.h"
 #include "model/program_data.h"
@@ -226,11 +227,14 @@ WriteOutcome RunWriteCommand(IWriteHost& host) {
     link.SetDownloading(true);
     if (host.IsPanelMode())
         link.KillViewTimer(TIMER_LCD_BLINK);
+    // From the clear on, a failure leaves the relay without its program.
+    CTransferScope scope(res::IDS_WRITE_CUT);
     Reply reply{};
-    if (!Send(CMD_CL, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildClear(f); }))
+    if (!Send(CMD_CL, reply, [](std::span<uint8_t> f) { return CCommProtocol::BuildClear(f); }) ||
+        !WriteSettings(run, true)) {
+        scope.TellStopped();
         return WriteOutcome::Failed;
-    if (!WriteSettings(run, true))
-        return WriteOutcome::Failed;
+    }
     const SystemFrameValues v = SystemSettingsToFrames(host.Program().m_sysSet, host.FirmwareText());
     Send(CMD_XW, reply,
          [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteX(f, v.nXNumber, v.nXFlags); });
@@ -339,7 +343,10 @@ DownloadReport RunDownload(IWriteHost& host) {
     Reply reply{};
     const int nChannels = AnalogInputChannels(host.FirmwareText());
     DownloadSection shown;
+    CTransferScope scope(res::IDS_WRITE_CUT, [&host] { host.WhileWaiting(); });
+    // The message comes while the window still shows where the write stopped.
     auto fail = [&] {
+        scope.TellStopped();
         link.HideProgress();
         report.sections.push_back(shown);
         return report;
@@ -368,9 +375,9 @@ DownloadReport RunDownload(IWriteHost& host) {
                                                 reply) == TRANSACT_GOOD)
                 continue;
             // The relay answers a refused analog-output write with nothing the exchange tells the
-            // user about, so the download says itself that it stopped.
+            // user about, so the download gives the cause itself.
             if (row.kind == DownloadFrame::AnalogOut)
-                host.ShowMessage(res::IDS_WRITE_STOPPED);
+                scope.Hold(res::IDS_WRITE_ANALOG_OUT_REFUSED);
             return fail();
         }
         report.sections.push_back(shown);
@@ -382,9 +389,11 @@ DownloadReport RunDownload(IWriteHost& host) {
               [&](std::span<uint8_t> f) { return CCommProtocol::BuildPassword(f, nPassword); }) ||
         !Send(CMD_IW, reply,
               [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteId(f, nStation); })) {
+        scope.TellStopped();
         link.HideProgress();
         return report;
     }
+    scope.End();
     link.HideProgress();
     host.ShowWritten();
     if (host.RestartAfterWrite() && host.Confirm(res::IDS_WRITE_RESTART))

@@ -66,6 +66,8 @@ public:
     virtual void ShowProgress() = 0;
     virtual void SetProgressSection(unsigned nTextId, int nRange) = 0;
     virtual void SetProgressPos(int nPos) = 0;
+    // An exchange waits for the relay: the progress window may be drawn meanwhile.
+    virtual void WhileWaiting() {}
     // After a successful download the view is drawn anew. bWholeProgram: the new frame set carried the
     // whole program, so a later read of it needs no repair (m_bPostUploadFix cleared); the old set's
     // narrower program leaves the repair as it was.
@@ -105,5 +107,5 @@ struct DownloadReport {
 
 // The new frame set's download: every section in order, then "PA", the station write, the completion
 // message and the restart question, whose OK starts the relay's program again. The first frame that fails
-// ends it with the progress window hidden.
+// ends it with one message, that the write stopped and why, and the progress window hidden.
 DownloadReport RunDownload(IWriteHost& host);

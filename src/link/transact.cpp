@@ -11,6 +11,7 @@
 #include "link/firmware_version.h"
 #include "link/link_host.h"
 #include "link/serial_port.h"
+#include "link/transfer_scope.h"
 #include "link/view_timer_ids.h"
 #include "platform/mono_clock.h"
 #include "res/string_ids.h"
@@ -136,6 +137,7 @@ int ReceiveReply(ISerialLine& line, std::span<uint8_t> reply, int nIndex) {
             return nReceived;
         if (line.WaitForData(int(std::min<long long>(nLeft, POLL_STEP_MS))) == ISerialLine::Wait::Closed)
             return nReceived;  // the line is cut
+        CTransferScope::WhileWaitingOnThisThread();
     }
 }
 
@@ -350,6 +352,9 @@ ILinkHost& CCommProtocol::LinkHost() {
 }
 
 ILinkUser& CCommProtocol::LinkUser() {
+    // A transfer running on this thread tells its exchanges' failures itself.
+    if (ILinkUser* pHeld = CTransferScope::UserOnThisThread())
+        return *pHeld;
     ILinkUser* pUser = s_pLinkUser;
     return pUser ? *pUser : s_quietLink;
 }
@@ -429,6 +434,7 @@ bool CCommProtocol::ReadStationId(std::span<uint8_t> reply) {
                     if (line.WaitForData(int(std::min<long long>(nLeft, POLL_STEP_MS))) ==
                         ISerialLine::Wait::Closed)
                         break;
+                    CTransferScope::WhileWaitingOnThisThread();
                 } else {
                     line.Pause(int(std::min<long long>(nLeft, 2)));
                 }

@@ -9,6 +9,7 @@
 #include "link/comm_protocol.h"
 #include "link/device_frame.h"
 #include "link/link_host.h"
+#include "link/transfer_scope.h"
 #include "model/program_data.h"
 #include "model/program_file.h"
 #include "res/string_ids.h"
@@ -63,8 +64,9 @@ constexpr std::string_view COMPARE_SECTIONS[] = {"LR",   "FRT",  "FRC",  "FRG", 
                                                  "GRAS", "GRMD", "GRMX", "PRAQ", "HRDR", "GRAR",
                                                  "GRPI", "FRS",  "PRDR", "FRP",  "FRL",  "GRMU"};
 
-// Every section of the list that the model reads, in order; the user is told when one stops it.
+// Every section of the list that the model reads, in order; the user is told once when one stops it.
 bool RunSections(IUploadHost& host, std::span<const UploadSection> sections, UploadImage& image) {
+    CTransferScope scope(res::IDS_UPLOAD_FAILED, [&host] { host.WhileWaiting(); });
     const int nModelCode = host.ModelCode();
     for (const UploadSection& section : sections) {
         if (!SectionApplies(section, nModelCode))
@@ -73,7 +75,7 @@ bool RunSections(IUploadHost& host, std::span<const UploadSection> sections, Upl
         const int nRequests =
             bAnalogInputs ? AnalogInputCount(host.FirmwareText().c_str()) : section.nRequests;
         if (!ReadSection(host, section, nRequests, image)) {
-            CCommProtocol::LinkUser().ShowMessage(res::IDS_UPLOAD_FAILED);
+            scope.TellStopped();
             return false;
         }
         if (bAnalogInputs && nRequests < 8)

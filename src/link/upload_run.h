@@ -19,6 +19,8 @@ public:
     virtual int ModelCode() const = 0;
     // The relay's firmware as text ("3.2"), which tells how many analog inputs it has.
     virtual std::string FirmwareText() const = 0;
+    // An exchange waits for the relay: the progress window may be drawn meanwhile.
+    virtual void WhileWaiting() {}
 };
 
 // Model code bits that add sections to the upload.
@@ -27,9 +29,9 @@ constexpr int UPLOAD_MODEL_LINK = 0x20;
 
 // Reads the relay's program into image, which the caller starts from the open program
 // (TakeUploadImage), so that sections a model does not read keep the program's own records. Every
-// read must give a checked reply; at the first that does not, the upload stops, the user is told that
-// the program was not read (after what the exchange told) and false is returned. The caller stores
-// image into the program only on true.
+// read must give a checked reply; at the first that does not, the upload stops, the user is told in
+// one message that the program was not read and why (what the exchange had to tell) and false is
+// returned. The caller stores image into the program only on true.
 bool RunUpload(IUploadHost& host, UploadImage& image);
 
 // The same for a relay of firmware 2.5 or lower in the old frame set: image holds the old forms

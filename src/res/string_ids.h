@@ -153,8 +153,8 @@ constexpr int PRINT_LABEL_G = 29;
 constexpr int PRINT_LABEL_H = 37;
 
 // The simulation (reslib/strings/simulation.txt).
-constexpr unsigned IDS_MODE_RUN = 61617;            // the mode pane of a running relay
-constexpr unsigned IDS_MODE_STOP = 61618;           // the mode pane of a stopped relay
+constexpr unsigned IDS_MODE_RUN = 61617;            // the mode pane while simulating or monitoring
+constexpr unsigned IDS_MODE_STOP = 61618;           // the mode pane once neither runs (the relay may)
 constexpr unsigned IDS_ANALOG_LAYOUT_LESS = 61619;  // the A05..A08 panel's layout button, expanded
 constexpr unsigned IDS_ANALOG_LAYOUT_MORE = 61620;  // ... and compact
 constexpr unsigned IDS_REFS_TOO_DEEP = 61684;  // a block's references nest too deep; %s name, %02X number
@@ -231,8 +231,9 @@ constexpr unsigned IDS_FIRMWARE_NO_NEW_SOURCES = 61693;
 constexpr unsigned IDS_WRITE_STOP_RUNNING = 61706;  // question: stop the running relay
 constexpr unsigned IDS_WRITE_RESTART = 61707;       // question: start the written program
 constexpr unsigned IDS_WRITE_DONE = 61708;
-constexpr unsigned IDS_BLOCK_MODE_FIRMWARE = 61730;  // %c%02X the block whose mode the firmware lacks
-constexpr unsigned IDS_WRITE_STOPPED = 61732;        // the analog outputs were not taken
+constexpr unsigned IDS_BLOCK_MODE_FIRMWARE = 61730;       // %c%02X the block whose mode the firmware lacks
+constexpr unsigned IDS_WRITE_ANALOG_OUT_REFUSED = 61732;  // the cause of a stop: the analog outputs refused
+constexpr unsigned IDS_WRITE_CUT = 62013;  // the write stopped; the relay's program may be gone
 
 // The clock, comparator and text display pages (reslib/strings/params.txt): labels and the refusals
 // of the clock page's OK. The mode descriptions are R 61479 + mode, G 61493 + mode (61685, 61686 for

@@ -194,6 +194,34 @@ TEST_F(FileCommandsTest, TheSaveQuestionGuardsEveryReplacingCommand) {
     }());
 }
 
+// The program in the window may no longer be its file (after a read from the relay, say): opening
+// that same file again asks to save, and then takes the file from the disk.
+TEST_F(FileCommandsTest, OpeningTheOpenFileAgainTakesItFromTheDisk) {
+    const wxString strPath = SaveAs("same.prg");
+    const std::string strOnDisk(reinterpret_cast<const char*>(View()->m_lines), 16);
+    auto change = [] {
+        std::memcpy(View()->m_lines, "I01-   -   -\x07Q01", 16);
+        Doc()->Modify(true);
+    };
+    auto firstLine = [] { return std::string(reinterpret_cast<const char*>(View()->m_lines), 16); };
+
+    change();
+    wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_CANCEL));
+    EXPECT_EQ(firstLine().substr(0, 3), "I01") << "Cancel keeps the program in the window";
+    Choose(strPath);
+    wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_NO));
+    EXPECT_EQ(firstLine(), strOnDisk) << "File Open";
+    EXPECT_EQ(Doc()->GetFilename(), strPath);
+    EXPECT_FALSE(Doc()->IsModified());
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u) << "the old program was closed";
+
+    change();
+    wxTEST_DIALOG(EXPECT_TRUE(App().OpenByPath(strPath)), AnswerSave(wxID_NO));
+    EXPECT_EQ(firstLine(), strOnDisk) << "open by path";
+    EXPECT_EQ(Doc()->GetFilename(), strPath);
+    EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
+}
+
 TEST_F(FileCommandsTest, NewAndConnectReplacesTheOpenProgramThenOffersThePort) {
     SaveAs("first.prg");
     Doc()->Modify(true);

@@ -235,9 +235,22 @@ TEST_F(ViewCoreFrameTest, PaintHidesAProgressWindowThatNoTransferOwns) {
     }
 }
 
+// The ladder stands a third of the way across the window as it is now, after a narrowing too.
+TEST_F(ViewCoreFrameTest, TheLadderFollowsTheWindowsWidthBothWays) {
+    wxBitmap bitmap(64, 64);
+    wxMemoryDC dc(bitmap);
+    const int nHeight = m_pCanvas->GetSize().y;
+    for (int nWidth : {1500, 900, 1300}) {
+        m_pCanvas->SetSize(wxSize(nWidth, nHeight));
+        m_pView->DrawLadder(dc);
+        EXPECT_EQ(m_pView->m_rcClient.width, m_pCanvas->GetClientSize().x) << "width " << nWidth;
+        EXPECT_LT(m_pView->m_rcClient.width, nWidth + 1) << "width " << nWidth;
+    }
+}
+
 TEST_F(ViewCoreFrameTest, CanvasScrollsTheLadderInRows) {
     EXPECT_EQ(m_pCanvas->GetParent(), m_pView->GetFrame());
-    EXPECT_GE(m_pView->m_rcClient.width, m_pCanvas->GetClientSize().x) << "the widest client area seen";
+    EXPECT_EQ(m_pView->m_rcClient.width, m_pCanvas->GetClientSize().x) << "the client area as it is";
     EXPECT_EQ(m_pCanvas->GetVirtualSize(), LadderSize(10));
     int nPerUnitX = 0, nPerUnitY = 0;
     m_pCanvas->GetScrollPixelsPerUnit(&nPerUnitX, &nPerUnitY);

@@ -17,6 +17,7 @@
 #include "core/rh5ladder_doc.h"
 #include "editor/ladder_geometry.h"
 #include "ladder_fixture.h"
+#include "link/monitor_poll.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 
@@ -209,6 +210,44 @@ TEST_F(LadderPaintTest, LiveWiresAreThickAndColouredByTheMode) {
         // Links carry no flag: all of them are live while running.
         EXPECT_EQ(At(X0 + 75, 170), c.live);
         EXPECT_EQ(At(X0 + 74, 170), c.nWidth == 2 ? c.live : WHITE);
+    }
+}
+
+// While monitoring, the wires are drawn from the power flow of the relay's polled states: the wires
+// after an open contact carry nothing, those after a closed one carry the power.
+TEST_F(LadderPaintTest, MonitoredWiresCarryThePowerThatPassesTheContactBeforeThem) {
+    Contact(0, 0, "I01");
+    Contact(0, 1, "-");
+    Contact(0, 2, "-");
+    Coil(0, 7, "Q01");
+    View().m_bMonitoring = 1;
+    ResetRunCells(View(), View().m_runState);
+    auto poll = [&](char cI01) {
+        MonitorPollReplies replies;
+        uint8_t* pInputs = replies.reply[int(ReplyBuffer::I)];
+        std::fill(pInputs + 7, pInputs + 7 + 12, uint8_t('0'));
+        pInputs[7] = uint8_t(cI01);
+        replies.bRead[int(ReplyBuffer::I)] = true;
+        // The flow of a cycle follows the states of the cycle before: two cycles show the new state.
+        for (int nCycle = 0; nCycle < 2; ++nCycle)
+            ApplyDeviceState(View().m_sim, MonitorPollSetup{}, replies);
+        Paint();
+    };
+    const int yWire = LadderWireY(0);
+    const int xWire1 = (LadderContactWireLeft(X0, 1) + LadderContactWireRight(X0, 1)) / 2;
+    const int xWire2 = (LadderContactWireLeft(X0, 2) + LadderContactWireRight(X0, 2)) / 2;
+
+    poll('0');
+    EXPECT_EQ(At(X0 + 7, yWire - 6), BLUE) << "I01 open";
+    for (int x : {xWire1, xWire2}) {
+        EXPECT_EQ(At(x, yWire), BLUE) << "no power after the open contact, x " << x;
+        EXPECT_EQ(At(x, yWire - 1), WHITE) << "and drawn thin, x " << x;
+    }
+    poll('1');
+    EXPECT_EQ(At(X0 + 7, yWire - 6), MAGENTA) << "I01 closed";
+    for (int x : {xWire1, xWire2}) {
+        EXPECT_EQ(At(x, yWire), MAGENTA) << "power after the closed contact, x " << x;
+        EXPECT_EQ(At(x, yWire - 1), MAGENTA) << "two pixels wide, x " << x;
     }
 }
 

@@ -42,6 +42,14 @@ public:
     void PostDeviceStopped() override { ++nDeviceStopped; }
     void ShowError(const wxString& strText) override { shown.push_back(strText.utf8_string()); }
     void ShowMessage(unsigned nId) override { shown.push_back("#" + std::to_string(nId)); }
+    // One entry: the transfer's string, then each cause after " / ".
+    void ShowStopped(unsigned nStoppedId, const std::vector<LinkNotice>& causes) override {
+        std::string str = "#" + std::to_string(nStoppedId);
+        for (const LinkNotice& cause : causes)
+            str += " / " +
+                   (cause.nStringId ? "#" + std::to_string(cause.nStringId) : cause.strText.utf8_string());
+        shown.push_back(str);
+    }
     bool AskAdoptStation(int n) override {
         asked.push_back(n);
         return bAdoptAnswer;

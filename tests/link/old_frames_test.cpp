@@ -431,8 +431,8 @@ TEST_F(OldRelay, AReplyThatFailsStopsTheOldUploadAndSaysTheProgramWasNotRead) {
     auto pImage = std::make_unique<UploadImage>();
     CRecordingOldUpload reader;
     EXPECT_FALSE(RunUploadOld(reader, *pImage));
-    ASSERT_FALSE(m_link.shown.empty());
-    EXPECT_EQ(m_link.shown.back(), "#" + std::to_string(res::IDS_UPLOAD_FAILED));
+    EXPECT_EQ(m_link.shown, std::vector<std::string>{"#" + std::to_string(res::IDS_UPLOAD_FAILED) + " / #" +
+                                                     std::to_string(res::IDS_REPLY_UNREADABLE)});
 }
 
 }  // namespace

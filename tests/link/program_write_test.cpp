@@ -37,6 +37,7 @@ public:
     void ShowProgress() override { bProgressShown = true; }
     void SetProgressSection(unsigned nId, int nRange) override { sections.emplace_back(nId, nRange); }
     void SetProgressPos(int) override { ++nPositions; }
+    void WhileWaiting() override { ++nWaits; }
     void DownloadFinished(bool) override { bFinished = true; }
 
     std::vector<unsigned> told, asked;
@@ -46,6 +47,7 @@ public:
     bool bProgressShown = false, bFinished = false;
     std::vector<std::pair<unsigned, int>> sections;
     int nPositions = 0;
+    int nWaits = 0;  // the looks at a silent line, each a moment for the progress window
 
 private:
     CRecordingLink& m_link;
@@ -252,13 +254,15 @@ struct MidwayCase {
     const char* szName;
     const char* szFailing;  // the letters and first parameters of the frame that fails
     RelayFault fault;
+    unsigned nCause;  // the cause told below the write's stop; 0: the relay's error text
 };
 
 const MidwayCase MIDWAY_CASES[] = {
-    {"an error reply in the AS section", "GWAS", RelayFault::ErrorReply},
-    {"silence in the AS section", "GWAS", RelayFault::Silence},
-    {"an error reply to the analog outputs", "PWAQ", RelayFault::ErrorReply},
-    {"silence after the analog outputs", "PWAQ", RelayFault::Silence},
+    {"an error reply in the AS section", "GWAS", RelayFault::ErrorReply, 0},
+    {"silence in the AS section", "GWAS", RelayFault::Silence, res::IDS_DEVICE_NO_ANSWER},
+    {"an error reply to the analog outputs", "PWAQ", RelayFault::ErrorReply,
+     res::IDS_WRITE_ANALOG_OUT_REFUSED},
+    {"silence after the analog outputs", "PWAQ", RelayFault::Silence, res::IDS_WRITE_ANALOG_OUT_REFUSED},
 };
 
 class WriteFailsMidway : public ProgramWriteTest, public ::testing::WithParamInterface<MidwayCase> {};
@@ -282,6 +286,7 @@ TEST_P(WriteFailsMidway, StopsAtTheFrameWithTheWindowHidden) {
     ASSERT_EQ(RunWriteCommand(m_host), WriteOutcome::Armed);
     m_relay.ClearRequests();
     m_host.told.clear();
+    m_host.nWaits = 0;
     m_host.bFinished = false;
     m_link.bProgressHidden = false;
     m_link.shown.clear();
@@ -306,8 +311,19 @@ TEST_P(WriteFailsMidway, StopsAtTheFrameWithTheWindowHidden) {
     EXPECT_EQ(std::count(m_host.told.begin(), m_host.told.end(), res::IDS_WRITE_DONE), 0) << c.szName;
     EXPECT_TRUE(m_link.bProgressHidden) << c.szName;
     EXPECT_FALSE(m_host.bFinished) << c.szName;
-    // Whatever the relay did, the user was told: by the exchange, or by the download for "PW".
-    EXPECT_FALSE(m_host.told.empty() && m_link.shown.empty()) << c.szName;
+    if (c.fault == RelayFault::Silence) {
+        EXPECT_GT(m_host.nWaits, 0) << c.szName << ": the window is drawn while the line is silent";
+    }
+    // Whatever the relay did, the user was told once: the write stopped, and why.
+    EXPECT_TRUE(m_host.told.empty()) << c.szName;
+    ASSERT_EQ(m_link.shown.size(), 1u) << c.szName;
+    const std::string strStopped = "#" + std::to_string(res::IDS_WRITE_CUT) + " / ";
+    EXPECT_EQ(m_link.shown[0].substr(0, strStopped.size()), strStopped) << c.szName;
+    if (c.nCause) {
+        EXPECT_EQ(m_link.shown[0], strStopped + "#" + std::to_string(c.nCause)) << c.szName;
+    } else {
+        EXPECT_EQ(m_link.shown[0].find('#', 1), std::string::npos) << c.szName << ": " << m_link.shown[0];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Write, WriteFailsMidway, ::testing::ValuesIn(MIDWAY_CASES));

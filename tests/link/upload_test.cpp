@@ -265,8 +265,9 @@ TEST_F(UploadRun, AnUnreadableReplyStopsTheUploadAndSaysTheProgramWasNotRead) {
     auto pImage = std::make_unique<UploadImage>();
     EXPECT_FALSE(Upload(*pImage));
     EXPECT_EQ(Requests("FRC"), 0);
-    ASSERT_FALSE(m_link.shown.empty());
-    EXPECT_EQ(m_link.shown.back(), "#" + std::to_string(res::IDS_UPLOAD_FAILED));
+    // One message: the read stopped, because the reply stayed unreadable.
+    EXPECT_EQ(m_link.shown, std::vector<std::string>{"#" + std::to_string(res::IDS_UPLOAD_FAILED) + " / #" +
+                                                     std::to_string(res::IDS_REPLY_UNREADABLE)});
 }
 
 // ---- the round trip ----------------------------------------------------------------------------

@@ -92,6 +92,7 @@ public:
             pProgress->Move(pWindow->ClientToScreen(wxPoint(size.x / 3, size.y - size.y / 5)));
         }
         pProgress->Show();
+        pProgress->Repaint();
     }
     void SetProgressSection(unsigned nTextId, int nRange) override {
         if (CProgressBarDlg* pProgress = m_view.m_pProgress) {
@@ -99,14 +100,18 @@ public:
             pProgress->SetRange(nRange);
         }
     }
-    // The download runs without returning to the event loop: the window is painted here.
+    // The download runs without returning to the event loop: the window is painted here, and while
+    // the relay is waited for.
     void SetProgressPos(int nPos) override {
         if (CProgressBarDlg* pProgress = m_view.m_pProgress) {
             pProgress->SetPos(nPos);
             pProgress->TransferDataToWindow();
-            pProgress->Refresh();
-            pProgress->Update();
+            pProgress->Repaint();
         }
+    }
+    void WhileWaiting() override {
+        if (CProgressBarDlg* pProgress = m_view.m_pProgress)
+            pProgress->Repaint();
     }
     void DownloadFinished(bool bWholeProgram) override {
         if (bWholeProgram)

@@ -17,7 +17,8 @@ bool CLcdLanguageDlg::Create(wxWindow* pParent) {
     if (!ChoiceBox() || !ExtList())
         return false;
     m_nChoice = LcdChoiceOfLanguage(m_pView->m_nLcdLanguage);
-    m_nExtChoice = m_pView->m_nLcdLanguageExt;
+    m_nExtChoice = LcdExtChoiceOfLanguage(m_pView->m_nLcdLanguage, m_pView->m_nLcdLanguageExt);
+    TransferDataToWindow();
     Bind(
         wxEVT_BUTTON,
         [this](wxCommandEvent&) {

@@ -194,8 +194,10 @@ void CRH5LADDERView::StartMonitoring() {
     if (CMainFrame* pMain = FindMainFrame()) {
         pMain->SetStatusPane(2, LoadResString(res::IDS_MODE_RUN));
         pMain->GetDockManager().Update();
-        pMain->SetFocus();
     }
+    // The arrows and Space move the ladder's cursor at once: the ladder, not its frame, takes the keys.
+    if (m_pCanvas)
+        m_pCanvas->SetFocus();
     InvalidateView();
 }
 

@@ -37,12 +37,22 @@ public:
             pProgress->SetRange(nRequests);
         }
     }
+    // The upload runs without returning to the event loop: the window is painted here, and while the
+    // relay is waited for. The compare's reads own no transfer flag, so the view's painting would take
+    // their window for a stale one: it is only updated.
     void ShowStep(int nStep) override {
         if (CProgressBarDlg* pProgress = m_view.m_pProgress) {
             pProgress->SetPos(nStep);
             pProgress->TransferDataToWindow();
-            pProgress->Update();
+            if (m_view.m_bUploading)
+                pProgress->Repaint();
+            else
+                pProgress->Update();
         }
+    }
+    void WhileWaiting() override {
+        if (CProgressBarDlg* pProgress = m_view.m_pProgress)
+            pProgress->Repaint();
     }
     int ModelCode() const override { return m_view.ProgramModelCode(); }
     std::string FirmwareText() const override { return m_view.m_strFirmware; }
@@ -169,6 +179,8 @@ void CRH5LADDERView::ReceiveProgramOld() {
 
 void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     ShowTransferProgress();
+    if (m_pProgress)
+        m_pProgress->Repaint();
     auto pImage = std::make_unique<UploadImage>();
     TakeUploadImage(*this, *pImage);
     CViewUploadHost host(*this);
@@ -182,6 +194,9 @@ void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     if (bOldFrames)
         ConvertOldUploadImage(*pImage, ProgramModelCode());
     ApplyUploadImage(*pImage, *this);
+    // The window now holds the relay's program, not the file's: closing or opening asks to save it.
+    if (CRH5LADDERDoc* pDoc = GetProgramDoc())
+        pDoc->Modify(true);
     if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 1) {
         m_nLcdPage = 0;
         OpenLcdLadder(0);

@@ -203,8 +203,7 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
     }
 
     // The footer: the free cells while asked for, and always the mode.
-    if (m_pCanvas && m_pCanvas->GetClientSize().x > m_rcClient.width)
-        m_rcClient = wxRect(m_pCanvas->GetClientSize());
+    FitClientRect();
     wxFont font(wxFontInfo(wxSize(7, FOOTER_HEIGHT)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
     if (!font.IsOk() || font.GetFaceName() != "Courier New")
         font = wxFont(

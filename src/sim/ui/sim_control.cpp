@@ -137,8 +137,9 @@ void CRH5LADDERView::OnSimulation() {
             OnAnalogInputPanelExt();
         if (m_bReopenPanel[0])
             OnAnalogValuePanel();
-        if (CMainFrame* pMain = FindMainFrame())
-            pMain->SetFocus();
+        // The arrows and Space move the ladder's cursor at once: the ladder, not its frame, takes the keys.
+        if (m_pCanvas)
+            m_pCanvas->SetFocus();
     } else {
         KillViewTimer(TIMER_SIM_COUNTER_CLOCK);
         m_bSimPaused = 0;

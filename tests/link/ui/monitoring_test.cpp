@@ -110,8 +110,36 @@ TEST_F(MonitoringTest, OffWithTheLinkLostTellsOnceAndSendsNoStop) {
     EXPECT_EQ(Sent().find("ST"), std::string::npos) << Sent();
 }
 
-TEST_F(MonitoringTest, OffStopsTheRelayAndEndKeepsItRunningWithTheNMarkers) {
+// The arrows and Space move the ladder's cursor as soon as monitoring runs.
+TEST_F(MonitoringTest, TheLadderTakesTheKeysWhenMonitoringStarts) {
+    m_pFrame->SetFocus();
     StartMonitoring();
+    EXPECT_EQ(wxWindow::FindFocus(), m_pCanvas);
+}
+
+// The offer names both buttons of its window, so the user knows that Cancel still monitors.
+TEST_F(MonitoringTest, TheReadOfferSaysWhatEachButtonDoes) {
+    wxString strOk, strCancel, strAsked;
+    wxTEST_DIALOG(Command(res::ID_MONITOR),
+                  CExpectWindow<CTextMsgDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CTextMsgDlg::CWindow& wnd) {
+                      strAsked = wnd.GetText();
+                      strOk = wnd.FindWindow(res::IDC_MSG_OK)->GetLabel();
+                      strCancel = wnd.FindWindow(res::IDC_MSG_CANCEL)->GetLabel();
+                  }));
+    ASSERT_FALSE(strOk.empty());
+    ASSERT_FALSE(strCancel.empty());
+    EXPECT_NE(strAsked.Find(strOk), wxNOT_FOUND) << strAsked;
+    EXPECT_NE(strAsked.Find(strCancel), wxNOT_FOUND) << strAsked;
+    EXPECT_EQ(m_pView->m_bMonitoring, 1) << "Cancel monitors";
+    EXPECT_EQ(m_pView->m_bUploading, 0) << "without reading";
+}
+
+TEST_F(MonitoringTest, OffStopsTheRelayAndEndKeepsItRunningWithTheNMarkers) {
+    // The pane's first text stands without the blank that later texts get.
+    auto mode = [this] { return wxString::FromUTF8(Pane(PANE_MODE)).Trim(false); };
+    const wxString strEditing = mode();
+    StartMonitoring();
+    EXPECT_NE(mode(), strEditing);
     m_pView->m_elemState.m_n[0] = 1;
     m_pView->m_elemState.m_m[0] = 1;
     Command(res::ID_END_MONITOR);
@@ -119,6 +147,8 @@ TEST_F(MonitoringTest, OffStopsTheRelayAndEndKeepsItRunningWithTheNMarkers) {
     EXPECT_EQ(m_pView->m_elemState.m_n[0], 1);
     EXPECT_EQ(m_pView->m_elemState.m_m[0], 0);
     EXPECT_TRUE(m_relay.State().bRunning);
+    // The relay runs on, so the mode pane claims no stop: it shows the editor's mode as before.
+    EXPECT_EQ(mode(), strEditing);
 
     StartMonitoring();
     m_relay.ClearRequests();

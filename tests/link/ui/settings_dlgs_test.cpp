@@ -27,7 +27,9 @@
 #include "model/program_file.h"
 #include "model/sim_clock.h"
 #include "platform/archive.h"
+#include "platform/res_archive.h"
 #include "res/command_ids.h"
+#include "res/string_ids.h"
 #include "support/expect_window.h"
 
 namespace {
@@ -257,6 +259,28 @@ TEST_F(SettingsDlgTest, OfflineTheClockDialogTakesTheComputersTimeWithItsEditsDi
     EXPECT_TRUE(m_relay.Requests().empty());
 }
 
+// The dialog opens on the program's language: one of the first eight, or a language of the list
+// (9 and up), whose entry follows the language even where the stored list index disagrees.
+TEST_F(SettingsDlgTest, TheLcdLanguageDialogShowsTheProgramsLanguage) {
+    struct Case {
+        int nLanguage, nExt;
+        int nChoice, nListed;
+    };
+    for (const Case& c : {Case{3, 1, 2, 1}, Case{8, -1, 7, wxNOT_FOUND}, Case{10, 1, 8, 1}, Case{9, 1, 8, 0},
+                          Case{10, -1, 8, 1}}) {
+        m_pView->m_nLcdLanguage = c.nLanguage;
+        m_pView->m_nLcdLanguageExt = c.nExt;
+        int nChoice = -2, nListed = -2;
+        wxTEST_DIALOG(Command(res::ID_LCD_LANGUAGE),
+                      CExpectWindow<CLcdLanguageDlg>(wxID_CANCEL, [&](CLcdLanguageDlg& dlg) {
+                          nChoice = dlg.ChoiceBox()->GetSelection();
+                          nListed = dlg.ExtList()->GetSelection();
+                      }));
+        EXPECT_EQ(nChoice, c.nChoice) << "language " << c.nLanguage << ", list entry " << c.nExt;
+        EXPECT_EQ(nListed, c.nListed) << "language " << c.nLanguage << ", list entry " << c.nExt;
+    }
+}
+
 TEST_F(SettingsDlgTest, TheLcdLanguageOfTheListIsSaved) {
     wxTEST_DIALOG(Command(res::ID_LCD_LANGUAGE),
                   CExpectWindow<CLcdLanguageDlg>(wxID_OK, [](CLcdLanguageDlg& dlg) {
@@ -324,6 +348,22 @@ TEST_F(SettingsDlgTest, OnlineTheGainsGoAsAwForTheChannelsTheFirmwareHas) {
                 aw.push_back(str);
         EXPECT_EQ(aw, c.awSent) << "firmware text 1." << c.nMinor;
     }
+}
+
+// The focus text tells of the output whose list was just chosen from, with its new mode.
+TEST_F(SettingsDlgTest, TheOutputDialogsFocusTextFollowsAModeChange) {
+    wxTEST_DIALOG(Command(res::ID_ANALOG_OUTPUT_SETTING),
+                  CExpectWindow<CAnalogOutputDlg>(wxID_CANCEL, [](CAnalogOutputDlg& dlg) {
+                      for (int nMode : {1, 2}) {
+                          Choose(*dlg.ModeList(3), nMode);
+                          EXPECT_EQ(dlg.FocusText()->GetLabel(), dlg.Description(3)->GetLabel()) << nMode;
+                          EXPECT_TRUE(dlg.FocusText()->GetLabel().StartsWith(
+                              LoadResString(res::IDS_AQ_MODE_0 + unsigned(nMode))))
+                              << dlg.FocusText()->GetLabel();
+                      }
+                      Choose(*dlg.SourceList(2), 7);  // DR
+                      EXPECT_EQ(dlg.FocusText()->GetLabel(), dlg.Description(2)->GetLabel());
+                  }));
 }
 
 TEST_F(SettingsDlgTest, TheOutputDialogWorksOnCopiesThatOnlyOkTakesBack) {

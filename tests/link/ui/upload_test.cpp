@@ -100,6 +100,7 @@ TEST_F(UploadTest, ReadFromTheWindowTheViewShowsTheRelaysLines) {
     EXPECT_EQ(m_pView->m_bUploading, 0);
     EXPECT_FALSE(m_pView->m_pProgress->IsShown());
     EXPECT_EQ(m_pView->GetProgramDoc()->m_bUntitled, 1);
+    EXPECT_TRUE(m_pView->GetDocument()->IsModified()) << "the window holds the relay's program, not the file";
     EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
 }
 
@@ -108,7 +109,7 @@ struct MidwayFailure {
     const char* szCommand;  // the read that fails
     RelayFault fault;
     int nFaults;
-    unsigned nMessageId;  // what the exchange tells first
+    unsigned nCauseId;  // what the exchange had to tell, below the read's stop; 0: the relay's error text
 };
 
 const MidwayFailure MIDWAY_FAILURES[] = {
@@ -116,6 +117,7 @@ const MidwayFailure MIDWAY_FAILURES[] = {
     {"an error reply in the user glyphs", "UR10", RelayFault::ErrorReply, 3, 0},
     {"silence in the X settings, after the summer time was read", "XR", RelayFault::Silence, 6,
      res::IDS_DEVICE_NO_ANSWER},
+    {"a line cut in the timers", "FRT02", RelayFault::Cut, 1, res::IDS_DEVICE_NO_ANSWER},
 };
 
 void PrintTo(const MidwayFailure& c, std::ostream* pOut) {
@@ -124,7 +126,7 @@ void PrintTo(const MidwayFailure& c, std::ostream* pOut) {
 
 class UploadMidway : public UploadTest, public ::testing::WithParamInterface<MidwayFailure> {};
 
-TEST_P(UploadMidway, LeavesTheOpenProgramAsItWasAndSaysSo) {
+TEST_P(UploadMidway, LeavesTheOpenProgramAsItWasAndSaysSoOnce) {
     const MidwayFailure& c = GetParam();
     const size_t nBefore = RequestsBefore(c.szCommand);
     // The successful read replaced the program; put the open one back.
@@ -137,16 +139,20 @@ TEST_P(UploadMidway, LeavesTheOpenProgramAsItWasAndSaysSo) {
 
     QueueFaultAt(nBefore, c.fault, c.nFaults);
     Command(res::ID_READ_PROGRAM);
-    wxString strFirst, strSecond;
-    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strFirst), ExpectMessage(strSecond));
-    if (c.nMessageId) {
-        EXPECT_EQ(strFirst, LoadResString(c.nMessageId)) << c.szName;
+    wxString strTold;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strTold));
+    const wxString strStopped = LoadResString(res::IDS_UPLOAD_FAILED) + "\n\n";
+    EXPECT_TRUE(strTold.StartsWith(strStopped)) << strTold;
+    if (c.nCauseId) {
+        EXPECT_EQ(strTold, strStopped + LoadResString(c.nCauseId)) << c.szName;
+    } else {
+        EXPECT_GT(strTold.length(), strStopped.length()) << c.szName << ": the relay's error text";
     }
-    EXPECT_EQ(strSecond, LoadResString(res::IDS_UPLOAD_FAILED)) << c.szName;
     EXPECT_EQ(FirstLine().substr(0, 3), "M05") << c.szName;
     EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0x42) << c.szName;
     EXPECT_EQ(m_pView->m_sysSet[SYSSET_M_KEEP], 1) << c.szName;
     EXPECT_EQ(SummerTime(), (std::vector<int>{1, 1, 1, 1, 1, 1})) << c.szName;
+    EXPECT_FALSE(m_pView->GetDocument()->IsModified()) << c.szName;
     EXPECT_EQ(m_pView->m_bUploading, 0) << c.szName;
     EXPECT_FALSE(m_pView->m_pProgress->IsShown()) << c.szName;
 }
@@ -233,9 +239,10 @@ TEST_F(OldUploadTest, TheRelaysOldLinesAreShownInTheCurrentForm) {
 TEST_F(OldUploadTest, AReadThatStopsLeavesNoOldFormsInTheProgram) {
     m_relay.SetReply("FRC03", "C03");
     Command(res::ID_READ_PROGRAM);
-    wxString strFirst, strSecond;
-    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strFirst), ExpectMessage(strSecond));
-    EXPECT_EQ(strSecond, LoadResString(res::IDS_UPLOAD_FAILED));
+    wxString strTold;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_UPLOAD), ExpectMessage(strTold));
+    EXPECT_EQ(strTold,
+              LoadResString(res::IDS_UPLOAD_FAILED) + "\n\n" + LoadResString(res::IDS_REPLY_UNREADABLE));
     EXPECT_EQ(FirstLine(), "M05-   -   -\x07Q02");
     EXPECT_EQ(m_pView->m_blockTables.Record(BlockTable::T, 1)[2], 0x42);
     EXPECT_EQ(m_pView->m_bUploading, 0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/main_frame.h"
+#include "core/message_dlg.h"
 #include "core/progress_bar_dlg.h"
 #include "core/text_msg_dlg.h"
 #include "link/ui/link_view_fixture.h"
@@ -86,8 +87,8 @@ TEST_F(WriteProgramTest, AWriteInTheOldFrameSetLeavesTheReadRepairSet) {
     EXPECT_EQ(m_pView->m_bPostUploadFix, 1);
 }
 
-// The relay does not take the analog outputs: the message comes while the window still shows the
-// section, then the window goes and nothing more is sent.
+// The relay does not take the analog outputs: the one message says the write stopped and why, while
+// the window still shows the section; then the window goes and nothing more is sent.
 TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowHidden) {
     m_relay.SetReply("PWAQ", "X");
     ArmFromTheWindow();
@@ -103,7 +104,8 @@ TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowH
                       nPos = pProgress->m_progress->GetValue();
                       nRange = pProgress->m_progress->GetRange();
                   }));
-    EXPECT_EQ(strTold, LoadResString(res::IDS_WRITE_STOPPED));
+    EXPECT_EQ(strTold,
+              LoadResString(res::IDS_WRITE_CUT) + "\n\n" + LoadResString(res::IDS_WRITE_ANALOG_OUT_REFUSED));
     EXPECT_TRUE(bShownThen);
     EXPECT_EQ(strSection, LoadResString(res::IDS_WRITE_ANALOG_OUT));
     EXPECT_EQ(nPos, 1);
@@ -217,6 +219,51 @@ TEST_F(WriteProgramTest, TheWindowAndTheProbeWriteTheSameFramesLinkBlocksInclude
         EXPECT_EQ(std::string(window[i].begin(), window[i].end()),
                   std::string(probe[i].begin(), probe[i].end()))
             << "frame " << i;
+}
+
+// The index, among the requests of a whole download, of the first frame strFrame begins.
+size_t FrameIndex(const std::vector<RelayRequest>& requests, const std::string& strFrame) {
+    for (size_t i = 0; i < requests.size(); ++i)
+        if ((requests[i].strLetters + requests[i].strParams).rfind(strFrame, 0) == 0)
+            return i;
+    ADD_FAILURE() << strFrame << " was not sent";
+    return requests.size();
+}
+
+// A line cut in the middle of the download: one message, that the write stopped and that the relay's
+// program may now be cleared or incomplete, with the cause below; the program in the window stays.
+// The progress window was drawn before the first frame and while the line was silent.
+TEST_F(WriteProgramTest, ACutLineMidwayIsToldOnceWithWhatItLeftInTheRelay) {
+    ArmFromTheWindow();
+    m_relay.ClearRequests();
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD), wxExpectModal<wxMessageDialog>(wxID_OK));
+    const size_t nBefore = FrameIndex(m_relay.Requests(), "GWAS");
+    const std::vector<uint8_t> linesBefore(m_pView->m_lines, m_pView->m_lines + 2 * 16);
+
+    ArmFromTheWindow();
+    m_relay.ClearRequests();
+    for (size_t i = 0; i < nBefore; ++i)
+        m_relay.QueueFault({RelayFault::None});
+    m_relay.QueueFaults(RelayFault::Cut, 1);
+    int nPaints = 0;
+    int nPaintsAtFirstFrame = -1;
+    m_pView->m_pProgress->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++nPaints;
+        event.Skip();
+    });
+    wxString strTold;
+    wxTEST_DIALOG(m_pView->OnTimer(TIMER_DOWNLOAD),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow& wnd) {
+                      strTold = wnd.GetText();
+                      nPaintsAtFirstFrame = nPaints;
+                  }));
+    EXPECT_EQ(strTold, LoadResString(res::IDS_WRITE_CUT) + "\n\n" + LoadResString(res::IDS_DEVICE_NO_ANSWER));
+    EXPECT_GT(nPaintsAtFirstFrame, 0) << "the progress window was drawn";
+    EXPECT_EQ(FrameIndex(m_relay.Requests(), "GWAS"), nBefore);
+    EXPECT_EQ(std::vector<uint8_t>(m_pView->m_lines, m_pView->m_lines + 2 * 16), linesBefore);
+    EXPECT_EQ(m_pView->m_bDownloading, 0);
+    EXPECT_EQ(m_pView->m_bOnline, 0) << "the cut line took the link offline";
+    EXPECT_FALSE(m_pView->m_pProgress->IsShown());
 }
 
 }  // namespace

@@ -109,6 +109,15 @@ TEST_F(SimulationWindowTest, AClickedInputDrivesTheCoilAndItsWireTurnsLive) {
     EXPECT_EQ(m_pView->m_elemState.m_q[0], 0);
 }
 
+// The arrows and Space move the ladder's cursor as soon as the simulation runs, though its panel opens.
+TEST_F(SimulationWindowTest, TheLadderTakesTheKeysWhenTheSimulationStarts) {
+    m_pFrame->SetFocus();
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    ASSERT_TRUE(Panel().IsShown());
+    EXPECT_EQ(wxWindow::FindFocus(), m_pCanvas);
+}
+
 TEST_F(SimulationWindowTest, PauseStopsTheScanAndTheTimersAndAStopClearsThePause) {
     SetLine(1, "I01-", "---", "---", 7, "T01");
     Command(res::ID_SIMULATION);
