@@ -18,7 +18,14 @@ set(RH5_PCH_TEST <gtest/gtest.h>)
 # rh5_precompile(target BASE|WINDOWS [TEST] [SHARED]): the window-free or the window set, with the test
 # framework's header for a test program. SHARED targets of one set are compiled with the same flags,
 # so the first of them compiles the set and the others reuse it.
+#
+# Only clang builds precompile. With GCC 12 the headers' std::string code inlined from a precompiled
+# header raises -Wstringop-overflow, -Warray-bounds and -Wrestrict false positives that the same code
+# included as text does not, and warnings are errors; GCC builds include the headers as text.
 function(rh5_precompile target set)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        return()
+    endif()
     set(headers ${RH5_PCH_${set}})
     set(kind ${set})
     if("TEST" IN_LIST ARGN)

@@ -31,11 +31,15 @@ rh5_install_missing() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends $missing
 }
 
+# The build type is RelWithDebInfo unless RH5_BUILD_TYPE names another; CI builds and tests the
+# Release build (-O3), so the optimiser's warnings are checked on the build the tests run on.
 rh5_build() {
     local top
     top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
     if [ ! -f "$top/build/build.ninja" ]; then
-        cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE="${RH5_BUILD_TYPE:-RelWithDebInfo}"
+    elif [ -n "${RH5_BUILD_TYPE:-}" ]; then
+        cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE="$RH5_BUILD_TYPE" >/dev/null
     fi
     cmake --build "$top/build" --parallel "$(nproc)"
 }

@@ -2,7 +2,7 @@
 # Builds the window-free library and the link and simulation test programs with the thread sanitizer
 # in ./build-tsan and runs those tests: the monitor's poll worker exchanges with the relay beside the
 # user-interface thread, so a data race between them fails its test. Only the window-free targets are
-# built, which keeps the run short.
+# built, with clang and its precompiled headers, which keeps the run short.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 RH5_INSTALL_ONLY=1 source "$top/tools/bootstrap.sh"
@@ -10,7 +10,7 @@ RH5_INSTALL_ONLY=1 source "$top/tools/bootstrap.sh"
 dir="$top/build-tsan"
 flags="-fsanitize=thread -fno-omit-frame-pointer"
 if [ ! -f "$dir/build.ninja" ]; then
-    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S "$top" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
 fi
 
