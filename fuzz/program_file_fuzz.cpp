@@ -11,26 +11,7 @@
 #include "model/program_data.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
-
-namespace {
-
-bool Load(std::vector<uint8_t> bytes, ProgramData& program, ProgramIdentity& identity) {
-    try {
-        CArchive ar = CArchive::ForLoading(std::move(bytes));
-        ReadProgramFile(ar, program, identity);
-        return true;
-    } catch (const CArchiveException&) {
-        return false;
-    }
-}
-
-std::vector<uint8_t> Save(ProgramData& program, const ProgramIdentity& identity) {
-    CArchive ar = CArchive::ForStoring();
-    WriteProgramFile(ar, program, identity);
-    return ar.GetBuffer();
-}
-
-}  // namespace
+#include "program_bytes.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     LoadFuzzStrings();
@@ -41,17 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     CFreshProgram<0> firstSlot;
     ProgramData& first = *firstSlot;
     ProgramIdentity firstIdentity;
-    if (!Load(std::vector<uint8_t>(pData, pData + nSize), first, firstIdentity))
+    if (!LoadProgramBytes(std::vector<uint8_t>(pData, pData + nSize), first, firstIdentity))
         return 0;
     // What the editor does with a program that loaded: check it, rebuild its usage, save it.
     (void)FindProgramFault(first, firstIdentity.m_nModelCode);
     first.UpdateBlockUsage();
-    const std::vector<uint8_t> saved = Save(first, firstIdentity);
+    const std::vector<uint8_t> saved = SaveProgramBytes(first, firstIdentity);
 
     CFreshProgram<1> secondSlot;
     ProgramData& second = *secondSlot;
     ProgramIdentity secondIdentity;
-    FUZZ_REQUIRE(Load(saved, second, secondIdentity));
-    FUZZ_REQUIRE(Save(second, secondIdentity) == saved);
+    FUZZ_REQUIRE(LoadProgramBytes(saved, second, secondIdentity));
+    FUZZ_REQUIRE(SaveProgramBytes(second, secondIdentity) == saved);
     return 0;
 }

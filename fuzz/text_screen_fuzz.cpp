@@ -26,6 +26,7 @@
 #include "panel/text_screen_reader.h"
 #include "panel/text_screen_render.h"
 #include "platform/archive.h"
+#include "program_bytes.h"
 #include "record_patch.h"
 #include "text_screen_script.h"
 
@@ -138,22 +139,6 @@ bool Edit(CTextScreenEditModel& model, ProgramData& program, CInputScript& scrip
     return true;
 }
 
-bool Load(std::vector<uint8_t> bytes, ProgramData& program, ProgramIdentity& identity) {
-    try {
-        CArchive ar = CArchive::ForLoading(std::move(bytes));
-        ReadProgramFile(ar, program, identity);
-        return true;
-    } catch (const CArchiveException&) {
-        return false;
-    }
-}
-
-std::vector<uint8_t> Save(ProgramData& program, const ProgramIdentity& identity) {
-    CArchive ar = CArchive::ForStoring();
-    WriteProgramFile(ar, program, identity);
-    return ar.GetBuffer();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -189,11 +174,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     CheckScreens(program, charToGlyph, head.bLive);
 
     const ProgramIdentity identity{1, program.m_byModelCode};
-    const std::vector<uint8_t> saved = Save(program, identity);
+    const std::vector<uint8_t> saved = SaveProgramBytes(program, identity);
     CFreshProgram<1> loadedSlot;
     ProgramData& loaded = *loadedSlot;
     ProgramIdentity loadedIdentity;
-    FUZZ_REQUIRE(Load(saved, loaded, loadedIdentity));
-    FUZZ_REQUIRE(Save(loaded, loadedIdentity) == saved);
+    FUZZ_REQUIRE(LoadProgramBytes(saved, loaded, loadedIdentity));
+    FUZZ_REQUIRE(SaveProgramBytes(loaded, loadedIdentity) == saved);
     return 0;
 }

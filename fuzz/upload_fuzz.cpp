@@ -31,6 +31,7 @@
 #include "model/program_data.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
+#include "program_bytes.h"
 #include "reply_line.h"
 #include "upload_script.h"
 
@@ -94,22 +95,6 @@ private:
     int m_nModelCode;
     std::string m_strFirmware;
 };
-
-bool Load(std::vector<uint8_t> bytes, ProgramData& program, ProgramIdentity& identity) {
-    try {
-        CArchive ar = CArchive::ForLoading(std::move(bytes));
-        ReadProgramFile(ar, program, identity);
-        return true;
-    } catch (const CArchiveException&) {
-        return false;
-    }
-}
-
-std::vector<uint8_t> Save(ProgramData& program, const ProgramIdentity& identity) {
-    CArchive ar = CArchive::ForStoring();
-    WriteProgramFile(ar, program, identity);
-    return ar.GetBuffer();
-}
 
 // The image lives as long as the run: it is as large as the program, and a fresh one for every input
 // costs more than the upload.
@@ -200,12 +185,12 @@ void Upload(const UploadScriptHead& head, const ReadImage& read) {
     (void)FindProgramFault(program, head.nModelCode);
 
     const ProgramIdentity identity{1, head.nModelCode};
-    const std::vector<uint8_t> saved = Save(program, identity);
+    const std::vector<uint8_t> saved = SaveProgramBytes(program, identity);
     CFreshProgram<1> loadedSlot;
     ProgramData& loaded = *loadedSlot;
     ProgramIdentity loadedIdentity;
-    FUZZ_REQUIRE(Load(saved, loaded, loadedIdentity));
-    FUZZ_REQUIRE(Save(loaded, loadedIdentity) == saved);
+    FUZZ_REQUIRE(LoadProgramBytes(saved, loaded, loadedIdentity));
+    FUZZ_REQUIRE(SaveProgramBytes(loaded, loadedIdentity) == saved);
 }
 
 void CheckDifferences(const std::deque<CompareDifference>& diffs) {
