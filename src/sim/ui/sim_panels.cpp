@@ -1,6 +1,7 @@
 // Simulation: the toggles of the I/O panel, the link network's input switch panel, the two-value
 // panel of the fast inputs' pulses, the two analog input panels and the AT value panel, with the modes
-// that enable them and where they open.
+// that enable them and where they open. A panel opens without taking the keys from the ladder: the
+// arrows and Space keep moving its cursor while the panels are up.
 #include "sim/ui/sim_panels.h"
 
 #include "core/rh5ladder_view.h"
@@ -41,7 +42,7 @@ void CRH5LADDERView::OnIoPanel() {
         return;
     }
     if (PanelHasWindow(m_pIOPanel)) {
-        m_pIOPanel->Show();
+        m_pIOPanel->ShowWithoutActivating();
         return;
     }
     m_pIOPanel->m_pView = this;
@@ -51,7 +52,7 @@ void CRH5LADDERView::OnIoPanel() {
     PlacePanelWindow(*m_pIOPanel, m_panelPlace[PANEL_SLOT_IO]);
     // In the front panel's display a simulation keeps the panel hidden until it is asked for again.
     if (m_nDisplayMode == 0 || m_bMonitoring) {
-        m_pIOPanel->Show();
+        m_pIOPanel->ShowWithoutActivating();
         m_panelPlace[PANEL_SLOT_IO].m_bValid = true;
     }
 }
@@ -68,7 +69,7 @@ void CRH5LADDERView::OnStatusPanel() {
         return;
     }
     if (PanelHasWindow(m_pInputPanel)) {
-        m_pInputPanel->Show();
+        m_pInputPanel->ShowWithoutActivating();
         return;
     }
     if (!m_pInputPanel->Create(nullptr))
@@ -83,7 +84,7 @@ void CRH5LADDERView::OnStatusPanel() {
         m_pInputPanel->Move(nViewWidth - m_pInputPanel->GetSize().x, SWITCH_PANEL_FIRST_Y);
         place.m_bValid = true;
     }
-    m_pInputPanel->Show();
+    m_pInputPanel->ShowWithoutActivating();
 }
 
 void CRH5LADDERView::OnUpdateStatusPanel(wxUpdateUIEvent& event) {
@@ -100,7 +101,7 @@ void CRH5LADDERView::OnValuePanel() {
         return;
     }
     if (PanelHasWindow(m_pTwoValueDlg)) {
-        m_pTwoValueDlg->Show();
+        m_pTwoValueDlg->ShowWithoutActivating();
         m_bReopenPanel[3] = 1;
         return;
     }
@@ -111,7 +112,7 @@ void CRH5LADDERView::OnValuePanel() {
         return;
     PlacePanelWindow(*m_pTwoValueDlg, m_panelPlace[PANEL_SLOT_TWO_VALUE]);
     m_panelPlace[PANEL_SLOT_TWO_VALUE].m_bValid = true;
-    m_pTwoValueDlg->Show();
+    m_pTwoValueDlg->ShowWithoutActivating();
 }
 
 void CRH5LADDERView::OnUpdateValuePanel(wxUpdateUIEvent& event) {
@@ -128,7 +129,7 @@ void CRH5LADDERView::OnAnalogInputPanel() {
         return;
     }
     if (PanelHasWindow(m_pAnalogPanel)) {
-        m_pAnalogPanel->Show();
+        m_pAnalogPanel->ShowWithoutActivating();
         m_bReopenPanel[1] = 1;
         return;
     }
@@ -146,7 +147,7 @@ void CRH5LADDERView::OnAnalogInputPanel() {
                              wxPoint(view.width - own.x, view.height / 2 - (view.height - own.y) / 2));
         place.m_bValid = true;
     }
-    m_pAnalogPanel->Show();
+    m_pAnalogPanel->ShowWithoutActivating();
 }
 
 void CRH5LADDERView::OnUpdateAnalogInputPanel(wxUpdateUIEvent& event) {
@@ -161,7 +162,7 @@ void CRH5LADDERView::OnAnalogInputPanelExt() {
         return;
     }
     if (PanelHasWindow(m_pAnalogExtPanel)) {
-        m_pAnalogExtPanel->Show();
+        m_pAnalogExtPanel->ShowWithoutActivating();
         m_bReopenPanel[2] = 1;
         return;
     }
@@ -186,7 +187,7 @@ void CRH5LADDERView::OnAnalogInputPanelExt() {
         }
         place.m_bValid = true;
     }
-    m_pAnalogExtPanel->Show();
+    m_pAnalogExtPanel->ShowWithoutActivating();
 }
 
 void CRH5LADDERView::OnUpdateAnalogInputPanelExt(wxUpdateUIEvent& event) {
@@ -200,7 +201,7 @@ void CRH5LADDERView::OnAnalogValuePanel() {
         return;
     }
     if (PanelHasWindow(m_pAnalogValuePanel)) {
-        m_pAnalogValuePanel->Show();
+        m_pAnalogValuePanel->ShowWithoutActivating();
         return;
     }
     m_pAnalogValuePanel->m_pView = this;
@@ -212,7 +213,7 @@ void CRH5LADDERView::OnAnalogValuePanel() {
     else
         m_pAnalogValuePanel->Move(ViewScreenRect(*this).GetPosition() +
                                   wxPoint(PANEL_FIRST_X, AT_PANEL_FIRST_Y));
-    m_pAnalogValuePanel->Show();
+    m_pAnalogValuePanel->ShowWithoutActivating();
     place.m_bValid = true;
 }
 
