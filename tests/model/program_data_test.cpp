@@ -105,9 +105,11 @@ void ExpectNewProgram(const ProgramData& view) {
     }
     EXPECT_EQ(std::count(view.m_links, view.m_links + PROG_LINES_BYTES, 0), PROG_LINES_BYTES);
     EXPECT_EQ(std::count(view.m_rowFlags, view.m_rowFlags + PROG_MAX_ROWS, 0), PROG_MAX_ROWS);
-    EXPECT_EQ(std::count(view.m_textScreens[0].m_text[0], view.m_textScreens[0].m_text[0] + 70, 0), 70);
+    // A screen's 70 bytes as one run: its four rows of text, then its settings.
+    auto screenBytes = [&view](int n) { return reinterpret_cast<const uint8_t*>(&view.m_textScreens[n]); };
+    EXPECT_EQ(std::count(screenBytes(0), screenBytes(0) + 70, 0), 70);
     for (int n = 1; n < TEXT_SCREEN_COUNT; ++n) {
-        const uint8_t* p = view.m_textScreens[n].m_text[0];
+        const uint8_t* p = screenBytes(n);
         EXPECT_EQ(std::count(p, p + 64, ' '), 64) << "screen " << n;
         EXPECT_EQ(std::count(p + 64, p + 70, 0), 6) << "screen " << n;
     }
