@@ -467,13 +467,7 @@ void WriteMonitorPolls(const fs::path& dir) {
             std::exit(1);
         }
         MonitorValueTarget target{program, fAnalogIn, fAnalogOut};
-        if (head.bOld) {
-            PollAnalogValuesOld(target);
-            PollBlockValuesOld(target);
-        } else {
-            PollAnalogValues(target);
-            PollBlockValues(target);
-        }
+        PollMonitorValues(target, head.bOld);
         r.recorder.TakeReplies(seed, true);
         seed.insert(seed.end(), {uint8_t(ekTimer), 1});
         (void)ReadBlockValues(target, ekTimer, 1, 0);

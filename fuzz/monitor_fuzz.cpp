@@ -82,13 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         FUZZ_REQUIRE(link.nStopped > 0);
 
     MonitorValueTarget target{program, values.fAnalogIn, values.fAnalogOut};
-    if (head.bOld) {
-        PollAnalogValuesOld(target);
-        PollBlockValuesOld(target);
-    } else {
-        PollAnalogValues(target);
-        PollBlockValues(target);
-    }
+    PollMonitorValues(target, head.bOld);
     const int nKind = script.Take();
     const int nNumber = script.Take();
     (void)ReadBlockValues(target, nKind, nNumber, 0);

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "link/monitor_poll.h"
+#include "link/monitor_values.h"
 #include "model/program_data.h"
 
 constexpr uint8_t MONITOR_FLAG_OLD = 1;         // a relay of firmware 2.5 and its old frame set
@@ -70,4 +71,16 @@ inline void BuildMonitorProgram(ProgramData& p, int nModelCode) {
     p.m_blockTables.Record(BlockTable::C, 2)[1] = 0x80;  // the window clock
     p.m_blockTables.Record(BlockTable::P, 1)[1] = 0x10;  // stepped
     p.UpdateBlockUsage();
+}
+
+// One value-poll tick of the frame set the script chose: the analog values, then the block values. The
+// seeds record the replies to exactly this sequence, so the target replays what they hold.
+inline void PollMonitorValues(MonitorValueTarget& target, bool bOld) {
+    if (bOld) {
+        PollAnalogValuesOld(target);
+        PollBlockValuesOld(target);
+    } else {
+        PollAnalogValues(target);
+        PollBlockValues(target);
+    }
 }
