@@ -2,14 +2,66 @@
 // of a ladder cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "ladder_fixture.h"
+#include "model/elem_note.h"
+#include "model/program_data.h"
+#include "model_test_env.h"
 
 namespace {
 
-using OperandUsageTest = LadderViewTest;
+// A new program at the full line limit, built cell by cell from the byte layout of a program line.
+class OperandUsageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadTestStrings());
+        g_nLineLimit = 300;
+        m_pProgram = std::make_unique<ProgramData>();
+    }
+    void TearDown() override {
+        m_pProgram.reset();
+        g_nLineLimit = 300;
+    }
+
+    ProgramData& View() { return *m_pProgram; }
+
+    // A line with no element and no link, as a new program has it.
+    void BlankLine(int nLine) {
+        std::memset(View().m_lines + 16 * nLine, ' ', 16);
+        for (int i : {3, 7, 11})
+            View().m_lines[16 * nLine + i] = 0;
+        std::memset(View().m_links + 16 * nLine, 0, 16);
+    }
+    // Contact k of a line: "I01" (letter, two hex digits), "-" a wire, "D" an edge contact.
+    void Contact(int nLine, int k, const char* pszCell) {
+        uint8_t* p = View().m_lines + 16 * nLine + 4 * k;
+        std::memset(p, ' ', 3);
+        std::memcpy(p, pszCell, std::min<size_t>(std::strlen(pszCell), 3));
+    }
+    // The coil of a line: its prefix byte (7 plain, 0xE2 set, 0xE3 reset, 'P', or the first letter of
+    // a block pair) and "Q01" (letter and digits) or "-".
+    void Coil(int nLine, uint8_t byPrefix, const char* pszCell) {
+        uint8_t* p = View().m_lines + 16 * nLine + 12;
+        p[0] = byPrefix;
+        std::memset(p + 1, ' ', 3);
+        std::memcpy(p + 1, pszCell, std::min<size_t>(std::strlen(pszCell), 3));
+    }
+    // An element comment under its name ("I03", "PI02", "T1A").
+    void Note(const std::string& strName, const std::string& strText) {
+        CElemNote& notes = *View().m_pElemNote;
+        const int nKind = CElemNote::ElemKindFromLetters(strName[0], strName[1]);
+        CElemNoteMap* pTable = notes.FindTable(nKind);
+        if (!pTable)
+            pTable = notes.AddTable(nKind);
+        pTable->SetNote(int(std::stoul(strName.substr(strName.size() - 2), nullptr, 16)) - 1, strText);
+    }
+
+    std::unique_ptr<ProgramData> m_pProgram;
+};
 
 // The usage string of a strip row with '*' under the numbers given, blanks elsewhere.
 std::string Marked(size_t nLength, std::vector<int> numbers) {
