@@ -15,6 +15,7 @@
 #include "core/two_value_dlg.h"
 #include "editor/print_layout.h"
 #include "link/view_timer_ids.h"
+#include "panel/lcd_menu_state.h"
 #include "panel/panel_extent.h"
 #include "platform/ui/res_library.h"
 #include "res/command_ids.h"
@@ -316,7 +317,8 @@ void CRH5LADDERView::OnPanelMode() {
     if (CMainFrame* pMain = FindMainFrame())
         pMain->GetDockManager().Update();
     LayoutPanel(0, 0, 0);
-    // TODO(front panel): DrawLcdHomeScreen joins here with the front-panel display.
+    // The panel comes back on its home screen, drawn afresh: a menu left open would show stale cells.
+    DrawLcdHomeScreen();
     StartLcdBlink();
     if (m_pCanvas)
         m_pCanvas->Refresh();
@@ -331,7 +333,7 @@ void CRH5LADDERView::OnLadderMode() {
     m_bPasswordPrompt = 0;
     KillViewTimer(TIMER_LCD_BLINK);
     KillViewTimer(TIMER_DEVICE_POLL);
-    if (m_nLcdPage == 1 || m_nLcdPage == 2)
+    if (ElementEditOpen(*this))
         OnPanelEsc();
     // The ladder mode polls at the idle pace, whatever pace the panel left behind.
     SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
@@ -339,7 +341,7 @@ void CRH5LADDERView::OnLadderMode() {
         m_pAnalogPanel->LoadFromView();
         m_pAnalogPanel->Show();
     }
-    m_nLcdLevel = 1;
+    m_nLcdLevel = LCD_LEVEL_HOME;
     ClearTextScreenState();
     m_nHomePage = 0;
     auto showSimPanels = [this] {

@@ -42,7 +42,6 @@ struct ViewRunFlags {
     float m_fSimClock5 = 0.0f;
     float m_fSimClock14 = 0.0f;
     wxRect m_rcClient;
-    int m_bCtrlDown = 0;
     int m_bShowUsageStrip = 1;
     int m_bShowCellCount = 1;
     int m_bShowExtra = 1;

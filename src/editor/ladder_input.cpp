@@ -19,16 +19,6 @@
 
 namespace {
 
-// Panel menu items on which the right button holds a key while no menu list is open, and the items
-// and pages on which it does so whatever the menu shows.
-constexpr int PANEL_HOLD_ITEMS[] = {1, 2, 8};
-struct PanelHoldPage {
-    int nItem;
-    int nPage;
-};
-constexpr PanelHoldPage PANEL_HOLD_PAGES[] = {{5, 0}, {3, 3}};
-constexpr PanelHoldPage PANEL_HOLD_ESC_FIRST = {1, 1};  // leaves its page before the hold toggles
-
 // The popup's items and what each needs besides a view that is neither monitoring nor simulating.
 enum class PopupNeed : uint8_t { Nothing, Selection, Clipboard };
 struct PopupItem {
@@ -331,16 +321,6 @@ bool ApplyKeyRule(CRH5LADDERView& view, const KeyRule& rule, bool bCtrl, int nCo
     return true;
 }
 
-// The panel arms its Ctrl key only on the inputs-and-clock home screen, with the cursor keys set
-// to act as the Z inputs, and while none of them is on.
-bool PanelCtrlArms(const CRH5LADDERView& view) {
-    // TODO(front panel): the home page (m_nHomePage, 0 = inputs with date and time) joins with the
-    // front-panel display; until then the home screen always shows page 0.
-    const bool bZOff = std::all_of(std::begin(view.m_elemState.m_z), std::end(view.m_elemState.m_z),
-                                   [](int32_t n) { return n == 0; });
-    return view.m_nLcdLevel == 1 && view.m_sysSet[SYSSET_Z_SET] == 1 && !view.m_bMonitoring && bZOff;
-}
-
 }  // namespace
 
 // ---- mouse in the ladder mode ------------------------------------------------------------------
@@ -462,21 +442,7 @@ std::unique_ptr<wxMenu> CRH5LADDERView::BuildGridPopup() const {
 // ---- front-panel mode --------------------------------------------------------------------------
 
 void CRH5LADDERView::OnPanelRButtonDown(int, wxPoint) {
-    const auto toggleHold = [this] { m_bKeyHold = m_bKeyHold ? 0 : 1; };
-    if (m_nLcdLevel == 1) {
-        toggleHold();
-    } else {
-        if (m_bScreenView == 0 &&
-            std::ranges::find(PANEL_HOLD_ITEMS, m_nLcdItem) != std::end(PANEL_HOLD_ITEMS)) {
-            if (m_nLcdItem == PANEL_HOLD_ESC_FIRST.nItem && m_nLcdPage == PANEL_HOLD_ESC_FIRST.nPage)
-                OnPanelEsc();
-            toggleHold();
-        }
-        // Tested after the ESC key has run, which may have changed the item.
-        for (const PanelHoldPage& hold : PANEL_HOLD_PAGES)
-            if (m_nLcdItem == hold.nItem && m_nLcdPage == hold.nPage)
-                toggleHold();
-    }
+    m_lcdPanel.OnHold();
     if (m_bKeyHold)
         ShowCursor(*this, res::IDCUR_KEY_HOLD);
 }
@@ -491,8 +457,8 @@ void CRH5LADDERView::OnPanelKeyDown(int nChar, int nRepCnt, int nFlags) {
         OnPanelNumpadKeyDown(nChar, nRepCnt, nFlags);
         return;
     }
-    if (nChar == WXK_CONTROL && PanelCtrlArms(*this))
-        m_bCtrlDown = 1;
+    if (nChar == WXK_CONTROL)
+        m_lcdPanel.OnCtrlDown();
 }
 
 // ---- keys in the ladder mode -------------------------------------------------------------------

@@ -182,6 +182,10 @@ int CCommProtocol::BuildWriteX(std::span<uint8_t> frame, int a, int b) {
     return Finish(frame, CMD_XW);
 }
 
+int CCommProtocol::BuildReadAnalogInput(std::span<uint8_t> frame, int nChannel) {
+    return BuildPlain(frame, CMD_AR, "AR", char(Digit(nChannel)));
+}
+
 int CCommProtocol::BuildReadE(std::span<uint8_t> frame) {
     return BuildPlain(frame, CMD_ER, "ER");
 }

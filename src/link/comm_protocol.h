@@ -63,6 +63,8 @@ public:
     static int BuildWriteSystemN(std::span<uint8_t> frame, int nMode, const int (&preset1)[5],
                                  const int (&preset2)[5], const int (&rtcRule)[5]);
     static int BuildReadX(std::span<uint8_t> frame);
+    // AR: one analog input channel's gain and offset; the channel 1..15 as one hex digit.
+    static int BuildReadAnalogInput(std::span<uint8_t> frame, int nChannel);
     static int BuildWriteX(std::span<uint8_t> frame, int a, int b);
     static int BuildReadE(std::span<uint8_t> frame);
 

@@ -32,6 +32,16 @@ void StoreSystemReply(std::span<const uint8_t> reply, std::span<int, SYSSET_COUN
         sysSet[SYSTEM_FRAME_SETTINGS[k]] = ReplyDigitAt(reply, SYSTEM_SETTINGS_AT + k);
 }
 
+void StoreSystemMReply(std::span<const uint8_t> reply, std::span<int, DEVICE_SETTINGS> deviceSet) {
+    constexpr int FIRST_DIGIT_AT = 8, PAIR_AT = 12, LAST_DIGIT_AT = 14;
+    if (reply.size() < size_t(ReplyLength(CMD_SRM)))
+        return;
+    for (int k = 0; k < 4; ++k)
+        deviceSet[size_t(k)] = ReplyDigitAt(reply, FIRST_DIGIT_AT + k);
+    deviceSet[4] = 10 * ReplyDigitAt(reply, PAIR_AT) + ReplyDigitAt(reply, PAIR_AT + 1);
+    deviceSet[5] = ReplyDigitAt(reply, LAST_DIGIT_AT);
+}
+
 void StoreXReply(std::span<const uint8_t> reply, std::span<int, SYSSET_COUNT> sysSet, int& nXSettings) {
     if (reply.size() < size_t(ReplyLength(CMD_XR)))
         return;

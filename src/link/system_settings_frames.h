@@ -41,3 +41,7 @@ void StoreSystemReply(std::span<const uint8_t> reply, std::span<int, SYSSET_COUN
 // keys (the flag digit / 2); the flag digit itself goes to nXSettings. A reply shorter than its shape
 // changes nothing.
 void StoreXReply(std::span<const uint8_t> reply, std::span<int, SYSSET_COUNT> sysSet, int& nXSettings);
+// Takes an "SRM" reply into the six device settings: four digits, a two-digit value and a digit. A
+// reply shorter than its shape changes nothing.
+constexpr int DEVICE_SETTINGS = 6;
+void StoreSystemMReply(std::span<const uint8_t> reply, std::span<int, DEVICE_SETTINGS> deviceSet);

@@ -178,13 +178,8 @@ void DecodeTextScreen(UploadReply r, int n, UploadImage& image) {
 }
 
 void DecodeAnalogInput(UploadReply r, int c, UploadImage& image) {
-    uint8_t* p = Record(image, BlockTable::A, c);
-    if (!p)
-        return;
-    p[1] = ReplyDigit(r, 7);
-    p[2] = ReplyBcd(r, 8, 9);
-    p[3] = AnalogOffsetSignByte(At(r, 10));
-    p[4] = ReplyBcd(r, 11, 12);
+    if (uint8_t* p = Record(image, BlockTable::A, c))
+        StoreAnalogInputReply(r, p);
 }
 
 // A P step value: a digit and two BCD bytes after a '0' flag, else the operand named.
@@ -394,10 +389,7 @@ void DecodeSystem(UploadReply r, int, UploadImage& image) {
 }
 
 void DecodeSystemM(UploadReply r, int, UploadImage& image) {
-    for (int k = 0; k < 4; ++k)
-        image.m_nDeviceSet[k] = ReplyDigit(r, 8 + k);
-    image.m_nDeviceSet[4] = 10 * ReplyDigit(r, 12) + ReplyDigit(r, 13);
-    image.m_nDeviceSet[5] = ReplyDigit(r, 14);
+    StoreSystemMReply(r, image.m_nDeviceSet);
 }
 
 void DecodeSummerTime(UploadReply r, int, UploadImage& image) {
@@ -626,6 +618,13 @@ constexpr UploadSection OLD_UPLOAD_SECTIONS[] = {
 };
 
 }  // namespace
+
+void StoreAnalogInputReply(UploadReply r, uint8_t* p) {
+    p[1] = ReplyDigit(r, 7);
+    p[2] = ReplyBcd(r, 8, 9);
+    p[3] = AnalogOffsetSignByte(At(r, 10));
+    p[4] = ReplyBcd(r, 11, 12);
+}
 
 uint8_t ReplyBcd(UploadReply reply, int nHigh, int nLow) {
     return uint8_t(16 * (At(reply, nHigh) + 13) + At(reply, nLow));

@@ -60,6 +60,10 @@ void ReplyUnsignedOperand(UploadReply reply, int nAt, uint8_t* pRef);
 // An output field at nAt into its kind and number bytes.
 void ReplyOutput(UploadReply reply, int nAt, uint8_t* pField);
 
+// An analog input channel's AR reply into its A record: the gain's hundreds, the rest of the gain,
+// the offset's sign byte and the offset.
+void StoreAnalogInputReply(UploadReply reply, uint8_t* pRecord);
+
 // ---- the sections ------------------------------------------------------------------------------
 
 // The decoder of one request's reply; nOrdinal is the request's 1-based number in its section.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/program_data.h"
-#include "panel/lcd_glyphs.h"
+#include "model/shared_codes.h"
 
 // The blocks the program's coils use, in the order of the lines; a block used twice stands twice.
 struct UsedBlocks {

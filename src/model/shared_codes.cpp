@@ -3,6 +3,8 @@
 #include "model/shared_codes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -207,6 +209,22 @@ char HexDigit(uint8_t byValue) {
 
 char HexDigitChar(int nValue) {
     return static_cast<char>(nValue >= 0 && nValue <= 9 ? '0' + nValue : nValue + 55);
+}
+
+std::string FormatFixed(double fValue, int nWholeDigits, int nDecimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%f", std::fabs(fValue) + 0.001);
+    std::string s(buf);
+    const size_t nPoint = s.find('.');
+    std::string strWhole = s.substr(0, nPoint);
+    std::string strFraction = nPoint == std::string::npos ? "" : s.substr(nPoint + 1);
+    if (int(strWhole.size()) < nWholeDigits)
+        strWhole.insert(0, size_t(nWholeDigits - int(strWhole.size())), '0');
+    strFraction.resize(size_t(std::max(nDecimals, 0)), '0');
+    std::string strOut = (fValue < 0 ? "-" : "") + strWhole;
+    if (nDecimals > 0)
+        strOut += "." + strFraction;
+    return strOut;
 }
 
 std::string BlockTypeText(int nKind) {

@@ -1,5 +1,6 @@
 // Application core: the operand codes of block parameters and the converters between characters, hex
-// digits, packed BCD, operand names and the device's operand codes, shared by every subsystem.
+// digits, packed BCD, fixed-point texts, operand names and the device's operand codes, shared by every
+// subsystem.
 //
 // Free functions behind members of CRH5LADDERView. The view forwards to them (qualify the call with
 // "::", the names are the same); all but the last take no view state:
@@ -103,6 +104,9 @@ char HexDigitChar(int nValue);
 inline int BcdToInt(uint8_t byBcd) {
     return (byBcd >> 4) * 10 + (byBcd & 0x0F);
 }
+// "%f" of the absolute value plus 0.001, its whole part zero-padded to nWholeDigits, its fraction cut
+// (not rounded) or zero-padded to nDecimals, with "-" in front of a negative value.
+std::string FormatFixed(double fValue, int nWholeDigits, int nDecimals);
 
 // The two-character text of a reference kind 2..13 (" V", " A", " T", " C", "AT" .. "AR"); any other
 // code gives two blanks.

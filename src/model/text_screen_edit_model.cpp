@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "panel/lcd_glyphs.h"
+
 namespace {
 
 constexpr int COLS = 16;

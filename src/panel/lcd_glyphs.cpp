@@ -6,9 +6,6 @@
 namespace {
 
 constexpr LcdGlyph LCD_GLYPH_OFFSET = 247;  // digits and letters: the character code + 247
-constexpr LcdGlyph LCD_GLYPH_DOT = 293;
-constexpr LcdGlyph LCD_GLYPH_MINUS = 292;
-constexpr LcdGlyph LCD_GLYPH_WIRE = 942;  // the ladder listing's wire reads back as '-'
 constexpr float NEW_SET_FIRMWARE_ABOVE = 3.099f;
 constexpr int NEW_SET_HEADER_VERSION = 28;
 constexpr int TURKISH_CODE_PAGE = 1;

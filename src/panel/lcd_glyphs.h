@@ -8,10 +8,20 @@
 using LcdGlyph = int;
 
 constexpr LcdGlyph LCD_GLYPH_BLANK = 279;
+constexpr LcdGlyph LCD_GLYPH_PASSWORD_SET = 289;   // the PASSWORD page's cursor cell while a password is set
+constexpr LcdGlyph LCD_GLYPH_MINUS = 292;          // '-', also the energised wire of the listing
+constexpr LcdGlyph LCD_GLYPH_DOT = 293;            // '.'
+constexpr LcdGlyph LCD_GLYPH_PASSWORD_NONE = 295;  // and while none is
+constexpr LcdGlyph LCD_GLYPH_PAGE_1 = 296;         // the PI and AR pages' sub-page digit
+constexpr LcdGlyph LCD_GLYPH_PAGE_2 = 297;
+constexpr LcdGlyph LCD_GLYPH_DIGIT_LAST = 304;  // the glyphs above it are no digits
 constexpr LcdGlyph LCD_GLYPH_COLON = 305;
 constexpr LcdGlyph LCD_GLYPH_ARROW = 309;   // the main list's arrow
 constexpr LcdGlyph LCD_GLYPH_R = 329;       // "R", the mark of the clock page in cell 0
+constexpr LcdGlyph LCD_GLYPH_LOCK = 498;    // beside the PASSWORD word of the lock notice
 constexpr LcdGlyph LCD_GLYPH_CURSOR = 506;  // the block cursor
+constexpr LcdGlyph LCD_GLYPH_WIRE = 942;    // the listing's plain wire
+constexpr LcdGlyph LCD_GLYPH_DEGREE = 970;
 // The first cell of a two-cell 16x16 glyph; the second cell holds the glyph's number.
 constexpr LcdGlyph LCD_GLYPH_PAIR_BUILTIN = 1216;
 constexpr LcdGlyph LCD_GLYPH_PAIR_USER = 1210;

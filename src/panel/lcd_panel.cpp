@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "link/view_timer_ids.h"
+#include "panel/lcd_menu_state.h"
 
 namespace {
 
@@ -24,88 +25,66 @@ int WindowOf(int nTopLine) {
 
 }  // namespace
 
-void CLcdPanel::SetCell(int nCell, LcdGlyph nGlyph) {
-    if (nCell >= 0 && nCell < LCD_CELLS)
-        m_state.m_lcd[nCell] = nGlyph;
-}
+using namespace panel;
 
-void CLcdPanel::ReloadCursorGlyph() {
-    if (m_state.m_nLcdCursor >= 0 && m_state.m_nLcdCursor < LCD_CELLS)
-        m_state.m_nLcdCursorGlyph = m_state.m_lcd[m_state.m_nLcdCursor];
-}
-
-void CLcdPanel::RestoreCursorGlyph() {
-    SetCell(m_state.m_nLcdCursor, m_state.m_nLcdCursorGlyph);
-}
-
-// The RTC SET item is item 10 of the STOP list and item 7 of the RUN list; the LANGUAGE list is item
-// 13 and item 9.
 void CLcdPanel::RefreshLiveWindow(int& nWindow) {
-    LcdPanelState& s = m_state;
+    LcdPanelState& s = m_ctx.m_state;
     const bool bPhase1 = s.m_bLcdBlink != 0;
-    if (s.m_nLcdLevel == 1) {
+    if (AtHome(s)) {
         if (s.m_bLcdPasswordEntry)
             return;
         if (!s.m_bScreenView && s.m_nActiveScreens == 0) {
-            DrawLcdHomeScreen();
+            panel::DrawLcdHomeScreen(m_ctx);
             if (s.m_nHomePage == 0 && !s.m_bPasswordPrompt)
                 s.m_lcd[HOME_COLON_CELL] = bPhase1 ? LCD_GLYPH_COLON : LCD_GLYPH_BLANK;
         }
         if (s.m_bScreenFieldSel && !s.m_bScreenFieldEdit)
-            SetCell(s.m_nLcdCursor, bPhase1 ? LCD_GLYPH_CURSOR : s.m_nLcdCursorGlyph);
+            panel::SetCell(m_ctx, s.m_nLcdCursor, bPhase1 ? LCD_GLYPH_CURSOR : s.m_nLcdCursorGlyph);
         return;
     }
-    if (s.m_nLcdLevel != 2)
+    if (!InMenu(s))
         return;
-    const int nItem = s.m_nLcdItem;
-    if (nItem == 0 || nItem == 1) {
+    const MenuItem item = ItemOf(s);
+    if (item == MenuItem::MainList || item == MenuItem::Ladder) {
         nWindow = WindowOf(s.m_nLcdTopLine);
-    } else if (nItem == 5) {
+    } else if (item == MenuItem::DataRegister) {
         nWindow = WindowOf(s.m_nRegisterTopLine);
-        DrawLcdDataRegValues();
-    } else if (nItem == 13 || (nItem == 9 && s.m_bLcdRun)) {
+        panel::DrawLcdDataRegValues(m_ctx);
+    } else if (item == MenuItem::Language) {
         nWindow = WindowOf(s.m_nLanguageTopLine);
-    } else if (nItem == (s.m_bLcdRun ? 7 : 10)) {
+    } else if (item == MenuItem::RtcSet) {
         // Only the clock page runs; its summer-time page stays as it was drawn.
         if (s.m_lcd[0] != LCD_GLYPH_R)
             return;
-        if (s.m_nLcdPage == 10) {
+        if (EnteringValues(s)) {
             s.m_lcd[RTC_COLON_CELL] = LCD_GLYPH_COLON;
             return;
         }
-        DrawLcdRtcSetPage();
-        ReloadCursorGlyph();
+        panel::DrawLcdRtcSetPage(m_ctx);
+        panel::ReloadCursorGlyph(m_ctx);
         s.m_lcd[RTC_COLON_CELL] = bPhase1 ? LCD_GLYPH_COLON : LCD_GLYPH_BLANK;
-        SetCell(s.m_nLcdCursor, bPhase1 ? LCD_GLYPH_CURSOR : s.m_nLcdCursorGlyph);
+        panel::SetCell(m_ctx, s.m_nLcdCursor, bPhase1 ? LCD_GLYPH_CURSOR : s.m_nLcdCursorGlyph);
     }
 }
 
 void CLcdPanel::MarkCursor(int nWindow, LcdPaintPlan& plan) {
-    LcdPanelState& s = m_state;
+    LcdPanelState& s = m_ctx.m_state;
     const bool bPhase1 = s.m_bLcdBlink != 0;
     // A cursor below the layout's seven rows gets no underline.
     const int nCell = s.m_nLcdCursor - nWindow;
     const int nUnderline = nCell >= 0 && nCell < LCD_LAYOUT_CELLS ? nCell : -1;
-    if (s.m_nLcdLevel == 2 || s.m_bLcdPasswordEntry) {
+    if (InMenu(s) || s.m_bLcdPasswordEntry) {
         if (s.m_bLcdMessage)
             return;
         if (!bPhase1) {
-            RestoreCursorGlyph();
+            panel::RestoreCursorGlyph(m_ctx);
             return;
         }
-        switch (s.m_nLcdPage) {
-            case 0:
-            case 3: {
-                const bool bKeepGlyph = s.m_nLcdItem == 8 ||
-                                        (s.m_nLcdItem == 5 && (m_hooks.Simulating() || m_hooks.Monitoring()));
-                SetCell(s.m_nLcdCursor, bKeepGlyph ? s.m_nLcdCursorGlyph : LCD_GLYPH_CURSOR);
-                break;
-            }
-            case 88:
-            case 89:
-                break;
-            default:
-                plan.nUnderlineCell = nUnderline;
+        if (s.m_nLcdPage == LCD_PAGE_IDLE || OnBlockPage(s)) {
+            const bool bKeepGlyph = CursorCellStaysPlain(s, panel::Live(m_ctx));
+            panel::SetCell(m_ctx, s.m_nLcdCursor, bKeepGlyph ? s.m_nLcdCursorGlyph : LCD_GLYPH_CURSOR);
+        } else if (s.m_nLcdPage != LCD_PAGE_DELETE_LINE && s.m_nLcdPage != LCD_PAGE_CLEAR_BLOCK) {
+            plan.nUnderlineCell = nUnderline;
         }
         return;
     }
@@ -113,15 +92,15 @@ void CLcdPanel::MarkCursor(int nWindow, LcdPaintPlan& plan) {
         if (bPhase1)
             plan.nUnderlineCell = nUnderline;
         else
-            RestoreCursorGlyph();
+            panel::RestoreCursorGlyph(m_ctx);
     }
     if (s.m_bPasswordPrompt) {
         if (!bPhase1)
-            RestoreCursorGlyph();
-        else if (s.m_nLcdPage == 10)
+            panel::RestoreCursorGlyph(m_ctx);
+        else if (EnteringValues(s))
             plan.nUnderlineCell = nUnderline;
         else
-            SetCell(s.m_nLcdCursor, LCD_GLYPH_CURSOR);
+            panel::SetCell(m_ctx, s.m_nLcdCursor, LCD_GLYPH_CURSOR);
     }
 }
 
@@ -133,126 +112,153 @@ LcdPaintPlan CLcdPanel::PrepareLcdPaint() {
 }
 
 bool CLcdPanel::OnLcdTimer(int nId) {
-    LcdPanelState& s = m_state;
+    LcdPanelState& s = m_ctx.m_state;
     switch (nId) {
         case TIMER_LCD_BLINK:
             s.m_bLcdBlink = !s.m_bLcdBlink;
-            m_hooks.RequestRepaint(true);
+            m_ctx.m_hooks.RequestRepaint(true);
             return true;
         case TIMER_LCD_TEXT_SCREEN:
-            m_hooks.KillViewTimer(nId);
+            m_ctx.m_hooks.KillViewTimer(nId);
             s.m_bScreenView = 1;
-            StepTextMessage(1, 1);
-            m_hooks.SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
-            s.m_nLcdPage = 0;
-            m_hooks.RequestRepaint(false);
+            panel::StepTextMessage(m_ctx, 1, 1);
+            m_ctx.m_hooks.SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
+            s.m_nLcdPage = LCD_PAGE_IDLE;
+            m_ctx.m_hooks.RequestRepaint(false);
             return true;
         case TIMER_LCD_NOTICE:
             if (++s.m_nNoticeTicks < 1)
                 return true;
-            m_hooks.KillViewTimer(nId);
-            s.m_nLcdPage = 0;
+            m_ctx.m_hooks.KillViewTimer(nId);
+            s.m_nLcdPage = LCD_PAGE_IDLE;
             s.m_bLcdMessage = 0;
             s.m_nNoticeTicks = 0;
-            DrawLcdMainMenu();
+            panel::DrawLcdMainMenu(m_ctx);
             return true;
         case TIMER_LCD_RESTORE:
-            m_hooks.KillViewTimer(nId);
-            RestoreCursorGlyph();
-            std::copy(std::begin(s.m_lcdCopy), std::end(s.m_lcdCopy), std::begin(s.m_lcd));
-            s.m_nLcdPage = 0;
+            m_ctx.m_hooks.KillViewTimer(nId);
+            panel::RestoreListingBackup(m_ctx);
+            s.m_nLcdPage = LCD_PAGE_IDLE;
             s.m_nLcdCursor = 0;
             s.m_nLcdCursorGlyph = s.m_lcd[0];
-            m_hooks.RequestRepaint(false);
+            m_ctx.m_hooks.RequestRepaint(false);
             return true;
         case TIMER_LCD_REOPEN_LADDER: {
-            m_hooks.KillViewTimer(nId);
-            OpenLcdLadder(2);
+            m_ctx.m_hooks.KillViewTimer(nId);
+            panel::OpenLcdLadder(m_ctx, 2);
             const int nFirst = s.m_nLcdCursor / 4 * 4;
             for (int i = 0; i < 4; ++i)
-                SetCell(nFirst + i, s.m_lcdEdit[3 + i]);
-            ReloadCursorGlyph();
-            m_hooks.RequestRepaint(false);
+                panel::SetCell(m_ctx, nFirst + i, s.m_lcdEdit[LCD_EDIT_GROUP_GLYPHS + i]);
+            panel::ReloadCursorGlyph(m_ctx);
+            m_ctx.m_hooks.RequestRepaint(false);
             return true;
         }
         case TIMER_LCD_RESTORE_BLINK:
-            m_hooks.KillViewTimer(nId);
+            m_ctx.m_hooks.KillViewTimer(nId);
             s.m_bLineStatusShown = 0;
             std::copy(std::begin(s.m_lcdCopy), std::end(s.m_lcdCopy), std::begin(s.m_lcd));
-            ReloadCursorGlyph();
-            m_hooks.KillViewTimer(TIMER_LCD_BLINK);
+            panel::ReloadCursorGlyph(m_ctx);
+            m_ctx.m_hooks.KillViewTimer(TIMER_LCD_BLINK);
             s.m_bLcdBlink = 0;
-            m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_BLINK_MS);
-            m_hooks.RequestRepaint(false);
+            m_ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_BLINK_MS);
+            m_ctx.m_hooks.RequestRepaint(false);
             return true;
         default:
             return false;
     }
 }
 
+// The RUN list replaces the STOP list at once: an open item other than the listing and the block pages
+// goes back to the main list.
 void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
-    LcdPanelState& s = m_state;
+    LcdPanelState& s = m_ctx.m_state;
     s.m_bLcdRun = bRunning;
-    if (s.m_nLcdLevel == 2) {
+    if (InMenu(s)) {
         auto resetMenu = [&] {
-            DrawLcdMainMenu();
+            panel::DrawLcdMainMenu(m_ctx);
             s.m_nLcdTopLine = 0;
             s.m_nLcdCursor = 0;
             s.m_nLcdCursorGlyph = LCD_GLYPH_ARROW;
         };
-        if (s.m_nLcdItem != 1 && s.m_nLcdItem != 2) {
+        const MenuItem item = ItemOf(s);
+        if (item != MenuItem::Ladder && item != MenuItem::FunBlock) {
             s.m_nLcdItem = 0;
-            if (s.m_nLcdPage == 10)
-                s.m_nLcdPage = 0;
+            if (EnteringValues(s))
+                s.m_nLcdPage = LCD_PAGE_IDLE;
             resetMenu();
-            m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_RUN_BLINK_MS);
-        } else if (s.m_nLcdPage == -1) {
+            m_ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_RUN_BLINK_MS);
+        } else if (s.m_nLcdPage == LCD_PAGE_HOME_ENTERED) {
             resetMenu();
-        } else if (s.m_nLcdPage == 3) {
-            DrawLcdBlockPage(' ', ' ', 0);
+        } else if (OnBlockPage(s)) {
+            panel::DrawLcdBlockPage(m_ctx, ' ', ' ', 0);
         }
     }
     if (bRunning) {
+        if (bPanelMode && ElementEditOpen(s))
+            panel::OnPanelEsc(m_ctx);
+        // The run starts from a settled panel: no text screen or field stays selected, and no page but
+        // a block page, which was drawn again for the run, stays open.
+        s.m_bScreenView = s.m_bScreenFieldSel = s.m_bScreenFieldEdit = 0;
+        s.m_bScreenStepped = 0;
+        if (!OnBlockPage(s))
+            s.m_nLcdPage = LCD_PAGE_IDLE;
         if (!bPanelMode)
             return;
-        if (s.m_nLcdPage == 1 || s.m_nLcdPage == 2)
-            OnPanelEsc();
-        RestoreCursorGlyph();
-        if (s.m_nLcdLevel == 1 && !s.m_bLcdMessage)
-            DrawLcdHomeScreen();
+        panel::RestoreCursorGlyph(m_ctx);
+        if (AtHome(s) && !s.m_bLcdMessage)
+            panel::DrawLcdHomeScreen(m_ctx);
         return;
     }
-    s.m_nLcdPage = 0;
+    s.m_nLcdPage = LCD_PAGE_IDLE;
     s.ClearTextScreenState();
-    if (s.m_nLcdLevel == 1 && !s.m_bPasswordPrompt)
-        DrawLcdHomeScreen();
-    if (bPanelMode && s.m_nLcdItem == 1 && s.m_nLcdLevel == 2)
-        ShowEnergisedLines();
+    if (AtHome(s) && !s.m_bPasswordPrompt)
+        panel::DrawLcdHomeScreen(m_ctx);
+    if (bPanelMode && LadderItemOpen(s))
+        panel::ShowEnergisedLines(m_ctx);
     if (s.m_nLcdCursor >= 0 && s.m_nLcdCursor < LCD_CELLS) {
         const LcdGlyph glyph = s.m_lcd[s.m_nLcdCursor];
-        if (glyph != LCD_GLYPH_CURSOR && s.m_nLcdItem != 0 && s.m_nLcdLevel != 2)
+        if (glyph != LCD_GLYPH_CURSOR && ItemOf(s) != MenuItem::MainList && !InMenu(s))
             s.m_nLcdCursorGlyph = glyph;
     }
 }
 
+void CLcdPanel::OnMonitoringStarted(bool bPanelMode) {
+    LcdPanelState& s = m_ctx.m_state;
+    s.m_nLcdPage = LCD_PAGE_IDLE;
+    if (!bPanelMode)
+        return;
+    panel::DrawLcdMainMenu(m_ctx);
+    s.m_nLcdTopLine = 0;
+    s.m_nLcdItem = 0;
+    s.m_nLcdCursor = 0;
+    s.m_nLcdCursorGlyph = LCD_GLYPH_ARROW;
+    m_ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_RUN_BLINK_MS);
+}
+
+// The keys by their codes, in the order of PanelKey.
+constexpr void (*KEY_HANDLERS[])(PanelContext&) = {OnPanelDel, OnPanelSel,  OnPanelEsc,  OnPanelOk,
+                                                   OnPanelUp,  OnPanelDown, OnPanelLeft, OnPanelRight};
+static_assert(std::size(KEY_HANDLERS) == size_t(PanelKey::Right) + 1);
+
 void CLcdPanel::OnKey(PanelKey key) {
-    if (key == PanelKey::Esc)
-        OnPanelEsc();
-    else if (key == PanelKey::Del)
-        OnPanelDel();
-    else if (key == PanelKey::Ok)
-        OnPanelOk();
-    else
-        m_hooks.RequestRepaint(false);
+    KEY_HANDLERS[size_t(key)](m_ctx);
 }
 
 void CLcdPanel::OnKeyRelease(PanelKey key) {
-    if (!m_state.m_bLcdMessage) {
+    LcdPanelState& s = m_ctx.m_state;
+    if (!s.m_bLcdMessage) {
         OnKey(key);
         return;
     }
-    m_hooks.KillViewTimer(TIMER_LCD_NOTICE);
-    m_state.m_nNoticeTicks = 0;
-    m_state.m_bLcdMessage = 0;
-    DrawLcdMainMenu();
+    m_ctx.m_hooks.KillViewTimer(TIMER_LCD_NOTICE);
+    s.m_nNoticeTicks = 0;
+    s.m_bLcdMessage = 0;
+    panel::DrawLcdMainMenu(m_ctx);
+}
+
+bool CLcdPanel::OnMouseRelease(int nKey) {
+    panel::BeginKeyRelease(m_ctx);
+    if (nKey >= 0 && nKey <= int(PanelKey::Right))
+        OnKeyRelease(PanelKey(nKey));
+    return panel::EndKeyRelease(m_ctx, nKey);
 }

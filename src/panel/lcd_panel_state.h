@@ -56,6 +56,7 @@ struct LcdPanelState {
     int m_bLcdPagedBlock = 0;
     int m_bLineStatusShown = 0;  // the line-status overlay is on and its restore timer pending
     int m_bKeyHold = 0;
+    int m_bCtrlDown = 0;          // Ctrl went down with the keypad inputs off: releases leave them on
     int m_rtcEdit[5] = {};        // the clock being entered: weekday, hour, minute, month, day
     int m_bHomeAnalogScaled = 0;  // home page 11 shows A05..A08 as currents (x 4, mA)
 

@@ -2,8 +2,6 @@
 #include "panel/panel_geometry.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -193,20 +191,4 @@ int HitTestPanelKey(const PanelGeometry& geometry, int x, int y) {
         if (InsidePolygon(geometry.keyPolygons[size_t(k)], x, y))
             return k;
     return -1;
-}
-
-std::string FormatFixed(double fValue, int nWholeDigits, int nDecimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%f", std::fabs(fValue) + 0.001);
-    std::string s(buf);
-    const size_t nPoint = s.find('.');
-    std::string strWhole = s.substr(0, nPoint);
-    std::string strFraction = nPoint == std::string::npos ? "" : s.substr(nPoint + 1);
-    if (int(strWhole.size()) < nWholeDigits)
-        strWhole.insert(0, size_t(nWholeDigits - int(strWhole.size())), '0');
-    strFraction.resize(size_t(std::max(nDecimals, 0)), '0');
-    std::string strOut = (fValue < 0 ? "-" : "") + strWhole;
-    if (nDecimals > 0)
-        strOut += "." + strFraction;
-    return strOut;
 }

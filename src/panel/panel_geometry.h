@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "model/element_kinds.h"
-#include "panel/lcd_panel.h"
+#include "panel/lcd_cell_geometry.h"
+#include "panel/panel_key.h"
 
 struct PanelPoint {
     int x, y;
@@ -54,7 +55,3 @@ unsigned PanelPictureId(int nModelCode, bool bRunning);
 
 // The key whose polygon holds the point (the winding rule), tried in PanelKey order; -1 for none.
 int HitTestPanelKey(const PanelGeometry& geometry, int x, int y);
-
-// "%f" of the absolute value plus 0.001, its whole part zero-padded to nWholeDigits, its fraction cut
-// (not rounded) or zero-padded to nDecimals, with "-" in front of a negative value.
-std::string FormatFixed(double fValue, int nWholeDigits, int nDecimals);

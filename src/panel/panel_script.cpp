@@ -37,6 +37,20 @@ std::string Utf8At(std::string_view s, int n) {
     return std::string(s.substr(i, i < s.size() ? Utf8CharLength(static_cast<unsigned char>(s[i])) : 0));
 }
 
+// The home pages show an element that is on as its digit or letter 55 glyphs lower; the text names
+// that on form apart, circled, so a script sees which elements are on.
+constexpr LcdGlyph ON_DIGIT_FIRST = 240, ON_DIGIT_LAST = 249, ON_LETTER_FIRST = 257, ON_LETTER_LAST = 262;
+constexpr const char* ON_DIGITS = "⓪①②③④⑤⑥⑦⑧⑨";
+constexpr const char* ON_LETTERS = "ⒶⒷⒸⒹⒺⒻ";
+
+std::string OnFormText(LcdGlyph g) {
+    if (g >= ON_DIGIT_FIRST && g <= ON_DIGIT_LAST)
+        return Utf8At(ON_DIGITS, g - ON_DIGIT_FIRST);
+    if (g >= ON_LETTER_FIRST && g <= ON_LETTER_LAST)
+        return Utf8At(ON_LETTERS, g - ON_LETTER_FIRST);
+    return {};
+}
+
 // The row of a window cell, rows above the window negative.
 int WindowRow(int nCell) {
     return nCell >= 0 ? nCell / LCD_LINE_CELLS : (nCell - (LCD_LINE_CELLS - 1)) / LCD_LINE_CELLS;
@@ -134,7 +148,10 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
             std::ranges::find_if(KEY_NAMES, [&](const KeyName& k) { return strKey == k.pszName; });
         if (p == std::end(KEY_NAMES) || (in >> strRest))
             return refuse("key needs one of ESC OK UP DOWN LEFT RIGHT SEL DEL");
-        m_panel.OnKey(p->key);
+        // A key is pressed and released as a click on its picture, so its keypad input and SEL's
+        // press at home act as they do in the window.
+        m_panel.OnKeyPress(int(p->key), true);
+        m_panel.OnMouseRelease(int(p->key));
         for (const unsigned nId : m_messages)
             strOutput += "message " + std::to_string(nId) + "\n";
         m_messages.clear();
@@ -142,7 +159,7 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         // The long-press mode, toggled as the right button toggles it.
         if (in >> strRest)
             return refuse("hold takes no words");
-        m_state.m_bKeyHold = m_state.m_bKeyHold ? 0 : 1;
+        m_panel.OnHold();
     } else if (strCommand == "run" || strCommand == "stop") {
         if (in >> strRest)
             return refuse(strCommand + " takes no words");
@@ -200,8 +217,10 @@ void CPanelMachine::Click(int x, int y) {
     const int nModel = program.m_byModelCode;  // the picture is the one of the file's model
     const PanelGeometry g =
         LayoutPanel(nModel, m_bRunning, CLICK_SCREEN_WIDTH, CLICK_PANEL_CX, CLICK_PANEL_CY);
-    if (const int nKey = HitTestPanelKey(g, x, y); nKey >= 0)
-        m_panel.OnKeyRelease(PanelKey(nKey));
+    const int nKey = HitTestPanelKey(g, x, y);
+    m_panel.OnKeyPress(nKey, true);
+    if (!m_panel.OnMouseRelease(nKey))
+        return;
     const PanelControls controls{m_sim.m_elemState, m_sim.m_fAnalogIn, m_nKnobStep, program.m_runState};
     if (ReleasePanelControls(g, x, y, nModel, program.m_sysSet[SYSSET_IO_NUMBER], controls))
         m_bModified = true;
@@ -234,6 +253,8 @@ bool CPanelMachine::ShowText(std::string& strText, std::string& strError) {
                 if (c + 1 < LCD_LINE_CELLS)
                     strOut += ' ';
                 ++c;
+            } else if (const std::string strOn = OnFormText(g); !strOn.empty()) {
+                strOut += strOn;
             } else if (const LcdGlyphEntry* pEntry = FindLcdGlyph(g)) {
                 strOut += pEntry->strText;
             } else {

@@ -29,9 +29,9 @@ public:
     bool ShowText(std::string& strText, std::string& strError);
 
     // A left press and release at (x, y) of the panel as a 1024-pixel screen lays it out for the
-    // program's model and run state: a key under the point is released as the mouse releases it,
-    // and the switches and knobs take the click as the picture's do. A click holds no arrow down
-    // across a scan, so the Z inputs are left alone.
+    // program's model and run state: a key under the point is pressed and released as the mouse does
+    // it, and the switches and knobs take the click as the picture's do. A click holds no arrow down
+    // across a scan, so an arrow's keypad input is on only while Ctrl holds it.
     void Click(int x, int y);
 
     // The hooks.
@@ -39,6 +39,7 @@ public:
     bool Monitoring() override { return false; }
     void SetViewTimer(int nId, int nPeriodMs) override;
     void KillViewTimer(int nId) override { m_timers.erase(nId); }
+    bool IsViewTimerSet(int nId) override { return IsTimerSet(nId); }
     void RequestRepaint(bool) override {}
     void SetModified() override { m_bModified = true; }
     void SaveUndoState() override { ++m_nUndoSteps; }

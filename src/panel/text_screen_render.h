@@ -15,7 +15,6 @@
 // Glyphs of the fields that CharToGlyph does not give.
 constexpr LcdGlyph LCD_GLYPH_HASH = 282;  // a value that does not exist now
 constexpr LcdGlyph LCD_GLYPH_EQUALS = 308;
-constexpr LcdGlyph LCD_GLYPH_DEGREE = 970;
 constexpr LcdGlyph LCD_GLYPH_MARK_ON = 496;  // the mode-8 counter's switch-on threshold
 constexpr LcdGlyph LCD_GLYPH_MARK_OFF = 497;
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "panel/lcd_glyphs.h"
+
 using namespace std::string_literals;
 
 namespace {

@@ -197,19 +197,4 @@ TEST(PanelGeometryTest, SwitchesLampsAndKnobsAreLaidOutOnlyWhileRunning) {
               (PanelRect{small.origin.x + 190 + 228 + 69, small.origin.y + 404, 16, 30}));
 }
 
-TEST(PanelGeometryTest, FormatFixedPadsTheWholePartAndCutsTheFraction) {
-    struct Case {
-        double f;
-        int nWhole, nDecimals;
-        const char* pszText;
-    };
-    const Case cases[] = {
-        {0.05, 1, 2, "0.05"},     {9.95, 1, 2, "9.95"},    {9.999, 1, 2, "10.00"},
-        {2.5, 3, 1, "002.5"},     {1.2345, 1, 3, "1.235"}, {-3.5, 2, 2, "-03.50"},
-        {-0.0004, 1, 2, "-0.00"}, {7.0, 1, 0, "7"},        {12.3, 1, 8, "12.30100000"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatFixed(c.f, c.nWhole, c.nDecimals), c.pszText) << c.f;
-}
-
 }  // namespace

@@ -200,7 +200,8 @@ TEST_F(ToolCommandLine, ThePanelRunnerShowsTheHomePageOfTheRunningProgram) {
     Write("s.txt", "clock 2026-03-02T08:05:00\nrun\nset I01 1\nscan\nshow\n");
     const ToolRun run = Tool(PANEL, "a.prg s.txt");
     EXPECT_EQ(run.nExit, 0) << run.strOut;
-    EXPECT_NE(run.strOut.find("|I.123456789ABC  |\n"), std::string::npos) << run.strOut;
+    // I01 is on: its digit shows in its on form, apart from the plain digits of the inputs that are off.
+    EXPECT_NE(run.strOut.find("|I.①23456789ABC  |\n"), std::string::npos) << run.strOut;
     EXPECT_NE(run.strOut.find("|RUN  Mon. 08:05 |\n"), std::string::npos) << run.strOut;
 }
 

@@ -10,6 +10,7 @@
 #include "link/ui/comm_port_dlg.h"
 #include "link/ui/station_search_dlg.h"
 #include "link/view_timer_ids.h"
+#include "panel/lcd_menu_state.h"
 #include "platform/res_archive.h"
 #include "res/string_ids.h"
 
@@ -69,8 +70,11 @@ public:
                 m_view.m_pCanvas->Refresh();
             return;
         }
-        // TODO(front panel): in the front-panel display, unless item 1 or a menu is up
-        // (m_nLcdItem 1, m_lcdMenu[0] or [3] set), DrawLcdHomeScreen joins here with the display.
+        if (m_view.m_nDisplayMode == 1 && HomeRedrawnOnConnect(m_view)) {
+            m_view.DrawLcdHomeScreen();
+            if (m_view.m_pCanvas)
+                m_view.m_pCanvas->Refresh();
+        }
     }
 
 private:
@@ -93,7 +97,7 @@ void CRH5LADDERView::OnConnect() {
             return;
         OnSimulation();
     }
-    if (m_nDisplayMode != 0 && (m_nLcdPage == 1 || m_nLcdPage == 2))
+    if (m_nDisplayMode != 0 && ElementEditOpen(*this))
         OnPanelEsc();
 
     CCommPortDlg dlgPort;
@@ -107,7 +111,7 @@ void CRH5LADDERView::OnConnect() {
     if (RunConnect(choice, host) != ConnectResult::ModelAdopted)
         return;
 
-    if (m_nDisplayMode != 0 && (m_nLcdPage == 1 || m_nLcdPage == 2))
+    if (m_nDisplayMode != 0 && ElementEditOpen(*this))
         OnPanelEsc();
     BecomeLinkView();
     RunReconnect(host);

@@ -13,6 +13,7 @@
 #include "link/firmware_version.h"
 #include "link/ui/lcd_language_dlg.h"
 #include "link/ui/system_set_dlg.h"
+#include "panel/lcd_menu_state.h"
 #include "res/command_ids.h"
 
 namespace {
@@ -155,7 +156,7 @@ void CRH5LADDERView::OnSetStationNo() {
     if (nResult != wxID_OK)
         return;
     g_nStationNo = dlg.m_nNewStation;
-    if (m_nLcdLevel == 2 && m_nLcdItem == 7) {
+    if (ShowsSetPage(*this)) {
         m_lcdPanel.RestoreCursorGlyph();
         m_lcdPanel.DrawLcdSetValues();
         m_lcdPanel.ReloadCursorGlyph();

@@ -13,6 +13,7 @@
 #include "link/my_thread.h"
 #include "link/ui/device_password_dlg.h"
 #include "model/element_kinds.h"
+#include "panel/lcd_menu_state.h"
 #include "platform/res_archive.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -180,6 +181,7 @@ void CRH5LADDERView::OnStopDevice() {
 
 void CRH5LADDERView::StartMonitoring() {
     m_lcdPanel.OnRunStateChanged(true, m_nDisplayMode == 1);
+    m_lcdPanel.OnMonitoringStarted(m_nDisplayMode == 1);
     ResetRunCells(*this, m_runState);
     m_bMonitoring = 1;
     if (m_bReopenPanel[4])
@@ -203,7 +205,7 @@ void CRH5LADDERView::StartMonitoring() {
 
 void CRH5LADDERView::StopMonitoring(bool bEndOnly) {
     m_bMonitoring = 0;
-    m_nLcdPage = 0;
+    m_nLcdPage = LCD_PAGE_IDLE;
     // Switched off, the poll goes back to the idle status read; ended, it keeps its period.
     if (!bEndOnly)
         SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
@@ -219,7 +221,7 @@ void CRH5LADDERView::StopMonitoring(bool bEndOnly) {
     ClearMonitorState(m_runState, m_elemState, m_fAnalogIn, m_fAnalogOut, bEndOnly);
     ResetRunCells(*this, m_runState);
     m_lcdPanel.OnRunStateChanged(false, m_nDisplayMode == 1);
-    if (m_nDisplayMode == 1 && m_nLcdItem == 1 && m_nLcdLevel == 2)
+    if (m_nDisplayMode == 1 && LadderItemOpen(*this))
         ShowEnergisedLines();
     m_sim.UpdateCellStates();
 }
@@ -261,7 +263,7 @@ void CRH5LADDERView::JoinPollWorker() {
         return;
     ApplyDeviceState(m_sim, pWorker->Setup(), pWorker->Replies());
     g_evtStateLock.Set();
-    if (m_nDisplayMode == 1 && m_nLcdItem == 1 && m_nLcdLevel == 2)
+    if (m_nDisplayMode == 1 && LadderItemOpen(*this))
         ShowEnergisedLines();
     InvalidateView();
 }

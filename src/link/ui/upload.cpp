@@ -15,6 +15,7 @@
 #include "link/ui/device_password_dlg.h"
 #include "link/upload_run.h"
 #include "link/view_timer_ids.h"
+#include "panel/lcd_menu_state.h"
 #include "platform/res_archive.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
@@ -197,8 +198,8 @@ void CRH5LADDERView::ReceiveProgramInto(bool bOldFrames) {
     // The window now holds the relay's program, not the file's: closing or opening asks to save it.
     if (CRH5LADDERDoc* pDoc = GetProgramDoc())
         pDoc->Modify(true);
-    if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 1) {
-        m_nLcdPage = 0;
+    if (m_nDisplayMode == 1 && LadderItemOpen(*this)) {
+        m_nLcdPage = LCD_PAGE_IDLE;
         OpenLcdLadder(0);
     }
     if (m_bPostUploadFix) {

@@ -12,6 +12,7 @@
 #include "link/firmware_version.h"
 #include "link/my_thread.h"
 #include "link/view_timer_ids.h"
+#include "panel/lcd_menu_state.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/input_switch_panel_dlg.h"
@@ -246,17 +247,19 @@ void CRH5LADDERView::OnDevicePollTick() {
     }
 
     if (m_bMonitoring && !m_bUploading) {
-        if (m_nLcdLevel == 1 && !m_bPasswordPrompt && !m_bScreenStepped) {
-            const int nHighest = CountActiveTextScreens();
-            if (nHighest > 0 && m_nDisplayMode == 1) {
-                StepTextMessage(nHighest, 1);
+        // The LCD follows the text screens the relay's H blocks switch on, as in the simulation.
+        if (AtHome(*this) && !m_bPasswordPrompt) {
+            if (m_nDisplayMode == 1) {
+                m_lcdPanel.FollowTextScreens();
                 InvalidateView();
+            } else if (!m_bScreenStepped) {
+                CountActiveTextScreens();
             }
         }
         SimulateLinkBlocks();
     }
 
-    if (m_nDisplayMode == 1 && m_nLcdLevel == 2 && m_nLcdItem == 7)
+    if (m_nDisplayMode == 1 && ShowsRunningClock(*this))
         DrawLcdRtcSetPage();
     // While monitoring the A05..A08 and AT value panels follow the relay's values.
     if (m_bMonitoring) {

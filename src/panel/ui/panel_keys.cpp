@@ -5,19 +5,10 @@
 
 #include "core/rh5ladder_view.h"
 #include "editor/tool_cursors.h"
-#include "link/view_timer_ids.h"
 #include "panel/panel_input.h"
 #include "res/view_input_ids.h"
 
 namespace {
-
-constexpr int PANEL_ARROW_INPUTS[PANEL_KEY_COUNT] = {-1, -1, -1, -1, 0, 2, 1, 3};  // Up Z01, Left Z02, ...
-
-// The text-screen request of a SEL press waits this long, so that a release in between cancels it;
-// while monitoring the poll is stopped for it and the wait is shorter.
-constexpr int TEXT_SCREEN_DELAY_MS = 25;
-constexpr int TEXT_SCREEN_DELAY_MONITORING_MS = 20;
-constexpr int LCD_PAGE_TEXT_REQUEST = 9999;
 
 void ShowPanelCursor(CRH5LADDERView& view, int nCursorId) {
     if (view.m_pCanvas)
@@ -31,11 +22,6 @@ bool OverSimulatedControl(const CRH5LADDERView& view, wxPoint p) {
            (HitTestSwitchRects(g.inputSwitches, p.x, p.y, false, 0) >= 0 ||
             HitTestSwitchRects(g.expansionSwitches, p.x, p.y, true, view.m_sysSet[SYSSET_IO_NUMBER]) >= 0 ||
             std::ranges::any_of(g.knobButtons, [&](const PanelRect& rc) { return rc.Contains(p.x, p.y); }));
-}
-
-bool ZInputsLive(const CRH5LADDERView& view) {
-    return view.m_nHomePage == 0 && view.m_nLcdLevel == 1 && view.m_sysSet[SYSSET_Z_SET] == 1 &&
-           !view.m_bMonitoring;
 }
 
 }  // namespace
@@ -57,8 +43,6 @@ void CRH5LADDERView::OnPanelMouseMove(int nFlags, wxPoint pt) {
 void CRH5LADDERView::OnPanelButtonDown(int nFlags, wxPoint pt) {
     const wxPoint p = ClientToLogical(pt);
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
-    if (!m_bKeyHold && ZInputsLive(*this) && m_nKey >= 0 && PANEL_ARROW_INPUTS[m_nKey] >= 0)
-        m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]] = !m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]];
     if (m_nKey >= 0 || OverSimulatedControl(*this, p))
         ShowPanelCursor(*this, res::IDCUR_PANEL_KEY);
     if (m_nKey >= 0)
@@ -69,41 +53,18 @@ void CRH5LADDERView::OnPanelButtonDown(int nFlags, wxPoint pt) {
                 m_nPressedSwitch = b;
     if (m_bKeyHold)
         ShowPanelCursor(*this, res::IDCUR_KEY_HOLD);
-    // A plain click on SEL at home asks for the first text screen after a short wait; the fields of a
-    // shown screen are worked by the text-screen editing of the home screen.
-    if (m_nKey == int(PanelKey::Sel) && m_nLcdLevel == 1 && !m_bPasswordPrompt && m_nActiveScreens < 1 &&
-        nFlags == VIEW_MK_LBUTTON && !m_bScreenView) {
-        if (m_bMonitoring) {
-            KillViewTimer(TIMER_DEVICE_POLL);
-            SetViewTimer(TIMER_LCD_TEXT_SCREEN, TEXT_SCREEN_DELAY_MONITORING_MS);
-            m_nLcdPage = LCD_PAGE_TEXT_REQUEST;
-        } else {
-            SetViewTimer(TIMER_LCD_TEXT_SCREEN, TEXT_SCREEN_DELAY_MS);
-        }
-    }
+    m_lcdPanel.OnKeyPress(m_nKey, nFlags == VIEW_MK_LBUTTON);
     InvalidateView();
 }
 
 void CRH5LADDERView::OnPanelButtonUp(int, wxPoint pt) {
-    // A release before the request's timer fired cancels the text screen.
-    if (m_nLcdLevel == 1 && !m_bScreenView) {
-        KillViewTimer(TIMER_LCD_TEXT_SCREEN);
-        if (m_bMonitoring && m_nLcdPage == LCD_PAGE_TEXT_REQUEST) {
-            SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
-            m_nLcdPage = 0;
-        }
-    }
     const wxPoint p = ClientToLogical(pt);
     m_bKeyDown = 0;
     m_nKey = HitTestPanelKey(m_panelGeometry, p.x, p.y);
-    if (m_nKey >= 0) {
+    if (m_nKey >= 0)
         ShowPanelCursor(*this, res::IDCUR_PANEL_KEY);
-        m_lcdPanel.OnKeyRelease(PanelKey(m_nKey));
-    }
-    if (m_nLcdLevel == 1 && m_sysSet[SYSSET_Z_SET] == 1 && !m_bMonitoring && !m_bCtrlDown && m_nKey >= 0 &&
-        PANEL_ARROW_INPUTS[m_nKey] >= 0)
-        m_elemState.m_z[PANEL_ARROW_INPUTS[m_nKey]] = 0;
-    if (!m_bMonitoring) {
+    // With Ctrl holding the keypad inputs the release ends with the key: no switch or knob takes it.
+    if (m_lcdPanel.OnMouseRelease(m_nKey) && !m_bMonitoring) {
         m_nPressedSwitch = -1;
         const PanelControls controls{m_elemState, m_fAnalogIn, m_panelLayout.m_nKnobStep, m_runState};
         if (ReleasePanelControls(m_panelGeometry, p.x, p.y, ProgramModelCode(), m_sysSet[SYSSET_IO_NUMBER],
@@ -147,12 +108,8 @@ void CRH5LADDERView::OnKeyUp(int nChar, int, int) {
         return;
     }
     m_bShiftDown = 0;
-    if (nChar == WXK_CONTROL && m_nDisplayMode == 1 && ZInputsLive(*this)) {
-        // Ctrl held the keypad inputs its arrows pressed; its release lets them all go.
-        if (m_bCtrlDown)
-            std::fill(std::begin(m_elemState.m_z), std::end(m_elemState.m_z), 0);
-        m_bCtrlDown = 0;
-    }
+    if (nChar == WXK_CONTROL && m_nDisplayMode == 1)
+        m_lcdPanel.OnCtrlUp();
 }
 
 void CRH5LADDERView::OnPanelEsc() {

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "core/rh5ladder_view.h"
+#include "model/shared_codes.h"
 #include "panel/panel_extent.h"
 #include "platform/ui/res_library.h"
 #include "res/string_ids.h"

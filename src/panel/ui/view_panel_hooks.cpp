@@ -19,6 +19,10 @@ void CViewPanelHooks::SetViewTimer(int nId, int nPeriodMs) {
     m_view.SetViewTimer(nId, nPeriodMs, pInfo && pInfo->bOneShot);
 }
 
+bool CViewPanelHooks::IsViewTimerSet(int nId) {
+    return m_view.IsViewTimerSet(nId);
+}
+
 void CViewPanelHooks::KillViewTimer(int nId) {
     m_view.KillViewTimer(nId);
 }

@@ -15,6 +15,7 @@ public:
     bool Monitoring() override;
     void SetViewTimer(int nId, int nPeriodMs) override;
     void KillViewTimer(int nId) override;
+    bool IsViewTimerSet(int nId) override;
     void RequestRepaint(bool bErase) override;
     void SetModified() override;
     void SaveUndoState() override;

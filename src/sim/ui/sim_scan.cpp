@@ -3,6 +3,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "model/sim_clock.h"
+#include "panel/lcd_menu_state.h"
 #include "res/dialog_ids.h"
 #include "sim/sim_event_rules.h"
 #include "sim/sim_input_states.h"
@@ -20,7 +21,7 @@ void CRH5LADDERView::UpdateCellStates(int) {
 
 void CRH5LADDERView::SimScanTick() {
     // The LCD follows the text screens that the H coils switch on.
-    if (m_nDisplayMode == 1 && m_nLcdLevel == 1 && !m_bPasswordPrompt) {
+    if (m_nDisplayMode == 1 && AtHome(*this) && !m_bPasswordPrompt) {
         m_lcdPanel.FollowTextScreens();
         InvalidateView();
     }
@@ -32,7 +33,7 @@ void CRH5LADDERView::SimScanTick() {
         m_pInputPanel->UpdateSwitchTexts();
     if (m_pIOPanel)
         m_pIOPanel->UpdateFromView(this);
-    if (m_nDisplayMode == 1 && m_nLcdItem == 1 && m_nLcdLevel == 2 && m_nLcdPage == 0)
+    if (m_nDisplayMode == 1 && ShowsLadderListing(*this))
         ShowEnergisedLines();
     if (!m_simEvents.empty())
         CheckSimEventRules(outputsBefore);

@@ -4,18 +4,19 @@
 #include <iterator>
 
 #include "link/view_timer_ids.h"
-#include "panel/lcd_panel.h"
+#include "panel/lcd_menu_state.h"
+#include "panel/pages/lcd_pages.h"
+#include "panel/value_steps.h"
 
 namespace {
 
-constexpr LcdGlyph LCD_WIRE = 942;
 constexpr LcdGlyph LCD_LINK_BOTH = 772;  // a vertical link above and below
 constexpr LcdGlyph LCD_LINK_DOWN = 773;  // it starts here
 constexpr LcdGlyph LCD_LINK_UP = 774;    // it ends here
 constexpr LcdGlyph LCD_COIL = 771;
 constexpr LcdGlyph LCD_SET_COIL = 496;
 constexpr LcdGlyph LCD_RESET_COIL = 497;
-constexpr LcdGlyph LCD_WIRE_ON = 292;
+constexpr LcdGlyph LCD_WIRE_ON = LCD_GLYPH_MINUS;
 constexpr LcdGlyph LCD_LINK_BOTH_ON = 943;
 constexpr LcdGlyph LCD_LINK_DOWN_ON = 944;
 constexpr LcdGlyph LCD_LINK_UP_ON = 945;
@@ -23,7 +24,7 @@ constexpr int LISTING_CELLS = PROG_MAX_LINES * LCD_LINE_CELLS;
 constexpr int LCD_OVERLAY_MS = 1000;
 
 // The plain and energised picture of each wire and link.
-constexpr LcdGlyph PLAIN_PICTURES[] = {LCD_WIRE, LCD_LINK_BOTH, LCD_LINK_DOWN, LCD_LINK_UP};
+constexpr LcdGlyph PLAIN_PICTURES[] = {LCD_GLYPH_WIRE, LCD_LINK_BOTH, LCD_LINK_DOWN, LCD_LINK_UP};
 constexpr LcdGlyph ENERGISED_PICTURES[] = {LCD_WIRE_ON, LCD_LINK_BOTH_ON, LCD_LINK_DOWN_ON, LCD_LINK_UP_ON};
 
 // The coil cell of a two-letter block kind shows the kind's first letter.
@@ -53,12 +54,14 @@ LcdGlyph CoilMark(uint8_t byPrefix) {
 
 }  // namespace
 
+namespace panel {
+
 // The line after the last has no links: the listing reads no record past the program's lines.
-void CLcdPanel::DrawLcdLadder() {
-    LcdGlyph* lcd = m_state.m_lcd;
-    const uint8_t* lines = m_program.m_lines;
-    const uint8_t* links = m_program.m_links;
-    std::fill(std::begin(m_state.m_lcd), std::end(m_state.m_lcd), LCD_GLYPH_BLANK);
+void DrawLcdLadder(PanelContext& ctx) {
+    LcdGlyph* lcd = ctx.m_state.m_lcd;
+    const uint8_t* lines = ctx.m_program.m_lines;
+    const uint8_t* links = ctx.m_program.m_links;
+    std::fill(std::begin(ctx.m_state.m_lcd), std::end(ctx.m_state.m_lcd), LCD_GLYPH_BLANK);
     for (int n = 0; n < PROG_MAX_LINES; ++n) {
         const int nLine = LCD_LINE_CELLS * n;
         for (int k = 0; k < 3; ++k) {
@@ -66,12 +69,12 @@ void CLcdPanel::DrawLcdLadder() {
             const uint8_t b0 = lines[c];
             if (b0 == 'D' || b0 == 'd') {
                 lcd[c] = CharToGlyph(static_cast<char>(b0));
-                lcd[c + 1] = lcd[c + 2] = LCD_WIRE;
+                lcd[c + 1] = lcd[c + 2] = LCD_GLYPH_WIRE;
             } else if (b0 >= 'A') {
                 for (int i = 0; i < 3; ++i)
                     lcd[c + i] = CharToGlyph(static_cast<char>(lines[c + i]));
             } else if (b0 == '-') {
-                std::fill(lcd + c, lcd + c + 4, LCD_WIRE);
+                std::fill(lcd + c, lcd + c + 4, LCD_GLYPH_WIRE);
             }
             const int nLink = 4 * k + 2;
             const bool bBelow =
@@ -82,7 +85,7 @@ void CLcdPanel::DrawLcdLadder() {
             else if (bAbove)
                 lcd[c + 3] = LCD_LINK_UP;
             else if (lines[c + 3] == LINK_WIRE)
-                lcd[c + 3] = LCD_WIRE;
+                lcd[c + 3] = LCD_GLYPH_WIRE;
         }
         const uint8_t p = lines[nLine + 12], l = lines[nLine + 13];
         if (l <= 'A' || l >= '{')
@@ -98,21 +101,21 @@ void CLcdPanel::DrawLcdLadder() {
     }
 }
 
-void CLcdPanel::OpenLcdLadder(int nMode) {
-    LcdPanelState& s = m_state;
-    DrawLcdLadder();
+void OpenLcdLadder(PanelContext& ctx, int nMode) {
+    LcdPanelState& s = ctx.m_state;
+    DrawLcdLadder(ctx);
     if (nMode != 0)
         return;
     std::copy(s.m_lcd, s.m_lcd + LISTING_CELLS, s.m_lcdCopy);
-    m_hooks.SetViewTimer(TIMER_LCD_RESTORE, LCD_OVERLAY_MS);
-    DrawLcdLineStatus();
-    s.m_nLcdPage = 0;
+    ctx.m_hooks.SetViewTimer(TIMER_LCD_RESTORE, LCD_OVERLAY_MS);
+    DrawLcdLineStatus(ctx);
+    s.m_nLcdPage = LCD_PAGE_IDLE;
     s.m_nLcdCursor = 0;
     s.m_nLcdCursorGlyph = s.m_lcd[0];
 }
 
-void CLcdPanel::ToggleLcdLink() {
-    LcdPanelState& s = m_state;
+void ToggleLcdLink(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
     const int c = s.m_nLcdCursor;
     if (c < LCD_LINE_CELLS || c >= LCD_CELLS)
         return;
@@ -130,20 +133,20 @@ void CLcdPanel::ToggleLcdLink() {
         a = a == LCD_LINK_BOTH ? LCD_LINK_UP : aLeft == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_WIRE_ON;
         g = LCD_LINK_DOWN;
     } else if (g == LCD_LINK_UP) {
-        a = a == LCD_LINK_BOTH ? LCD_LINK_UP : aLeft == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_WIRE;
-        g = left == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_WIRE;
+        a = a == LCD_LINK_BOTH ? LCD_LINK_UP : aLeft == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_GLYPH_WIRE;
+        g = left == LCD_GLYPH_BLANK ? LCD_GLYPH_BLANK : LCD_GLYPH_WIRE;
     }
-    s.m_nLcdPage = 1;
-    s.m_lcdEdit[7] = 1;
+    s.m_nLcdPage = LCD_PAGE_EDIT;
+    s.m_lcdEdit[LCD_EDIT_LINK_TOGGLED] = 1;
     s.m_nLcdCursorGlyph = g;
 }
 
-void CLcdPanel::ShowEnergisedLines() {
-    LcdGlyph* lcd = m_state.m_lcd;
-    const bool bLive = m_hooks.Simulating() || m_hooks.Monitoring();
+void ShowEnergisedLines(PanelContext& ctx) {
+    LcdGlyph* lcd = ctx.m_state.m_lcd;
+    const bool bLive = ctx.m_hooks.Simulating() || ctx.m_hooks.Monitoring();
     for (int n = 0; n < PROG_MAX_LINES; ++n)
         for (int k = 0; k < 3; ++k) {
-            const bool bOn = bLive && m_program.m_runState.m_cellPower[n][k + 1].m_nCurrent == 1;
+            const bool bOn = bLive && ctx.m_program.m_runState.m_cellPower[n][k + 1].m_nCurrent == 1;
             const LcdGlyph* from = bOn ? PLAIN_PICTURES : ENERGISED_PICTURES;
             const LcdGlyph* to = bOn ? ENERGISED_PICTURES : PLAIN_PICTURES;
             for (int c = LCD_LINE_CELLS * n + 4 * k, i = 0; i < 4; ++i, ++c)
@@ -154,3 +157,5 @@ void CLcdPanel::ShowEnergisedLines() {
                     }
         }
 }
+
+}  // namespace panel

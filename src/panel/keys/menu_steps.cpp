@@ -1,0 +1,84 @@
+// Front-panel keypad: the steps the keys' rules share: back to the main list or home, a block page
+// drawn again from the name its window shows, the listing's status line ended early.
+#include <algorithm>
+#include <iterator>
+
+#include "link/view_timer_ids.h"
+#include "model/shared_codes.h"
+#include "panel/keys/key_rules.h"
+#include "panel/lcd_menu_state.h"
+#include "panel/pages/lcd_pages.h"
+
+namespace {
+
+constexpr int NAME_CELL = 44;  // prefix, letter and two hex digits of a block page's name
+constexpr int DR_NUMBER_CELL = 34;
+constexpr int PAGE_DIGIT_CELL = 63;
+constexpr int PI_PAGE = 22, AR_PAGE = 24;
+
+}  // namespace
+
+namespace panel {
+
+int HexNumberOf(LcdGlyph high, LcdGlyph low) {
+    return 16 * std::max(HexDigitValue(GlyphToChar(high)), 0) + std::max(HexDigitValue(GlyphToChar(low)), 0);
+}
+
+void ShowMainListAt(PanelContext& ctx, int nLine) {
+    LcdPanelState& s = ctx.m_state;
+    s.m_nLcdItem = 0;
+    s.m_nLcdCursor = LCD_LINE_CELLS * nLine;
+    DrawLcdMainMenu(ctx);
+    s.m_nLcdCursorGlyph = LCD_GLYPH_ARROW;
+}
+
+void ShowMainList(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    s.m_nLcdLevel = LCD_LEVEL_MENU;
+    s.m_nLcdPage = LCD_PAGE_IDLE;
+    s.m_nLcdTopLine = 0;
+    ShowMainListAt(ctx, 0);
+}
+
+void GoHome(PanelContext& ctx) {
+    ctx.m_state.m_nLcdLevel = LCD_LEVEL_HOME;
+    ctx.m_state.m_nLcdPage = LCD_PAGE_HOME_ENTERED;
+    DrawLcdHomeScreen(ctx);
+}
+
+void ShowWindowBlockPage(PanelContext& ctx, bool bSaved) {
+    LcdPanelState& s = ctx.m_state;
+    const int b = WindowBase(ctx);
+    const LcdGlyph* name = bSaved ? s.m_lcdSavedLine + 12 : s.m_lcd + b + NAME_CELL;
+    if (s.m_bLcdPagedBlock) {
+        const LcdGlyph digit = s.m_lcd[b + PAGE_DIGIT_CELL];
+        SetCell(ctx, b + PAGE_DIGIT_CELL, digit == LCD_GLYPH_PAGE_1 ? LCD_GLYPH_PAGE_2 : LCD_GLYPH_PAGE_1);
+        DrawLcdPiArPage(ctx, GlyphToChar(name[1]) == 'R' ? AR_PAGE : PI_PAGE);
+    } else if (name[0] == LCD_GLYPH_BLANK && name[1] == LCD_GLYPH_BLANK) {
+        // A DR page shows its name further up, where a block's number would stand.
+        DrawLcdBlockPage(ctx, 'D', 'R',
+                         HexNumberOf(s.m_lcd[b + DR_NUMBER_CELL], s.m_lcd[b + DR_NUMBER_CELL + 1]));
+    } else {
+        DrawLcdBlockPage(ctx, GlyphToChar(name[0]), GlyphToChar(name[1]), HexNumberOf(name[2], name[3]));
+    }
+}
+
+void RestoreListingBackup(PanelContext& ctx) {
+    RestoreCursorGlyph(ctx);
+    LcdPanelState& s = ctx.m_state;
+    std::copy(std::begin(s.m_lcdCopy), std::end(s.m_lcdCopy), std::begin(s.m_lcd));
+    ReloadCursorGlyph(ctx);
+}
+
+void EndListingOverlay(PanelContext& ctx) {
+    if (!ctx.m_hooks.IsViewTimerSet(TIMER_LCD_RESTORE))
+        return;
+    ctx.m_hooks.KillViewTimer(TIMER_LCD_RESTORE);
+    RestoreListingBackup(ctx);
+}
+
+LcdGlyph PasswordCursorGlyph(const PanelContext& ctx) {
+    return ctx.m_program.m_nProgramPassword != 0 ? LCD_GLYPH_PASSWORD_SET : LCD_GLYPH_PASSWORD_NONE;
+}
+
+}  // namespace panel

@@ -1,0 +1,122 @@
+// Front-panel display: every screen of the simulated relay, as free functions over the panel's
+// context. A renderer clears the lines it uses and writes glyph ids into the buffer; it never paints
+// and, unless it says so, leaves the menu state alone. The facade CLcdPanel forwards the system's
+// names here.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/sim_clock.h"
+#include "panel/lcd_menu_words.h"
+#include "panel/panel_context.h"
+
+namespace panel {
+
+// ---- home_pages.cpp: the home level and the RTC SET item's two pages -----------------------------
+
+// The home level: the text screen the display cycle stands on, else status page m_nHomePage
+// (0..13; any other number leaves the LCD blank). Leaves the level at 1.
+void DrawLcdHomeScreen(PanelContext& ctx);
+// The two pages of the RTC SET item: the clock and the summer-time rule, over cells 0..181.
+void DrawLcdRtcSetPage(PanelContext& ctx);
+void DrawLcdSummerTimePage(PanelContext& ctx);
+// The weekday names of the LCD language: the two-letter form into cells a and b; the long form
+// into a, b and, where it has four characters, b + 1 and b + 2. A weekday outside 0..6 or a language
+// outside 1..10 writes nothing.
+void PutLcdWeekdayName(PanelContext& ctx, int nWeekday, int a, int b);
+void PutLcdWeekdayLongName(PanelContext& ctx, int nWeekday, int a, int b);
+// The weekday a two-letter form in cells a and b names, 0 for a pair the language does not know.
+// An English "S" that is not Sunday is Saturday, and its second cell is made "A".
+int LcdWeekdayFromGlyphs(PanelContext& ctx, int a, int b);
+// Plain text from nCell on: the printable characters up to 'z', anything else blank.
+void PutText(PanelContext& ctx, int nCell, std::string_view text);
+void PutTwoDigits(PanelContext& ctx, int nCell, int nValue);
+// Digit or letter i of digits shows element i of pStates (null: all plain), in its on form when on.
+void PutStateDigits(PanelContext& ctx, int nCell, std::string_view digits, const int32_t* pStates);
+// The clock the panel shows: the relay's while one is connected, else the PC's.
+SimClockTime ShownClock(PanelContext& ctx);
+
+// ---- main_menu.cpp: the main list and its words ---------------------------------------------------
+
+// The main list of the current run state in the program's LCD language: lines 0..13 of the
+// buffer, then a repaint. The cursor, the window and the menu state stay.
+void DrawLcdMainMenu(PanelContext& ctx);
+// A word of the LCD language at nCell; only the word's own cells change.
+void WriteWord(PanelContext& ctx, LcdWord word, int nCell);
+// The words, each written from column 1 of a line (the LADDER word from cell + 1) or from the
+// column given.
+void DrawLcdLadderItem(PanelContext& ctx, int nCell);
+void DrawLcdFunBlockItem(PanelContext& ctx, int nLine);
+void DrawLcdParameterItem(PanelContext& ctx, int nLine);
+void DrawLcdDataRegisterItem(PanelContext& ctx, int nLine);
+void DrawLcdClearProgItem(PanelContext& ctx, int nLine, int nColumn);
+void DrawLcdWriteItem(PanelContext& ctx, int nLine);
+void DrawLcdReadItem(PanelContext& ctx, int nLine);
+void DrawLcdSetItem(PanelContext& ctx, int nLine);
+void DrawLcdRtcSetItem(PanelContext& ctx, int nLine);
+void DrawLcdAnalogSetItem(PanelContext& ctx, int nLine);
+void DrawLcdPasswordItem(PanelContext& ctx, int nLine, int nColumn);
+void DrawLcdLanguageItem(PanelContext& ctx, int nLine);
+void DrawLcdInitialItem(PanelContext& ctx, int nLine);
+void DrawLcdYesLine(PanelContext& ctx);
+void DrawLcdNoLine(PanelContext& ctx);
+// The question whether to change the run state: lines 0..8 and the cursor mark.
+void DrawLcdRunStopPage(PanelContext& ctx);
+
+// ---- ladder_listing.cpp: the LCD ladder listing ---------------------------------------------------
+
+// The program's 300 lines as the relay lists them, over the whole buffer.
+void DrawLcdLadder(PanelContext& ctx);
+// Mode 0 opens the listing with its status line on top until TIMER_LCD_RESTORE; mode 2 only draws it.
+void OpenLcdLadder(PanelContext& ctx, int nMode);
+// SEL on a connection cell of the listing: toggles the vertical link that ends at the cursor, on the
+// LCD only (page 1 then holds the edit).
+void ToggleLcdLink(PanelContext& ctx);
+// The wires and links of the listing in their energised or plain pictures, from the power flow.
+void ShowEnergisedLines(PanelContext& ctx);
+
+// ---- text_screens.cpp: the text screens while the program runs ------------------------------------
+
+// Text screen n (1..31) on lines 0..3 with its fields' values; while a field is edited the LCD is
+// not cleared first and the edited line keeps its values. Without a number, the shown screen.
+void DrawTextMessage(PanelContext& ctx, int n);
+void DrawTextMessage(PanelContext& ctx);
+// The next screen whose H block is on from n (nDirection 1) or the previous one (else); past the
+// last the home pages follow, before the first the main home page. With no screen on, the first
+// screen from n whose H block is used.
+void StepTextMessage(PanelContext& ctx, int n, int nDirection);
+// Counts the H blocks that are on into the active-screen counts; the highest of them becomes
+// m_nTextScreen, which is also returned (0 for none).
+int CountActiveTextScreens(PanelContext& ctx);
+// A scan's follow of the text screens on the home level: the shown screen stays while the set of
+// screens that are on keeps its count; a change steps forward from the shown screen; with none on
+// the home screen shows. A screen the user stepped to stays while the program runs.
+void FollowTextScreens(PanelContext& ctx);
+// Marks the cell of each set-value row of the shown screen where the cursor lands when the field is
+// selected; the marks of the live fields stay as the screen was drawn.
+void MarkScreenFields(PanelContext& ctx);
+// Selects the shown screen's first marked field: the cursor moves onto it and keeps the cell's glyph.
+// False, with nothing changed, when the screen has no field.
+bool SelectFirstScreenField(PanelContext& ctx);
+
+// ---- menu_pages.cpp: the pages of the menu items --------------------------------------------------
+
+void DrawLcdPasswordPage(PanelContext& ctx);
+void DrawLcdSetValues(PanelContext& ctx);
+void DrawLcdAnalogPage(PanelContext& ctx);
+void DrawLcdLanguageList(PanelContext& ctx);
+void DrawLcdInitialPage(PanelContext& ctx);
+
+// ---- block_pages.cpp: the FUN.BLOCK and PARAMETER pages, the data registers -----------------------
+
+void DrawLcdBlockPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
+void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
+// The PI (22) or AR (24) block's page of the sub-page the window's cell 63 names.
+void DrawLcdPiArPage(PanelContext& ctx, int nKind = 22);
+void DrawLcdDataRegList(PanelContext& ctx);
+void DrawLcdDataRegValues(PanelContext& ctx);
+void OpenLcdFunBlockPage(PanelContext& ctx);
+void OpenLcdParamPage(PanelContext& ctx);
+
+}  // namespace panel
