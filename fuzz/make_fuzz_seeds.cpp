@@ -26,6 +26,8 @@
 #include "model/program_data.h"
 #include "model/program_file.h"
 #include "monitor_script.h"
+#include "panel_script_head.h"
+#include "panel_steps.h"
 #include "platform/archive.h"
 #include "platform/res_archive.h"
 #include "reply_line.h"
@@ -543,6 +545,200 @@ void WriteUserGlyphs(const fs::path& dir) {
     }
 }
 
+// A panel script's input: the head, then the steps appended one by one. The program the head builds
+// must pass the check, or the target would skip the seed.
+class CPanelSeed {
+public:
+    CPanelSeed(PanelProgram program, uint8_t byModel, uint8_t bySettings = 0, uint8_t byPassword = 0)
+        : m_bytes{uint8_t(program), byModel, bySettings, byPassword} {
+        CInputScript script(m_bytes);
+        const PanelScriptHead head = ReadPanelScriptHead(script);
+        auto pProgram = std::make_unique<ProgramData>();
+        BuildPanelProgram(*pProgram, head);
+        if (const std::optional<ProgramFault> fault = FindProgramFault(*pProgram, head.nModelCode)) {
+            std::fprintf(stderr, "make_fuzz_seeds: the panel's program %d is refused: %s\n", int(program),
+                         ProgramFaultMessage(*fault).utf8_string().c_str());
+            std::exit(1);
+        }
+    }
+    // A program file in the input: the head names none of the programs made in code.
+    explicit CPanelSeed(const std::vector<uint8_t>& file)
+        : m_bytes{uint8_t(PanelProgram::FromInput), 0, 0, 0} {
+        m_bytes.push_back(uint8_t(file.size()));
+        m_bytes.push_back(uint8_t(file.size() >> 8));
+        m_bytes.insert(m_bytes.end(), file.begin(), file.end());
+    }
+
+    CPanelSeed& Key(PanelOp key, int nPresses = 1) {
+        for (; nPresses > 0; nPresses -= 16)
+            AppendPanelStep(m_bytes, key, std::min(nPresses, 16) - 1);
+        return *this;
+    }
+    CPanelSeed& Step(PanelOp op, int n = 0) {
+        AppendPanelStep(m_bytes, op, n);
+        return *this;
+    }
+    CPanelSeed& Show() { return Step(PanelOp::Show); }
+    CPanelSeed& Scan(int nScans = 1) { return Step(PanelOp::Scan, nScans - 1); }
+    // The clock moved on by nMs, in steps of 100 ms.
+    CPanelSeed& Ms(int nMs) {
+        for (; nMs > 0; nMs -= 16 * PANEL_MS_UNIT)
+            AppendPanelStep(m_bytes, PanelOp::Ms, std::min(nMs, 16 * PANEL_MS_UNIT) / PANEL_MS_UNIT - 1);
+        return *this;
+    }
+    // Element n of the family (I, X, Z) on or off, or analog input A0n to about fValue volts.
+    CPanelSeed& Set(char cLetter, int n, double fValue) {
+        int nIndex = n - 1;
+        for (const PanelSetFamily& family : PANEL_SET_FAMILIES) {
+            if (family.cLetter == cLetter)
+                break;
+            nIndex += family.nCount;
+        }
+        const int nValue = cLetter == 'A' ? int(fValue / PANEL_VOLTS_UNIT + 0.5) : fValue != 0;
+        AppendPanelStep(m_bytes, PanelOp::Set, nValue, {uint8_t(nIndex)});
+        return *this;
+    }
+    // The PC clock at a day of March 2026 (1..11), an hour and the minute 59 * nMinuteStep / 15.
+    CPanelSeed& Clock(int nDay, int nHour, int nMinuteStep) {
+        AppendPanelStep(m_bytes, PanelOp::Clock, nMinuteStep, {uint8_t(24 * (nDay - 1) + nHour)});
+        return *this;
+    }
+    CPanelSeed& Click(int x, int y) {
+        AppendPanelStep(
+            m_bytes, PanelOp::Click, 0,
+            {uint8_t(x / PANEL_CLICK_X_UNIT), uint8_t(y * PANEL_CLICK_Y_PER / PANEL_CLICK_Y_UNITS)});
+        return *this;
+    }
+    // Clicks over the whole panel, a row at a time, each row followed by a scan and a show.
+    CPanelSeed& ClickGrid(int nStep) {
+        for (int y = nStep / 4; y < 612; y += nStep) {
+            for (int x = nStep / 4; x < 1024; x += nStep)
+                Click(x, y);
+            Scan().Show();
+        }
+        return *this;
+    }
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// Every item of the main list opened from the home screen in turn, shown, and closed again.
+CPanelSeed& OpenEveryItem(CPanelSeed& seed) {
+    for (int nLine = 0; nLine < 14; ++nLine) {
+        seed.Key(PanelOp::Esc).Key(PanelOp::Down, nLine).Key(PanelOp::Ok).Ms(100).Show();
+        seed.Key(PanelOp::Esc).Key(PanelOp::Esc);
+    }
+    return seed.Ms(1100).Show();
+}
+
+// Four digits typed on a password page: SEL starts the entry, UP counts each digit up, RIGHT moves on.
+CPanelSeed& TypePassword(CPanelSeed& seed, std::initializer_list<int> digits) {
+    seed.Key(PanelOp::Sel);
+    for (const int nDigit : digits) {
+        if (nDigit > 0)
+            seed.Key(PanelOp::Up, nDigit);
+        seed.Key(PanelOp::Right);
+    }
+    return seed.Key(PanelOp::Ok).Show();
+}
+
+// Scripts of the front panel on the programs made in code and on program files: every item of the
+// main list in three languages and both series, the LCD listing with its edits and overlays, items
+// locked by a password and the whole menu locked, the SET, clock, analog and language pages and the
+// quick clock, text screens while running, with and without the unlock prompt, the home pages of a
+// running program with every block kind, and clicks over the running and the stopped pictures.
+void WritePanelScripts(const fs::path& dir) {
+    using Op = PanelOp;
+    constexpr uint8_t LCD_LARGE_LINK = 0x36, LCD_LARGE = 0x12, LCD_SMALL = 0x02, SMALL = 0x00;
+    constexpr uint8_t ITEM_LOCK = 1, MENU_LOCK = 2;  // PANEL_PASSWORDS entries
+
+    CPanelSeed items(PanelProgram::Ladder, LCD_LARGE);
+    WriteSeed(dir, "items.bin", OpenEveryItem(items).Bytes());
+    CPanelSeed chinese(PanelProgram::Ladder, LCD_LARGE, PANEL_SETTING_NEW_SET | 6);
+    WriteSeed(dir, "items-chinese.bin", OpenEveryItem(chinese).Bytes());
+    CPanelSeed turkish(PanelProgram::Ladder, LCD_SMALL, PANEL_SETTING_NEW_SET | PANEL_SETTING_TURKISH | 9);
+    WriteSeed(dir, "items-turkish.bin", OpenEveryItem(turkish).Bytes());
+    CPanelSeed limit200(PanelProgram::Screens, LCD_LARGE, PANEL_SETTING_LIMIT200 | 2);
+    WriteSeed(dir, "items-200.bin", OpenEveryItem(limit200).Bytes());
+
+    CPanelSeed ladder(PanelProgram::Ladder, LCD_LARGE_LINK);
+    ladder.Key(Op::Esc).Key(Op::Ok).Show().Ms(1100).Show();
+    ladder.Key(Op::Right, 5).Key(Op::Down, 2).Show().Key(Op::Sel).Show().Key(Op::Left, 2).Key(Op::Del).Show();
+    ladder.Step(Op::Hold).Key(Op::Esc).Show().Ms(1100).Show();
+    ladder.Step(Op::Hold).Key(Op::Del).Show().Key(Op::Esc).Key(Op::Down, 40).Show().Key(Op::Up, 16);
+    ladder.Key(Op::Ok).Show().Key(Op::Esc).Key(Op::Esc).Show();
+    WriteSeed(dir, "ladder.bin", ladder.Bytes());
+
+    CPanelSeed locked(PanelProgram::Ladder, LCD_LARGE, 0, ITEM_LOCK);
+    locked.Key(Op::Esc).Key(Op::Ok).Show().Key(Op::Ok).Ms(1100).Show();
+    locked.Key(Op::Down).Key(Op::Ok).Ms(1100).Key(Op::Down, 4).Key(Op::Ok).Show().Ms(1100);
+    locked.Key(Op::Down, 6).Key(Op::Ok).Show();
+    TypePassword(locked, {1, 2, 3, 4}).Key(Op::Esc).Key(Op::Esc).Show();
+    WriteSeed(dir, "locked.bin", locked.Bytes());
+
+    CPanelSeed menuLock(PanelProgram::Screens, LCD_LARGE_LINK, 0, MENU_LOCK);
+    menuLock.Key(Op::Esc).Show();
+    TypePassword(menuLock, {10, 1, 11, 2}).Key(Op::Esc).Key(Op::Esc).Show();
+    menuLock.Step(Op::RunStop).Set('I', 1, 1).Scan().Ms(400).Key(Op::Esc).Show().Key(Op::Ok).Show();
+    WriteSeed(dir, "menu-lock.bin", menuLock.Step(Op::RunStop).Show().Bytes());
+
+    CPanelSeed pages(PanelProgram::Ladder, LCD_SMALL);
+    pages.Key(Op::Esc).Key(Op::Down, 3).Key(Op::Ok).Show().Key(Op::Up).Key(Op::Ok).Show().Key(Op::Esc);
+    pages.Key(Op::Down, 5).Key(Op::Ok).Show().Key(Op::Down).Key(Op::Up).Key(Op::Right).Key(Op::Left);
+    pages.Key(Op::Sel).Key(Op::Ok).Show().Key(Op::Esc);
+    pages.Key(Op::Down).Key(Op::Ok).Show().Key(Op::Up).Key(Op::Right).Key(Op::Up).Key(Op::Ok).Show().Key(
+        Op::Esc);
+    pages.Key(Op::Down).Key(Op::Ok).Show().Key(Op::Sel).Key(Op::Up).Key(Op::Ok).Key(Op::Esc);
+    pages.Key(Op::Down).Key(Op::Ok).Key(Op::Esc).Key(Op::Down).Key(Op::Ok).Show().Key(Op::Down, 3);
+    pages.Key(Op::Ok).Show().Key(Op::Esc).Key(Op::Down).Key(Op::Ok).Show().Key(Op::Esc).Key(Op::Esc);
+    pages.Clock(2, 8, 1).Step(Op::Hold).Key(Op::Ok).Show().Key(Op::Up).Key(Op::Right).Key(Op::Up);
+    pages.Key(Op::Ok).Show().Key(Op::Esc).Show();
+    WriteSeed(dir, "pages.bin", pages.Bytes());
+
+    CPanelSeed screens(PanelProgram::Screens, LCD_LARGE_LINK);
+    screens.Step(Op::RunStop).Set('I', 1, 1).Scan().Ms(800).Show().Set('I', 2, 1).Set('I', 3, 1).Scan(2);
+    screens.Ms(400).Show().Key(Op::Down).Show().Key(Op::Down).Show().Key(Op::Up).Show();
+    screens.Key(Op::Sel).Key(Op::Right).Key(Op::Sel).Key(Op::Up).Key(Op::Ok).Show();
+    screens.Key(Op::Esc, 3).Show().Key(Op::Down, 3).Key(Op::Ok).Show().Key(Op::Esc);
+    screens.Set('I', 1, 0).Set('I', 2, 0).Set('I', 3, 0).Scan(2).Ms(400).Show();
+    WriteSeed(dir, "screens.bin", screens.Step(Op::RunStop).Show().Bytes());
+
+    CPanelSeed prompt(PanelProgram::Screens, LCD_LARGE, 0, ITEM_LOCK);
+    prompt.Step(Op::RunStop).Set('I', 1, 1).Scan().Ms(400).Key(Op::Esc).Show();
+    TypePassword(prompt, {1, 2, 3, 4}).Key(Op::Esc).Show();
+    WriteSeed(dir, "screens-prompt.bin", prompt.Step(Op::RunStop).Bytes());
+
+    CPanelSeed blocks(PanelProgram::Blocks, LCD_LARGE_LINK);
+    blocks.Clock(9, 23, 15).Step(Op::RunStop);
+    for (int n = 1; n <= 12; ++n)
+        blocks.Set('I', n, 1);
+    blocks.Set('A', 1, 5.0).Set('A', 2, 9.9).Scan(4).Ms(4800).Show();
+    for (int nPage = 0; nPage < 14; ++nPage)
+        blocks.Key(Op::Down).Show();
+    blocks.Key(Op::Up, 3).Show().Key(Op::Esc).Key(Op::Ok).Ms(400).Show().Key(Op::Right, 5).Key(Op::Down, 5);
+    blocks.Show().Key(Op::Esc, 3).Step(Op::RunStop).Show();
+    WriteSeed(dir, "blocks.bin", blocks.Bytes());
+
+    CPanelSeed running(PanelProgram::Blocks, LCD_LARGE_LINK);
+    WriteSeed(dir, "clicks-running.bin", running.Step(Op::RunStop).ClickGrid(64).Bytes());
+    CPanelSeed stopped(PanelProgram::Ladder, SMALL);
+    WriteSeed(dir, "clicks-stopped.bin", stopped.ClickGrid(64).Bytes());
+
+    // Program files the reader loads, with their own models.
+    for (const PanelProgram program : {PanelProgram::Screens, PanelProgram::Blocks}) {
+        const std::vector<uint8_t> head = {uint8_t(program), LCD_LARGE_LINK, 0, 0};
+        CInputScript script(head);
+        auto pProgram = std::make_unique<ProgramData>();
+        BuildPanelProgram(*pProgram, ReadPanelScriptHead(script));
+        CPanelSeed file(SaveProgram(*pProgram, ProgramIdentity{1, LCD_LARGE_LINK}));
+        file.Key(Op::Esc).Key(Op::Ok).Show().Key(Op::Esc, 2).Step(Op::RunStop).Set('I', 1, 1).Scan().Ms(400);
+        file.Show().Step(Op::RunStop);
+        WriteSeed(dir, "file-" + std::to_string(int(program)) + ".bin", file.Bytes());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -569,6 +765,7 @@ int main(int argc, char** argv) {
     WriteMonitorPolls(out / "monitor");
     WriteTextScreens(out / "text_screen");
     WriteUserGlyphs(out / "user_glyph");
+    WritePanelScripts(out / "panel_script");
     WriteSeed(out / "res_archive", "zubdll.xrs", ReadFile(programDir / CResArchive::RES_ARCHIVE_NAME));
     for (const auto& [strName, bytes] : TransactSeeds())
         WriteSeed(out / "transact", strName, bytes);

@@ -11,7 +11,7 @@ rm -rf "$dir/seeds"
 "$dir/fuzz/make_fuzz_seeds" "$dir/seeds" "$top/data"
 
 targets=(program_file elem_note archive model_catalogue res_archive device_frame link_codec port_settings
-    sim_engine transact upload monitor text_screen user_glyph)
+    sim_engine transact upload monitor text_screen user_glyph panel_script)
 
 # One target on one core for the time given; its verdict goes to a file of its own, so the targets can
 # run side by side and still report in a fixed order.
