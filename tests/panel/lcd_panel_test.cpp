@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "link/view_timer_ids.h"
+#include "panel/lcd_menu_state.h"
 
 namespace {
 
@@ -295,6 +296,49 @@ TEST_F(LcdPanelTest, StartingTheSimulationClosesAnItemTheRunListLacksAndStopping
     panel.OnRunStateChanged(false, true);
     EXPECT_EQ(state.m_bLcdRun, 0);
     EXPECT_EQ(state.m_nActiveScreens + state.m_nFirstActiveScreen + state.m_bScreenView, 0);
+}
+
+// A run starts from a settled panel: a text screen's view, selection and edit end, and only a block
+// page stays open.
+TEST_F(LcdPanelTest, ARunStartsWithNoTextScreenSelectedAndNoPageButABlockPageOpen) {
+    struct Case {
+        const char* pszWhat;
+        int nItem, nPage, nPageAfter;
+    };
+    const Case cases[] = {
+        {"the listing's element edit", 1, LCD_PAGE_EDIT, LCD_PAGE_IDLE},
+        {"a block page of FUN.BLOCK", 2, LCD_PAGE_BLOCK, LCD_PAGE_BLOCK},
+        {"home with a value entered", 0, LCD_PAGE_VALUE_ENTRY, LCD_PAGE_IDLE},
+    };
+    for (const Case& c : cases) {
+        state.m_nLcdLevel = c.nItem == 0 ? LCD_LEVEL_HOME : LCD_LEVEL_MENU;
+        state.m_nLcdItem = c.nItem;
+        state.m_nLcdPage = c.nPage;
+        state.m_bScreenView = state.m_bScreenFieldSel = state.m_bScreenFieldEdit = state.m_bScreenStepped = 1;
+        panel.OnRunStateChanged(true, false);
+        EXPECT_EQ(state.m_nLcdPage, c.nPageAfter) << c.pszWhat;
+        EXPECT_EQ(
+            state.m_bScreenView + state.m_bScreenFieldSel + state.m_bScreenFieldEdit + state.m_bScreenStepped,
+            0)
+            << c.pszWhat;
+    }
+}
+
+TEST_F(LcdPanelTest, MonitoringInPanelModeStartsOnTheMainListFromItsTop) {
+    state.m_nLcdLevel = LCD_LEVEL_MENU;
+    state.m_nLcdItem = 4;
+    state.m_nLcdPage = LCD_PAGE_VALUE_ENTRY;
+    state.m_nLcdTopLine = 6;
+    panel.OnMonitoringStarted(false);
+    EXPECT_EQ(state.m_nLcdPage, LCD_PAGE_IDLE);
+    EXPECT_EQ(state.m_nLcdItem, 4) << "outside panel mode the item stays";
+    panel.OnMonitoringStarted(true);
+    EXPECT_EQ(state.m_nLcdItem, 0);
+    EXPECT_EQ(state.m_nLcdTopLine, 0);
+    EXPECT_EQ(state.m_nLcdCursor, 0);
+    EXPECT_EQ(state.m_nLcdCursorGlyph, LCD_GLYPH_ARROW);
+    EXPECT_EQ(state.m_lcd[1], CharToGlyph('L')) << "the main list's first line is drawn";
+    EXPECT_EQ(hooks.timers[TIMER_LCD_BLINK], 700);
 }
 
 }  // namespace

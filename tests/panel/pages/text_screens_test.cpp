@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "panel/lcd_menu_state.h"
 #include "panel/lcd_panel.h"
 #include "panel/text_screen_render.h"
 #include "support/screen_value_cases.h"
@@ -342,6 +343,47 @@ TEST_F(LcdTextScreenTest, WithNoScreenOnSteppingShowsTheFirstUsedScreen) {
     state.m_nTextScreen = 9;
     panel.StepTextMessage(1, 1);
     EXPECT_EQ(state.m_nTextScreen, 9);
+}
+
+// The monitor follows the relay's screens from the one shown: it stays while its block is on, and the
+// next one on is shown when its block goes off.
+TEST_F(LcdTextScreenTest, FollowingTheScreensStepsOnFromTheShownScreen) {
+    state.m_nLcdLevel = LCD_LEVEL_HOME;
+    for (int n : {1, 2, 3})
+        SetRow(n, 0, std::string("screen ") + char('0' + n));
+    elems.m_h[0] = elems.m_h[2] = 1;  // H01 and H03
+    state.m_nTextScreen = 3;
+    state.m_bScreenView = 1;
+    panel.FollowTextScreens();
+    EXPECT_EQ(state.m_nTextScreen, 3) << "an unchanged set keeps the shown screen";
+    elems.m_h[1] = 1;  // H02 comes on below the shown screen
+    panel.FollowTextScreens();
+    EXPECT_EQ(state.m_nTextScreen, 3) << "the shown screen stays";
+    state.m_nTextScreen = 2;
+    elems.m_h[1] = 0;  // the shown H02 goes off
+    panel.FollowTextScreens();
+    EXPECT_EQ(state.m_nTextScreen, 3) << "the next screen on from the shown one";
+    EXPECT_EQ(Lcd(0).substr(0, 8), "screen 3");
+}
+
+TEST_F(LcdTextScreenTest, SelOnAShownScreenSelectsItsFirstSetValueFieldOnly) {
+    Simulate();
+    state.m_nLcdLevel = LCD_LEVEL_HOME;
+    SetRow(1, 0, "plain text");
+    SetRow(2, 1, "\xF0T01 1");
+    Record(BlockTable::T, 1)[1] = 0x10;
+    for (int n : {1, 2}) {
+        state.m_nTextScreen = n;
+        state.m_bScreenView = 1;
+        state.m_bScreenFieldSel = 0;
+        state.m_nLcdCursor = 0;
+        panel.DrawTextMessage(n);
+        panel.OnKeyPress(int(PanelKey::Sel), false);
+        EXPECT_EQ(state.m_bScreenFieldSel, n == 2) << "screen " << n;
+        if (n == 2) {
+            EXPECT_EQ(state.m_nLcdCursor / 16, 1) << "the cursor on the field's row";
+        }
+    }
 }
 
 }  // namespace
