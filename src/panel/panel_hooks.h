@@ -38,8 +38,26 @@ public:
                                  std::span<uint8_t> /*reply*/) {
         return 0;
     }
-    // The program's station number, as the relay reported it.
+    // The program's station number, as the relay reported it, and as the document holds it (0..99).
     virtual void SetStationNo(int) {}
+    virtual int StationNo() { return 1; }
+    // One exchange whose reply is not read (CL): true when it went through; a failure was told.
+    virtual bool Transact(std::span<const uint8_t> /*request*/, int /*nIndex*/) { return false; }
+    // The relay's clock: read it into the clock the link keeps (false, and nothing read, on a
+    // failure), and write that clock with the summer-time rule to the relay.
+    virtual bool ReadDeviceClock() { return false; }
+    virtual void WriteDeviceClock() {}
+    // The summer-time mode and the user's rule as the relay's settings keep them.
+    virtual void SetSummerTime(int /*nMode*/, const int (&/*rule*/)[5]) {}
+
+    // The view's commands the menu runs: the program write and read with their own checks and
+    // questions, and the run and stop of the simulation or of the relay's monitoring.
+    virtual void WriteProgram() {}
+    virtual void ReadProgram() {}
+    virtual void Run() {}
+    virtual void Stop() {}
+    // CLEAR PROG. empties the editor's clipboard and cell marks with the program.
+    virtual void ClearEditorMarks() {}
     // A message of the string table in the program's modal message box.
     virtual void ShowMessage(unsigned /*nStringId*/) {}
     // The progress window's bar, stepped by the reads of a page.
