@@ -96,3 +96,5 @@ bool SendAnalogInputs(const ProgramData& p, const SettingsTarget& target) {
     }
     return true;
 }
+
+void SendSetPageSetting(ProgramData&, int, const SetPageEdit&, double, const ReplyTransact&) {}
