@@ -117,14 +117,14 @@ bool DecodeSummerTimeReply(std::span<const uint8_t> reply, int& nMode, int (&rul
     return true;
 }
 
-void CCommProtocol::ReadClock(bool bTellUser) {
+bool CCommProtocol::ReadClock(bool bTellUser) {
     std::array<uint8_t, 32> request{};
     std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
     const int nLen = BuildReadClock(request);
     // A reply of no good shape (a read skipped while monitoring) changes nothing.
-    if (TransactForReply(std::span(request).first(size_t(nLen)), CMD_BR_RTC, reply, bTellUser) ==
-        TRANSACT_GOOD)
-        DecodeClockReply(reply, g_simClock, g_bClockAbsent);
+    return TransactForReply(std::span(request).first(size_t(nLen)), CMD_BR_RTC, reply, bTellUser) ==
+               TRANSACT_GOOD &&
+           DecodeClockReply(reply, g_simClock, g_bClockAbsent);
 }
 
 void CCommProtocol::WriteClock() {

@@ -97,11 +97,11 @@ public:
     // 7-8). reply must hold 200 bytes.
     static bool ReadStationId(std::span<uint8_t> reply);
     // The clock exchanges (clock_exchange.cpp). ReadClock reads the relay's clock into g_simClock
-    // (bTellUser as for TransactForReply);
+    // (bTellUser as for TransactForReply), true when a whole clock reply came;
     // WriteClock writes g_simClock to the relay at the station it reports, and its summer-time rule
     // too above firmware 2.5 unless monitoring; ReadSystemN reads the summer-time mode and the
     // user's rule into the host. A failed exchange ends them without a message of their own.
-    static void ReadClock(bool bTellUser = true);
+    static bool ReadClock(bool bTellUser = true);
     static void WriteClock();
     static void ReadSystemN();
     // Exchanges that run on the calling thread now (a modal window of one may be up).

@@ -113,3 +113,13 @@ std::optional<SystemExtReplyFields> ReadSystemExtReply(std::span<const uint8_t> 
         return std::nullopt;
     return SystemExtReplyFields{nLanguage, nIndex};
 }
+
+std::optional<XReplyFields> ReadXReply(std::span<const uint8_t> reply) {
+    if (!Holds(reply, CMD_XR))
+        return std::nullopt;
+    // The two fields are one decimal digit each, side by side.
+    const int nPair = DecimalPairValue(reply[7], reply[8]);
+    if (nPair < 0)
+        return std::nullopt;
+    return XReplyFields{nPair / 10, nPair % 10};
+}

@@ -112,6 +112,12 @@ struct SystemExtReplyFields {
     int nLanguageIndex;  // bytes 10-11, hex pair: the combo index of the ninth language
 };
 
+// The fields of the "XR" X settings reply (12 bytes).
+struct XReplyFields {
+    int nNumber;  // byte 7, a decimal digit: the I/O number
+    int nFlags;   // byte 8, a decimal digit: the flag digit of "XW"
+};
+
 // Each reader returns nothing when the reply is shorter than its shape or a digit field holds a
 // character that is no digit of its kind.
 std::optional<int> ReadIdReply(std::span<const uint8_t> reply);  // "IR": the device's station 0..99
@@ -119,3 +125,4 @@ std::optional<ModeReplyFields> ReadModeReply(std::span<const uint8_t> reply);
 std::optional<bool> ReadPasswordReply(std::span<const uint8_t> reply);  // "PA": true when accepted
 std::optional<SystemReplyFields> ReadSystemReply(std::span<const uint8_t> reply);
 std::optional<SystemExtReplyFields> ReadSystemExtReply(std::span<const uint8_t> reply);
+std::optional<XReplyFields> ReadXReply(std::span<const uint8_t> reply);

@@ -170,3 +170,37 @@ LcdLanguageFrames LcdLanguageSent(int nChoice, int nExtChoice, double fFirmware,
         nSent = 0;
     return {nSent, FirmwareAbove(fFirmware, 3.099), SystemSetLanguageSent(nSent, fFirmware, bYorBrand)};
 }
+
+namespace {
+
+// Any cell of the device sub-page writes "SWM".
+constexpr int ANY_CELL = -1;
+
+struct SetPageWriteRow {
+    int nSubPage;
+    int nCursorCell;
+    SetPageWriteRule rule;
+};
+
+constexpr SetPageWriteRow SET_PAGE_WRITES[] = {
+    {1, 13, {SetPageWrite::Station, SYSSET_COUNT}},
+    {1, 14, {SetPageWrite::Station, SYSSET_COUNT}},
+    {1, 30, {SetPageWrite::System, SYSSET_REMOTE_IO}},
+    {1, 46, {SetPageWrite::System, SYSSET_BACKLIGHT}},
+    {1, 62, {SetPageWrite::System, SYSSET_M_KEEP}},
+    {2, 14, {SetPageWrite::XNumber, SYSSET_IO_NUMBER}},
+    {2, 30, {SetPageWrite::XFlags, SYSSET_IO_ALARM}},
+    {2, 46, {SetPageWrite::System, SYSSET_C_KEEP}},
+    {2, 62, {SetPageWrite::XFlags, SYSSET_Z_SET}},
+    {SET_SUBPAGE_DEVICE, ANY_CELL, {SetPageWrite::DeviceM, SYSSET_COUNT}},
+};
+
+}  // namespace
+
+SetPageWriteRule SetPageWriteFor(int nSubPage, int nCursorCell) {
+    const int nPage = nSubPage == 1 || nSubPage == 2 ? nSubPage : SET_SUBPAGE_DEVICE;
+    for (const SetPageWriteRow& row : SET_PAGE_WRITES)
+        if (row.nSubPage == nPage && (row.nCursorCell == nCursorCell || row.nCursorCell == ANY_CELL))
+            return row.rule;
+    return {SetPageWrite::None, SYSSET_COUNT};
+}

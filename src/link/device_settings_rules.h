@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "model/program_data.h"
 #include "model/rtc_page_model.h"
 
 // The weekday (0 Sunday .. 6 Saturday) of day nDay of month nMonth of the two-digit year nYear; a
@@ -78,3 +79,27 @@ struct LcdLanguageFrames {
     int nExtLanguage;
 };
 LcdLanguageFrames LcdLanguageSent(int nChoice, int nExtChoice, double fFirmware, bool bYorBrand);
+
+// The one write the SET page's OK sends to a connected relay, picked by the sub-page and the cell the
+// cursor stood on (the value that was edited).
+enum class SetPageWrite {
+    None,     // a cell that holds no setting: nothing is sent
+    Station,  // "IW" with the document's station
+    System,   // "SW" with one of its four setting digits replaced
+    XNumber,  // "XW" with the program's I/O number and the flag digit
+    XFlags,   // "XW" with the relay's own I/O number and the flag digit
+    DeviceM,  // "SWM" with the six device settings
+};
+
+struct SetPageWriteRule {
+    SetPageWrite write;
+    // For System: the m_sysSet entry that goes in place of the relay's digit; its place among s1..s4
+    // is the one SYSTEM_FRAME_SETTINGS gives it.
+    SysSetIndex nSetting;
+};
+
+// The sub-page of the device settings; any sub-page but 1 and 2 counts as it, as the page stores it.
+constexpr int SET_SUBPAGE_DEVICE = 3;
+
+// The write for the SET page's sub-page nSubPage and cursor cell nCursorCell.
+SetPageWriteRule SetPageWriteFor(int nSubPage, int nCursorCell);

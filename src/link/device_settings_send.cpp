@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
+#include <optional>
 #include <span>
 
 #include "link/comm_protocol.h"
@@ -14,6 +16,7 @@
 #include "link/firmware_version.h"
 #include "link/system_settings_frames.h"
 #include "model/program_data.h"
+#include "model/shared_codes.h"
 
 namespace {
 
@@ -97,4 +100,106 @@ bool SendAnalogInputs(const ProgramData& p, const SettingsTarget& target) {
     return true;
 }
 
-void SendSetPageSetting(ProgramData&, int, const SetPageEdit&, double, const ReplyTransact&) {}
+namespace {
+
+// The relay's LCD language and four setting digits as its "SR" reply gave them.
+struct RelaySystemDigits {
+    int nLanguage;
+    int s[SYSTEM_SETTING_DIGITS];
+};
+
+// What the relay reported just before the write; nothing for a read that failed.
+struct RelaySettingsRead {
+    std::optional<RelaySystemDigits> system;
+    std::optional<XReplyFields> x;
+};
+
+template <typename Build>
+int SendThrough(const ReplyTransact& transact, int nIndex, Reply& reply, Build build) {
+    std::array<uint8_t, DOWNLOAD_FRAME_BYTES> request{};
+    const int nLen = build(std::span<uint8_t>(request));
+    if (nLen <= 0)
+        return TRANSACT_FAILED;
+    reply.fill(0);
+    return transact(std::span<const uint8_t>(request).first(size_t(nLen)), nIndex, reply);
+}
+
+// The setting digits go back as the relay sent them, so a digit that is no hex digit makes the whole
+// reply unusable rather than writing something the relay never held.
+std::optional<RelaySystemDigits> ReadRelaySystem(const ReplyTransact& transact) {
+    Reply reply{};
+    if (SendThrough(transact, CMD_SR, reply, CCommProtocol::BuildReadSystem) != TRANSACT_GOOD)
+        return std::nullopt;
+    const std::optional<SystemReplyFields> fields = ReadSystemReply(reply);
+    if (!fields)
+        return std::nullopt;
+    RelaySystemDigits digits{fields->nLanguage, {}};
+    for (int k = 0; k < SYSTEM_SETTING_DIGITS; ++k) {
+        digits.s[k] = HexDigitValue(char(fields->settings[k]));
+        if (digits.s[k] < 0)
+            return std::nullopt;
+    }
+    return digits;
+}
+
+std::optional<XReplyFields> ReadRelayX(const ReplyTransact& transact) {
+    Reply reply{};
+    if (SendThrough(transact, CMD_XR, reply, CCommProtocol::BuildReadX) != TRANSACT_GOOD)
+        return std::nullopt;
+    return ReadXReply(reply);
+}
+
+// "SW" with the relay's language and digits, the edited setting in its own place among them.
+int BuildSystemWrite(std::span<uint8_t> f, const RelaySystemDigits& relay, SysSetIndex nSetting,
+                     const ProgramData& p) {
+    int s[SYSTEM_SETTING_DIGITS];
+    for (int k = 0; k < SYSTEM_SETTING_DIGITS; ++k)
+        s[k] = SYSTEM_FRAME_SETTINGS[k] == nSetting ? p.m_sysSet[nSetting] : relay.s[k];
+    return CCommProtocol::BuildWriteSystem(f, relay.nLanguage, s[0], s[1], s[2], s[3]);
+}
+
+// The request of the write, or 0 when the read it carries failed and nothing may be sent.
+int BuildSetPageWrite(std::span<uint8_t> f, const SetPageWriteRule& rule, const ProgramData& p, int nStation,
+                      const RelaySettingsRead& relay) {
+    const int* d = p.m_nDeviceSet;
+    switch (rule.write) {
+        case SetPageWrite::Station:
+            return CCommProtocol::BuildWriteId(f, nStation);
+        case SetPageWrite::System:
+            return relay.system ? BuildSystemWrite(f, *relay.system, rule.nSetting, p) : 0;
+        case SetPageWrite::XNumber:
+            return CCommProtocol::BuildWriteX(f, p.m_sysSet[SYSSET_IO_NUMBER], p.m_nXSettings);
+        case SetPageWrite::XFlags:
+            return relay.x ? CCommProtocol::BuildWriteX(f, relay.x->nNumber, p.m_nXSettings) : 0;
+        case SetPageWrite::DeviceM:
+            return CCommProtocol::BuildWriteSystemM(f, d[0], d[1], d[2], d[3], d[4], d[5]);
+        case SetPageWrite::None:
+            break;
+    }
+    return 0;
+}
+
+constexpr int SET_PAGE_WRITE_COMMAND[] = {-1, CMD_IW, CMD_SW, CMD_XW, CMD_XW, CMD_SWM};
+static_assert(std::size(SET_PAGE_WRITE_COMMAND) == size_t(SetPageWrite::DeviceM) + 1);
+
+}  // namespace
+
+void SendSetPageSetting(ProgramData& p, int nStation, const SetPageEdit& edit, double fFirmwareText,
+                        const ReplyTransact& transact) {
+    Reply reply{};
+    // The station read only wakes the relay's link up; whatever it answers, the reads go on.
+    SendThrough(transact, CMD_IR, reply, CCommProtocol::BuildReadId);
+    RelaySettingsRead relay{ReadRelaySystem(transact), ReadRelayX(transact)};
+    if (relay.x)
+        p.m_nXSettings = relay.x->nFlags;
+    if (edit.nSubPage == 2)
+        p.m_nXSettings = SystemSettingsToFrames(p.m_sysSet, fFirmwareText).nXFlags;
+    const SetPageWriteRule rule = SetPageWriteFor(edit.nSubPage, edit.nCursorCell);
+    if (rule.write == SetPageWrite::None)
+        return;
+    const int nResult =
+        SendThrough(transact, SET_PAGE_WRITE_COMMAND[size_t(rule.write)], reply,
+                    [&](std::span<uint8_t> f) { return BuildSetPageWrite(f, rule, p, nStation, relay); });
+    if (rule.write == SetPageWrite::Station && nResult == TRANSACT_GOOD)
+        g_nStationNo = nStation;
+}

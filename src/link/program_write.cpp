@@ -159,11 +159,19 @@ std::optional<BlockRef> FirstBlockBelowModeFloor(const ProgramData& program) {
     const BlockUsage& u = program.m_blockUsed;
     const Kind kinds[] = {
         {'T', BlockTable::T, u.m_T}, {'G', BlockTable::G, u.m_G}, {'R', BlockTable::R, u.m_R}};
-    for (const Kind& kind : kinds)
-        for (int n = 1; n <= 31; ++n)
-            if (kind.pUsed[n] && program.m_blockTables.Record(kind.table, n)[1] < 0x10)
+    // Number by number, so the message names the lowest block, T before G before R for one number.
+    for (int n = 1; n <= 31; ++n)
+        for (const Kind& kind : kinds)
+            if (kind.pUsed[n] && (program.m_blockTables.Record(kind.table, n)[1] & 0xF0) == 0)
                 return BlockRef{kind.cLetter, n};
     return std::nullopt;
+}
+
+std::optional<BlockRef> BlockRefusedByFirmware(const ProgramData& program, bool bOnline,
+                                               double fFirmwareText) {
+    if (bOnline && FirmwareAbove(fFirmwareText, 2.0))
+        return std::nullopt;
+    return FirstBlockBelowModeFloor(program);
 }
 
 WriteOutcome RunWriteCommand(IWriteHost& host) {

@@ -81,12 +81,16 @@ enum class WriteOutcome {
 };
 
 // A used T, G or R block whose mode byte is below 0x10, which firmware text 2.0 and below cannot
-// run: its letter and number, the first in the order T, G, R and 1..31; nothing when there is none.
+// run: its letter and number, the lowest number first and T before G before R for one number;
+// nothing when there is none.
 struct BlockRef {
     char cLetter;
     int nNumber;
 };
 std::optional<BlockRef> FirstBlockBelowModeFloor(const ProgramData& program);
+// The block a write is refused for: none with a connected relay whose firmware text is above 2.0.
+std::optional<BlockRef> BlockRefusedByFirmware(const ProgramData& program, bool bOnline,
+                                               double fFirmwareText);
 
 // The write command, from its monitoring test to arming the download timer.
 WriteOutcome RunWriteCommand(IWriteHost& host);

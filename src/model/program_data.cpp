@@ -49,15 +49,15 @@ constexpr DefaultRecord DEFAULT_RECORDS[] = {
 
 constexpr int USAGE_LENGTHS[VIEW_USAGE_STRINGS] = {14, 6, 14, 15, 14, 18, 18, 18, 18, 18, 18, 11, 4};
 
-void BlankLines(uint8_t* pLines, uint8_t* pLinks) {
+}  // namespace
+
+void BlankLadderLines(uint8_t* pLines, uint8_t* pLinks) {
     std::memset(pLines, ' ', PROG_LINES_BYTES);
     std::memset(pLinks, 0, PROG_LINES_BYTES);
     for (int nLine = 0; nLine < PROG_MAX_LINES; ++nLine)
         for (int k = 0; k < 3; ++k)
             pLines[LadderLinkIndex(nLine, k)] = LINK_NONE;
 }
-
-}  // namespace
 
 bool UsesHighAnalogInputs(int nModelCode) {
     return (nModelCode >= 8 && nModelCode <= 11) || (nModelCode >= 24 && nModelCode <= 27);
@@ -101,7 +101,7 @@ void ProgramData::ResetProgramBlocks() {
     const std::string strHeader = LoadResString(res::IDS_PROGRAM_HEADER).ToStdString();
     std::memset(m_szHeader, ' ', sizeof m_szHeader);
     std::memcpy(m_szHeader, strHeader.data(), std::min(strHeader.size(), sizeof m_szHeader));
-    BlankLines(m_lines, m_links);
+    BlankLadderLines(m_lines, m_links);
     std::memset(m_rowFlags, 0, sizeof m_rowFlags);
     std::memset(m_legacyNames, 0, sizeof m_legacyNames);
     std::memset(m_legacyZNames, 0, sizeof m_legacyZNames);

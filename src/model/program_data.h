@@ -158,5 +158,8 @@ private:
 // defaults do not name keep their values.
 void WriteDefaultBlockRecords(BlockParamTables& tables, uint8_t byModelCode);
 
+// 300 empty ladder lines: blank cells, no links, no wire after a contact (PROG_LINES_BYTES each).
+void BlankLadderLines(uint8_t* pLines, uint8_t* pLinks);
+
 // Models whose analog comparators default to the inputs 5 and 6 instead of 1 and 2.
 bool UsesHighAnalogInputs(int nModelCode);

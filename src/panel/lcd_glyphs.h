@@ -18,6 +18,7 @@ constexpr LcdGlyph LCD_GLYPH_DIGIT_LAST = 304;  // the glyphs above it are no di
 constexpr LcdGlyph LCD_GLYPH_COLON = 305;
 constexpr LcdGlyph LCD_GLYPH_ARROW = 309;   // the main list's arrow
 constexpr LcdGlyph LCD_GLYPH_R = 329;       // "R", the mark of the clock page in cell 0
+constexpr LcdGlyph LCD_GLYPH_CHECK = 482;   // a password is set; the chosen line of the INITIAL page
 constexpr LcdGlyph LCD_GLYPH_LOCK = 498;    // beside the PASSWORD word of the lock notice
 constexpr LcdGlyph LCD_GLYPH_CURSOR = 506;  // the block cursor
 constexpr LcdGlyph LCD_GLYPH_WIRE = 942;    // the listing's plain wire

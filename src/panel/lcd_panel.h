@@ -93,6 +93,9 @@ public:
     int CountActiveTextScreens() { return panel::CountActiveTextScreens(m_ctx); }
     void FollowTextScreens() { panel::FollowTextScreens(m_ctx); }
     void DrawLcdPasswordPage() { panel::DrawLcdPasswordPage(m_ctx); }
+    static LcdGlyph HexDigitGlyph(int nValue) { return panel::HexDigitGlyph(nValue); }
+    void DrawLcdSetPage() { panel::DrawLcdSetPage(m_ctx); }
+    void DrawLcdAnalogTexts() { panel::DrawLcdAnalogTexts(m_ctx); }
     void DrawLcdSetValues() { panel::DrawLcdSetValues(m_ctx); }
     void DrawLcdAnalogPage() { panel::DrawLcdAnalogPage(m_ctx); }
     void DrawLcdLanguageList() { panel::DrawLcdLanguageList(m_ctx); }
@@ -142,6 +145,9 @@ public:
     void ApplyLcdClearProgram() { panel::ApplyLcdClearProgram(m_ctx); }
     void ApplyLcdRtcSet() { panel::ApplyLcdRtcSet(m_ctx); }
     void ApplyLcdSummerTime() { panel::ApplyLcdSummerTime(m_ctx); }
+    static int ClampRtcDay(int nYear, int nMonth, int nDay) {
+        return panel::ClampRtcDay(nYear, nMonth, nDay);
+    }
 
     // ---- cells -------------------------------------------------------------------------------------
     void ReloadCursorGlyph() { panel::ReloadCursorGlyph(m_ctx); }

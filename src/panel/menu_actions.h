@@ -1,7 +1,7 @@
 // Front-panel keypad: what the menu items do when OK confirms them: write and read the program,
 // store the settings of the SET, LANGUAGE, ANALOG SET, PASSWORD and INITIAL pages, run and stop, clear
-// the program, set the clock and the summer-time rule. Each decides for itself on which page it acts.
-// Each does nothing until its item's action joins here.
+// the program, set the clock and the summer-time rule. Each decides for itself on which page it acts
+// and ends the value entry when it acts.
 #pragma once
 
 #include "panel/panel_context.h"
@@ -21,5 +21,9 @@ void ApplyLcdRunStop(PanelContext& ctx);
 void ApplyLcdClearProgram(PanelContext& ctx);
 void ApplyLcdRtcSet(PanelContext& ctx);
 void ApplyLcdSummerTime(PanelContext& ctx);
+
+// The day entered on the clock page, limited to the last day of its month in the two-digit year; a
+// day below 1 is returned as it is.
+int ClampRtcDay(int nYear, int nMonth, int nDay);
 
 }  // namespace panel

@@ -2,15 +2,33 @@
 #include "panel/panel_script.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <sstream>
+#include <utility>
 
 #include "link/comm_protocol.h"
 #include "link/device_clock.h"
+#include "link/device_frame.h"
+#include "link/firmware_version.h"
+#include "link/monitor_run.h"
+#include "link/program_write.h"
+#include "link/upload_decoders.h"
+#include "link/upload_run.h"
 #include "link/view_timer_ids.h"
+#include "model/program_check.h"
+#include "model/program_file.h"
+#include "model/shared_codes.h"
 #include "panel/lcd_builtin_glyphs.h"
 #include "panel/lcd_glyph_catalogue.h"
 #include "panel/panel_input.h"
+#include "platform/archive.h"
+#include "platform/res_archive.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -54,6 +72,234 @@ std::string OnFormText(LcdGlyph g) {
 // The row of a window cell, rows above the window negative.
 int WindowRow(int nCell) {
     return nCell >= 0 ? nCell / LCD_LINE_CELLS : (nCell - (LCD_LINE_CELLS - 1)) / LCD_LINE_CELLS;
+}
+
+// What the panel showed or asked during a line, one line each with the string's text, then forgotten.
+std::string ShownText(std::vector<unsigned>& ids, const char* pszWhat) {
+    std::string str;
+    for (const unsigned nId : ids) {
+        const std::string strText = LoadResString(nId).utf8_string();
+        str +=
+            std::string(pszWhat) + " " + std::to_string(nId) + (strText.empty() ? "" : " " + strText) + "\n";
+    }
+    ids.clear();
+    return str;
+}
+
+// The block tables by the names the script gives them, in the order of BlockTable.
+constexpr const char* BLOCK_TABLE_NAMES[] = {"T",  "C",  "G",  "R",  "H",     "L",  "A",  "P", "AS",
+                                             "MD", "MX", "AR", "PI", "SHIFT", "DR", "AQ", "MU"};
+static_assert(std::size(BLOCK_TABLE_NAMES) == size_t(BlockTable::Count));
+
+std::string HexByte(unsigned nByte) {
+    char sz[4];
+    std::snprintf(sz, sizeof sz, "%02X", nByte & 0xFF);
+    return sz;
+}
+
+// A record's name: its table's name, then the number as two hex digits, as the LCD shows it (A01,
+// DRF0). Nothing for a name of no table or a number that is not two hex digits.
+std::optional<std::pair<BlockTable, int>> ParseRecordName(const std::string& strName) {
+    if (strName.size() < 3)
+        return std::nullopt;
+    const std::string strTable = strName.substr(0, strName.size() - 2);
+    const auto* pName = std::ranges::find(BLOCK_TABLE_NAMES, strTable);
+    const int nNumber = HexNumberValue(strName[strName.size() - 2], strName.back());
+    if (pName == std::end(BLOCK_TABLE_NAMES) || nNumber < 0)
+        return std::nullopt;
+    return std::pair{BlockTable(pName - std::begin(BLOCK_TABLE_NAMES)), nNumber};
+}
+
+// "record NAME": the record's bytes, and a counter's extra byte after " + ".
+bool RecordStep(CPanelMachine& m, std::istream& in, std::string& strOutput, std::string& strError) {
+    std::string strName, strRest;
+    if (!(in >> strName) || (in >> strRest)) {
+        strError = "record needs one NAME";
+        return false;
+    }
+    const auto name = ParseRecordName(strName);
+    BlockParamTables& tables = m.m_sim.m_pProgram->m_blockTables;
+    const uint8_t* pRecord = name ? tables.Record(name->first, name->second) : nullptr;
+    if (!pRecord) {
+        strError = "no record " + strName;
+        return false;
+    }
+    std::string str = strName;
+    for (int i = 0; i < BlockTableOf(name->first).nRecordBytes; ++i)
+        str += " " + HexByte(pRecord[i]);
+    if (name->first == BlockTable::C)
+        str += " + " + HexByte(*tables.CounterExtra(name->second));
+    strOutput += str + "\n";
+    return true;
+}
+
+bool NoWords(std::istream& in, const char* pszStep, std::string& strError) {
+    std::string strRest;
+    if (!(in >> strRest))
+        return true;
+    strError = std::string(pszStep) + " takes no words";
+    return false;
+}
+
+// "settings": the station and the settings the SET, LANGUAGE and PASSWORD pages store.
+bool SettingsStep(CPanelMachine& m, std::istream& in, std::string& strOutput, std::string& strError) {
+    if (!NoWords(in, "settings", strError))
+        return false;
+    const ProgramData& p = *m.m_sim.m_pProgram;
+    const int* s = p.m_sysSet;
+    const int* d = p.m_nDeviceSet;
+    char sz[160];
+    std::snprintf(
+        sz, sizeof sz,
+        "station=%02d sys=%d %d %d %d %d %d %d dev=%d %d %d %d %d %d lang=%d ext=%d password=%04X\n",
+        m.m_sim.m_nStationNo, s[0], s[1], s[2], s[3], s[4], s[5], s[6], d[0], d[1], d[2], d[3], d[4], d[5],
+        p.m_nLcdLanguage, p.m_nLcdLanguageExt, unsigned(std::max(p.m_nProgramPassword, 0)));
+    strOutput += sz;
+    return true;
+}
+
+bool ModifiedStep(CPanelMachine& m, std::istream& in, std::string& strOutput, std::string& strError) {
+    if (!NoWords(in, "modified", strError))
+        return false;
+    strOutput += m.m_bModified ? "modified 1\n" : "modified 0\n";
+    return true;
+}
+
+// "save OUT": the program file as the editor's Save writes it; the program then counts as saved.
+bool SaveStep(CPanelMachine& m, std::istream& in, std::string&, std::string& strError) {
+    std::string strPath, strRest;
+    if (!(in >> strPath) || (in >> strRest)) {
+        strError = "save needs one file";
+        return false;
+    }
+    try {
+        CArchive ar = CArchive::ForStoring();
+        WriteProgramFile(ar, *m.m_sim.m_pProgram, ProgramIdentity{m.m_sim.m_nStationNo, m.m_nModelCode});
+        ar.SaveToFile(strPath);
+    } catch (const CArchiveException& e) {
+        strError = strPath + ": " + e.what();
+        return false;
+    }
+    m.m_bModified = false;
+    return true;
+}
+
+struct ScriptStep {
+    const char* pszName;
+    bool (*run)(CPanelMachine&, std::istream&, std::string& strOutput, std::string& strError);
+};
+constexpr ScriptStep SCRIPT_STEPS[] = {
+    {"record", RecordStep},
+    {"settings", SettingsStep},
+    {"modified", ModifiedStep},
+    {"save", SaveStep},
+};
+
+const ScriptStep* FindScriptStep(const std::string& strName) {
+    const auto* p =
+        std::ranges::find_if(SCRIPT_STEPS, [&](const ScriptStep& s) { return strName == s.pszName; });
+    return p == std::end(SCRIPT_STEPS) ? nullptr : p;
+}
+
+// The program write of the connected relay without a window, as the editor runs it: the checks of
+// the program, every question answered yes (and printed after the line), the messages shown after it.
+class CPanelWrite : public IWriteHost {
+public:
+    explicit CPanelWrite(CPanelMachine& m) : m_m(m), m_fText(std::atof(m.m_strFirmware.c_str())) {}
+
+    ProgramData& Program() override { return *m_m.m_sim.m_pProgram; }
+    int ModelCode() const override { return m_m.m_nModelCode; }
+    double FirmwareText() const override { return m_fText; }
+    int CheckFirmwareFeatures() override { return 0; }
+    bool CheckProgram() override {
+        const std::optional<ProgramFault> fault = FindProgramFault(Program(), m_m.m_nModelCode);
+        if (fault)
+            CCommProtocol::LinkUser().ShowError(ProgramFaultMessage(*fault));
+        return !fault;
+    }
+    bool CheckBlocksForFirmware() override {
+        const std::optional<BlockRef> block = BlockRefusedByFirmware(Program(), true, m_fText);
+        if (block)
+            CCommProtocol::LinkUser().ShowError(wxString::Format(LoadResString(res::IDS_BLOCK_MODE_FIRMWARE),
+                                                                 block->cLetter, block->nNumber));
+        return !block;
+    }
+    bool CheckElementRanges() override { return true; }
+    bool CheckProgramLength() override { return true; }
+    bool DeviceModelFits(int) override { return true; }
+    void SetDeviceIdentity(float, const std::string&) override {}
+    void ShowMessage(unsigned nStringId) override { m_m.ShowMessage(nStringId); }
+    bool Confirm(unsigned nStringId) override {
+        m_m.m_questions.push_back(nStringId);
+        return true;
+    }
+    void ShowLengthRefusal() override { m_m.ShowMessage(res::IDS_NO_ROOM_FOR_ROWS); }
+    // The password dialog's "go on without it".
+    WritePasswordAnswer AskWritePassword() override { return {true, true, 0}; }
+    void SetDevicePassword(int) override {}
+    void ShowWritten() override { m_m.ShowMessage(res::IDS_WRITE_DONE); }
+    bool RestartAfterWrite() const override { return m_bRestart; }
+    void SetRestartAfterWrite(bool bRestart) override { m_bRestart = bRestart; }
+    void StopRunningDevice() override { StopDevice(); }
+    void RestartDevice() override { RunDevice(); }
+    void ShowProgress() override {}
+    void SetProgressSection(unsigned, int) override {}
+    void SetProgressPos(int) override {}
+    void DownloadFinished(bool) override {}
+
+private:
+    CPanelMachine& m_m;
+    double m_fText;
+    bool m_bRestart = false;
+};
+
+// The upload's host: the sections go by unseen.
+class CPanelUpload : public IUploadHost {
+public:
+    CPanelUpload(int nModelCode, std::string strFirmware)
+        : m_nModelCode(nModelCode), m_strFirmware(std::move(strFirmware)) {}
+    void ShowSection(unsigned, int) override {}
+    void ShowStep(int) override {}
+    int ModelCode() const override { return m_nModelCode; }
+    std::string FirmwareText() const override { return m_strFirmware; }
+
+private:
+    int m_nModelCode;
+    std::string m_strFirmware;
+};
+
+using Reply = std::array<uint8_t, REPLY_BUFFER_BYTES>;
+
+template <typename Build>
+bool ReadReply(Reply& reply, int nIndex, Build build) {
+    std::array<uint8_t, 24> request{};
+    const int nLen = build(std::span<uint8_t>(request));
+    return nLen > 0 && CCommProtocol::TransactForReply(std::span(request).first(size_t(nLen)), nIndex,
+                                                       reply) == TRANSACT_GOOD;
+}
+
+// The checks of the editor's Read: the relay ready to give its program, its mode, and a password of
+// its own presented as none. Nothing when one failed or refused (the user was told).
+std::optional<ModeReplyFields> ReadDeviceChecks(CPanelMachine& m) {
+    Reply reply{};
+    if (!ReadReply(reply, CMD_SR, CCommProtocol::BuildReadSystem))
+        return std::nullopt;
+    if (reply[SYSTEM_STATUS_AT] != '0') {
+        m.ShowMessage(res::IDS_UPLOAD_NOT_READY);
+        return std::nullopt;
+    }
+    if (!ReadReply(reply, CMD_MR, CCommProtocol::BuildReadMode))
+        return std::nullopt;
+    const std::optional<ModeReplyFields> fields = ReadModeReply(reply);
+    if (!fields || !fields->bPasswordSet)
+        return fields;
+    if (!ReadReply(reply, CMD_PA, [](std::span<uint8_t> f) { return CCommProtocol::BuildPassword(f, 0); }))
+        return std::nullopt;
+    if (ReadPasswordReply(reply) != true) {
+        m.ShowMessage(res::IDS_PASSWORD_REFUSED);
+        return std::nullopt;
+    }
+    return fields;
 }
 
 }  // namespace
@@ -152,9 +398,6 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         // press at home act as they do in the window.
         m_panel.OnKeyPress(int(p->key), true);
         m_panel.OnMouseRelease(int(p->key));
-        for (const unsigned nId : m_messages)
-            strOutput += "message " + std::to_string(nId) + "\n";
-        m_messages.clear();
     } else if (strCommand == "hold") {
         // The long-press mode, toggled as the right button toggles it.
         if (in >> strRest)
@@ -166,18 +409,10 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         const bool bRun = strCommand == "run";
         if (bRun == m_bRunning)
             return refuse(bRun ? "the simulation runs already" : "the simulation is stopped already");
-        if (bRun) {
-            if (const std::optional<SimRefFault> fault = m_sim.Start())
-                return refuse("the references of " + fault->strName + " nest too deep");
-            SetViewTimer(TIMER_SIM_SCAN, SIM_SCAN_MS);
-            SetViewTimer(TIMER_SIM_TIMERS, SIM_SCAN_MS);
-        } else {
-            m_sim.Stop();
-            for (int nId : {TIMER_SIM_SCAN, TIMER_SIM_TIMERS, TIMER_SIM_COUNTER_CLOCK, TIMER_SIM_PWM_CLOCK})
-                KillViewTimer(nId);
-        }
-        m_bRunning = bRun;
-        m_panel.OnRunStateChanged(bRun, true);
+        if (!bRun)
+            StopSimulation();
+        else if (const std::optional<std::string> strWhy = StartSimulation())
+            return refuse(*strWhy);
     } else if (strCommand == "click") {
         int x = 0, y = 0;
         if (!(in >> x >> y) || (in >> strRest))
@@ -206,10 +441,92 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
             return false;
         if (strCommand == "ms")
             FireDueTimers();
+    } else if (const ScriptStep* pStep = FindScriptStep(strCommand)) {
+        if (!pStep->run(*this, in, strOutput, strError))
+            return refuse(strError);
     } else {
         return refuse("no such step");
     }
+    strOutput += ShownText(m_questions, "question");
+    strOutput += ShownText(m_messages, "message");
     return true;
+}
+
+std::optional<std::string> CPanelMachine::StartSimulation() {
+    if (const std::optional<SimRefFault> fault = m_sim.Start())
+        return "the references of " + fault->strName + " nest too deep";
+    SetViewTimer(TIMER_SIM_SCAN, SIM_SCAN_MS);
+    SetViewTimer(TIMER_SIM_TIMERS, SIM_SCAN_MS);
+    m_bRunning = true;
+    m_panel.OnRunStateChanged(true, true);
+    return std::nullopt;
+}
+
+void CPanelMachine::StopSimulation() {
+    m_sim.Stop();
+    for (int nId : {TIMER_SIM_SCAN, TIMER_SIM_TIMERS, TIMER_SIM_COUNTER_CLOCK, TIMER_SIM_PWM_CLOCK})
+        KillViewTimer(nId);
+    m_bRunning = false;
+    m_panel.OnRunStateChanged(false, true);
+}
+
+void CPanelMachine::Run() {
+    if (!m_bRunning)
+        StartSimulation();
+}
+
+void CPanelMachine::Stop() {
+    if (m_bRunning)
+        StopSimulation();
+}
+
+bool CPanelMachine::Transact(std::span<const uint8_t> request, int nIndex) {
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    return m_bOnline && CCommProtocol::Transact(request, nIndex, reply) != TRANSACT_FAILED;
+}
+
+bool CPanelMachine::ReadDeviceClock() {
+    return m_bOnline && CCommProtocol::ReadClock();
+}
+
+void CPanelMachine::WriteDeviceClock() {
+    if (m_bOnline)
+        CCommProtocol::WriteClock();
+}
+
+void CPanelMachine::SetSummerTime(int nMode, const int (&rule)[5]) {
+    m_summerTime.nMode = nMode;
+    std::copy(std::begin(rule), std::end(rule), m_summerTime.rule);
+}
+
+void CPanelMachine::WriteProgram() {
+    if (!m_bOnline)
+        return;
+    CPanelWrite host(*this);
+    if (RunWriteCommand(host) == WriteOutcome::Armed)
+        RunDownload(host);
+}
+
+// The relay's program replaces the machine's only when every section was read, as the editor's Read
+// does it. A running relay would have the editor start monitoring instead; here nothing is read.
+void CPanelMachine::ReadProgram() {
+    if (!m_bOnline)
+        return;
+    const std::optional<ModeReplyFields> fields = ReadDeviceChecks(*this);
+    if (!fields || fields->bRunning)
+        return;
+    ProgramData& program = *m_sim.m_pProgram;
+    auto pImage = std::make_unique<UploadImage>();
+    TakeUploadImage(program, *pImage);
+    const bool bOldFrames = !HasNewFrameSet(fields->FirmwareVersion());
+    CPanelUpload host(m_nModelCode, m_strFirmware);
+    if (!(bOldFrames ? RunUploadOld(host, *pImage) : RunUpload(host, *pImage)))
+        return;
+    if (bOldFrames)
+        ConvertOldUploadImage(*pImage, m_nModelCode);
+    ApplyUploadImage(*pImage, program);
+    program.UpdateOperandUsage();
+    m_bModified = true;
 }
 
 void CPanelMachine::Click(int x, int y) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,28 @@ public:
     void SetDeviceClock(const SimClockTime& clock) override;
     int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) override;
     void SetStationNo(int nStation) override { m_sim.m_nStationNo = nStation; }
+    int StationNo() override { return m_sim.m_nStationNo; }
+    bool Transact(std::span<const uint8_t> request, int nIndex) override;
+    bool ReadDeviceClock() override;
+    void WriteDeviceClock() override;
+    void SetSummerTime(int nMode, const int (&rule)[5]) override;
+    SummerTimeSettings SummerTime() override { return m_summerTime; }
+    // The program write and read of the connected relay, as the editor's commands run them with
+    // every question answered yes; with no relay the menu never asks for them.
+    void WriteProgram() override;
+    void ReadProgram() override;
+    // The simulation's start and stop as the script's "run" and "stop"; a start while it runs, or a
+    // stop while it is stopped, does nothing.
+    void Run() override;
+    void Stop() override;
     void ShowMessage(unsigned nStringId) override { m_messages.push_back(nStringId); }
     float AnalogIn(int nChannel) override;
     float AnalogOut(int nChannel) override;
 
     bool IsTimerSet(int nId) const { return m_timers.count(nId) != 0; }
+    // The simulation's start (the reason when the program cannot run) and its stop; the LCD follows.
+    std::optional<std::string> StartSimulation();
+    void StopSimulation();
 
     CSimMachine m_sim;
     LcdPanelState m_state;
@@ -68,7 +86,10 @@ public:
     int m_nKnobStep[PANEL_KNOBS] = {};  // the knobs' digit steps, as the view keeps them
     bool m_bOnline = false;
     std::string m_strFirmware;
-    std::vector<unsigned> m_messages;  // shown, not yet printed
+    std::vector<unsigned> m_messages;   // shown, not yet printed
+    std::vector<unsigned> m_questions;  // asked and answered yes, not yet printed
+    int m_nModelCode = 8;               // the program's model code, which "save" writes
+    SummerTimeSettings m_summerTime;    // the relay's summer-time rule as the machine keeps it
 
 private:
     struct Timer {

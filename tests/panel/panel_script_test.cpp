@@ -5,11 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
 #include "link/view_timer_ids.h"
+#include "model/model_test_env.h"
+#include "model/program_file.h"
 #include "panel/panel_geometry.h"
+#include "platform/archive.h"
+#include "res/string_ids.h"
 #include "sim/sim_fixture.h"
 
 namespace {
@@ -167,6 +172,91 @@ TEST_F(PanelScriptTest, TheHomePageFollowsTheSimulationAndTheScriptsClock) {
     m.m_panel.DrawLcdHomeScreen();
     EXPECT_EQ(m.m_state.m_lcd[2], CharToGlyph('1') - 55) << "I01's digit in its on form";
     EXPECT_EQ(m.m_state.m_lcd[3], CharToGlyph('2'));
+}
+
+// A record prints byte 0 first, a counter's extra byte after " + ", and a name that names no record
+// is refused with its line.
+TEST_F(PanelScriptTest, RecordPrintsTheBytesOfTheNamedRecord) {
+    BlockParamTables& tables = m.m_sim.m_pProgram->m_blockTables;
+    const uint8_t counter[10] = {0x01, 0x00, 0x12, 0x34, 0xAB, 0, 0, 0, 0, 0xFF};
+    std::copy(std::begin(counter), std::end(counter), tables.Record(BlockTable::C, 2));
+    *tables.CounterExtra(2) = 0x05;
+    uint8_t* dr = tables.Record(BlockTable::DR, 0xF0);  // the last data register
+    dr[1] = 0x13, dr[2] = 0x45, dr[3] = 0x67;
+    ASSERT_TRUE(Run("record C02")) << m_strError;
+    ASSERT_TRUE(Run("record DRF0")) << m_strError;
+    EXPECT_EQ(m_strOutput,
+              "C02 01 00 12 34 AB 00 00 00 00 FF + 05\n"
+              "DRF0 F0 13 45 67 00 00 00 00 00 00\n");  // byte 0: the register's number
+    for (const char* szLine :
+         {"record X01", "record A20", "record DRF1", "record A1", "record", "record A01 A02"}) {
+        EXPECT_FALSE(Run(szLine)) << szLine;
+        EXPECT_NE(m_strError.find(szLine), std::string::npos) << m_strError;
+    }
+}
+
+TEST_F(PanelScriptTest, SettingsAndModifiedPrintWhatThePagesStored) {
+    ProgramData& p = *m.m_sim.m_pProgram;
+    const int sys[SYSSET_COUNT] = {1, 0, 1, 1, 0, 0, 3};
+    std::copy(std::begin(sys), std::end(sys), p.m_sysSet);
+    const int device[6] = {1, 2, 0, 1, 30, 1};
+    std::copy(std::begin(device), std::end(device), p.m_nDeviceSet);
+    p.m_nLcdLanguage = 10, p.m_nLcdLanguageExt = 1, p.m_nProgramPassword = 0xA01F;
+    m.m_sim.m_nStationNo = 7;
+    ASSERT_TRUE(Run("settings")) << m_strError;
+    ASSERT_TRUE(Run("modified")) << m_strError;
+    m.SetModified();
+    ASSERT_TRUE(Run("modified")) << m_strError;
+    EXPECT_EQ(m_strOutput,
+              "station=07 sys=1 0 1 1 0 0 3 dev=1 2 0 1 30 1 lang=10 ext=1 password=A01F\n"
+              "modified 0\nmodified 1\n");
+}
+
+// Save writes the file the editor's Open reads back: records, settings, station and model.
+TEST_F(PanelScriptTest, SaveWritesTheProgramFileAndClearsTheModifiedMark) {
+    ASSERT_TRUE(LoadTestStrings());
+    ProgramData& p = *m.m_sim.m_pProgram;
+    // The header of the edition, which a file opens with; the machine was made before it was loaded.
+    const std::string strHeader = LoadResString(res::IDS_PROGRAM_HEADER).ToStdString();
+    std::memset(p.m_szHeader, ' ', sizeof p.m_szHeader);
+    std::memcpy(p.m_szHeader, strHeader.data(), std::min(strHeader.size(), sizeof p.m_szHeader));
+    p.m_blockTables.Record(BlockTable::A, 1)[1] = 0x02;
+    *p.m_blockTables.CounterExtra(1) = 0x07;
+    p.m_sysSet[SYSSET_IO_NUMBER] = 2;
+    p.m_nProgramPassword = 0x1234;
+    m.m_sim.m_nStationNo = 12;
+    m.m_nModelCode = p.m_byModelCode;
+    m.SetModified();
+    const std::string strPath = ::testing::TempDir() + "panel_script_save.prg";
+    ASSERT_TRUE(Run("save " + strPath)) << m_strError;
+    ASSERT_TRUE(Run("modified"));
+    EXPECT_EQ(m_strOutput, "modified 0\n");
+
+    ProgramData back;
+    ProgramIdentity identity;
+    CArchive ar = CArchive::FromFile(strPath);
+    ReadProgramFile(ar, back, identity);
+    EXPECT_EQ(identity.m_nStationNo, 12);
+    EXPECT_EQ(identity.m_nModelCode, p.m_byModelCode);
+    EXPECT_EQ(back.m_blockTables.Record(BlockTable::A, 1)[1], 0x02);
+    EXPECT_EQ(*back.m_blockTables.CounterExtra(1), 0x07);
+    EXPECT_EQ(back.m_sysSet[SYSSET_IO_NUMBER], 2);
+    EXPECT_EQ(back.m_nProgramPassword, 0x1234);
+    std::remove(strPath.c_str());
+    EXPECT_FALSE(Run("save /nonexistent-folder/x.prg"));
+}
+
+// What the panel shows during a line follows the line's output with the string's text.
+TEST_F(PanelScriptTest, AMessageThePanelShowsPrintsItsIdAndText) {
+    ASSERT_TRUE(LoadTestStrings());
+    m.ShowMessage(res::IDS_WRITE_NO_RELAY);
+    ASSERT_TRUE(Run("modified"));
+    const std::string strText = LoadResString(res::IDS_WRITE_NO_RELAY).utf8_string();
+    ASSERT_FALSE(strText.empty());
+    EXPECT_EQ(m_strOutput, "modified 0\nmessage 61572 " + strText + "\n");
+    m_strOutput.clear();
+    ASSERT_TRUE(Run("modified"));
+    EXPECT_EQ(m_strOutput, "modified 0\n") << "a message prints once";
 }
 
 }  // namespace

@@ -246,6 +246,14 @@ void CRelayEmulator::QueueFaults(RelayFault fault, int nCount) {
         QueueFault({fault});
 }
 
+void CRelayEmulator::SetCommandFault(const std::string& strCommand, RelayFault fault) {
+    std::lock_guard lock(m_mutex);
+    if (fault == RelayFault::None)
+        m_commandFaults.erase(strCommand);
+    else
+        m_commandFaults[strCommand] = fault;
+}
+
 void CRelayEmulator::SetReply(const std::string& strMatch, const std::string& strData) {
     std::lock_guard lock(m_mutex);
     if (strData.empty())
@@ -508,7 +516,10 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
             m_state.bRunning = false;
             m_state.nStopAfter = -1;
         }
-        if (!m_faults.empty()) {
+        if (const auto it = m_commandFaults.find(request.strLetters + request.strParams);
+            it != m_commandFaults.end())
+            plan.fault = it->second;
+        else if (!m_faults.empty()) {
             plan = m_faults.front();
             m_faults.pop_front();
         }

@@ -132,6 +132,10 @@ public:
     // Faults for the next requests that reach this relay's station, one each, in order.
     void QueueFault(const RelayFaultPlan& plan);
     void QueueFaults(RelayFault fault, int nCount);
+    // A fault for every request whose letters and parameters are exactly strCommand ("SR" and not
+    // "SRM"), taken instead of the queued faults, which then wait for the next other request;
+    // RelayFault::None removes it.
+    void SetCommandFault(const std::string& strCommand, RelayFault fault);
     // A whole reply of our own (without checksum and ETX, which are added) for every request whose
     // letters and parameters start with strMatch ("FRP", "BRC01"); empty data removes it.
     void SetReply(const std::string& strMatch, const std::string& strData);
@@ -193,6 +197,7 @@ private:
     std::optional<RelayLiveValues> m_live;
     std::deque<RelayFaultPlan> m_faults;
     std::map<std::string, std::string> m_replies;
+    std::map<std::string, RelayFault> m_commandFaults;
     RelayMemory m_memory;
     std::vector<RelayRequest> m_requests;
     std::thread m_thread;

@@ -143,9 +143,8 @@ void CRH5LADDERView::SendProgramOld() {
 }
 
 bool CRH5LADDERView::CheckBlocksForFirmware() {
-    if (m_bOnline && FirmwareAbove(std::atof(m_strFirmware.c_str()), 2.0))
-        return true;
-    const std::optional<BlockRef> block = FirstBlockBelowModeFloor(*this);
+    const std::optional<BlockRef> block =
+        BlockRefusedByFirmware(*this, m_bOnline, std::atof(m_strFirmware.c_str()));
     if (!block)
         return true;
     wxMessageDialog(

@@ -102,10 +102,20 @@ bool SelectFirstScreenField(PanelContext& ctx);
 
 // ---- menu_pages.cpp: the pages of the menu items --------------------------------------------------
 
+// Each page clears the lines it uses first. While values are entered (page 10) PASSWORD, SET and
+// ANALOG SET show m_lcdCellValue instead of the stored settings; a stored password is never shown.
 void DrawLcdPasswordPage(PanelContext& ctx);
+// The glyph of a hex digit 0..15; any other value gives CharToGlyph of '0' + value.
+LcdGlyph HexDigitGlyph(int nValue);
+// The SET sub-page m_lcdEdit[13] (1..3; any other draws no word and no value): its words, then its
+// values.
 void DrawLcdSetValues(PanelContext& ctx);
+void DrawLcdSetPage(PanelContext& ctx);
+// ANALOG SET: the words of both channels, then the pair m_lcdEdit[10..12] names with its values.
 void DrawLcdAnalogPage(PanelContext& ctx);
+void DrawLcdAnalogTexts(PanelContext& ctx);
 void DrawLcdLanguageList(PanelContext& ctx);
+// INITIAL, with the mark on the stored choice m_lcdEdit[9]; the cursor goes onto the chosen line.
 void DrawLcdInitialPage(PanelContext& ctx);
 
 // ---- block_pages.cpp: the FUN.BLOCK and PARAMETER pages, the data registers -----------------------

@@ -1,10 +1,16 @@
 // Front panel: the view as the LCD panel's host.
 #include "panel/ui/view_panel_hooks.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "core/progress_bar_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_view.h"
+#include "link/comm_protocol.h"
 #include "link/device_clock.h"
+#include "link/device_frame.h"
 
 bool CViewPanelHooks::Simulating() {
     return m_view.m_bSimulating != 0;
@@ -68,6 +74,50 @@ int CViewPanelHooks::TransactForReply(std::span<const uint8_t> request, int nInd
 
 void CViewPanelHooks::SetStationNo(int nStation) {
     m_view.m_linkHost.SetDocumentStation(nStation);
+}
+
+int CViewPanelHooks::StationNo() {
+    return m_view.m_linkHost.DocumentStation();
+}
+
+bool CViewPanelHooks::Transact(std::span<const uint8_t> request, int nIndex) {
+    std::array<uint8_t, REPLY_BUFFER_BYTES> reply{};
+    return CCommProtocol::Transact(request, nIndex, reply) != TRANSACT_FAILED;
+}
+
+bool CViewPanelHooks::ReadDeviceClock() {
+    return CCommProtocol::ReadClock();
+}
+
+void CViewPanelHooks::WriteDeviceClock() {
+    CCommProtocol::WriteClock();
+}
+
+void CViewPanelHooks::SetSummerTime(int nMode, const int (&rule)[5]) {
+    m_view.m_linkHost.SetSummerTime(nMode, rule);
+}
+
+void CViewPanelHooks::WriteProgram() {
+    m_view.OnWriteProgram();
+}
+
+void CViewPanelHooks::ReadProgram() {
+    m_view.OnReadProgram();
+}
+
+void CViewPanelHooks::Run() {
+    m_view.OnRun();
+}
+
+void CViewPanelHooks::Stop() {
+    m_view.OnStopDevice();
+}
+
+void CViewPanelHooks::ClearEditorMarks() {
+    // The clipboard empties with the program, so a paste after CLEAR PROG. brings nothing back.
+    BlankLadderLines(m_view.m_clip.m_lines, m_view.m_clip.m_links);
+    std::fill(std::begin(m_view.m_cellMark), std::end(m_view.m_cellMark), 0);
+    m_view.m_cellMark[0] = 1;  // the cursor back at column 0, row 0
 }
 
 void CViewPanelHooks::ShowMessage(unsigned nStringId) {

@@ -26,6 +26,16 @@ public:
     void SetDeviceClock(const SimClockTime& clock) override;
     int TransactForReply(std::span<const uint8_t> request, int nIndex, std::span<uint8_t> reply) override;
     void SetStationNo(int nStation) override;
+    int StationNo() override;
+    bool Transact(std::span<const uint8_t> request, int nIndex) override;
+    bool ReadDeviceClock() override;
+    void WriteDeviceClock() override;
+    void SetSummerTime(int nMode, const int (&rule)[5]) override;
+    void WriteProgram() override;
+    void ReadProgram() override;
+    void Run() override;
+    void Stop() override;
+    void ClearEditorMarks() override;
     void ShowMessage(unsigned nStringId) override;
     void SetProgress(int nPosition) override;
     float AnalogIn(int nChannel) override;

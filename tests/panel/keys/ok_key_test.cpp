@@ -114,7 +114,7 @@ TEST_F(LcdPanelOkTest, OkOpensTheItemsOfTheMainList) {
         {"RTC SET shows the clock page", false, 9, false, 10, 64, "RTC SET Vx.x    "},
         {"the RUN list's RTC SET too", true, 6, false, 7, 64, "RTC SET Vx.x    "},
         {"the RUN list has no line 9", true, 9, false, 0, 144, " LADDER         "},
-        {"LANGUAGE puts the cursor on the program's language", false, 12, false, 13, 0, " LADDER         "},
+        {"LANGUAGE puts the cursor on the program's language", false, 12, false, 13, 0, " ENGLISH        "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);

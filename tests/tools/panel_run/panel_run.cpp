@@ -3,8 +3,7 @@
 // With --port the runner first connects to the relay there as the editor's connect does (at the
 // program's station, or N), so the panel's reads go to that relay and its clock is the one shown.
 // The program is loaded and checked, the panel mode entered, then the script runs one step a line:
-//   key ESC|OK|UP|DOWN|LEFT|RIGHT|SEL|DEL   a released panel key; a message the window would show
-//                                            follows as "message ID"
+//   key ESC|OK|UP|DOWN|LEFT|RIGHT|SEL|DEL   a released panel key
 //   set NAME VALUE, clock TIME               as sim_run: an input or analog value, the PC clock
 //   scan                                     one scan of the running simulation
 //   ms N                                     the clock moves on; the timers that fall due fire, the
@@ -16,6 +15,14 @@
 //   show                                     the LCD's four rows as blink phase 1 shows them, the
 //                                            marked cursor cell "_", then "cursor ROW COL" and
 //                                            "menu LEVEL ITEM PAGE"
+//   record NAME                              the record's bytes (A01, DRF0: the table, two hex
+//                                            digits), two hex digits each, a counter's extra byte
+//                                            after " + "
+//   settings                                 "station=07 sys=... dev=... lang=1 ext=0 password=1234"
+//   modified                                 "modified 0" or "modified 1"
+//   save OUT                                 the program file as the editor's Save writes it
+// After each line every message the window would show follows as "message ID TEXT" and every question
+// of the program write or read as "question ID TEXT", each answered yes.
 // Exits 1 with a one-line message when the program cannot be loaded, a line cannot be read, or a shown
 // glyph has no picture in the catalogue.
 #include <cstdio>
@@ -41,6 +48,17 @@ int Fail(const std::string& strWhat) {
 
 constexpr const char* USAGE = "usage: panel_run [--port PATH [--station N]] PROGRAM SCRIPT\n";
 constexpr int STATION_LAST = 99;
+
+// The link's host, which gives the relay's clock write the summer-time rule the panel keeps.
+class CPanelLink : public CProbeLink {
+public:
+    explicit CPanelLink(CPanelMachine& panel) : m_panel(panel) {}
+    SummerTimeSettings SummerTime() const override { return m_panel.m_summerTime; }
+    void SetSummerTime(int nMode, const int (&rule)[5]) override { m_panel.SetSummerTime(nMode, rule); }
+
+private:
+    CPanelMachine& m_panel;
+};
 
 // The connect of the editor on the port: true once the relay answers; the panel then counts as online.
 bool ConnectRelay(const std::string& strPort, int nStation, CProbeLink& link, CPanelMachine& panel) {
@@ -107,6 +125,7 @@ int main(int argc, char** argv) {
         return Fail(std::string(pszProgram) + ": " + e.what());
     }
     panel.m_sim.m_nStationNo = identity.m_nStationNo;
+    panel.m_nModelCode = identity.m_nModelCode;
     if (const std::optional<ProgramFault> fault =
             FindProgramFault(*panel.m_sim.m_pProgram, identity.m_nModelCode))
         return Fail("refused: " + ProgramFaultMessage(*fault).utf8_string());
@@ -114,7 +133,7 @@ int main(int argc, char** argv) {
     std::ifstream script(pszScript);
     if (!script)
         return Fail(std::string("cannot read ") + pszScript);
-    CProbeLink link;
+    CPanelLink link(panel);
     link.m_pProgram = panel.m_sim.m_pProgram.get();
     link.m_nModelCode = identity.m_nModelCode;
     // The link's host lives here; the port and the hosts are given back before the runner ends.
