@@ -317,18 +317,6 @@ struct EmulatedRelay {
     CReplyLinkScope scope;
 };
 
-class CSeedUploadHost : public IUploadHost {
-public:
-    explicit CSeedUploadHost(const UploadScriptHead& head) : m_head(head) {}
-    void ShowSection(unsigned, int) override {}
-    void ShowStep(int) override {}
-    int ModelCode() const override { return m_head.nModelCode; }
-    std::string FirmwareText() const override { return m_head.strFirmware; }
-
-private:
-    const UploadScriptHead& m_head;
-};
-
 // The same reads chosen one section at a time: its first few requests with their replies.
 void WriteChosenReads(const fs::path& dir, const std::string& strName, uint8_t byFlags,
                       const CRecordingLine& recorder) {
@@ -382,7 +370,7 @@ void WriteUploads(const fs::path& dir, bool bOld, std::initializer_list<UploadRu
     for (const UploadRun& run : runs) {
         const UploadScriptHead head = ReadUploadScriptHead(run.byFlags);
         r.recorder.Clear();
-        CSeedUploadHost host(head);
+        CUnseenUploadHost host(head.nModelCode, head.strFirmware);
         auto pImage = std::make_unique<UploadImage>();
         auto pProgram = std::make_unique<ProgramData>();
         pProgram->m_byModelCode = uint8_t(head.nModelCode);

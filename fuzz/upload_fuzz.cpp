@@ -82,20 +82,6 @@ ScriptedReply ShapeOf(bool bOld, std::span<const uint8_t> request, const CInputS
     return {ReplyLength(nShape), nShape == CMD_FRH || nShape == CMD_FRH_OLD};
 }
 
-class CFuzzUploadHost : public IUploadHost {
-public:
-    CFuzzUploadHost(int nModelCode, std::string strFirmware)
-        : m_nModelCode(nModelCode), m_strFirmware(std::move(strFirmware)) {}
-    void ShowSection(unsigned, int) override {}
-    void ShowStep(int) override {}
-    int ModelCode() const override { return m_nModelCode; }
-    std::string FirmwareText() const override { return m_strFirmware; }
-
-private:
-    int m_nModelCode;
-    std::string m_strFirmware;
-};
-
 // The image lives as long as the run: it is as large as the program, and a fresh one for every input
 // costs more than the upload.
 UploadImage& Image() {
@@ -244,7 +230,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     link.fFirmware = head.bOld ? 2.5f : 3.2f;
     link.bUploading = !head.bCompare;
     const CReplyLinkScope scope(line, link);
-    CFuzzUploadHost host(head.nModelCode, head.strFirmware);
+    CUnseenUploadHost host(head.nModelCode, head.strFirmware);
     const ReadImage read = [&](UploadImage& image) {
         if (head.bChosenReads)
             ReadChosen(head, script, image);

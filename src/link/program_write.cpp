@@ -12,6 +12,7 @@
 #include "link/glyph_codec.h"
 #include "link/line_group_codec.h"
 #include "link/link_host.h"
+#include "link/monitor_run.h"
 #include "link/system_settings_frames.h"
 #include "link/transfer_scope.h"
 #include "link/view_timer_ids.h"
@@ -172,6 +173,14 @@ std::optional<BlockRef> BlockRefusedByFirmware(const ProgramData& program, bool 
     if (bOnline && FirmwareAbove(fFirmwareText, 2.0))
         return std::nullopt;
     return FirstBlockBelowModeFloor(program);
+}
+
+void CUnattendedWriteHost::StopRunningDevice() {
+    StopDevice();
+}
+
+void CUnattendedWriteHost::RestartDevice() {
+    RunDevice();
 }
 
 WriteOutcome RunWriteCommand(IWriteHost& host) {

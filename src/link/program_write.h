@@ -74,6 +74,30 @@ public:
     virtual void DownloadFinished(bool bWholeProgram) = 0;
 };
 
+// A write with no window: no progress shown, the relay's own password passed over the way the
+// password dialog's "go on without it" does, and a running relay stopped and started again as the
+// Stop and Run commands do. The checks the editor makes below firmware 2.5 are left to the editor.
+class CUnattendedWriteHost : public IWriteHost {
+public:
+    int CheckFirmwareFeatures() override { return 0; }
+    bool CheckElementRanges() override { return true; }
+    bool CheckProgramLength() override { return true; }
+    bool DeviceModelFits(int) override { return true; }
+    WritePasswordAnswer AskWritePassword() override { return {true, true, 0}; }
+    void SetDevicePassword(int) override {}
+    bool RestartAfterWrite() const override { return m_bRestart; }
+    void SetRestartAfterWrite(bool bRestart) override { m_bRestart = bRestart; }
+    void StopRunningDevice() override;
+    void RestartDevice() override;
+    void ShowProgress() override {}
+    void SetProgressSection(unsigned, int) override {}
+    void SetProgressPos(int) override {}
+    void DownloadFinished(bool) override {}
+
+private:
+    bool m_bRestart = false;
+};
+
 enum class WriteOutcome {
     Refused,  // a check or the relay refused, or the user declined: nothing was cleared
     Failed,   // an exchange failed (the user was told)

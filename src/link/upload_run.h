@@ -23,6 +23,21 @@ public:
     virtual void WhileWaiting() {}
 };
 
+// An upload whose sections go by unseen, for the hosts without a progress window.
+class CUnseenUploadHost : public IUploadHost {
+public:
+    CUnseenUploadHost(int nModelCode, std::string strFirmware)
+        : m_nModelCode(nModelCode), m_strFirmware(std::move(strFirmware)) {}
+    void ShowSection(unsigned, int) override {}
+    void ShowStep(int) override {}
+    int ModelCode() const override { return m_nModelCode; }
+    std::string FirmwareText() const override { return m_strFirmware; }
+
+private:
+    int m_nModelCode;
+    std::string m_strFirmware;
+};
+
 // Model code bits that add sections to the upload.
 constexpr int UPLOAD_MODEL_PWM = 0x04;
 constexpr int UPLOAD_MODEL_LINK = 0x20;

@@ -203,14 +203,13 @@ const ScriptStep* FindScriptStep(const std::string& strName) {
 
 // The program write of the connected relay without a window, as the editor runs it: the checks of
 // the program, every question answered yes (and printed after the line), the messages shown after it.
-class CPanelWrite : public IWriteHost {
+class CPanelWrite : public CUnattendedWriteHost {
 public:
     explicit CPanelWrite(CPanelMachine& m) : m_m(m), m_fText(std::atof(m.m_strFirmware.c_str())) {}
 
     ProgramData& Program() override { return *m_m.m_sim.m_pProgram; }
     int ModelCode() const override { return m_m.m_nModelCode; }
     double FirmwareText() const override { return m_fText; }
-    int CheckFirmwareFeatures() override { return 0; }
     bool CheckProgram() override {
         const std::optional<ProgramFault> fault = FindProgramFault(Program(), m_m.m_nModelCode);
         if (fault)
@@ -224,9 +223,6 @@ public:
                                                                  block->cLetter, block->nNumber));
         return !block;
     }
-    bool CheckElementRanges() override { return true; }
-    bool CheckProgramLength() override { return true; }
-    bool DeviceModelFits(int) override { return true; }
     void SetDeviceIdentity(float, const std::string&) override {}
     void ShowMessage(unsigned nStringId) override { m_m.ShowMessage(nStringId); }
     bool Confirm(unsigned nStringId) override {
@@ -234,38 +230,11 @@ public:
         return true;
     }
     void ShowLengthRefusal() override { m_m.ShowMessage(res::IDS_NO_ROOM_FOR_ROWS); }
-    // The password dialog's "go on without it".
-    WritePasswordAnswer AskWritePassword() override { return {true, true, 0}; }
-    void SetDevicePassword(int) override {}
     void ShowWritten() override { m_m.ShowMessage(res::IDS_WRITE_DONE); }
-    bool RestartAfterWrite() const override { return m_bRestart; }
-    void SetRestartAfterWrite(bool bRestart) override { m_bRestart = bRestart; }
-    void StopRunningDevice() override { StopDevice(); }
-    void RestartDevice() override { RunDevice(); }
-    void ShowProgress() override {}
-    void SetProgressSection(unsigned, int) override {}
-    void SetProgressPos(int) override {}
-    void DownloadFinished(bool) override {}
 
 private:
     CPanelMachine& m_m;
     double m_fText;
-    bool m_bRestart = false;
-};
-
-// The upload's host: the sections go by unseen.
-class CPanelUpload : public IUploadHost {
-public:
-    CPanelUpload(int nModelCode, std::string strFirmware)
-        : m_nModelCode(nModelCode), m_strFirmware(std::move(strFirmware)) {}
-    void ShowSection(unsigned, int) override {}
-    void ShowStep(int) override {}
-    int ModelCode() const override { return m_nModelCode; }
-    std::string FirmwareText() const override { return m_strFirmware; }
-
-private:
-    int m_nModelCode;
-    std::string m_strFirmware;
 };
 
 using Reply = std::array<uint8_t, REPLY_BUFFER_BYTES>;
@@ -519,7 +488,7 @@ void CPanelMachine::ReadProgram() {
     auto pImage = std::make_unique<UploadImage>();
     TakeUploadImage(program, *pImage);
     const bool bOldFrames = !HasNewFrameSet(fields->FirmwareVersion());
-    CPanelUpload host(m_nModelCode, m_strFirmware);
+    CUnseenUploadHost host(m_nModelCode, m_strFirmware);
     if (!(bOldFrames ? RunUploadOld(host, *pImage) : RunUpload(host, *pImage)))
         return;
     if (bOldFrames)

@@ -24,18 +24,6 @@ namespace {
 
 constexpr double LINE_BYTES_PER_SECOND = 1920.0;
 
-class CBenchUpload : public IUploadHost {
-public:
-    explicit CBenchUpload(std::string strFirmware = "3.2") : m_strFirmware(std::move(strFirmware)) {}
-    void ShowSection(unsigned, int) override {}
-    void ShowStep(int) override {}
-    int ModelCode() const override { return 0x2C; }
-    std::string FirmwareText() const override { return m_strFirmware; }
-
-private:
-    std::string m_strFirmware;
-};
-
 // Every line holds three contacts and a coil, and every block of the lines is set, so the relay's
 // memory holds a whole program.
 void FillProgram(ProgramData& program) {
@@ -120,7 +108,7 @@ void ReadAtLineSpeed(benchmark::State& state, Read read) {
     for (auto _ : state) {
         const uint64_t nSent = g_serialPort.BytesSent(), nReceived = g_serialPort.BytesReceived();
         auto pImage = std::make_unique<UploadImage>();
-        CBenchUpload host(bOld ? "2.3" : "3.2");
+        CUnseenUploadHost host(0x2C, bOld ? "2.3" : "3.2");
         const auto tStart = std::chrono::steady_clock::now();
         if (read == Read::Compare) {
             StartCompareImage(*pImage, pProgram->m_byModelCode);

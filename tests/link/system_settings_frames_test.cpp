@@ -120,18 +120,6 @@ constexpr Settings HELD = {5, 5, 5, 5, 5, 5, 5};
 // v modulo 2 and entry 0 as v / 2.
 constexpr Settings READ = {2, 6, 8, 4, 9, 0, 7};
 
-class CQuietUpload : public IUploadHost {
-public:
-    explicit CQuietUpload(std::string strFirmware) : m_strFirmware(std::move(strFirmware)) {}
-    void ShowSection(unsigned, int) override {}
-    void ShowStep(int) override {}
-    int ModelCode() const override { return 0x08; }
-    std::string FirmwareText() const override { return m_strFirmware; }
-
-private:
-    std::string m_strFirmware;
-};
-
 TEST_F(SystemSettingsFrames, AnUploadStoresSrAndXrIntoTheEntriesTheWriteTookThemFrom) {
     for (const bool bOld : {false, true}) {
         SCOPED_TRACE(bOld ? "old frame set" : "new frame set");
@@ -141,7 +129,7 @@ TEST_F(SystemSettingsFrames, AnUploadStoresSrAndXrIntoTheEntriesTheWriteTookThem
         std::copy(HELD.begin(), HELD.end(), pProgram->m_sysSet);
         auto pImage = std::make_unique<UploadImage>();
         TakeUploadImage(*pProgram, *pImage);
-        CQuietUpload host(bOld ? "2.3" : "3.2");
+        CUnseenUploadHost host(0x08, bOld ? "2.3" : "3.2");
         ASSERT_TRUE(bOld ? RunUploadOld(host, *pImage) : RunUpload(host, *pImage));
         if (bOld)
             ConvertOldUploadImage(*pImage, host.ModelCode());

@@ -12,30 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "support/tool_run.h"
+
 namespace {
-
-std::string ToolPath(const char* pszVariable) {
-    const char* psz = std::getenv(pszVariable);
-    return psz && *psz ? psz : std::string();
-}
-
-struct ToolRun {
-    int nExit;
-    std::string strOut;  // stdout and stderr together
-};
-
-ToolRun RunCommand(const std::string& strCommand) {
-    FILE* pPipe = popen((strCommand + " 2>&1").c_str(), "r");
-    ToolRun run{-1, {}};
-    if (!pPipe)
-        return run;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, pPipe))
-        run.strOut.append(buf, n);
-    const int nStatus = pclose(pPipe);
-    run.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    return run;
-}
 
 // A folder of its own for each test, removed afterwards; the tools run inside it.
 class ToolCommandLine : public ::testing::Test {

@@ -105,7 +105,7 @@ const NamedExchange* FindExchange(const std::string& strName) {
 // The write without a window: the program of a file, every question answered yes, the texts the
 // editor would show on stderr. The feature, range and length checks of the firmware below 2.5 are
 // the editor's; the write takes the old frame set for such a relay by itself.
-class CProbeWrite : public IWriteHost {
+class CProbeWrite : public CUnattendedWriteHost {
 public:
     CProbeWrite(CProbeLink& link, ProgramData& program, int nModelCode, double fFirmwareText)
         : m_link(link), m_program(program), m_nModelCode(nModelCode), m_fText(fFirmwareText) {}
@@ -113,7 +113,6 @@ public:
     ProgramData& Program() override { return m_program; }
     int ModelCode() const override { return m_nModelCode; }
     double FirmwareText() const override { return m_fText; }
-    int CheckFirmwareFeatures() override { return 0; }
     bool CheckProgram() override {
         const std::optional<ProgramFault> fault = FindProgramFault(m_program, m_nModelCode);
         if (fault)
@@ -121,17 +120,12 @@ public:
         return !fault;
     }
     bool CheckBlocksForFirmware() override {
-        if (FirmwareAbove(m_fText, 2.0))
-            return true;
-        const std::optional<BlockRef> block = FirstBlockBelowModeFloor(m_program);
+        const std::optional<BlockRef> block = BlockRefusedByFirmware(m_program, true, m_fText);
         if (block)
             m_link.ShowError(wxString::Format(LoadResString(res::IDS_BLOCK_MODE_FIRMWARE), block->cLetter,
                                               block->nNumber));
         return !block;
     }
-    bool CheckElementRanges() override { return true; }
-    bool CheckProgramLength() override { return true; }
-    bool DeviceModelFits(int) override { return true; }
     void SetDeviceIdentity(float fVersion, const std::string&) override { m_link.m_fFirmware = fVersion; }
     void ShowMessage(unsigned nStringId) override { m_link.ShowMessage(nStringId); }
     bool Confirm(unsigned nStringId) override {
@@ -143,26 +137,15 @@ public:
     // The password dialog's "go on without it".
     WritePasswordAnswer AskWritePassword() override {
         std::fprintf(stderr, "question: the relay's password (written without it)\n");
-        return {true, true, 0};
+        return CUnattendedWriteHost::AskWritePassword();
     }
-    void SetDevicePassword(int) override {}
     void ShowWritten() override { m_link.ShowMessage(res::IDS_WRITE_DONE); }
-    bool RestartAfterWrite() const override { return m_bRestart; }
-    void SetRestartAfterWrite(bool bRestart) override { m_bRestart = bRestart; }
-    // The probe's own stop and start: the relay's program, nothing to monitor.
-    void StopRunningDevice() override { StopDevice(); }
-    void RestartDevice() override { RunDevice(); }
-    void ShowProgress() override {}
-    void SetProgressSection(unsigned, int) override {}
-    void SetProgressPos(int) override {}
-    void DownloadFinished(bool) override {}
 
 private:
     CProbeLink& m_link;
     ProgramData& m_program;
     int m_nModelCode;
     double m_fText;
-    bool m_bRestart = false;
 };
 
 // Monitoring without a window: every question yes but the offer to read the relay's program, the
