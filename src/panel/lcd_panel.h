@@ -13,7 +13,6 @@
 #include "panel/pages/lcd_pages.h"
 #include "panel/panel_context.h"
 #include "panel/panel_hooks.h"
-#include "panel/value_steps.h"
 
 // What a paint shows: the first buffer cell of its four lines, and the window cell that gets the
 // cursor underline now (-1 for none).
@@ -114,8 +113,8 @@ public:
 
     // ---- value steps -------------------------------------------------------------------------------
     void DrawLcdLineStatus() { panel::DrawLcdLineStatus(m_ctx); }
-    void DrawLcdDeleteLineQuestion() { panel::DrawLcdDeleteLineQuestion(m_ctx); }
-    void DrawLcdClearBlockQuestion() { panel::DrawLcdClearBlockQuestion(m_ctx); }
+    void DrawLcdDeleteLinePage() { panel::DrawLcdDeleteLinePage(m_ctx); }
+    void DrawLcdClearBlockPage() { panel::DrawLcdClearBlockPage(m_ctx); }
 
     // ---- keys --------------------------------------------------------------------------------------
     void OnPanelEsc() { panel::OnPanelEsc(m_ctx); }

@@ -7,7 +7,6 @@
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/pages/lcd_pages.h"
-#include "panel/value_steps.h"
 
 namespace {
 
@@ -100,7 +99,7 @@ KeyEnd DelOnListing(PanelContext& ctx) {
     }
     RestoreCursorGlyph(ctx);
     s.m_nLcdPage = LCD_PAGE_DELETE_LINE;
-    DrawLcdDeleteLineQuestion(ctx);
+    DrawLcdDeleteLinePage(ctx);
     ReloadCursorGlyph(ctx);
     s.m_bKeyHold = 0;
     return KeyEnd::Repaint;
@@ -116,7 +115,7 @@ KeyEnd DelOnBlockPage(PanelContext& ctx) {
     s.m_nLcdPage = LCD_PAGE_CLEAR_BLOCK;
     const int b = WindowBase(ctx);
     std::copy(s.m_lcd + b + NAME_CELL, s.m_lcd + b + NAME_CELL + 4, s.m_lcdSavedLine + SAVED_NAME);
-    DrawLcdClearBlockQuestion(ctx);
+    DrawLcdClearBlockPage(ctx);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }

@@ -7,7 +7,6 @@
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/pages/lcd_pages.h"
-#include "panel/value_steps.h"
 
 namespace {
 

@@ -1,14 +1,18 @@
 // Front-panel display: the program's lines as the relay's LCD lists them, the vertical links toggled
-// on the panel and the wires' power flow while the program runs.
+// on the panel, the wires' power flow while the program runs, and the line status and the delete-line
+// question over the listing.
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "link/view_timer_ids.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/pages/lcd_pages.h"
-#include "panel/value_steps.h"
+#include "panel/pages/menu_page_words.h"
 
 namespace {
+
+constexpr int DELETE_LINE_NUMBER_COLUMN = 9;
 
 constexpr LcdGlyph LCD_LINK_BOTH = 772;  // a vertical link above and below
 constexpr LcdGlyph LCD_LINK_DOWN = 773;  // it starts here
@@ -112,6 +116,21 @@ void OpenLcdLadder(PanelContext& ctx, int nMode) {
     s.m_nLcdPage = LCD_PAGE_IDLE;
     s.m_nLcdCursor = 0;
     s.m_nLcdCursorGlyph = s.m_lcd[0];
+}
+
+void DrawLcdLineStatus(PanelContext& ctx) {
+    const LcdPanelState& s = ctx.m_state;
+    char sz[16];
+    std::snprintf(sz, sizeof sz, s.m_bLcdRun ? "RUN LINE%.3d " : "STOP LINE%.3d",
+                  (s.m_lcdEdit[LCD_EDIT_STATUS_LINE] + 1) % 1000);
+    PutText(ctx, WindowBase(ctx) + 3 * LCD_LINE_CELLS, sz);
+}
+
+void DrawLcdDeleteLinePage(PanelContext& ctx) {
+    DrawLcdQuestion(ctx, DeleteLineQuestionText(ctx.m_program.m_nLcdLanguage));
+    char sz[8];
+    std::snprintf(sz, sizeof sz, "%.3d", (std::max(ctx.m_state.m_nLcdCursor, 0) / LCD_LINE_CELLS + 1) % 1000);
+    PutText(ctx, WindowBase(ctx) + 2 * LCD_LINE_CELLS + DELETE_LINE_NUMBER_COLUMN, sz);
 }
 
 void ToggleLcdLink(PanelContext& ctx) {

@@ -44,6 +44,11 @@ SimClockTime ShownClock(PanelContext& ctx);
 void DrawLcdMainMenu(PanelContext& ctx);
 // A word of the LCD language at nCell; only the word's own cells change.
 void WriteWord(PanelContext& ctx, LcdWord word, int nCell);
+// LCD text ({n} a glyph, {1216:n} a 16x16 pair) from nCell on.
+void PutLcdText(PanelContext& ctx, int nCell, std::string_view text);
+// A held DEL's question: lines 2 and 3 of the window blank, the question on line 2 and the ESC/OK
+// answer line on line 3; lines 0 and 1 stay.
+void DrawLcdQuestion(PanelContext& ctx, std::string_view question);
 // The words, each written from column 1 of a line (the LADDER word from cell + 1) or from the
 // column given.
 void DrawLcdLadderItem(PanelContext& ctx, int nCell);
@@ -70,6 +75,11 @@ void DrawLcdRunStopPage(PanelContext& ctx);
 void DrawLcdLadder(PanelContext& ctx);
 // Mode 0 opens the listing with its status line on top until TIMER_LCD_RESTORE; mode 2 only draws it.
 void OpenLcdLadder(PanelContext& ctx, int nMode);
+// Line 3 of the window over the listing: RUN or STOP and the cursor's line (m_lcdEdit's status
+// line + 1), the same in every language.
+void DrawLcdLineStatus(PanelContext& ctx);
+// The question of a held DEL on the listing, with the cursor's line in columns 9..11 of line 2.
+void DrawLcdDeleteLinePage(PanelContext& ctx);
 // SEL on a connection cell of the listing: toggles the vertical link that ends at the cursor, on the
 // LCD only (page 1 then holds the edit).
 void ToggleLcdLink(PanelContext& ctx);
@@ -121,6 +131,8 @@ void DrawLcdInitialPage(PanelContext& ctx);
 // ---- block_pages.cpp: the FUN.BLOCK and PARAMETER pages, the data registers -----------------------
 
 void DrawLcdBlockPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
+// The question of a held DEL on a block page; the block's name stays on the lines above it.
+void DrawLcdClearBlockPage(PanelContext& ctx);
 void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
 // The PI (22) or AR (24) block's page of the sub-page the window's cell 63 names.
 void DrawLcdPiArPage(PanelContext& ctx, int nKind = 22);

@@ -5,6 +5,7 @@
 
 #include "panel/lcd_menu_lists.h"
 #include "panel/pages/lcd_pages.h"
+#include "panel/pages/menu_page_words.h"
 
 namespace {
 
@@ -21,6 +22,19 @@ constexpr int LineCell(int nLine, int nColumn = 1) {
 }  // namespace
 
 namespace panel {
+
+void PutLcdText(PanelContext& ctx, int nCell, std::string_view text) {
+    for (const LcdGlyph g : ParseLcdText(text))
+        SetCell(ctx, nCell++, g);
+}
+
+void DrawLcdQuestion(PanelContext& ctx, std::string_view question) {
+    const int nLine2 = WindowBase(ctx) + 2 * LCD_LINE_CELLS;
+    for (int c = nLine2; c < nLine2 + 2 * LCD_LINE_CELLS; ++c)
+        SetCell(ctx, c, LCD_GLYPH_BLANK);
+    PutLcdText(ctx, nLine2, question);
+    PutText(ctx, nLine2 + LCD_LINE_CELLS, QUESTION_ANSWER_LINE);  // '?' has its own glyph
+}
 
 void WriteWord(PanelContext& ctx, LcdWord word, int nCell) {
     for (const LcdGlyph g : ParseLcdText(LcdWordText(word, ctx.m_program.m_nLcdLanguage)))

@@ -151,6 +151,32 @@ constexpr std::array<std::string_view, LANGUAGES> FBD_WORDS = {
     "FBD", "FBD", "FBD", "FBD", "FBD", "FBD", "{1216:19}{1216:20}{1216:84}{1216:21}{1216:18}",
     "FDB", "FBD", "FBD"};
 
+constexpr std::array<std::string_view, LANGUAGES> DELETE_LINE_QUESTIONS = {
+    "DEL. Ln  nnn",
+    "EFFAC. Lnnnn",
+    "BORR. Ln nnn",
+    "CANC. Ln nnn",
+    "L{397}ESC. Lnnnn",
+    "APAGAR Lnnnn",
+    "{1216:26}{1216:27}{1216:23}   nnn",
+    "USU{418} Ln  nnn",
+    "{684}{668}{664}{676}{673}{683}{694}Lnnnn",
+    "S{713}L SATIRnnn",
+};
+
+constexpr std::array<std::string_view, LANGUAGES> CLEAR_BLOCK_QUESTIONS = {
+    "CLEAR BLOCK",
+    "EFFAC.BLOC",
+    "BORR. BLOQUE",
+    "CANC. BLOCCO",
+    "L{397}ESC.BLOCK",
+    "LIMPAR BLOCO",
+    "{1216:26}{1216:27}{1216:19}{1216:20}{1216:21}",
+    "USU{418} Blok",
+    "{684}{668}{664}{676}{673}{683}{691} {665}{676}{679}{675}",
+    "BLOGU S{713}L",
+};
+
 size_t LanguageColumn(int nLanguage) {
     return static_cast<size_t>(nLanguage >= 1 && nLanguage <= LANGUAGES ? nLanguage - 1 : 0);
 }
@@ -175,4 +201,12 @@ std::string_view LanguageNameText(int nLanguage) {
 
 std::string_view FbdWordText(int nLanguage) {
     return FBD_WORDS[LanguageColumn(nLanguage)];
+}
+
+std::string_view DeleteLineQuestionText(int nLanguage) {
+    return DELETE_LINE_QUESTIONS[LanguageColumn(nLanguage)];
+}
+
+std::string_view ClearBlockQuestionText(int nLanguage) {
+    return CLEAR_BLOCK_QUESTIONS[LanguageColumn(nLanguage)];
 }

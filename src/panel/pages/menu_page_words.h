@@ -1,6 +1,7 @@
-// Front-panel display: the fixed words of the PASSWORD, SET, LANGUAGE, ANALOG SET and INITIAL pages in
-// the LCD's ten languages, as LCD text ({n} a glyph id, {1216:n} a built-in 16x16 glyph pair), each
-// with the column of its line it starts in. A language outside 1..10 shows the English word.
+// Front-panel display: the fixed words of the PASSWORD, SET, LANGUAGE, ANALOG SET and INITIAL pages
+// and of a held DEL's questions in the LCD's ten languages, as LCD text ({n} a glyph id, {1216:n} a
+// built-in 16x16 glyph pair), the page words each with the column of its line it starts in. A
+// language outside 1..10 shows the English word.
 #pragma once
 
 #include <cstdint>
@@ -36,3 +37,8 @@ PageWord AnalogOffsetWord(int nLanguage);
 std::string_view LanguageNameText(int nLanguage);
 // The INITIAL page's block-diagram choice.
 std::string_view FbdWordText(int nLanguage);
+// The questions of a held DEL: deleting the listing's line (its number goes in columns 9..11 over
+// the "nnn" the text holds there) and clearing a block; and the line under both.
+std::string_view DeleteLineQuestionText(int nLanguage);
+std::string_view ClearBlockQuestionText(int nLanguage);
+inline constexpr std::string_view QUESTION_ANSWER_LINE = "ESC ?   OK ?";
