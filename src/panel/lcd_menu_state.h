@@ -40,6 +40,8 @@ constexpr int LCD_EDIT_ANALOG_PAIR_SLOTS = 3;
 constexpr int LCD_EDIT_SET_PAGE = 13;     // the SET sub-page 1..3
 constexpr int LCD_EDIT_QUICK_CLOCK = 14;  // the clock page was opened by a held OK at home
 
+// m_nLcdItem while the main list shows (no item open).
+constexpr int LCD_ITEM_MAIN_LIST = 0;
 // The item the quick clock borrows, and the cursor cells the items open on.
 constexpr int LCD_QUICK_CLOCK_ITEM = 8;
 // The PASSWORD item as the whole menu's lock opens it from home, in either run state.
@@ -122,7 +124,7 @@ constexpr MenuItem MenuItemOnLine(int nLine, bool bRunList) {
 // The open item of the state: item n is line n - 1 of the list shown, item 0 the list itself. The
 // quick clock borrows item 8 but is neither READ nor PASSWORD: the keys treat it as the clock it shows.
 constexpr MenuItem ItemOf(const LcdPanelState& s) {
-    if (s.m_nLcdItem == 0)
+    if (s.m_nLcdItem == LCD_ITEM_MAIN_LIST)
         return MenuItem::MainList;
     if (s.m_nLcdItem == LCD_QUICK_CLOCK_ITEM && s.m_lcdEdit[LCD_EDIT_QUICK_CLOCK])
         return MenuItem::QuickClock;

@@ -182,7 +182,7 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
         };
         const MenuItem item = ItemOf(s);
         if (item != MenuItem::Ladder && item != MenuItem::FunBlock) {
-            s.m_nLcdItem = 0;
+            s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
             if (EnteringValues(s))
                 s.m_nLcdPage = LCD_PAGE_IDLE;
             resetMenu();
@@ -229,7 +229,7 @@ void CLcdPanel::OnMonitoringStarted(bool bPanelMode) {
         return;
     panel::DrawLcdMainMenu(m_ctx);
     s.m_nLcdTopLine = 0;
-    s.m_nLcdItem = 0;
+    s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
     s.m_nLcdCursor = 0;
     s.m_nLcdCursorGlyph = LCD_GLYPH_ARROW;
     m_ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_RUN_BLINK_MS);

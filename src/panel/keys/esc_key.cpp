@@ -63,7 +63,7 @@ void EscIntoPasswordEntry(PanelContext& ctx) {
     if (s.m_bLcdPasswordEntry) {
         s.m_bLcdPasswordEntry = 0;
         s.m_nLcdLevel = LCD_LEVEL_HOME;
-        s.m_nLcdItem = 0;
+        s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
         return;
     }
     s.m_bLcdPasswordEntry = 1;
@@ -207,7 +207,7 @@ KeyEnd EscFromBlockItemPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const int nLine = s.m_nLcdItem - 1;
     DrawLcdMainMenu(ctx);
-    s.m_nLcdItem = 0;
+    s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
     s.m_nLcdCursor = LCD_LINE_CELLS * nLine;
     s.m_nLcdPage = LCD_PAGE_IDLE;
     SetCell(ctx, s.m_nLcdCursor, LCD_GLYPH_ARROW);

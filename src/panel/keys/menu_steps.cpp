@@ -26,7 +26,7 @@ int HexNumberOf(LcdGlyph high, LcdGlyph low) {
 
 void ShowMainListAt(PanelContext& ctx, int nLine) {
     LcdPanelState& s = ctx.m_state;
-    s.m_nLcdItem = 0;
+    s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
     s.m_nLcdCursor = LCD_LINE_CELLS * nLine;
     DrawLcdMainMenu(ctx);
     s.m_nLcdCursorGlyph = LCD_GLYPH_ARROW;

@@ -92,7 +92,7 @@ void ShowLockNotice(PanelContext& ctx, int nCells, int nLine) {
     SetCell(ctx, LCD_LINE_CELLS * nLine + LOCK_GLYPH_COLUMN, LCD_GLYPH_LOCK);
     ctx.m_hooks.SetViewTimer(TIMER_LCD_NOTICE, LCD_NOTICE_MS);
     s.m_bLcdMessage = 1;
-    s.m_nLcdItem = 0;
+    s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
 }
 
 // The notice over the first four lines, or over the window of the list's top line.
@@ -123,7 +123,7 @@ KeyEnd OpenQuestion(PanelContext& ctx) {
 KeyEnd OpenDataRegisters(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     if (ctx.m_program.m_bLimit200) {
-        s.m_nLcdItem = 0;
+        s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
         return KeyEnd::Repaint;
     }
     DrawLcdDataRegList(ctx);
@@ -134,7 +134,7 @@ KeyEnd OpenDataRegisters(PanelContext& ctx) {
 
 // A running relay's program is never written from the panel.
 KeyEnd RefuseWriteWhileRunning(PanelContext& ctx) {
-    ctx.m_state.m_nLcdItem = 0;
+    ctx.m_state.m_nLcdItem = LCD_ITEM_MAIN_LIST;
     ctx.m_hooks.ShowMessage(ctx.m_hooks.Online() ? res::IDS_WRITE_MONITORING : res::IDS_WRITE_NO_RELAY);
     return KeyEnd::Repaint;
 }
@@ -267,7 +267,7 @@ void CheckUnlockDigits(PanelContext& ctx) {
         return;
     }
     s.m_bPasswordPrompt = 0;
-    s.m_nLcdItem = 0;
+    s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
     s.m_nLcdCursor = 0;
     s.m_nLcdTopLine = 0;
     s.m_nLcdPage = LCD_PAGE_IDLE;
