@@ -11,32 +11,16 @@
 #include "core/rh5ladder_view.h"
 #include "model/elem_note.h"
 #include "platform/ui/res_library.h"
+#include "support/ladder_cells.h"
 #include "support/test_env.h"
 #include "support/view_fixture.h"
 
 class LadderViewTest : public CViewTest {
 protected:
-    // A line with no element and no link, as a new program has it.
-    void BlankLine(int nLine) {
-        std::memset(View().m_lines + 16 * nLine, ' ', 16);
-        for (int i : {3, 7, 11})
-            View().m_lines[16 * nLine + i] = 0;
-        std::memset(View().m_links + 16 * nLine, 0, 16);
-    }
-    // Contact k of a line: "I01" (letter, two hex digits), "-" a wire, "D" an edge contact.
-    void Contact(int nLine, int k, const char* pszCell) {
-        uint8_t* p = View().m_lines + 16 * nLine + 4 * k;
-        std::memset(p, ' ', 3);
-        std::memcpy(p, pszCell, std::min<size_t>(std::strlen(pszCell), 3));
-    }
-    // The coil of a line: its prefix byte (7 plain, 0xE2 set, 0xE3 reset, 'P', or the first letter of
-    // a block pair) and "Q01" (letter and digits) or "-".
-    void Coil(int nLine, uint8_t byPrefix, const char* pszCell) {
-        uint8_t* p = View().m_lines + 16 * nLine + 12;
-        p[0] = byPrefix;
-        std::memset(p + 1, ' ', 3);
-        std::memcpy(p + 1, pszCell, std::min<size_t>(std::strlen(pszCell), 3));
-    }
+    // The cells of a line, as tests/support/ladder_cells.h builds them.
+    void BlankLine(int nLine) { ::BlankLine(View(), nLine); }
+    void Contact(int nLine, int k, const char* pszCell) { ::Contact(View(), nLine, k, pszCell); }
+    void Coil(int nLine, uint8_t byPrefix, const char* pszCell) { ::Coil(View(), nLine, byPrefix, pszCell); }
     // A vertical link at link position k of a line, reaching up to the line above.
     void VLink(int nLine, int k) { View().m_links[16 * nLine + 2 + 4 * k] = LINK_DOWN; }
     // Display rows from the top: 'P' a program line, 'C' a comment row; the page keeps every

@@ -11,6 +11,7 @@
 #include "model/elem_note.h"
 #include "model/program_data.h"
 #include "model_test_env.h"
+#include "support/ladder_cells.h"
 
 namespace {
 
@@ -29,27 +30,10 @@ protected:
 
     ProgramData& View() { return *m_pProgram; }
 
-    // A line with no element and no link, as a new program has it.
-    void BlankLine(int nLine) {
-        std::memset(View().m_lines + 16 * nLine, ' ', 16);
-        for (int i : {3, 7, 11})
-            View().m_lines[16 * nLine + i] = 0;
-        std::memset(View().m_links + 16 * nLine, 0, 16);
-    }
-    // Contact k of a line: "I01" (letter, two hex digits), "-" a wire, "D" an edge contact.
-    void Contact(int nLine, int k, const char* pszCell) {
-        uint8_t* p = View().m_lines + 16 * nLine + 4 * k;
-        std::memset(p, ' ', 3);
-        std::memcpy(p, pszCell, std::min<size_t>(std::strlen(pszCell), 3));
-    }
-    // The coil of a line: its prefix byte (7 plain, 0xE2 set, 0xE3 reset, 'P', or the first letter of
-    // a block pair) and "Q01" (letter and digits) or "-".
-    void Coil(int nLine, uint8_t byPrefix, const char* pszCell) {
-        uint8_t* p = View().m_lines + 16 * nLine + 12;
-        p[0] = byPrefix;
-        std::memset(p + 1, ' ', 3);
-        std::memcpy(p + 1, pszCell, std::min<size_t>(std::strlen(pszCell), 3));
-    }
+    // The cells of a line, as tests/support/ladder_cells.h builds them.
+    void BlankLine(int nLine) { ::BlankLine(View(), nLine); }
+    void Contact(int nLine, int k, const char* pszCell) { ::Contact(View(), nLine, k, pszCell); }
+    void Coil(int nLine, uint8_t byPrefix, const char* pszCell) { ::Coil(View(), nLine, byPrefix, pszCell); }
     // An element comment under its name ("I03", "PI02", "T1A").
     void Note(const std::string& strName, const std::string& strText) {
         CElemNote& notes = *View().m_pElemNote;

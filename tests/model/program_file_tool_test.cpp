@@ -10,31 +10,17 @@
 #include <iterator>
 
 #include "support/test_env.h"
+#include "support/tool_run.h"
 
 namespace {
 
-std::string ToolPath() {
-    const char* psz = std::getenv("RH5_PROGRAM_FILE_TOOL");
-    return psz && *psz ? psz : std::string(RH5_PROGRAM_DIR) + "/../tests/program_file";
+std::string ProgramFileToolPath() {
+    const std::string strTool = ToolPath("RH5_PROGRAM_FILE_TOOL");
+    return strTool.empty() ? std::string(RH5_PROGRAM_DIR) + "/../tests/program_file" : strTool;
 }
 
-struct ToolResult {
-    int nExit;
-    std::string strOut;
-};
-
-ToolResult RunTool(const std::string& strArgs) {
-    const std::string strCommand = ToolPath() + " " + strArgs + " 2>&1";
-    FILE* pPipe = popen(strCommand.c_str(), "r");
-    ToolResult result{-1, {}};
-    if (!pPipe)
-        return result;
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, pPipe))
-        result.strOut.append(buf, n);
-    const int nStatus = pclose(pPipe);
-    result.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
-    return result;
+ToolRun RunTool(const std::string& strArgs) {
+    return RunCommand(ProgramFileToolPath() + " " + strArgs);
 }
 
 std::vector<char> ReadAll(const std::string& strPath) {
@@ -52,7 +38,7 @@ TEST(ProgramFileTool, NewProgramCopiesUnchangedAndPassesTheCheck) {
     EXPECT_EQ(a, ReadAll(dir.File("b.prg")));
     ASSERT_GT(a.size(), 14u);
     EXPECT_EQ(uint8_t(a[14]), 24 + 0x80);
-    const ToolResult check = RunTool("check " + dir.File("a.prg"));
+    const ToolRun check = RunTool("check " + dir.File("a.prg"));
     EXPECT_EQ(check.nExit, 0);
     EXPECT_EQ(check.strOut, "ok\n");
 }
@@ -74,7 +60,7 @@ TEST(ProgramFileTool, DoubleCoilIsReportedByTheCheck) {
         for (int i = 0; i < 4; ++i)
             file[31 + 2 * size_t(nLine * 16 + 12 + i)] = " T01"[i];
     std::ofstream(dir.File("b.prg"), std::ios::binary).write(file.data(), std::streamsize(file.size()));
-    const ToolResult check = RunTool("check " + dir.File("b.prg"));
+    const ToolRun check = RunTool("check " + dir.File("b.prg"));
     EXPECT_EQ(check.nExit, 0);
     EXPECT_NE(check.strOut.find("refused"), std::string::npos) << check.strOut;
     EXPECT_NE(check.strOut.find("T01"), std::string::npos) << check.strOut;
@@ -85,7 +71,7 @@ TEST(ProgramFileTool, BadFilesFailWithAOneLineMessage) {
     std::ofstream(dir.File("cut.prg"), std::ios::binary).write("RH5-LADDER V27\x80", 15);
     for (const std::string& strArgs :
          {"copy " + dir.File("cut.prg") + " " + dir.File("out.prg"), "check " + dir.File("missing.prg")}) {
-        const ToolResult result = RunTool(strArgs);
+        const ToolRun result = RunTool(strArgs);
         EXPECT_NE(result.nExit, 0) << strArgs;
         EXPECT_EQ(std::count(result.strOut.begin(), result.strOut.end(), '\n'), 1) << result.strOut;
     }

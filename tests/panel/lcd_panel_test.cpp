@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "link/view_timer_ids.h"
+#include "panel/fake_panel_hooks.h"
 #include "panel/lcd_menu_state.h"
 
 namespace {
@@ -17,19 +18,7 @@ namespace {
 constexpr LcdGlyph UNDER_CURSOR = 600;  // what the cursor cell really holds
 constexpr LcdGlyph PAGE_GLYPH = 601;    // what the page drew everywhere else
 
-struct FakeHooks : CPanelHooks {
-    bool Simulating() override { return bSimulating; }
-    bool Monitoring() override { return false; }
-    void SetViewTimer(int nId, int nPeriodMs) override { timers[nId] = nPeriodMs; }
-    void KillViewTimer(int nId) override { timers.erase(nId); }
-    void RequestRepaint(bool bErase) override { nRepaints += bErase ? 100 : 1; }
-    void SetModified() override {}
-    void SaveUndoState() override {}
-    SimClockTime PcClock() override { return {}; }
-    bool bSimulating = false;
-    std::map<int, int> timers;
-    int nRepaints = 0;
-};
+using FakeHooks = FakePanelHooks;
 
 class LcdPanelTest : public ::testing::Test {
 protected:

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "panel/fake_panel_hooks.h"
 #include "panel/lcd_glyphs.h"
 #include "panel/lcd_panel.h"
 #include "panel/lcd_rows.h"
@@ -13,15 +14,8 @@ namespace {
 
 using Rows = std::vector<std::string>;
 
-struct HomeHooks : CPanelHooks {
+struct HomeHooks : FakePanelHooks {
     bool Simulating() override { return bRunning; }
-    bool Monitoring() override { return false; }
-    void SetViewTimer(int, int) override {}
-    void KillViewTimer(int) override {}
-    void RequestRepaint(bool) override {}
-    void SetModified() override {}
-    void SaveUndoState() override {}
-    SimClockTime PcClock() override { return pcClock; }
     bool Online() override { return bOnline; }
     std::string FirmwareText() override { return "3.1"; }
     SimClockTime DeviceClock() override { return deviceClock; }
@@ -31,7 +25,7 @@ struct HomeHooks : CPanelHooks {
 
     bool bRunning = false, bOnline = false;
     // Monday, 2 March 2026, 08:05; the relay's clock a Saturday evening of 2010.
-    SimClockTime pcClock{1, 8, 5, 0, 26, 3, 2};
+    HomeHooks() { pcClock = {1, 8, 5, 0, 26, 3, 2}; }
     SimClockTime deviceClock{6, 23, 59, 0, 10, 12, 31};
     float analogIn[8] = {};
     float analogOut[4] = {};

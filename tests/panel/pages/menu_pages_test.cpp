@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "panel/fake_panel_hooks.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/lcd_panel.h"
 #include "panel/lcd_rows.h"
@@ -20,20 +21,12 @@ constexpr LcdGlyph SMALL_X = 367;
 constexpr LcdGlyph SLASH = 294;
 constexpr LcdGlyph JUNK = LCD_GLYPH_CURSOR;  // reads "█": a cell no page cleared
 
-struct PageHooks : CPanelHooks {
-    bool Simulating() override { return false; }
-    bool Monitoring() override { return false; }
-    void SetViewTimer(int, int) override {}
-    void KillViewTimer(int) override {}
-    void RequestRepaint(bool) override {}
-    void SetModified() override {}
-    void SaveUndoState() override {}
-    SimClockTime PcClock() override { return {}; }
+struct PageHooks : FakePanelHooks {
     int StationNo() override { return nStation; }
     int nStation = 1;
 };
 
-// Plain letters as the Part numbers them: the character code + 247.
+// Plain letters as the glyph set numbers them: the character code + 247.
 Glyphs Latin(std::string_view text) {
     Glyphs g;
     for (const char c : text)
@@ -202,7 +195,7 @@ TEST_F(MenuPagesTest, ASubPageOutsideOneToThreeDrawsNothing) {
     }
 }
 
-// Words of the SET sub-pages cell by cell, from the Part's table.
+// Words of the SET sub-pages cell by cell, as the relay's LCD spells them.
 struct WordCase {
     int nLanguage;
     int nSubPage;

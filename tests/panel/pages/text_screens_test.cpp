@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "panel/fake_panel_hooks.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/lcd_panel.h"
 #include "panel/text_screen_render.h"
@@ -15,17 +16,9 @@
 
 namespace {
 
-struct FakeHooks : CPanelHooks {
-    bool Simulating() override { return bSimulating; }
-    bool Monitoring() override { return false; }
-    void SetViewTimer(int, int) override {}
-    void KillViewTimer(int) override {}
-    void RequestRepaint(bool) override {}
-    void SetModified() override {}
-    void SaveUndoState() override {}
+struct FakeHooks : FakePanelHooks {
     SimClockTime PcClock() override { return clock; }
     float AnalogIn(int k) override { return analogIn[k]; }
-    bool bSimulating = false;
     SimClockTime clock{};
     float analogIn[8] = {};
 };
