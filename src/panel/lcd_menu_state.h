@@ -121,6 +121,15 @@ constexpr MenuItem MenuItemOnLine(int nLine, bool bRunList) {
                                                                : MenuItem::None;
 }
 
+// The item number (its line in the list of the run state + 1) of an item, LCD_ITEM_MAIN_LIST for
+// one the list does not hold.
+constexpr int ItemNumberOf(MenuItem item, bool bRunList) {
+    for (int nLine = 0; MenuItemOnLine(nLine, bRunList) != MenuItem::None; ++nLine)
+        if (MenuItemOnLine(nLine, bRunList) == item)
+            return nLine + 1;
+    return LCD_ITEM_MAIN_LIST;
+}
+
 // The open item of the state: item n is line n - 1 of the list shown, item 0 the list itself. The
 // quick clock borrows item 8 but is neither READ nor PASSWORD: the keys treat it as the clock it shows.
 constexpr MenuItem ItemOf(const LcdPanelState& s) {

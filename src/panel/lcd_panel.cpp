@@ -50,6 +50,8 @@ void CLcdPanel::RefreshLiveWindow(int& nWindow) {
     } else if (item == MenuItem::DataRegister) {
         nWindow = WindowOf(s.m_nRegisterTopLine);
         panel::DrawLcdDataRegValues(m_ctx);
+    } else if (item == MenuItem::Parameter && OnBlockPage(s)) {
+        panel::RefreshLcdParamPage(m_ctx);
     } else if (item == MenuItem::Language) {
         nWindow = WindowOf(s.m_nLanguageTopLine);
     } else if (item == MenuItem::RtcSet) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/sim_clock.h"
@@ -128,17 +129,58 @@ void DrawLcdLanguageList(PanelContext& ctx);
 // INITIAL, with the mark on the stored choice m_lcdEdit[9]; the cursor goes onto the chosen line.
 void DrawLcdInitialPage(PanelContext& ctx);
 
-// ---- block_pages.cpp: the FUN.BLOCK and PARAMETER pages, the data registers -----------------------
+// ---- param_page.cpp: the PARAMETER page and the field texts of every block page ----------------
+
+// The PARAMETER page of block nNumber of the kind the letter names ('T', 'C', 'G', 'R', 'D' MD,
+// 'S' AS, 'I' PI, 'X' MX, 'U' MU; 'R' with the prefix 'A' is AR) over the window's cells 0..63: the
+// stored parameters, or the running values while the program runs. The PI, AR and MX pages draw
+// the sub-page after the one cell 63 shows ('1' there gives the second) and leave its digit there.
+// Any other letter leaves the page blank; a number no record has shows the name and number alone.
+void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
+// The page on screen drawn again with the running values, the cursor where it was; nothing while the
+// program is stopped.
+void RefreshLcdParamPage(PanelContext& ctx);
+// "No Parameter" from nCell on, the same in every language.
+void PutLcdNoParameter(PanelContext& ctx, int nCell);
+
+// The field texts: printf of one int; the three bytes of a ValueSource gathered from the record
+// (the third byte lies apart from the first two) or of an OperandRef, as FormatParamRef gives them.
+std::string FormatLcdInt(const char* pszFormat, int nValue);
+std::string ValueSourceFieldText(const uint8_t* pRecord, int b0, int b1, uint8_t byThird, int nWidth);
+std::string OperandFieldText(const uint8_t* pRecord, int nFirst, int nWidth);
+// Four characters, the first a digit: a constant, which the pages split with a point.
+bool IsConstantFieldText(std::string_view text);
+// nCount characters of text from nFirst on at nCell; what the text lacks stays as it is.
+void PutTextChars(PanelContext& ctx, int nCell, std::string_view text, size_t nFirst, size_t nCount);
+// The six cells from s: a sign cell (the minus glyph for a negative constant) and five digits, or a
+// reference in the four cells after the sign cell.
+void PutSignedOperandField(PanelContext& ctx, int s, std::string_view text);
+void PutSignedLiveField(PanelContext& ctx, int s, int nValue);
+// Five characters from s, or the first four of any other text.
+void PutPlainFiveField(PanelContext& ctx, int s, std::string_view text);
+// dd.dd from s: the first two characters, the point, the next two.
+void PutTimeSplit(PanelContext& ctx, int s, std::string_view text);
+// A float as a sign cell at s and its magnitude as dd.dd from s + 1.
+void PutLiveDecimal(PanelContext& ctx, int s, float fValue);
+
+// ---- fun_block_page.cpp: the FUN.BLOCK page and the blocks opened from the LCD ladder ------------
 
 void DrawLcdBlockPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
 // The question of a held DEL on a block page; the block's name stays on the lines above it.
 void DrawLcdClearBlockPage(PanelContext& ctx);
-void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
 // The PI (22) or AR (24) block's page of the sub-page the window's cell 63 names.
 void DrawLcdPiArPage(PanelContext& ctx, int nKind = 22);
-void DrawLcdDataRegList(PanelContext& ctx);
-void DrawLcdDataRegValues(PanelContext& ctx);
+
+// ---- page_openers.cpp: the FUN.BLOCK and PARAMETER items open, the DATA REGISTER list ----------
+
 void OpenLcdFunBlockPage(PanelContext& ctx);
+// PARAMETER opens on T01 with the cursor on the kind letter.
 void OpenLcdParamPage(PanelContext& ctx);
+// The 240 registers, one a line over the whole buffer, each with its stored source ("DR01= 00123").
+void DrawLcdDataRegList(PanelContext& ctx);
+// While the program runs: the running values of the four registers the window shows in cells 5..10
+// of its rows; while a register number is typed, that register on the cursor's row and the ones after
+// it below. A row past register 240 stays as the list left it.
+void DrawLcdDataRegValues(PanelContext& ctx);
 
 }  // namespace panel

@@ -1,0 +1,85 @@
+// Front-panel display: the FUN.BLOCK and PARAMETER items opening on their first block, and the
+// DATA REGISTER list with the registers' running values.
+#include <algorithm>
+#include <string>
+
+#include "model/param_ref.h"
+#include "model/program_store.h"
+#include "model/shared_codes.h"
+#include "panel/lcd_menu_state.h"
+#include "panel/pages/lcd_pages.h"
+
+namespace panel {
+
+void OpenLcdFunBlockPage(PanelContext&) {}
+
+void OpenLcdParamPage(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    s.m_nLcdCursor = 0;
+    s.m_nLcdPage = LCD_PAGE_BLOCK;
+    DrawLcdParamPage(ctx, ' ', 'T', 1);
+    ReloadCursorGlyph(ctx);
+}
+
+namespace {
+
+constexpr int REGISTER_VALUE_COLUMN = 5;
+constexpr int REGISTER_WINDOW_ROWS = 4;
+
+// The register's source in the column after "DRnn=": a constant's always-zero first digit gives way
+// to its sign (a blank for a positive one), and a reference is set off by a blank.
+std::string RegisterSourceText(std::string text) {
+    if (text.empty())
+        return text;
+    if (text[0] == '0')
+        text[0] = ' ';
+    else if (text[0] == '-')
+        text.erase(1, 1);
+    else
+        text.insert(0, 1, ' ');
+    return text;
+}
+
+// The register whose number the cursor's line is being given, or 0 while none is typed.
+int TypedRegister(const LcdPanelState& s) {
+    const int nColumn = s.m_nLcdCursor % LCD_LINE_CELLS;
+    if (s.m_nLcdPage != LCD_PAGE_EDIT || (nColumn != 2 && nColumn != 3))
+        return 0;
+    const int nLine = s.m_nLcdCursor - nColumn;
+    return std::max(HexNumberValue(GlyphToChar(s.m_lcd[nLine + 2]), GlyphToChar(s.m_lcd[nLine + 3])), 0);
+}
+
+}  // namespace
+
+void DrawLcdDataRegList(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    std::fill(std::begin(s.m_lcd), std::end(s.m_lcd), LCD_GLYPH_BLANK);
+    for (int n = 1; n <= RUN_DATA_REGS; ++n) {
+        const int nLine = LCD_LINE_CELLS * (n - 1);
+        PutText(ctx, nLine, "DR" + FormatLcdInt("%.2X", n) + "=");
+        if (const uint8_t* pRecord = ctx.m_program.m_blockTables.Record(BlockTable::DR, n))
+            PutText(ctx, nLine + REGISTER_VALUE_COLUMN, RegisterSourceText(OperandFieldText(pRecord, 1, 6)));
+    }
+}
+
+void DrawLcdDataRegValues(PanelContext& ctx) {
+    if (!Live(ctx))
+        return;
+    LcdPanelState& s = ctx.m_state;
+    const int nTop = s.m_nRegisterTopLine;
+    const int nTyped = TypedRegister(s);
+    const int nTypedRow = s.m_nLcdCursor / LCD_LINE_CELLS - nTop;
+    for (int nRow = 0; nRow < REGISTER_WINDOW_ROWS; ++nRow) {
+        const bool bFromTyped = nTyped > 0 && nRow >= nTypedRow;
+        const int nRegister = bFromTyped ? nTyped + nRow - nTypedRow : nTop + nRow + 1;
+        if (nRegister < 1 || nRegister > RUN_DATA_REGS)
+            continue;
+        std::string text =
+            FormatLcdInt("%.5d", ctx.m_program.m_runState.m_dataRegRun[nRegister - 1].m_nValue);
+        if (text.size() < 6)
+            text.insert(0, 1, ' ');
+        PutText(ctx, LCD_LINE_CELLS * (nTop + nRow) + REGISTER_VALUE_COLUMN, text);
+    }
+}
+
+}  // namespace panel
