@@ -13,6 +13,7 @@
 #include "panel/pages/lcd_pages.h"
 #include "panel/panel_context.h"
 #include "panel/panel_hooks.h"
+#include "panel/value_steps.h"
 
 // What a paint shows: the first buffer cell of its four lines, and the window cell that gets the
 // cursor underline now (-1 for none).
@@ -115,6 +116,16 @@ public:
     void DrawLcdLineStatus() { panel::DrawLcdLineStatus(m_ctx); }
     void DrawLcdDeleteLinePage() { panel::DrawLcdDeleteLinePage(m_ctx); }
     void DrawLcdClearBlockPage() { panel::DrawLcdClearBlockPage(m_ctx); }
+    // The steppers of the value under the cursor, the operand reader and the cursor correction.
+    void StepLcdElementNumber(bool bUp) { panel::StepLcdElementNumber(m_ctx, bUp); }
+    void StepLcdOperandNumber(bool bUp) { panel::StepLcdOperandNumber(m_ctx, bUp); }
+    int LcdOperandAt(int nFirst, int nWidth) { return panel::LcdOperandAt(m_ctx, nFirst, nWidth); }
+    void StepLcdElementLetter(bool bUp) { panel::StepLcdElementLetter(m_ctx, bUp); }
+    LcdGlyph StepSignedDigit(std::span<LcdGlyph, 6> field, int nPosition, bool bUp, bool bSigned) {
+        return panel::StepSignedDigit(m_ctx, field, nPosition, bUp, bSigned);
+    }
+    void SkipLcdFixedGlyph() { panel::SkipLcdFixedGlyph(m_ctx); }
+    void StepScreenOutputDigit(bool bUp) { panel::StepScreenOutputDigit(m_ctx, bUp); }
 
     // ---- keys --------------------------------------------------------------------------------------
     void OnPanelEsc() { panel::OnPanelEsc(m_ctx); }

@@ -54,6 +54,7 @@ struct LcdPanelState {
     int m_lcdEdit[15] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0};
     int m_nLcdEditCell = 0;
     int m_bLcdPagedBlock = 0;
+    int m_nLastRefNumber = 0;    // the number of the last T, C or two-letter reference read from the cells
     int m_bLineStatusShown = 0;  // the line-status overlay is on and its restore timer pending
     int m_bKeyHold = 0;
     int m_bCtrlDown = 0;          // Ctrl went down with the keypad inputs off: releases leave them on

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/view_timer_ids.h"
+#include "model/program_store.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
@@ -99,16 +100,26 @@ TEST_F(LcdLadderTest, TheLockedMenuOpensAndClosesThePasswordPageAndKeepsThePassw
 // An abandoned field edit of a block page puts the cursor back on the cell the edit began on, for the
 // pages opened from the listing, FUN.BLOCK and PARAMETER alike.
 TEST_F(LcdLadderTest, EscFromAFieldEditPutsTheCursorBackWhereTheEditBegan) {
-    for (const int nItem : {1, 2, 3}) {
-        s.m_nLcdItem = nItem;
+    // T01 with the preset 12.34 s, whose second digit both block pages show in cell 37.
+    uint8_t* pTimer = p.m_blockTables.Record(BlockTable::T, 1);
+    pTimer[1] = 0x11;
+    pTimer[2] = 0x12;
+    pTimer[3] = 0x34;
+    for (const MenuItem item : {MenuItem::Ladder, MenuItem::FunBlock, MenuItem::Parameter}) {
+        s.m_nLcdItem = ItemNumberOf(item, false);
+        s.m_bLcdWindowFromTop = item == MenuItem::FunBlock;
+        if (item == MenuItem::Parameter)
+            panel.DrawLcdParamPage(' ', 'T', 1);
+        else
+            panel.DrawLcdBlockPage(' ', 'T', 1);
+        s.m_lcd[37] = G('2');
         s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
         s.m_nLcdEditCell = 37;
         s.m_nLcdCursor = 50;  // the edit moved on
-        s.m_lcd[37] = G('5');
         panel.OnKey(PanelKey::Esc);
-        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK) << "item " << nItem;
-        EXPECT_EQ(s.m_nLcdCursor, 37) << "item " << nItem;
-        EXPECT_EQ(s.m_nLcdCursorGlyph, G('5')) << "item " << nItem;
+        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK) << "item " << s.m_nLcdItem;
+        EXPECT_EQ(s.m_nLcdCursor, 37) << "item " << s.m_nLcdItem;
+        EXPECT_EQ(s.m_nLcdCursorGlyph, G('2')) << "item " << s.m_nLcdItem;
     }
 }
 

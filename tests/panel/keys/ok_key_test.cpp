@@ -108,7 +108,7 @@ TEST_F(LcdPanelOkTest, OkOpensTheItemsOfTheMainList) {
         std::string strLine0;  // line 0 of the LCD afterwards
     } cases[] = {
         {"RUN asks with the cursor on NO", false, 3, false, 4, 48, "RUN             "},
-        {"DATA REGISTER opens its list", false, 4, false, 5, 3, " LADDER         "},
+        {"DATA REGISTER opens its list", false, 4, false, 5, 3, "DR01= 00000     "},
         {"DATA REGISTER of a 200-line program leaves the main list", false, 4, true, 0, 64,
          " LADDER         "},
         {"RTC SET shows the clock page", false, 9, false, 10, 64, "RTC SET Vx.x    "},
