@@ -12,6 +12,7 @@
 #include "panel/keys/key_rules.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/pages/lcd_pages.h"
+#include "panel/set_page_cells.h"
 #include "res/string_ids.h"
 
 namespace {
@@ -31,34 +32,6 @@ void BackToItemLine(PanelContext& ctx) {
 
 // ---- SET ------------------------------------------------------------------------------------------
 
-// Where each value cell of a SET sub-page is stored; sub-page 1's station digits in cells 13 and 14
-// go to the document instead. Sub-page 3 stands for every number other than 1 and 2.
-enum class SetStore : uint8_t { SysSet, DeviceSet };
-struct SetPageCell {
-    int nSubPage;
-    int nCell;
-    SetStore store;
-    int nIndex;
-};
-constexpr SetPageCell SET_PAGE_CELLS[] = {
-    {1, 30, SetStore::SysSet, SYSSET_REMOTE_IO},
-    {1, 46, SetStore::SysSet, SYSSET_BACKLIGHT},
-    {1, 62, SetStore::SysSet, SYSSET_M_KEEP},
-    {2, 14, SetStore::SysSet, SYSSET_IO_NUMBER},
-    {2, 30, SetStore::SysSet, SYSSET_IO_ALARM},
-    {2, 46, SetStore::SysSet, SYSSET_C_KEEP},
-    {2, 62, SetStore::SysSet, SYSSET_Z_SET},
-    {3, 13, SetStore::DeviceSet, 0},
-    {3, 14, SetStore::DeviceSet, 1},
-    {3, 30, SetStore::DeviceSet, 5},
-};
-constexpr int SET_STATION_TENS_CELL = 13;
-
-int SetSubPage(const LcdPanelState& s) {
-    const int nSubPage = s.m_lcdEdit[LCD_EDIT_SET_PAGE];
-    return nSubPage == 1 || nSubPage == 2 ? nSubPage : 3;
-}
-
 void StoreSetPageValues(PanelContext& ctx, int nSubPage) {
     const int* v = ctx.m_state.m_lcdCellValue;
     ProgramData& p = ctx.m_program;
@@ -66,7 +39,7 @@ void StoreSetPageValues(PanelContext& ctx, int nSubPage) {
         ctx.m_hooks.SetStationNo(10 * v[SET_STATION_TENS_CELL] + v[SET_STATION_TENS_CELL + 1]);
     for (const SetPageCell& c : SET_PAGE_CELLS)
         if (c.nSubPage == nSubPage)
-            (c.store == SetStore::SysSet ? p.m_sysSet : p.m_nDeviceSet)[c.nIndex] = v[c.nCell];
+            SetPageSetting(p, c) = v[c.nCell];
 }
 
 // The relay gets the one setting the cursor's cell changed, beside its own others as it reports them.

@@ -184,15 +184,33 @@ bool SaveStep(CPanelMachine& m, std::istream& in, std::string&, std::string& str
     return true;
 }
 
+// "line N": program line N's 16 bytes, " |", then its 16 link bytes, two hex digits each.
+bool LineStep(CPanelMachine& m, std::istream& in, std::string& strOutput, std::string& strError) {
+    int nLine = -1;
+    std::string strRest;
+    if (!(in >> nLine) || (in >> strRest) || nLine < 0 || nLine >= PROG_MAX_LINES) {
+        strError = "line needs one N of 0.." + std::to_string(PROG_MAX_LINES - 1);
+        return false;
+    }
+    const ProgramData& p = *m.m_sim.m_pProgram;
+    const int nFirst = LCD_LINE_CELLS * nLine;
+    std::string str = "line " + std::to_string(nLine) + ":";
+    for (int i = 0; i < LCD_LINE_CELLS; ++i)
+        str += " " + HexByte(p.m_lines[nFirst + i]);
+    str += " |";
+    for (int i = 0; i < LCD_LINE_CELLS; ++i)
+        str += " " + HexByte(p.m_links[nFirst + i]);
+    strOutput += str + "\n";
+    return true;
+}
+
 struct ScriptStep {
     const char* pszName;
     bool (*run)(CPanelMachine&, std::istream&, std::string& strOutput, std::string& strError);
 };
 constexpr ScriptStep SCRIPT_STEPS[] = {
-    {"record", RecordStep},
-    {"settings", SettingsStep},
-    {"modified", ModifiedStep},
-    {"save", SaveStep},
+    {"record", RecordStep}, {"settings", SettingsStep}, {"modified", ModifiedStep},
+    {"line", LineStep},     {"save", SaveStep},
 };
 
 const ScriptStep* FindScriptStep(const std::string& strName) {

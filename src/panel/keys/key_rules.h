@@ -2,6 +2,10 @@
 // file of its own under keys/, ending in its route table; the facade CLcdPanel forwards to these.
 #pragma once
 
+#include <cstdint>
+#include <span>
+#include <string_view>
+
 #include "panel/lcd_glyphs.h"
 #include "panel/panel_context.h"
 
@@ -17,12 +21,46 @@ void OnPanelDel(PanelContext& ctx);
 // OK: opens the item under the main list's cursor, checks the unlock digits, commits what the keys
 // changed, and, with a relay connected, reads its settings before the SET and ANALOG SET pages.
 void OnPanelOk(PanelContext& ctx);
+// SEL: starts an edit and changes the kind of what lies under the cursor (a listing element, a block
+// field or the page's kind), or loads a settings page's stored values for entry; it never commits.
+void OnPanelSel(PanelContext& ctx);
+// Left and Right: move the cursor over a page's stops, scroll the listing and write a ladder element
+// back into the program when the cursor leaves it.
+void OnPanelLeft(PanelContext& ctx);
+void OnPanelRight(PanelContext& ctx);
 // The keys whose rows are still to come: each only repaints until its rows join.
 void OnPanelUp(PanelContext& ctx);
 void OnPanelDown(PanelContext& ctx);
-void OnPanelSel(PanelContext& ctx);
-void OnPanelLeft(PanelContext& ctx);
-void OnPanelRight(PanelContext& ctx);
+
+// ---- left_right_keys.cpp: the stops Left and Right walk on the block pages ------------------------
+
+// The chains of stops (window cells) of a page as its table row spells them: chains split by ';',
+// cells by ',', "a..b" a run either way. Right walks a chain forwards; where a row gives Left chains,
+// Left walks those for the cells they name, else Right's backwards. The end of a chain is the end.
+struct StopChains {
+    static constexpr int MAX_CHAINS = 8;
+    static constexpr int MAX_CELLS = 24;
+    int nChains = 0;
+    int counts[MAX_CHAINS] = {};
+    int cells[MAX_CHAINS][MAX_CELLS] = {};
+    bool bValid = true;  // false: the text is not a chain list of window cells
+};
+StopChains ParseStopChains(std::string_view text);
+
+// The layouts of a block page that move its fields away from those of a new block.
+enum class BlockLayout : uint8_t { New, CounterMode8, ClockMode3, ClockMode4, TimerOneInput, SecondSubPage };
+struct StopChainRow {
+    std::string_view kinds;  // the page kinds of the row, blank-separated ("AS MD")
+    BlockLayout layout;
+    int nPage;               // LCD_PAGE_BLOCK or LCD_PAGE_FIELD_EDIT; ANY_PAGE for both
+    std::string_view right;  // the chains in the order Right walks them
+    std::string_view left;   // the chains Left walks where they differ from Right's backwards
+};
+// The FUN.BLOCK (and ladder-opened) pages' rows, and the PARAMETER page's.
+std::span<const StopChainRow> BlockPageStopChains();
+std::span<const StopChainRow> ParamPageStopChains();
+// The text-screen field cursor: nDirection 0 to the previous field, 1 to the next.
+void MoveScreenFieldCursor(PanelContext& ctx, int nDirection);
 
 // ---- ok_commits.cpp: what OK stores into the program ---------------------------------------------
 

@@ -20,6 +20,8 @@
 //                                            after " + "
 //   settings                                 "station=07 sys=... dev=... lang=1 ext=0 password=1234"
 //   modified                                 "modified 0" or "modified 1"
+//   line N                                   "line N:", program line N's 16 bytes, " |", its
+//                                            16 link bytes, two hex digits each
 //   save OUT                                 the program file as the editor's Save writes it
 // After each line every message the window would show follows as "message ID TEXT" and every question
 // of the program write or read as "question ID TEXT", each answered yes.
