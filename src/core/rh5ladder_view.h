@@ -642,7 +642,7 @@ public:
     // The LCD screens the simulation redraws; the front-panel display fills them in.
     void DrawLcdHomeScreen();
     void DrawLcdBlockPage(char cPrefix, char cLetter, int nNumber);
-    void DrawLcdPiArPage();
+    void DrawLcdPiArPage(int nKind);
     void ShowEnergisedLines();
 
     // Shows the operand strip's list buttons at their places beside the strip, or hides them when the

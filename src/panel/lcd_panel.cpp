@@ -23,6 +23,18 @@ int WindowOf(int nTopLine) {
     return LCD_LINE_CELLS * std::clamp(nTopLine, 0, LAST_TOP_LINE);
 }
 
+// The block page on screen drawn again from the name its window shows, the running values or the
+// stored ones as the run state now has them. The cursor stays where the keys left it and keeps the
+// glyph of its cell; the glyph goes back first so that a cursor on the name leaves it readable.
+void RedrawShownBlockPage(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    panel::RestoreCursorGlyph(ctx);
+    const int nCursor = s.m_nLcdCursor;
+    panel::ShowWindowBlockPage(ctx, false);
+    s.m_nLcdCursor = nCursor;
+    panel::ReloadCursorGlyph(ctx);
+}
+
 }  // namespace
 
 using namespace panel;
@@ -45,6 +57,10 @@ void CLcdPanel::RefreshLiveWindow(int& nWindow) {
     if (!InMenu(s))
         return;
     const MenuItem item = ItemOf(s);
+    // A block page follows the running program; a field being edited or the clear question over it
+    // stays as it is.
+    if ((item == MenuItem::FunBlock || item == MenuItem::Ladder) && OnBlockPage(s) && panel::Live(m_ctx))
+        RedrawShownBlockPage(m_ctx);
     if (item == MenuItem::MainList || item == MenuItem::Ladder) {
         nWindow = WindowOf(s.m_nLcdTopLine);
     } else if (item == MenuItem::DataRegister) {
@@ -192,7 +208,7 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
         } else if (s.m_nLcdPage == LCD_PAGE_HOME_ENTERED) {
             resetMenu();
         } else if (OnBlockPage(s)) {
-            panel::DrawLcdBlockPage(m_ctx, ' ', ' ', 0);
+            RedrawShownBlockPage(m_ctx);
         }
     }
     if (bRunning) {

@@ -106,7 +106,11 @@ public:
     void DrawLcdParamPage(char cPrefix, char cLetter, int nNumber) {
         panel::DrawLcdParamPage(m_ctx, cPrefix, cLetter, nNumber);
     }
-    void DrawLcdPiArPage(int nKind = 22) { panel::DrawLcdPiArPage(m_ctx, nKind); }
+    void DrawLcdPiArPage(int nKind) { panel::DrawLcdPiArPage(m_ctx, nKind); }
+    void RedrawLcdBlockMode(char cKind, int nMode) { panel::RedrawLcdBlockMode(m_ctx, cKind, nMode); }
+    void SetBlockDefaults(char cKind, int nMode, int nIndex) {
+        panel::SetBlockDefaults(m_ctx, cKind, nMode, nIndex);
+    }
     void DrawLcdDataRegList() { panel::DrawLcdDataRegList(m_ctx); }
     void DrawLcdDataRegValues() { panel::DrawLcdDataRegValues(m_ctx); }
     void OpenLcdFunBlockPage() { panel::OpenLcdFunBlockPage(m_ctx); }
@@ -114,6 +118,7 @@ public:
 
     // ---- value steps -------------------------------------------------------------------------------
     void DrawLcdLineStatus() { panel::DrawLcdLineStatus(m_ctx); }
+    void OnProgramReplaced() { panel::OnProgramReplaced(m_ctx); }
     void DrawLcdDeleteLinePage() { panel::DrawLcdDeleteLinePage(m_ctx); }
     void DrawLcdClearBlockPage() { panel::DrawLcdClearBlockPage(m_ctx); }
     // The steppers of the value under the cursor, the operand reader and the cursor correction.

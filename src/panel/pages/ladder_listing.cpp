@@ -177,4 +177,18 @@ void ShowEnergisedLines(PanelContext& ctx) {
         }
 }
 
+void OnProgramReplaced(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    if (!LadderItemOpen(s))
+        return;
+    // An element edit of the lines that were replaced has nothing left to write back.
+    RestoreCursorGlyph(ctx);
+    if (ElementEditOpen(s))
+        s.m_nLcdPage = LCD_PAGE_IDLE;
+    if (s.m_nLcdPage == LCD_PAGE_IDLE)
+        DrawLcdLadder(ctx);
+    ReloadCursorGlyph(ctx);
+    Repaint(ctx);
+}
+
 }  // namespace panel

@@ -81,6 +81,9 @@ void OpenLcdLadder(PanelContext& ctx, int nMode);
 void DrawLcdLineStatus(PanelContext& ctx);
 // The question of a held DEL on the listing, with the cursor's line in columns 9..11 of line 2.
 void DrawLcdDeleteLinePage(PanelContext& ctx);
+// The program's lines were replaced (an undo or redo step): an open listing shows them, and an
+// element edit over them ends.
+void OnProgramReplaced(PanelContext& ctx);
 // SEL on a connection cell of the listing: toggles the vertical link that ends at the cursor, on the
 // LCD only (page 1 then holds the edit).
 void ToggleLcdLink(PanelContext& ctx);
@@ -162,17 +165,70 @@ void PutPlainFiveField(PanelContext& ctx, int s, std::string_view text);
 void PutTimeSplit(PanelContext& ctx, int s, std::string_view text);
 // A float as a sign cell at s and its magnitude as dd.dd from s + 1.
 void PutLiveDecimal(PanelContext& ctx, int s, float fValue);
+// A timer value from s: its first two characters, then, split, the point where the time base puts it
+// (1 dd.dd, 2 ddd.d, any other dddd); unsplit, characters 2 and 3 as they stand.
+void PutTimerValue(PanelContext& ctx, int s, std::string_view text, int nTimeBase, bool bSplit);
+// A width-6 counter value from s: its first two characters, the rest only when all six are there.
+void PutCounterValue(PanelContext& ctx, int s, std::string_view text);
+// A comparator input from s: a two-letter block (kind byte 0xA0 or more) by its letters and number,
+// anything else as dd.dd of its two BCD bytes.
+void PutCompareInput(PanelContext& ctx, int s, uint8_t byKind, uint8_t byNumber);
+// A BCD byte as two decimal digits; a stored weekday (BCD, taken modulo 7) in cells n and n + 1.
+std::string BcdTwoDigits(uint8_t by);
+void PutStoredWeekday(PanelContext& ctx, uint8_t by, int nCell);
+// The nDigits lowest hex digits of nValue from s.
+void PutHexDigits(PanelContext& ctx, int s, int nValue, int nDigits);
+
+// The value fields of a PI or AR block on one sub-page, in the window from nBase: the PARAMETER page
+// writes its labels around them, the FUN.BLOCK page its block symbol. The running values are read at
+// nIndex only while bLive.
+struct PagedBlockValues {
+    int nBase;
+    const uint8_t* pRecord;
+    int nIndex;
+    bool bLive;
+    bool bSecondPage;
+};
+// bLiveTdPoint: the running Td of the first sub-page with its point before the last two digits (the
+// block symbol's form) rather than as a plain signed field (the PARAMETER page's).
+void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v, bool bLiveTdPoint);
+void DrawRampValues(PanelContext& ctx, const PagedBlockValues& v);
 
 // ---- fun_block_page.cpp: the FUN.BLOCK page and the blocks opened from the LCD ladder ------------
 
+// Block nNumber of the kind the prefix and letter name ('T', 'C', 'G', 'H', 'L', 'P'; 'R' the clock
+// switch, with 'A' AR, with 'D' DR; 'S' the shift block, with 'A' AS; 'D' MD, 'I' PI, 'X' MX, 'U' MU)
+// as a block symbol over the window's 64 cells (WindowBase): the frame, the name in cells 44..47 (a
+// DR register's in 32..35), the mode, inputs, output and parameters, the running values while the
+// program runs. The cursor goes where the kind puts it and its glyph is taken from there. A letter
+// of no kind leaves the blank frame; a number no record has shows the frame and the name alone. A PI
+// or AR page sets m_bLcdPagedBlock and shows its first sub-page ('1' in cell 63).
 void DrawLcdBlockPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber);
+// After Up or Down changed the mode digit of a T, C, G, L, P or R page: the fields the new mode
+// shows get their default texts; the rest of the page stays.
+void RedrawLcdBlockMode(PanelContext& ctx, char cKind, int nMode);
+// The record a PWM block (cKind 'P', nIndex from 0) gets for a new mode: eight steps of 00001 and
+// 00000, output Q01. Any other kind, or an index no record has, writes nothing.
+void SetBlockDefaults(PanelContext& ctx, char cKind, int nMode, int nIndex);
+// The first value cell from window cell n: the first cell at or after it, up to the window's end,
+// that holds a digit, '-' or '.', passing blanks, letters, marks and frame glyphs. When the window
+// holds none after n, cell n itself. Window cells in, a buffer cell out.
+int FirstValueCell(const PanelContext& ctx, int n);
 // The question of a held DEL on a block page; the block's name stays on the lines above it.
 void DrawLcdClearBlockPage(PanelContext& ctx);
-// The PI (22) or AR (24) block's page of the sub-page the window's cell 63 names.
-void DrawLcdPiArPage(PanelContext& ctx, int nKind = 22);
+
+// ---- pi_ar_page.cpp: the two sub-pages of the PI and AR block symbols ---------------------------
+
+// A PI (nKind ekPI) or AR (ekAR) page on screen turns to its other sub-page: the value area (columns
+// 4..10) drawn again for the block whose number cells 46, 47 show, the digit in cell 63 flipped, the
+// cursor on the first value cell from cell 52. The cursor's glyph is the caller's to take. Any other
+// kind changes nothing.
+void DrawLcdPiArPage(PanelContext& ctx, int nKind);
 
 // ---- page_openers.cpp: the FUN.BLOCK and PARAMETER items open, the DATA REGISTER list ----------
 
+// FUN.BLOCK opens on T01 over cells 0..63 with the cursor on the kind letter; blocks may be changed
+// from it, so the program counts as modified from here on.
 void OpenLcdFunBlockPage(PanelContext& ctx);
 // PARAMETER opens on T01 with the cursor on the kind letter.
 void OpenLcdParamPage(PanelContext& ctx);

@@ -11,7 +11,24 @@
 
 namespace panel {
 
-void OpenLcdFunBlockPage(PanelContext&) {}
+namespace {
+
+constexpr int FUN_BLOCK_KIND_CELL = 45;  // the kind letter of the block's name
+
+}  // namespace
+
+void OpenLcdFunBlockPage(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    // Blocks may be changed from this page, so the program counts as changed once it opens.
+    ctx.m_hooks.SetModified();
+    std::fill(s.m_lcd, s.m_lcd + LCD_WINDOW_CELLS, LCD_GLYPH_BLANK);
+    s.m_nLcdCursor = 0;
+    s.m_nLcdPage = LCD_PAGE_BLOCK;
+    s.m_bLcdWindowFromTop = 1;  // the page is drawn from line 0 and the LCD shows lines 0..3
+    DrawLcdBlockPage(ctx, ' ', 'T', 1);
+    s.m_nLcdCursor = FUN_BLOCK_KIND_CELL;
+    ReloadCursorGlyph(ctx);
+}
 
 void OpenLcdParamPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;

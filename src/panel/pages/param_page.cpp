@@ -91,6 +91,177 @@ void PutLcdNoParameter(PanelContext& ctx, int nCell) {
     PutText(ctx, nCell, "No Parameter");
 }
 
+// ---- the field rules the block pages share -----------------------------------------------------
+
+void PutTimerValue(PanelContext& ctx, int s, std::string_view text, int nTimeBase, bool bSplit) {
+    PutTextChars(ctx, s, text, 0, 2);
+    if (!bSplit) {
+        PutTextChars(ctx, s + 2, text, 2, 2);
+        return;
+    }
+    if (nTimeBase == 1) {
+        SetCell(ctx, s + 2, LCD_GLYPH_DOT);
+        PutTextChars(ctx, s + 3, text, 2, 2);
+    } else if (nTimeBase == 2) {
+        PutTextChars(ctx, s + 2, text, 2, 1);
+        SetCell(ctx, s + 3, LCD_GLYPH_DOT);
+        PutTextChars(ctx, s + 4, text, 3, 1);
+    } else {
+        PutTextChars(ctx, s + 2, text, 2, 2);
+    }
+}
+
+void PutCounterValue(PanelContext& ctx, int s, std::string_view text) {
+    PutTextChars(ctx, s, text, 0, text.size() == 6 ? 6 : 2);
+}
+
+void PutCompareInput(PanelContext& ctx, int s, uint8_t byKind, uint8_t byNumber) {
+    if (byKind >= 0xA0) {
+        PutText(ctx, s, BlockTypeText(byKind & 0x0F));
+        PutText(ctx, s + 2, FormatLcdInt("%.2X", byNumber));
+    } else {
+        PutTimeSplit(ctx, s, FormatLcdInt("%.2X", byKind) + FormatLcdInt("%.2X", byNumber));
+    }
+}
+
+std::string BcdTwoDigits(uint8_t by) {
+    return FormatLcdInt("%.2d", BcdToInt(by));
+}
+
+void PutStoredWeekday(PanelContext& ctx, uint8_t by, int nCell) {
+    PutLcdWeekdayName(ctx, BcdToInt(by) % 7, nCell, nCell + 1);
+}
+
+void PutHexDigits(PanelContext& ctx, int s, int nValue, int nDigits) {
+    for (int i = 0; i < nDigits; ++i)
+        PutText(ctx, s + i, std::string(1, HexDigit(uint8_t((nValue >> (4 * (nDigits - 1 - i))) & 0x0F))));
+}
+
+// ---- the value fields of the PI and AR pages ---------------------------------------------------
+
+namespace {
+
+// The signed operand fields of three-byte operands, one per line.
+struct OperandRow {
+    int nCell;
+    int nByte;
+};
+
+void PutOperandRows(PanelContext& ctx, const uint8_t* pRecord, std::initializer_list<OperandRow> rows) {
+    for (const OperandRow& row : rows)
+        PutSignedOperandField(ctx, row.nCell, OperandFieldText(pRecord, row.nByte, 5));
+}
+
+// A PI time with its point before the last two digits, from the sign cell s on.
+void PutPidHundredths(PanelContext& ctx, int s, std::string_view text) {
+    if (text.size() == 6 || text.size() == 5) {
+        const size_t nSkip = text.size() == 6 ? 1 : 0;
+        if (text.size() == 6 && text[0] == '-')
+            SetCell(ctx, s, LCD_GLYPH_SIGN_MINUS);
+        PutTextChars(ctx, s + 1, text, nSkip, 3);
+        SetCell(ctx, s + 4, LCD_GLYPH_DOT);
+        PutTextChars(ctx, s + 5, text, nSkip + 3, 2);
+    } else {
+        PutTextChars(ctx, s + 1, text, 0, 4);
+    }
+}
+
+// The PV of a PI block with its point before the last digit (dddd.d) from cell s on.
+void PutPidTenths(PanelContext& ctx, int s, std::string_view text, bool bSplit) {
+    PutTextChars(ctx, s, text, 0, 4);
+    if (bSplit) {
+        SetCell(ctx, s + 4, LCD_GLYPH_DOT);
+        PutTextChars(ctx, s + 5, text, 4, 1);
+    }
+}
+
+void DrawPidFirstValues(PanelContext& ctx, const PagedBlockValues& v, const PidRun& run, bool bLiveTdPoint) {
+    const int b = v.nBase;
+    if (v.bLive) {
+        PutSignedLiveField(ctx, b + 4, run.m_nOutput);
+        PutSignedLiveField(ctx, b + 20, run.m_nKp);
+        PutSignedLiveField(ctx, b + 36, run.m_nTi);
+        if (bLiveTdPoint)
+            PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTd));
+        else
+            PutSignedLiveField(ctx, b + 52, run.m_nTd);
+        return;
+    }
+    PutOperandRows(ctx, v.pRecord, {{b + 20, 2}, {b + 36, 5}});
+    PutPidHundredths(ctx, b + 52, OperandFieldText(v.pRecord, 8, 5));
+}
+
+void DrawPidSecondValues(PanelContext& ctx, const PagedBlockValues& v, const PidRun& run) {
+    const int b = v.nBase;
+    if (v.bLive) {
+        PutSignedLiveField(ctx, b + 20, run.m_nSv);
+        PutPidTenths(ctx, b + 37, FormatLcdInt("%.5d", run.m_nPv), true);
+        PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTs));
+        return;
+    }
+    PutPlainFiveField(ctx, b + 21, OperandFieldText(v.pRecord, 11, 5));
+    const std::string strPv = OperandFieldText(v.pRecord, 14, 5);
+    PutPidTenths(ctx, b + 37, strPv, strPv.size() == 5);
+    const std::string strTs = OperandFieldText(v.pRecord, 17, 5);
+    if (strTs.size() == 5)
+        PutPidHundredths(ctx, b + 52, strTs);
+    else
+        PutTextChars(ctx, b + 53, strTs, 0, 4);
+}
+
+void DrawRampFirstValues(PanelContext& ctx, const PagedBlockValues& v, const RampRun& run) {
+    const int b = v.nBase;
+    if (v.bLive) {
+        PutSignedLiveField(ctx, b + 4, run.m_nOutput);
+        PutSignedLiveField(ctx, b + 20, run.m_nLevel1);
+        PutSignedLiveField(ctx, b + 36, run.m_nLevel2);
+        PutSignedLiveField(ctx, b + 52, run.m_nMaxLevel);
+        return;
+    }
+    PutOperandRows(ctx, v.pRecord, {{b + 20, 2}, {b + 36, 5}, {b + 52, 8}});
+}
+
+// The gain constant of a ramp (0d.dd); a reference or a wider text as its first four characters.
+void PutRampGain(PanelContext& ctx, int s, std::string_view text) {
+    if (text.size() == 4 && text[0] == '0')
+        PutTimeSplit(ctx, s, text);
+    else
+        PutTextChars(ctx, s, text, 0, 4);
+}
+
+void DrawRampSecondValues(PanelContext& ctx, const PagedBlockValues& v, const RampRun& run) {
+    const int b = v.nBase;
+    if (v.bLive) {
+        PutTextChars(ctx, b + 5, FormatLcdInt("%.5d", run.m_nStartStopLevel), 0, 5);
+        PutTextChars(ctx, b + 21, FormatLcdInt("%.5d", run.m_nRate), 0, 5);
+        PutLiveDecimal(ctx, b + 36, run.m_fGain);
+        PutSignedLiveField(ctx, b + 52, run.m_nOffset);
+        return;
+    }
+    PutPlainFiveField(ctx, b + 5, OperandFieldText(v.pRecord, 11, 5));
+    PutPlainFiveField(ctx, b + 21, OperandFieldText(v.pRecord, 14, 5));
+    PutRampGain(ctx, b + 37, OperandFieldText(v.pRecord, 17, 4));
+    PutSignedOperandField(ctx, b + 52, OperandFieldText(v.pRecord, 20, 5));
+}
+
+}  // namespace
+
+void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v, bool bLiveTdPoint) {
+    const PidRun& run = ctx.m_program.m_runState.m_pidRun[v.nIndex];
+    if (v.bSecondPage)
+        DrawPidSecondValues(ctx, v, run);
+    else
+        DrawPidFirstValues(ctx, v, run, bLiveTdPoint);
+}
+
+void DrawRampValues(PanelContext& ctx, const PagedBlockValues& v) {
+    const RampRun& run = ctx.m_program.m_runState.m_rampRun[v.nIndex];
+    if (v.bSecondPage)
+        DrawRampSecondValues(ctx, v, run);
+    else
+        DrawRampFirstValues(ctx, v, run);
+}
+
 namespace {
 
 constexpr int NO_PARAMETER_CELL = 33;
@@ -114,26 +285,6 @@ RunState& Run(PanelContext& ctx) {
     return ctx.m_program.m_runState;
 }
 
-// A timer value of four characters after its first two: the point where the time base puts it;
-// anything but a constant goes on unbroken.
-void PutTimerValue(PanelContext& ctx, int s, std::string_view text, int nTimeBase, bool bSplit) {
-    PutTextChars(ctx, s, text, 0, 2);
-    if (!bSplit) {
-        PutTextChars(ctx, s + 2, text, 2, 2);
-        return;
-    }
-    if (nTimeBase == 1) {
-        SetCell(ctx, s + 2, LCD_GLYPH_DOT);
-        PutTextChars(ctx, s + 3, text, 2, 2);
-    } else if (nTimeBase == 2) {
-        PutTextChars(ctx, s + 2, text, 2, 1);
-        SetCell(ctx, s + 3, LCD_GLYPH_DOT);
-        PutTextChars(ctx, s + 4, text, 3, 1);
-    } else {
-        PutTextChars(ctx, s + 2, text, 2, 2);
-    }
-}
-
 void DrawTimerParams(PanelContext& ctx, const ParamBlock& b) {
     const int nTimeBase = b.pRecord[1] & 0x0F;
     if (ModeOf(b) == 0) {
@@ -153,11 +304,6 @@ void DrawTimerParams(PanelContext& ctx, const ParamBlock& b) {
     }
     const std::string strPreset = ValueSourceFieldText(b.pRecord, 2, 3, b.pRecord[6], 4);
     PutTimerValue(ctx, 36, strPreset, nTimeBase, IsConstantFieldText(strPreset));
-}
-
-// A width-6 value of a counter: its first two characters, the rest only when all six are there.
-void PutCounterValue(PanelContext& ctx, int s, std::string_view text) {
-    PutTextChars(ctx, s, text, 0, text.size() == 6 ? 6 : 2);
 }
 
 void DrawCounterWindowed(PanelContext& ctx, const ParamBlock& b) {
@@ -204,17 +350,6 @@ void DrawCounterParams(PanelContext& ctx, const ParamBlock& b) {
     }
 }
 
-// A compare input: a two-letter input by its kind and number, an analog value as dd.dd of its two
-// BCD bytes.
-void PutCompareInput(PanelContext& ctx, int s, uint8_t byKind, uint8_t byNumber) {
-    if (byKind >= 0xA0) {
-        PutText(ctx, s, BlockTypeText(byKind & 0x0F));
-        PutText(ctx, s + 2, FormatLcdInt("%.2X", byNumber));
-    } else {
-        PutTimeSplit(ctx, s, FormatLcdInt("%.2X", byKind) + FormatLcdInt("%.2X", byNumber));
-    }
-}
-
 void DrawCompareParams(PanelContext& ctx, const ParamBlock& b) {
     const int nMode = ModeOf(b);
     if (nMode == 0) {
@@ -257,19 +392,12 @@ void DrawCompareParams(PanelContext& ctx, const ParamBlock& b) {
 std::string TwoDigits(int nValue) {
     return FormatLcdInt("%.2d", nValue);
 }
-std::string BcdTwoDigits(uint8_t by) {
-    return TwoDigits(BcdToInt(by));
-}
 
 void PutClockText(PanelContext& ctx, int s, int a, int b, const char* pszJoin, int c = -1) {
     std::string str = TwoDigits(a) + pszJoin + TwoDigits(b);
     if (c >= 0)
         str += pszJoin + TwoDigits(c);
     PutText(ctx, s, str);
-}
-
-void PutStoredWeekday(PanelContext& ctx, uint8_t by, int nCell) {
-    PutLcdWeekdayName(ctx, BcdToInt(by) % 7, nCell, nCell + 1);
 }
 
 constexpr int RTC_MODE_DATE = 3;
@@ -319,17 +447,6 @@ void DrawClockParams(PanelContext& ctx, const ParamBlock& b) {
 
 // ---- the operand blocks ----
 
-// The signed operand fields of consecutive three-byte operands from nFirstByte, one per line.
-struct OperandRow {
-    int nCell;
-    int nByte;
-};
-
-void PutOperandRows(PanelContext& ctx, const uint8_t* pRecord, std::initializer_list<OperandRow> rows) {
-    for (const OperandRow& row : rows)
-        PutSignedOperandField(ctx, row.nCell, OperandFieldText(pRecord, row.nByte, 5));
-}
-
 void DrawArithParams(PanelContext& ctx, const ParamBlock& b, const ArithRun& run) {
     PutText(ctx, 17, "V1=");
     PutText(ctx, 33, "V2=");
@@ -351,124 +468,37 @@ void DrawMulDivParams(PanelContext& ctx, const ParamBlock& b) {
     DrawArithParams(ctx, b, Run(ctx).m_mulDivRun[b.nIndex]);
 }
 
-// A PI time with its point before the last two digits, from the sign cell s on.
-void PutPidHundredths(PanelContext& ctx, int s, std::string_view text) {
-    if (text.size() == 6 || text.size() == 5) {
-        const size_t nSkip = text.size() == 6 ? 1 : 0;
-        if (text.size() == 6 && text[0] == '-')
-            SetCell(ctx, s, LCD_GLYPH_SIGN_MINUS);
-        PutTextChars(ctx, s + 1, text, nSkip, 3);
-        SetCell(ctx, s + 4, LCD_GLYPH_DOT);
-        PutTextChars(ctx, s + 5, text, nSkip + 3, 2);
-    } else {
-        PutTextChars(ctx, s + 1, text, 0, 4);
-    }
-}
-
-// The PV of a PI block with its point before the last digit (dddd.d) from cell s on.
-void PutPidTenths(PanelContext& ctx, int s, std::string_view text, bool bSplit) {
-    PutTextChars(ctx, s, text, 0, 4);
-    if (bSplit) {
-        SetCell(ctx, s + 4, LCD_GLYPH_DOT);
-        PutTextChars(ctx, s + 5, text, 4, 1);
-    }
-}
-
-void DrawPidFirstPage(PanelContext& ctx, const ParamBlock& b, const PidRun& run) {
-    PutText(ctx, 17, "Kp=");
-    PutText(ctx, 33, "Ti=");
-    PutText(ctx, 49, "Td=");
-    if (b.bLive) {
-        PutSignedLiveField(ctx, 4, run.m_nOutput);
-        PutSignedLiveField(ctx, 20, run.m_nKp);
-        PutSignedLiveField(ctx, 36, run.m_nTi);
-        PutSignedLiveField(ctx, 52, run.m_nTd);
-        return;
-    }
-    PutOperandRows(ctx, b.pRecord, {{20, 2}, {36, 5}});
-    PutPidHundredths(ctx, 52, OperandFieldText(b.pRecord, 8, 5));
-}
-
-void DrawPidSecondPage(PanelContext& ctx, const ParamBlock& b, const PidRun& run) {
-    PutText(ctx, 17, "SV=");
-    PutText(ctx, 33, "PV=");
-    PutText(ctx, 49, "Ts=");
-    PutText(ctx, 43, "Sec");
-    if (b.bLive) {
-        PutSignedLiveField(ctx, 20, run.m_nSv);
-        PutPidTenths(ctx, 37, FormatLcdInt("%.5d", run.m_nPv), true);
-        PutPidHundredths(ctx, 52, FormatLcdInt("%.5d", run.m_nTs));
-        return;
-    }
-    PutPlainFiveField(ctx, 21, OperandFieldText(b.pRecord, 11, 5));
-    const std::string strPv = OperandFieldText(b.pRecord, 14, 5);
-    PutPidTenths(ctx, 37, strPv, strPv.size() == 5);
-    const std::string strTs = OperandFieldText(b.pRecord, 17, 5);
-    if (strTs.size() == 5)
-        PutPidHundredths(ctx, 52, strTs);
-    else
-        PutTextChars(ctx, 53, strTs, 0, 4);
+// The PI and AR pages: their labels here, their values as every block page shows them.
+PagedBlockValues ValuesOf(const ParamBlock& b) {
+    return PagedBlockValues{0, b.pRecord, b.nIndex, b.bLive, b.bSecondPage};
 }
 
 void DrawPidParams(PanelContext& ctx, const ParamBlock& b) {
-    const PidRun& run = Run(ctx).m_pidRun[b.nIndex];
     PutText(ctx, 59, "Sec");
-    if (b.bSecondPage)
-        DrawPidSecondPage(ctx, b, run);
-    else
-        DrawPidFirstPage(ctx, b, run);
-}
-
-void DrawRampFirstPage(PanelContext& ctx, const ParamBlock& b, const RampRun& run) {
-    PutText(ctx, 17, "L1=");
-    PutText(ctx, 33, "L2=");
-    PutText(ctx, 49, "ML=");
-    if (b.bLive) {
-        PutSignedLiveField(ctx, 4, run.m_nOutput);
-        PutSignedLiveField(ctx, 20, run.m_nLevel1);
-        PutSignedLiveField(ctx, 36, run.m_nLevel2);
-        PutSignedLiveField(ctx, 52, run.m_nMaxLevel);
-        return;
+    if (b.bSecondPage) {
+        PutText(ctx, 17, "SV=");
+        PutText(ctx, 33, "PV=");
+        PutText(ctx, 49, "Ts=");
+        PutText(ctx, 43, "Sec");
+    } else {
+        PutText(ctx, 17, "Kp=");
+        PutText(ctx, 33, "Ti=");
+        PutText(ctx, 49, "Td=");
     }
-    PutOperandRows(ctx, b.pRecord, {{20, 2}, {36, 5}, {52, 8}});
-}
-
-// The gain constant of a ramp (0d.dd); a reference or a wider text as its first four characters.
-void PutRampGain(PanelContext& ctx, int s, std::string_view text) {
-    if (text.size() == 4 && text[0] == '0')
-        PutTimeSplit(ctx, s, text);
-    else
-        PutTextChars(ctx, s, text, 0, 4);
-}
-
-void DrawRampSecondPage(PanelContext& ctx, const ParamBlock& b, const RampRun& run) {
-    PutText(ctx, 1, "S");
-    PutText(ctx, 3, "=");
-    PutText(ctx, 17, "R");
-    PutText(ctx, 19, "=");
-    PutText(ctx, 33, "A");
-    PutText(ctx, 35, "=");
-    PutText(ctx, 49, "B");
-    PutText(ctx, 51, "=");
-    if (b.bLive) {
-        PutTextChars(ctx, 5, FormatLcdInt("%.5d", run.m_nStartStopLevel), 0, 5);
-        PutTextChars(ctx, 21, FormatLcdInt("%.5d", run.m_nRate), 0, 5);
-        PutLiveDecimal(ctx, 36, run.m_fGain);
-        PutSignedLiveField(ctx, 52, run.m_nOffset);
-        return;
-    }
-    PutPlainFiveField(ctx, 5, OperandFieldText(b.pRecord, 11, 5));
-    PutPlainFiveField(ctx, 21, OperandFieldText(b.pRecord, 14, 5));
-    PutRampGain(ctx, 37, OperandFieldText(b.pRecord, 17, 4));
-    PutSignedOperandField(ctx, 52, OperandFieldText(b.pRecord, 20, 5));
+    DrawPidValues(ctx, ValuesOf(b), false);
 }
 
 void DrawRampParams(PanelContext& ctx, const ParamBlock& b) {
-    const RampRun& run = Run(ctx).m_rampRun[b.nIndex];
-    if (b.bSecondPage)
-        DrawRampSecondPage(ctx, b, run);
-    else
-        DrawRampFirstPage(ctx, b, run);
+    if (b.bSecondPage) {
+        for (const auto& [nCell, pszLabel] :
+             {std::pair{1, "S"}, {3, "="}, {17, "R"}, {19, "="}, {33, "A"}, {35, "="}, {49, "B"}, {51, "="}})
+            PutText(ctx, nCell, pszLabel);
+    } else {
+        PutText(ctx, 17, "L1=");
+        PutText(ctx, 33, "L2=");
+        PutText(ctx, 49, "ML=");
+    }
+    DrawRampValues(ctx, ValuesOf(b));
 }
 
 void DrawMuxParams(PanelContext& ctx, const ParamBlock& b) {
@@ -485,11 +515,6 @@ void DrawMuxParams(PanelContext& ctx, const ParamBlock& b) {
     }
     const int nByte = 2 + 3 * nFirst;
     PutOperandRows(ctx, b.pRecord, {{20, nByte}, {36, nByte + 3}});
-}
-
-void PutHexDigits(PanelContext& ctx, int s, int nValue, int nDigits) {
-    for (int i = 0; i < nDigits; ++i)
-        PutText(ctx, s + i, std::string(1, HexDigit(uint8_t((nValue >> (4 * (nDigits - 1 - i))) & 0x0F))));
 }
 
 constexpr uint8_t MOVE_FROM_REGISTER = 0x80;

@@ -23,8 +23,8 @@ void CRH5LADDERView::DrawLcdBlockPage(char cPrefix, char cLetter, int nNumber) {
     m_lcdPanel.DrawLcdBlockPage(cPrefix, cLetter, nNumber);
 }
 
-void CRH5LADDERView::DrawLcdPiArPage() {
-    m_lcdPanel.DrawLcdPiArPage();
+void CRH5LADDERView::DrawLcdPiArPage(int nKind) {
+    m_lcdPanel.DrawLcdPiArPage(nKind);
 }
 
 void CRH5LADDERView::ShowEnergisedLines() {

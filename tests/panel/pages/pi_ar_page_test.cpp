@@ -1,0 +1,168 @@
+// Tests of the two sub-pages of the PI and AR block symbols: turning between them, their stored and
+// running values, and the sub-page on screen following the running program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/element_kinds.h"
+#include "model/program_store.h"
+#include "panel/lcd_menu_state.h"
+#include "panel/lcd_rows.h"
+#include "panel/panel_script.h"
+#include "sim/sim_fixture.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+class PiArPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.EnterPanelMode();
+        m.m_state.m_nLcdLevel = LCD_LEVEL_MENU;
+        m.m_state.m_nLcdItem = ItemNumberOf(MenuItem::FunBlock, false);
+        m.m_state.m_bLcdWindowFromTop = 1;
+    }
+    ProgramData& Program() { return *m.m_sim.m_pProgram; }
+    void SetRecord(BlockTable table, int n, std::initializer_list<std::pair<int, uint8_t>> bytes) {
+        uint8_t* r = Program().m_blockTables.Record(table, n);
+        std::fill(r + 1, r + BlockTableOf(table).nRecordBytes, 0);
+        for (const auto& [nByte, by] : bytes)
+            r[nByte] = by;
+    }
+    // PI01: Kp 00100, Ti 00000, Td 123.45, SV 00500, PV 1234.5, Ts 001.50, no output.
+    void SetPid() {
+        SetRecord(BlockTable::PI, 1,
+                  {{3, 0x01},
+                   {8, 0x01},
+                   {9, 0x23},
+                   {10, 0x45},
+                   {12, 0x05},
+                   {14, 0x01},
+                   {15, 0x23},
+                   {16, 0x45},
+                   {18, 0x01},
+                   {19, 0x50}});
+    }
+    // AR01 from I01, stopped by nothing, into N03: S 00010, A 02.50, the rest 00000.
+    void SetRamp() {
+        SetRecord(
+            BlockTable::AR, 1,
+            {{13, 0x10}, {17, 0x02}, {18, 0x50}, {23, 'I'}, {24, 1}, {25, 'L'}, {26, 'o'}, {27, 2}, {28, 3}});
+    }
+    Rows Turn(int nKind) {
+        m.m_panel.DrawLcdPiArPage(nKind);
+        return LcdRows(m.m_state);
+    }
+    CPanelMachine m;
+};
+
+const Rows PID_FIRST = {"   ┌       ┐    ", "   │ 00100 ├Nop ", "   │ 00000 ├PI01", "   └ 123.45┘   1"};
+const Rows PID_SECOND = {"   ┌       ┐    ", "   │ 00500 ├Nop ", "   │ 1234.5├PI01", "   └ 001.50┘   2"};
+
+// The main list's top line stays 1 after it was scrolled; the FUN.BLOCK page stands in cells 0..63 all
+// the same, and turning it reads and writes nothing else.
+TEST_F(PiArPageTest, APidPageTurnsToItsSecondSubPageAndBack) {
+    SetPid();
+    m.m_state.m_nLcdTopLine = 1;
+    std::fill(m.m_state.m_lcd + LCD_WINDOW_CELLS, m.m_state.m_lcd + 2 * LCD_WINDOW_CELLS, LCD_GLYPH_CURSOR);
+    m.m_panel.DrawLcdBlockPage(' ', 'I', 1);
+    EXPECT_EQ(LcdRows(m.m_state), PID_FIRST);
+    EXPECT_EQ(m.m_state.m_bLcdPagedBlock, 1);
+    EXPECT_EQ(m.m_state.m_nLcdCursor, 53) << "on the first digit from cell 52";
+    m.m_state.m_nLcdCursorGlyph = 0;
+    EXPECT_EQ(Turn(ekPI), PID_SECOND);
+    EXPECT_EQ(m.m_state.m_nLcdCursor, 53);
+    EXPECT_EQ(m.m_state.m_nLcdCursorGlyph, 0) << "the cursor's glyph is the caller's to take";
+    EXPECT_EQ(Turn(ekPI), PID_FIRST);
+    EXPECT_TRUE(std::all_of(m.m_state.m_lcd + LCD_WINDOW_CELLS, m.m_state.m_lcd + 2 * LCD_WINDOW_CELLS,
+                            [](LcdGlyph g) { return g == LCD_GLYPH_CURSOR; }));
+}
+
+TEST_F(PiArPageTest, ARunningPidShowsItsTdWithItsPointOnBothSubPages) {
+    SetPid();
+    m.m_bRunning = true;
+    PidRun& run = Program().m_runState.m_pidRun[0];
+    run.m_nOutput = -12;
+    run.m_nKp = 100;
+    run.m_nTd = 12345;
+    run.m_nSv = 77;
+    run.m_nPv = 12345;
+    run.m_nTs = 150;
+    m.m_panel.DrawLcdBlockPage(' ', 'I', 1);
+    EXPECT_EQ(LcdRows(m.m_state),
+              (Rows{"   ┌−00012 ┐    ", "   │ 00100 ├Nop ", "   │ 00000 ├PI01", "   └ 123.45┘   1"}));
+    EXPECT_EQ(Turn(ekPI),
+              (Rows{"   ┌       ┐    ", "   │ 00077 ├Nop ", "   │ 1234.5├PI01", "   └ 001.50┘   2"}));
+    run.m_nTd = -250;
+    EXPECT_EQ(Turn(ekPI)[3], "   └−002.50┘   1");
+}
+
+TEST_F(PiArPageTest, ARampsGainIsShownWithItsPointAReferenceAsItStandsAndRunningWithTwoDecimals) {
+    SetRamp();
+    m.m_panel.DrawLcdBlockPage('A', 'R', 1);
+    EXPECT_EQ(LcdRows(m.m_state),
+              (Rows{"   ┌       ┐    ", "I01┤ 00000 ├N03 ", "Low┤ 00000 ├AR01", "   └ 00000 ┘   1"}));
+    EXPECT_EQ(Turn(ekAR),
+              (Rows{"   ┌ 00010 ┐    ", "I01┤ 00000 ├N03 ", "Low┤ 02.50 ├AR01", "   └ 00000 ┘   2"}));
+    Program().m_blockTables.Record(BlockTable::AR, 1)[17] = 0x20;  // V05
+    Program().m_blockTables.Record(BlockTable::AR, 1)[18] = 0x05;
+    m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;  // the same sub-page again
+    EXPECT_EQ(Turn(ekAR)[2], "Low┤  V05  ├AR01");
+
+    m.m_bRunning = true;
+    RampRun& run = Program().m_runState.m_rampRun[0];
+    run.m_nStartStopLevel = 10;
+    run.m_nRate = 20;
+    run.m_nOffset = -3;
+    for (const auto& [fGain, pszLine2] :
+         {std::pair{1.25f, "Low┤ 01.25 ├AR01"}, {-0.5f, "Low┤−00.50 ├AR01"}}) {
+        run.m_fGain = fGain;
+        m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
+        EXPECT_EQ(Turn(ekAR), (Rows{"   ┌ 00010 ┐    ", "I01┤ 00020 ├N03 ", pszLine2, "   └−00003 ┘   2"}))
+            << fGain;
+    }
+}
+
+TEST_F(PiArPageTest, ABlockNoRecordHasTurnsWithAnEmptyValueAreaAndAnotherKindTurnsNothing) {
+    m.m_bRunning = true;
+    m.m_panel.DrawLcdBlockPage(' ', 'I', 16);
+    EXPECT_EQ(Turn(ekPI),
+              (Rows{"   ┌       ┐    ", "   │       ├    ", "   ┤       ├PI10", "   └       ┘   2"}));
+    EXPECT_EQ(m.m_state.m_nLcdCursor, 63) << "no value before the sub-page digit";
+    const std::vector<LcdGlyph> before(m.m_state.m_lcd, m.m_state.m_lcd + LCD_WINDOW_CELLS);
+    m.m_panel.DrawLcdPiArPage(ekMX);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), m.m_state.m_lcd));
+}
+
+// The second sub-page of PI01 stays on screen while the program runs, its SV following A01.
+TEST_F(PiArPageTest, TheSubPageOnScreenFollowsTheRunningProgram) {
+    WriteLine(Program(), 0, "I01 --- --- : PI01");
+    SetRecord(BlockTable::PI, 1, {{2, 0x30}, {3, 0x01}, {9, 0x01}});  // the set point from A01, Ts 1.00
+    m.m_panel.OpenLcdFunBlockPage();
+    m.m_panel.DrawLcdBlockPage(' ', 'I', 1);
+    m.m_panel.DrawLcdPiArPage(ekPI);
+    m.m_panel.ReloadCursorGlyph();
+    std::string strOutput, strError;
+    for (const char* pszLine : {"run", "set I01 1", "set A01 2.5", "ms 800", "show"})
+        ASSERT_TRUE(m.RunLine(pszLine, strOutput, strError)) << pszLine << ": " << strError;
+    EXPECT_NE(strOutput.find("|   │ 00250 ├Nop |\n"
+                             "|   │ 0000.0├PI01|\n"
+                             "|   └ _01.00┘   2|\n"
+                             "+----------------+\n"
+                             "cursor 3 5\n"),
+              std::string::npos)
+        << strOutput;
+    for (int nPhase : {1, 0}) {
+        m.m_state.m_bLcdBlink = nPhase;
+        m.m_panel.PrepareLcdPaint();
+        EXPECT_EQ(m.m_state.m_lcd[63], LCD_GLYPH_PAGE_2);
+        EXPECT_EQ(m.m_state.m_nLcdCursor, 53);
+        EXPECT_EQ(m.m_state.m_nLcdCursorGlyph, CharToGlyph('0'));
+    }
+}
+
+}  // namespace
