@@ -332,6 +332,11 @@ int OutputMaximum(std::span<const LcdGlyph> row, const AqOutputModes& modes) {
 
 // ---- the pure forms ------------------------------------------------------------------------------
 
+int WrapStepValue(int nValue, int nLow, int nHigh, int nStep) {
+    const int n = nValue + nStep;
+    return n > nHigh ? nLow : n < nLow ? nHigh : n;
+}
+
 void StepLcdElementNumber(std::span<LcdGlyph> lcd, int nCursor, MenuItem item, bool bLimit200, bool bUp) {
     if (!Inside(lcd, nCursor) || !Inside(lcd, nCursor + 2))
         return;

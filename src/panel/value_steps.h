@@ -34,6 +34,10 @@ using AqOutputModes = std::array<int, 4>;
 
 // ---- the pure forms: lcd is the whole buffer, nCursor a cell of it ----------------------------------
 
+// One step (nStep +1 up, -1 down) of a value within nLow..nHigh: past the top it starts again at
+// nLow, below the bottom at nHigh. A decimal digit is the range 0..9, a switch 0..1.
+int WrapStepValue(int nValue, int nLow, int nHigh, int nStep);
+
 // Steps the two-hex-digit number after the kind letter under the cursor, the letter before it
 // naming two-letter kinds: up past the kind's largest number to 1, down below 1 to the largest; a
 // kind without a range shows "00". On FUN.BLOCK only window cell 45 and on PARAMETER only window

@@ -196,9 +196,9 @@ TEST_F(ToolCommandLine, ThePanelRunnerOpensTheMainListInBothRunStates) {
               "cursor 0 0\n"
               "menu 2 0 0\n"
               "+----------------+\n"
-              "|_LADDER         |\n| FUN.BLOCK      |\n| PARAMETER      |\n| STOP           |\n"
+              "| LADDER         |\n|_FUN.BLOCK      |\n| PARAMETER      |\n| STOP           |\n"
               "+----------------+\n"
-              "cursor 0 0\n"
+              "cursor 1 0\n"
               "menu 2 0 0\n");
 }
 

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "panel/keys/panel_routes.h"
 #include "panel/lcd_glyphs.h"
 #include "panel/panel_context.h"
 
@@ -28,7 +29,8 @@ void OnPanelSel(PanelContext& ctx);
 // back into the program when the cursor leaves it.
 void OnPanelLeft(PanelContext& ctx);
 void OnPanelRight(PanelContext& ctx);
-// The keys whose rows are still to come: each only repaints until its rows join.
+// Up and Down: move the cursor a line or a page over lists and pages, or step the value, letter,
+// number or mode under it while it is edited; Down mirrors Up.
 void OnPanelUp(PanelContext& ctx);
 void OnPanelDown(PanelContext& ctx);
 
@@ -62,12 +64,25 @@ std::span<const StopChainRow> ParamPageStopChains();
 // The text-screen field cursor: nDirection 0 to the previous field, 1 to the next.
 void MoveScreenFieldCursor(PanelContext& ctx, int nDirection);
 
+// ---- block_page_up_down.cpp: Up and Down on the block pages ---------------------------------------
+
+// The block page of the LADDER and FUN.BLOCK items (pages 3 and 4) and the PARAMETER page: nStep +1
+// is Up, -1 Down. Field selection moves the cursor to the previous (Up) or next field; field edit
+// steps what lies under the cursor; held on FUN.BLOCK or PARAMETER, the next block of the kind.
+KeyEnd UpDownOnBlockPage(PanelContext& ctx, int nStep);
+KeyEnd UpDownOnParamPage(PanelContext& ctx, int nStep);
+
 // ---- ok_commits.cpp: what OK stores into the program ---------------------------------------------
 
 void CommitLcdLadder(PanelContext& ctx);
 void CommitLcdBlockPage(PanelContext& ctx);
 void CommitLcdParamPage(PanelContext& ctx);
 void CommitScreenField(PanelContext& ctx);
+// The value under the cursor of a text screen's field, of the RTC SET clock page and of its
+// summer-time page, one step up (bUp) or down. Each changes nothing until its commit joins.
+void StepLcdScreenField(PanelContext& ctx, bool bUp);
+void StepLcdRtcValue(PanelContext& ctx, bool bUp);
+void StepLcdSummerTimeValue(PanelContext& ctx, bool bUp);
 
 // ---- menu_steps.cpp: the steps the keys share ------------------------------------------------------
 

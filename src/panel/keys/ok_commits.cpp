@@ -8,5 +8,8 @@ void CommitLcdLadder(PanelContext&) {}
 void CommitLcdBlockPage(PanelContext&) {}
 void CommitLcdParamPage(PanelContext&) {}
 void CommitScreenField(PanelContext&) {}
+void StepLcdScreenField(PanelContext&, bool) {}
+void StepLcdRtcValue(PanelContext&, bool) {}
+void StepLcdSummerTimeValue(PanelContext&, bool) {}
 
 }  // namespace panel
