@@ -245,6 +245,11 @@ void CMainFrame::ShowProgramTitle(const wxString& strProgram) {
     SetTitle(strProgram.empty() ? strEditor : strProgram + " - " + strEditor);
 }
 
+void CMainFrame::ShowProgramTitleOf(const CRH5LADDERView& view) {
+    if (&view == g_pActiveView && view.GetFrame())
+        ShowProgramTitle(view.GetFrame()->GetLabel());
+}
+
 void CMainFrame::OpenHelp(const wxString& strTopic) {
     const wxString strBook = wxFileName(g_strAppDir, LoadResString(res::IDS_APP_NAME) + ".htb").GetFullPath();
     if (!m_pHelp) {

@@ -40,6 +40,10 @@ public:
     void OnHelpTopic();
     // The window's title: "program - editor", or the editor's name alone for an empty strProgram.
     void ShowProgramTitle(const wxString& strProgram);
+    // The title from the label of view's window, when view holds the program shown (the newest one).
+    // A program that closes after another was opened, and drops its modified mark on the way, leaves
+    // the title to the new one.
+    void ShowProgramTitleOf(const CRH5LADDERView& view);
     // The whole help book; shows 61502 when the book is missing.
     void OpenHelp(const wxString& strTopic = wxString());
 

@@ -200,9 +200,8 @@ wxPoint CRH5LADDERView::GetScrollPosition() const {
 
 void CRH5LADDERView::OnChangeFilename() {
     wxView::OnChangeFilename();
-    CMainFrame* pMain = FindMainFrame();
-    if (pMain && GetFrame())
-        pMain->ShowProgramTitle(GetFrame()->GetLabel());
+    if (CMainFrame* pMain = FindMainFrame())
+        pMain->ShowProgramTitleOf(*this);
 }
 
 void CRH5LADDERView::OnDraw(wxDC* pDC) {
@@ -296,6 +295,7 @@ void CRH5LADDERView::OnPanelMode() {
         SetViewTimer(TIMER_MONITOR_START, ViewTimerPeriodMs(TIMER_MONITOR_START));
     }
     m_nDisplayMode = 1;
+    m_panelHooks.TakeOpeningForm();
     if (m_bSimulating && HasWindow(m_pIOPanel))
         m_pIOPanel->Hide();
     if (HasWindow(m_pTwoValueDlg)) {
@@ -327,14 +327,12 @@ void CRH5LADDERView::OnPanelMode() {
 void CRH5LADDERView::OnLadderMode() {
     if (m_nDisplayMode == 0)
         return;
-    // The panel's keys may have changed the program's settings.
-    if (wxDocument* pDoc = GetDocument())
-        pDoc->Modify(true);
     m_bPasswordPrompt = 0;
     KillViewTimer(TIMER_LCD_BLINK);
     KillViewTimer(TIMER_DEVICE_POLL);
     if (ElementEditOpen(*this))
         OnPanelEsc();
+    m_panelHooks.MarkModifiedIfChanged();
     // The ladder mode polls at the idle pace, whatever pace the panel left behind.
     SetViewTimer(TIMER_DEVICE_POLL, ViewTimerPeriodMs(TIMER_DEVICE_POLL));
     if (m_bSimulating && HasWindow(m_pAnalogPanel)) {

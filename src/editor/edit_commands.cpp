@@ -20,6 +20,11 @@ bool InLadderMode(const CRH5LADDERView& view) {
     return view.m_nDisplayMode == 0;
 }
 
+// The panel display edits the same program (its DEL, its commits), so its steps undo there too.
+bool InLadderOrPanelMode(const CRH5LADDERView& view) {
+    return view.m_nDisplayMode == 0 || view.m_nDisplayMode == 1;
+}
+
 // A command of the view with the rule that enables it.
 struct EditCommand {
     int nCommand;
@@ -29,9 +34,9 @@ struct EditCommand {
 
 constexpr EditCommand EDIT_COMMANDS[] = {
     {res::ID_EDIT_UNDO, &CRH5LADDERView::OnEditUndo,
-     [](const CRH5LADDERView& v) { return CanUndo(v.m_undo) && InLadderMode(v) && !IsRunning(v); }},
+     [](const CRH5LADDERView& v) { return CanUndo(v.m_undo) && InLadderOrPanelMode(v) && !IsRunning(v); }},
     {res::ID_EDIT_REDO, &CRH5LADDERView::OnEditRedo,
-     [](const CRH5LADDERView& v) { return CanRedo(v.m_undo) && InLadderMode(v) && !IsRunning(v); }},
+     [](const CRH5LADDERView& v) { return CanRedo(v.m_undo) && InLadderOrPanelMode(v) && !IsRunning(v); }},
     {res::ID_MARK_START, &CRH5LADDERView::OnMarkStart, [](const CRH5LADDERView& v) { return !IsRunning(v); }},
     {res::ID_MARK_END, &CRH5LADDERView::OnMarkEnd, [](const CRH5LADDERView& v) { return !IsRunning(v); }},
     {res::ID_COPY_LINES, &CRH5LADDERView::OnCopyLines,

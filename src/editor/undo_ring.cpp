@@ -75,6 +75,7 @@ void CRH5LADDERView::OnEditUndo() {
     RemoveStaleScreenFields();
     RefreshLayout();
     ScrollToLine(nCursorRow);
+    m_lcdPanel.OnProgramReplaced();
     if (m_pCanvas)
         m_pCanvas->Refresh();
 }
@@ -91,6 +92,7 @@ void CRH5LADDERView::OnEditRedo() {
     // The row count may differ from the snapshot that was on screen, so the page takes its size too.
     RefreshLayout();
     ScrollToLine(nCursorRow);
+    m_lcdPanel.OnProgramReplaced();
     if (m_pCanvas)
         m_pCanvas->Refresh();
 }

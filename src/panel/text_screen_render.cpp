@@ -230,31 +230,25 @@ std::string CScreenRenderer::CounterRow(const ScreenItem& item) {
     return str + (item.nSubIndex == 2 ? MARK_ON : MARK_OFF);
 }
 
+// A comparator's field names one value in every mode and every form, so that the editor's preview and
+// the LCD agree: sub-index 1 Ax, 2 Ay, 3 the compare value; the stored text while stopped, the run's
+// value while running. Ax and Ay carry their mark.
 std::string CScreenRenderer::CompareRow(const ScreenItem& item) {
-    const uint8_t* rec = Tables().Record(BlockTable::G, item.nNumber);
-    if (!rec)
+    struct CompareValue {
+        int32_t CompareRun::*pRun;
+        const char* pszMark;
+    };
+    static constexpr CompareValue VALUES[] = {
+        {&CompareRun::m_nValue1, "x"}, {&CompareRun::m_nValue2, "y"}, {&CompareRun::m_nCompare, ""}};
+    if (item.nSubIndex < 1 || item.nSubIndex > 3 || !Tables().Record(BlockTable::G, item.nNumber))
         return {};
-    const int nMode = rec[1] >> 4;
-    const bool bCompareMode = nMode >= 1 && nMode <= 3;
-    // Outside modes 1..3 Ay stands for the compare value and has no mark, and a sub-index 3 no value.
-    if (!bCompareMode && item.nSubIndex == 3)
-        return {};
+    const CompareValue& value = VALUES[item.nSubIndex - 1];
     const CompareRun& run = Run().m_compareRun[item.nNumber - 1];
-    std::string str;
-    if (Running()) {
-        const int nValues[3] = {run.m_nValue1, bCompareMode ? run.m_nValue2 : run.m_nCompare, run.m_nCompare};
-        const int nSub = std::clamp(item.nSubIndex, 1, 3);
-        str = TwoPoint(LiveText(Live(), LIVE_G, 0, true, float(nValues[nSub - 1])));
-    } else {
-        str = PointForm(ScreenSetValueText(Tables(), Run(), 'G', item.nNumber, item.nSubIndex), 1);
-    }
+    std::string str =
+        Running() ? TwoPoint(LiveText(Live(), LIVE_G, 0, true, float(run.*value.pRun)))
+                  : PointForm(ScreenSetValueText(Tables(), Run(), 'G', item.nNumber, item.nSubIndex), 1);
     str.resize(5, ' ');
-    str += "V ";
-    if (item.nSubIndex == 1)
-        str += 'x';
-    else if (item.nSubIndex == 2 && bCompareMode)
-        str += 'y';
-    return str;
+    return str + "V " + value.pszMark;
 }
 
 std::string CScreenRenderer::AqRow(const ScreenItem& item) {

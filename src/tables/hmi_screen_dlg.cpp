@@ -123,8 +123,9 @@ bool CHmiScreenDlg::Create(wxWindow* pParent) {
     for (int s = 0; s < TEXT_SCREENS; ++s)
         m_pTabs->AddPage(new wxPanel(m_pTabs, wxID_ANY, wxDefaultPosition, wxSize(1, 1)),
                          wxString::Format("H%.2X", s + 1));
-    const int nLcdRight = LcdCellRect(CELLS - 1).GetRight();
-    m_pTabs->SetSize(GAP, 8, nLcdRight - GAP + 4, LcdCellRect(0).GetTop() - 14);
+    // The tab strip runs over the LCD and the room beside it up to the controls, so that a good part
+    // of the 31 screens' tabs is in view at a time; the strip scrolls to the rest.
+    m_pTabs->SetSize(GAP, 8, lay.nControlsLeft - 2 * GAP, LcdCellRect(0).GetTop() - 14);
     pControls->SetSize(lay.nControlsLeft, 8, sizeControls.x, sizeControls.y);
     const int nPaletteBottom = std::max(PaletteEntryRect(CHAR_PALETTE_ENTRIES - 1).GetBottom(),
                                         lay.ptGlyphs.y + 5 * lay.nGlyphsPitch);
@@ -193,6 +194,10 @@ bool CHmiScreenDlg::Create(wxWindow* pParent) {
     Bind(
         wxEVT_CHOICE, [this](wxCommandEvent& event) { OnAnalogKind(event.GetSelection()); },
         res::IDC_FIELDS_ANALOG_KIND);
+    // Another register number offers the forms afresh, so the form already shown can be chosen for it.
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { ShowListBlank(int(FieldList::DataReg)); },
+        res::IDC_FIELDS_DR_NUMBER);
 
     m_nBarBitmap = LCD_BITMAP_UNDERLINE;
     m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnTimer(); });
@@ -207,8 +212,15 @@ void CHmiScreenDlg::FillList(int nListId) {
         pChoice->Clear();
         for (const FieldListEntry& e : m_lists[nListId])
             pChoice->Append(wxString::FromUTF8(e.strText));
-        pChoice->SetSelection(int(m_lists[nListId].size()) - 1);
     }
+    ShowListBlank(nListId);
+}
+
+void CHmiScreenDlg::ShowListBlank(int nListId) {
+    const int nBlank = int(m_lists[nListId].size()) - 1;
+    m_chosen[nListId] = nBlank;
+    if (auto* pChoice = dynamic_cast<wxChoice*>(FindWindow(nListId)))
+        pChoice->SetSelection(nBlank);
 }
 
 void CHmiScreenDlg::FillFieldLists() {
@@ -225,6 +237,13 @@ void CHmiScreenDlg::OnAnalogKind(int nKind) {
 }
 
 void CHmiScreenDlg::OnFieldList(int nListId, int nEntry) {
+    // The entry the list shows already was taken when it was chosen; choosing it again inserts nothing.
+    const auto chosen = m_chosen.find(nListId);
+    if (chosen != m_chosen.end() && chosen->second == nEntry)
+        return;
+    m_chosen[nListId] = nEntry;
+    if (auto* pChoice = dynamic_cast<wxChoice*>(FindWindow(nListId)))
+        pChoice->SetSelection(nEntry);
     std::vector<FieldListEntry> entries = m_lists[nListId];
     if (nListId == int(FieldList::DataReg)) {
         const auto* pNumber = dynamic_cast<wxChoice*>(FindWindow(res::IDC_FIELDS_DR_NUMBER));

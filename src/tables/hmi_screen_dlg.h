@@ -64,6 +64,8 @@ public:
 private:
     void FillFieldLists();
     void FillList(int nListId);
+    // The list shows its blank entry " " as the entry last taken.
+    void ShowListBlank(int nListId);
     void ShowScreen();
     void StoreInUse();
     void RepaintScreen();
@@ -83,6 +85,7 @@ private:
     FieldListLabels m_labels;
     AnalogKind m_analog = AnalogKind::A;
     std::map<int, std::vector<FieldListEntry>> m_lists;
+    std::map<int, int> m_chosen;  // per list, the entry it shows as taken
     wxNotebook* m_pTabs = nullptr;
     wxCheckBox* m_pInUse = nullptr;
     wxTextCtrl* m_pPhoneBox = nullptr;

@@ -300,6 +300,13 @@ TEST_F(FileCommandsTest, TheWindowsAreTitledWithTheProgramsName) {
     Choose(strPath);
     App().OnFileOpen();
     EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor));
+    // A changed program given up with No closes after the file opened; its window's last label does
+    // not take the title back.
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    Doc()->Modify(true);
+    Choose(strPath);
+    wxTEST_DIALOG(App().OnFileOpen(), AnswerSave(wxID_NO));
+    EXPECT_EQ(titles(), std::make_pair(wxString("pump.prg"), "pump.prg - " + strEditor)) << "after No";
 }
 
 TEST_F(FileCommandsTest, OpenByPathChecksTheExtension) {

@@ -368,7 +368,7 @@ TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
     Command(res::ID_LADDER_MODE);
     EXPECT_EQ(m_pView->m_nDisplayMode, 0);
     EXPECT_TRUE(Checked(res::ID_LADDER_MODE));
-    EXPECT_TRUE(m_pDoc->IsModified());
+    EXPECT_FALSE(m_pDoc->IsModified()) << "the panel's menu state is no part of the program";
     EXPECT_EQ(m_pView->m_nLcdLevel, 1);
     EXPECT_EQ(m_pView->m_bScreenView + m_pView->m_nActiveScreens + m_pView->m_nHomePage, 0);
     EXPECT_EQ(m_pView->m_bPasswordPrompt, 0);

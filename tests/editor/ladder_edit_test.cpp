@@ -547,7 +547,7 @@ TEST_F(LadderEditTest, UndoAndRedoFollowTheRingAndTakeTheCursorAlong) {
     EXPECT_FALSE(Enabled(wxID_UNDO));
     View().m_bSimulating = 0;
     View().m_nDisplayMode = 1;
-    EXPECT_FALSE(Enabled(wxID_UNDO));
+    EXPECT_TRUE(Enabled(wxID_UNDO)) << "the panel display's edits are undone there too";
 }
 
 TEST_F(LadderEditTest, PaletteToolsAreOfferedByModelSeriesAndRunState) {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "core/message_dlg.h"
@@ -209,6 +210,47 @@ TEST_F(TextScreenDlgTest, ThePhoneRowButtonAndTheCommandKnowTheirLimits) {
         m_pView->m_bMonitoring = uint8_t(bMonitoring);
         m_pFrame->ProcessWindowEvent(event);
         EXPECT_EQ(event.GetEnabled(), !bMonitoring);
+    }
+}
+
+// A list's entry goes in once per choice: the entry it shows already inserts nothing when chosen
+// again, and another register number offers the form already shown afresh.
+TEST_F(TextScreenDlgTest, AFieldListTakesEachChoiceOnce) {
+    RunEditor([&](CHmiScreenDlg& dlg) {
+        dlg.Model().SetCursor(16);
+        Choose(dlg, 1126, 1);  // T01's current-value row in row 1
+        ASSERT_EQ(dlg.Model().Cursor(), 32);
+        Choose(dlg, 1126, 1);
+        EXPECT_EQ(dlg.Model().Cursor(), 32) << "the shown entry again";
+        EXPECT_EQ(dlg.Model().Bytes(0)[32], ' ');
+        Choose(dlg, 1126, 0);  // the set-value row goes into row 2
+        EXPECT_EQ(dlg.Model().Bytes(0)[32], 0xF0);
+
+        Choose(dlg, res::IDC_FIELDS_DR_NUMBER, 0);
+        Choose(dlg, 1290, 1);  // DR01's current-value row in row 3
+        EXPECT_EQ(dlg.Model().Bytes(0)[48 + 3], '1');
+        Choose(dlg, res::IDC_FIELDS_DR_NUMBER, 1);
+        Choose(dlg, 1290, 1);  // the same form for DR02, in row 0
+        EXPECT_EQ(std::string(reinterpret_cast<const char*>(dlg.Model().Bytes(0)), 4),
+                  "\xF1"
+                  "D02");
+    });
+}
+
+// The register numbers show whole, and the tab strip shows a good part of the 31 screens at a time.
+TEST_F(TextScreenDlgTest, TheRegisterListAndTheTabStripShowTheirEntries) {
+    for (int bLarge : {1, 0}) {
+        m_pView->m_bLargeFonts = bLarge;
+        RunEditor([&](CHmiScreenDlg& dlg) {
+            wxWindow* pNumber = dlg.FindWindow(res::IDC_FIELDS_DR_NUMBER);
+            EXPECT_GE(pNumber->GetSize().x, pNumber->GetBestSize().x) << "large " << bLarge;
+            auto* pTabs = dynamic_cast<wxNotebook*>(dlg.FindWindow(res::IDC_SCREEN_TABS));
+            std::set<int> shown;
+            for (int x = 0; x < pTabs->GetSize().x; x += 2)
+                if (const int n = pTabs->HitTest(wxPoint(x, 12)); n >= 0)
+                    shown.insert(n);
+            EXPECT_GE(shown.size(), 5u) << "large " << bLarge;
+        });
     }
 }
 

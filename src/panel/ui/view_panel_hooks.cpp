@@ -11,6 +11,8 @@
 #include "link/comm_protocol.h"
 #include "link/device_clock.h"
 #include "link/device_frame.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
 
 bool CViewPanelHooks::Simulating() {
     return m_view.m_bSimulating != 0;
@@ -141,4 +143,27 @@ float CViewPanelHooks::AnalogOut(int nChannel) {
 
 SummerTimeSettings CViewPanelHooks::SummerTime() {
     return m_view.m_linkHost.SummerTime();
+}
+
+// The writer derives a few header bytes on the way, as a save does; taking the form leaves them as
+// they were, so that the panel's picture keeps the model it shows.
+std::vector<uint8_t> CViewPanelHooks::SavedForm() {
+    const ProgramHeader header = m_view;
+    uint8_t sysSetBytes[SYSSET_COUNT];
+    std::copy(std::begin(m_view.m_sysSetBytes), std::end(m_view.m_sysSetBytes), sysSetBytes);
+    CArchive ar = CArchive::ForStoring();
+    WriteProgramFile(ar, m_view, ProgramIdentity{StationNo(), m_view.m_byModelCode});
+    static_cast<ProgramHeader&>(m_view) = header;
+    std::copy(std::begin(sysSetBytes), std::end(sysSetBytes), m_view.m_sysSetBytes);
+    return ar.GetBuffer();
+}
+
+void CViewPanelHooks::TakeOpeningForm() {
+    m_openingForm = SavedForm();
+}
+
+void CViewPanelHooks::MarkModifiedIfChanged() {
+    if (m_openingForm.empty() || SavedForm() != m_openingForm)
+        SetModified();
+    m_openingForm.clear();
 }

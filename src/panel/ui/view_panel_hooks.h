@@ -1,8 +1,10 @@
 // Front panel: the view as the LCD panel's host: its timers, repaint, document, clock and link.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "panel/lcd_panel.h"
 
@@ -42,6 +44,15 @@ public:
     float AnalogOut(int nChannel) override;
     SummerTimeSettings SummerTime() override;
 
+    // The program as a save would write it, taken as the panel display opens; on the way back to the
+    // ladder the document is marked modified only when the panel changed what a save writes, so a
+    // look at the panel asks for no save. Without a form taken the document is marked modified.
+    void TakeOpeningForm();
+    void MarkModifiedIfChanged();
+
 private:
+    std::vector<uint8_t> SavedForm();
+
     CRH5LADDERView& m_view;
+    std::vector<uint8_t> m_openingForm;
 };
