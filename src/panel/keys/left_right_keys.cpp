@@ -21,7 +21,6 @@ using namespace panel;
 constexpr int LISTING_CELLS = PROG_MAX_LINES * LCD_LINE_CELLS;
 constexpr int WINDOW_LINES = 4;
 constexpr int COIL_MODE_COLUMN = 12;
-constexpr int COIL_LETTER_COLUMN = 13;
 constexpr int LAST_LINK_COLUMN = 11;
 constexpr int HOME_ANALOG_PAGE = 11;
 constexpr int HOME_HELD_KEYS_PAGE = 13;  // the home page whose held arrows act as plain ones
