@@ -351,12 +351,14 @@ void CRH5LADDERView::OnLadderMode() {
             m_pTwoValueDlg->Hide();
     };
     showSimPanels();
+    // The ladder's mode is set before the bars come back: the resizes they cause must lay out the
+    // ladder's scroll range, not the panel's.
+    m_nDisplayMode = 0;
     ShowBottomBars(true);
     FitClientRect();
     SetLadderScrollSizes(VIEW_SWITCH_MARGIN);
     if (CMainFrame* pMain = FindMainFrame())
         pMain->GetDockManager().Update();
-    m_nDisplayMode = 0;
     PlaceListButtons();
     showSimPanels();
     if (m_pCanvas)

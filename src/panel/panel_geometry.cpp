@@ -73,6 +73,18 @@ constexpr KeyShape KEY_SHAPES[LAYOUTS][PANEL_KEY_COUNT] = {
 
 constexpr int NARROW_SCREEN = 800;
 
+// The tables place the LCD panel's module (its ground picture, the LCD and the keys) 136 pixels left
+// of the second layout's LCD and keys: its cells start at -118 against 18 and its key highlights at
+// 18, 78, 43 ... against 154, 214, 179 ... . That hangs the module off the relay's left edge, so the
+// module stands where the second layout has its LCD and keys, on the body.
+constexpr int LCD_MODULE_SHIFT = 136;
+constexpr int LCD_TABLE_X0 = -118, LCD_TABLE_GROUND_X = -136;
+constexpr int LCD_GROUND_HEIGHT = 155;
+// On the body the module covers the place the tables give the status lamp, so the lamp stands below
+// the module at the tables' distance from the left edge, clear of the module and of the terminals.
+constexpr int STATUS_LAMP_X = 177;
+constexpr int STATUS_LAMP_BELOW_MODULE = 9;
+
 // A point on an edge belongs to the key: a key's centre may lie on its slanted side.
 bool OnSegment(PanelPoint a, PanelPoint b, int x, int y, long long cross) {
     return cross == 0 && x >= std::min(a.x, b.x) && x <= std::max(a.x, b.x) && y >= std::min(a.y, b.y) &&
@@ -164,22 +176,24 @@ PanelGeometry LayoutPanel(int nModelCode, bool bRunning, int nScreenWidth, int c
         g.origin.y = (cyPanel - 377) / 2;
     }
     const PanelPoint o = g.origin;
-    const int x0 = g.bLcdPanel ? -118 : 18;
+    // The keys and the LCD of the LCD panel's module move with it; the second layout's stay.
+    const PanelPoint m{o.x + (g.bLcdPanel ? LCD_MODULE_SHIFT : 0), o.y};
+    const int x0 = g.bLcdPanel ? LCD_TABLE_X0 : 18;
     const int y0 = g.bLcdPanel ? (bRunning ? 139 : 129) : (bRunning ? 156 : 147);
     for (int i = 0; i < LCD_LAYOUT_CELLS; ++i) {
-        const LcdCellPoint pt = LcdCellOrigin(o.x + x0, o.y + y0, i);
+        const LcdCellPoint pt = LcdCellOrigin(m.x + x0, m.y + y0, i);
         g.lcdCells[size_t(i)] = {pt.x, pt.y, 10, 21};
     }
-    g.lcdBackground = {o.x - 136, o.y + (bRunning ? 95 : 86)};
-    g.statusLamp = {o.x + 177, o.y + (bRunning ? 161 : 152)};
+    g.lcdBackground = {m.x + LCD_TABLE_GROUND_X, o.y + (bRunning ? 95 : 86)};
+    g.statusLamp = {o.x + STATUS_LAMP_X, g.lcdBackground.y + LCD_GROUND_HEIGHT + STATUS_LAMP_BELOW_MODULE};
     const int nLayout = (g.bLcdPanel ? 0 : 2) + (bRunning ? 1 : 0);
     for (int k = 0; k < PANEL_KEY_COUNT; ++k) {
         const KeyShape& shape = KEY_SHAPES[nLayout][k];
         for (const PanelPoint& c : shape.corners)
             if (c.x >= 0)
-                g.keyPolygons[size_t(k)].push_back({o.x + c.x, o.y + c.y});
-        g.keyHighlight[size_t(k)] = {o.x + shape.highlight.x, o.y + shape.highlight.y};
-        g.keyCentre[size_t(k)] = {o.x + shape.centre.x, o.y + shape.centre.y};
+                g.keyPolygons[size_t(k)].push_back({m.x + c.x, m.y + c.y});
+        g.keyHighlight[size_t(k)] = {m.x + shape.highlight.x, m.y + shape.highlight.y};
+        g.keyCentre[size_t(k)] = {m.x + shape.centre.x, m.y + shape.centre.y};
     }
     if (bRunning)
         LayOutRunningParts(g, nModelCode);

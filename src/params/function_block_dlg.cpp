@@ -4,6 +4,8 @@
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 #include <wx/odcombo.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/simplebook.h>
 #include <wx/sizer.h>
 #include <wx/tglbtn.h>
@@ -18,6 +20,7 @@
 #include "platform/res_archive.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "sim/ui/screen_place.h"
 
 namespace {
 
@@ -37,6 +40,9 @@ constexpr int TAB_STRIP_BORDER = 8;
 int TabColumns(int nTabs) {
     return nTabs <= TAB_ROW_MAX ? std::max(nTabs, 1) : (nTabs + 1) / 2;
 }
+
+// A page that scrolls moves by this many pixels a step.
+constexpr int PAGE_SCROLL_STEP = 10;
 
 }  // namespace
 
@@ -116,7 +122,7 @@ int CFunctionBlockDlg::TabOfKind(int nKind) const {
 
 // A kind without a tab (an N coil of a 200-line program, a P coil of a model without P blocks) is
 // still shown and edited, under the blank coil's tab.
-wxPanel* CFunctionBlockDlg::HostOfKind(int nKind) {
+wxScrolledWindow* CFunctionBlockDlg::HostOfKind(int nKind) {
     int nTab = TabOfKind(nKind);
     if (nTab < 0)
         nTab = TabOfKind(ekBlankCoil);
@@ -132,7 +138,7 @@ void CFunctionBlockDlg::OnInitDialog() {
     m_tabKinds = ElementTabs(nModelCode, bLimit200);
     auto* pTabGrid = new wxGridSizer(TabColumns(int(m_tabKinds.size())), 2, 2);
     for (int nKind : m_tabKinds) {
-        auto* pHost = new wxPanel(m_pTabCtrl);
+        auto* pHost = new wxScrolledWindow(m_pTabCtrl);
         pHost->SetSizer(new wxBoxSizer(wxVERTICAL));
         m_pTabCtrl->AddPage(pHost, ElementTabLabel(nKind));
         m_tabHosts.push_back(pHost);
@@ -159,7 +165,7 @@ void CFunctionBlockDlg::OnInitDialog() {
 }
 
 void CFunctionBlockDlg::ShowPage(CElementPageDlg& page, int nIndex, int nModeIndex) {
-    wxPanel* pHost = HostOfKind(page.Kind());
+    wxScrolledWindow* pHost = HostOfKind(page.Kind());
     if (!pHost)
         return;
     if (!page.HasWindow()) {
@@ -181,17 +187,45 @@ void CFunctionBlockDlg::ShowPage(CElementPageDlg& page, int nIndex, int nModeInd
     FocusNumberListOf(page);
 }
 
-void CFunctionBlockDlg::FitToPage() {
-    // The template's size of the book is its least; a page that needs more makes it grow.
+wxSize CFunctionBlockDlg::BookSizeInside(const wxRect& area, wxSize& scrollRate) {
+    // Without a scroll rate a page's host asks for all of its page, so the book's best size is that
+    // of its largest page. The template's size of the book is its least.
+    for (wxScrolledWindow* pHost : m_tabHosts)
+        pHost->SetScrollRate(0, 0);
     m_pTabCtrl->InvalidateBestSize();
-    wxSize minSize = m_pTabCtrl->GetMinSize();
-    minSize.IncTo(m_pTabCtrl->GetBestSize());
-    m_pTabCtrl->SetMinSize(minSize);
-    if (GetSizer())
+    wxSize need = m_pTabCtrl->GetMinSize();
+    need.IncTo(m_pTabCtrl->GetBestSize());
+    m_pTabCtrl->SetMinSize(need);
+    GetSizer()->SetSizeHints(this);
+    // The size the sizer asks for, not the window's: fitting a window to its sizer cuts it to the
+    // screen already, and would cut the page with it.
+    const wxSize over = GetSizer()->GetMinSize() + (GetSize() - GetClientSize()) - area.GetSize();
+    scrollRate = wxSize(over.x > 0 ? PAGE_SCROLL_STEP : 0, over.y > 0 ? PAGE_SCROLL_STEP : 0);
+    // A scroll bar takes its room from the page beside or under it.
+    const int nBarWidth = over.y > 0 ? std::max(0, wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this)) : 0;
+    const int nBarHeight = over.x > 0 ? std::max(0, wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this)) : 0;
+    return {need.x + nBarWidth - std::max(0, over.x + nBarWidth),
+            need.y + nBarHeight - std::max(0, over.y + nBarHeight)};
+}
+
+void CFunctionBlockDlg::FitToPage() {
+    if (!GetSizer())
+        return;
+    const wxRect area = DisplayAreaOf(this);
+    wxSize scrollRate;
+    const wxSize book = BookSizeInside(area, scrollRate);
+    if (scrollRate != wxSize(0, 0)) {
+        m_pTabCtrl->SetMinSize(book);
         GetSizer()->SetSizeHints(this);
+        for (wxScrolledWindow* pHost : m_tabHosts)
+            pHost->SetScrollRate(scrollRate.x, scrollRate.y);
+    }
+    MoveToFreePlace(*this, GetScreenRect(), area);
     Layout();
-    if (wxWindow* pHost = m_pTabCtrl->GetCurrentPage())
+    if (auto* pHost = dynamic_cast<wxScrolledWindow*>(m_pTabCtrl->GetCurrentPage())) {
         pHost->Layout();
+        pHost->FitInside();
+    }
 }
 
 void CFunctionBlockDlg::FocusNumberListOf(CElementPageDlg& page) {

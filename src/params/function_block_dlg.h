@@ -35,6 +35,7 @@
 
 class wxBookCtrlBase;
 class wxPanel;
+class wxScrolledWindow;
 class wxToggleButton;
 class CRH5LADDERView;
 class CRH5LADDERDoc;
@@ -117,7 +118,7 @@ private:
     // Shows a page on block nIndex (and a coil page with mode nModeIndex), with its kind's area copied
     // afresh from the image into both of its copies.
     void ShowPage(CElementPageDlg& page, int nIndex, int nModeIndex);
-    wxPanel* HostOfKind(int nKind);
+    wxScrolledWindow* HostOfKind(int nKind);
     int TabOfKind(int nKind) const;
     void WriteTable(CBlockParamPageDlg& page);
     void FocusNumberListOf(CElementPageDlg& page);
@@ -125,13 +126,18 @@ private:
     bool IsViewRunning() const;
     // Shows tab nTab as the chosen one, without any notice.
     void ShowTabChosen(int nTab);
-    // Lets the book and the dialog grow to what the shown page needs.
+    // Lets the book and the dialog grow to what the shown page needs, as far as the display's client
+    // area allows: the dialog moves up or left to stay inside it, and where it still would not fit,
+    // it keeps the display's size and the pages scroll.
     void FitToPage();
+    // The least size of the book, and the scroll rate its pages need there: none when the book has
+    // the room of its largest page, else steps in the direction it lacks room in.
+    wxSize BookSizeInside(const wxRect& area, wxSize& scrollRate);
 
     wxBookCtrlBase* m_pTabCtrl = nullptr;
     wxPanel* m_pTabStrip = nullptr;  // the tab buttons, in as many rows as keep them all in view
     std::vector<wxToggleButton*> m_tabButtons;
     std::vector<int> m_tabKinds;
-    std::vector<wxPanel*> m_tabHosts;
+    std::vector<wxScrolledWindow*> m_tabHosts;  // each tab's page, scrolled where the display is small
     bool m_bInitialised = false;
 };

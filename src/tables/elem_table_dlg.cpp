@@ -12,6 +12,7 @@
 #include "platform/ui/res_library.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "sim/ui/screen_place.h"
 #include "tables/comment_list_ctrl.h"
 
 namespace {
@@ -51,7 +52,22 @@ bool CElemTableDlg::Create(wxWindow* pParent) {
     m_timer.SetOwner(this);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { OnRefresh(); });
     SetEscapeId(wxID_CANCEL);
+    FitIntoDisplay(pParent);
     return true;
+}
+
+// On a screen smaller than the table it opens with the display's client area as its size, its grid
+// scrolling, so that its buttons and every edge stay in reach. The toolkit keeps a top-level window
+// from shrinking when its whole size is set, so the size goes through the client area.
+void CElemTableDlg::FitIntoDisplay(const wxWindow* pOn) {
+    const wxRect area = DisplayAreaOf(pOn ? pOn : this);
+    wxSize size = GetSize();
+    size.DecTo(area.GetSize());
+    if (size == GetSize())
+        return;
+    SetMinSize(size);
+    SetClientSize(size - (GetSize() - GetClientSize()));
+    MoveToFreePlace(*this, wxRect(GetPosition(), size), area);
 }
 
 bool CElemTableDlg::Destroy() {

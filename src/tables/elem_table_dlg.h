@@ -55,6 +55,7 @@ public:
 
 private:
     CElemNote* CurrentStore();
+    void FitIntoDisplay(const wxWindow* pOn);
 
     wxTimer m_timer;
     CCommentListCtrl* m_list = nullptr;

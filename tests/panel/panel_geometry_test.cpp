@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "panel/panel_extent.h"
+
 namespace {
 
 constexpr int CX = 1020, CY = 612;  // the panel area of a 1024-pixel screen
@@ -92,23 +96,25 @@ TEST(PanelGeometryTest, TheLcdCellsAndKeysTakeTheLayoutOfTheModelsPanel) {
         PanelPoint cell0, cell111;
         PanelPoint delFirst, upLast, okCentre;
     };
+    // The LCD panel's module stands 136 pixels right of its tables' places, on the relay's body.
+    constexpr int M = 136;
     const Case cases[] = {
         {"the LCD panel stopped",
          2,
          false,
-         {-118, 129},
-         {-118 + 120, 129 + 126},
-         {17, 115},
-         {80, 138},
-         {92, 195}},
+         {-118 + M, 129},
+         {-118 + M + 120, 129 + 126},
+         {17 + M, 115},
+         {80 + M, 138},
+         {92 + M, 195}},
         {"the LCD panel running",
          2,
          true,
-         {-118, 139},
-         {-118 + 120, 139 + 126},
-         {18, 124},
-         {79, 146},
-         {92, 203}},
+         {-118 + M, 139},
+         {-118 + M + 120, 139 + 126},
+         {18 + M, 124},
+         {79 + M, 146},
+         {92 + M, 203}},
         {"the second layout stopped",
          0,
          false,
@@ -195,6 +201,42 @@ TEST(PanelGeometryTest, SwitchesLampsAndKnobsAreLaidOutOnlyWhileRunning) {
     EXPECT_EQ(small.knobButtons[3 + 2], (PanelRect{small.origin.x + 350, small.origin.y + 220, 22, 14}));
     EXPECT_EQ(small.expansionLamps[11],
               (PanelRect{small.origin.x + 190 + 228 + 69, small.origin.y + 404, 16, 30}));
+}
+
+// The relay is laid out in the window's client area; a window too small for it gets an area only as
+// much larger as keeps everything from starting left of the window or under the footer's row.
+TEST(PanelGeometryTest, ThePanelAreaIsTheWindowsGrownOnlyAsFarAsTheRelayNeedsToStartInIt) {
+    struct Case {
+        const char* pszWhat;
+        int nModel;
+        bool bRunning;
+        int nModules;
+        int cx, cy;
+    };
+    const Case cases[] = {
+        {"a window larger than the relay is the area itself", 0x10, true, 3, 1020, 600},
+        {"so is one for the stopped LCD panel", 0x02, false, 0, 700, 420},
+        {"a small window grows for the stopped picture", 0x02, false, 0, 200, 150},
+        {"a narrow one grows for the expansion switches left of the running large picture", 0x10, true, 3,
+         640, 700},
+        {"a low one grows for the picture under the footer", 0x00, true, 0, 800, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        const PanelPoint area = PanelAreaFor(c.nModel, c.bRunning, 1600, c.cx, c.cy, c.nModules);
+        const PanelGeometry g = LayoutPanel(c.nModel, c.bRunning, 1600, area.x, area.y);
+        int nLeft = std::min(g.origin.x, g.bLcdPanel ? g.lcdBackground.x : g.origin.x);
+        for (int i = 0; c.bRunning && i < 4 * c.nModules; ++i)
+            nLeft = std::min(nLeft, g.expansionSwitches[size_t(i)].x);
+        EXPECT_GE(area.x, c.cx);
+        EXPECT_GE(area.y, c.cy);
+        EXPECT_GE(nLeft, 0);
+        EXPECT_GE(g.origin.y, PANEL_FOOTER_HEIGHT);
+        // Grown no further than needed.
+        EXPECT_TRUE(area.x == c.cx || nLeft <= 1) << nLeft;
+        EXPECT_TRUE(area.y == c.cy || g.origin.y <= PANEL_FOOTER_HEIGHT + 1) << g.origin.y;
+    }
+    EXPECT_EQ(PanelAreaFor(0x10, true, 1600, 1020, 600, 3), (PanelPoint{1020, 600}));
 }
 
 }  // namespace

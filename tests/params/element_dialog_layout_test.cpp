@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/bookctrl.h>
 #include <wx/choice.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
@@ -15,6 +16,7 @@
 #include "model/element_dialog_rules.h"
 #include "params/function_block_dlg.h"
 #include "res/dialog_ids.h"
+#include "sim/ui/screen_place.h"
 
 namespace {
 
@@ -142,6 +144,44 @@ TEST_F(ElementDialogLayoutTest, EveryPageShowsItsDescriptionsWholeInEveryMode) {
             Settle();
             ExpectDescriptionsWhole(dlg, *pPage, strCase + ", mode entry " + std::to_string(nMode));
         }
+    }
+    dlg.Hide();
+}
+
+// A page that grows the dialog keeps it on the screen: opened as low as its first page lets it, the
+// dialog shows OK and Cancel on every page, and all of the page can be scrolled into view where the
+// screen is too small for it. The test command runs this once more on a 1024 x 768 screen.
+TEST_F(ElementDialogLayoutTest, EveryPageKeepsOkAndCancelOnTheScreen) {
+    CFunctionBlockDlg dlg(&View());
+    Open(dlg);
+    const wxRect area = DisplayAreaOf(&dlg);
+    dlg.Move(dlg.GetPosition().x, area.GetBottom() + 1 - dlg.GetSize().y);
+    Settle();
+    for (size_t nTab = 0; nTab < dlg.TabKinds().size(); ++nTab) {
+        const int nKind = dlg.TabKinds()[nTab];
+        CElementPageDlg* pPage = dlg.PageOfKind(nKind);
+        if (!pPage)
+            continue;
+        dlg.OnSelChangeTab(int(nTab));
+        Settle();
+        const std::string strCase =
+            AtTextScale(ElementTabLabel(nKind) + " page on a screen of " + std::to_string(area.width) +
+                        " x " + std::to_string(area.height));
+        for (const int nId : {wxID_OK, wxID_CANCEL}) {
+            const wxWindow* pButton = dlg.FindWindow(nId);
+            ASSERT_NE(pButton, nullptr);
+            EXPECT_TRUE(area.Contains(pButton->GetScreenRect())) << strCase << ", button " << nId;
+        }
+        const auto* pHost = dynamic_cast<const wxScrolledWindow*>(pPage->GetParent());
+        ASSERT_NE(pHost, nullptr) << strCase;
+        EXPECT_TRUE(area.Contains(pHost->GetScreenRect())) << strCase;
+        const wxRect rcPage = pPage->GetRect();
+        EXPECT_GE(rcPage.width, pPage->GetBestSize().x) << strCase << ": the page has the room it needs";
+        EXPECT_GE(rcPage.height, pPage->GetBestSize().y) << strCase;
+        const wxPoint scrolled = pHost->CalcUnscrolledPosition(rcPage.GetBottomRight());
+        EXPECT_LE(scrolled.y, pHost->GetVirtualSize().y)
+            << strCase << ": the page's bottom can be scrolled to";
+        EXPECT_LE(scrolled.x, pHost->GetVirtualSize().x) << strCase;
     }
     dlg.Hide();
 }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
+#include <wx/utils.h>
 
 #include <cstring>
 
 #include "model/elem_note.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
+#include "sim/ui/screen_place.h"
 #include "support/frame_fixture.h"
 #include "table_grids_test.h"
 #include "tables/comment_list_ctrl.h"
@@ -79,6 +81,26 @@ TEST_F(ElemTableTest, TheCommandsShowTheTableOnTheirKindAndHideIt) {
     ASSERT_TRUE(Table().IsShown());
     EXPECT_EQ(Table().GetKindList()->GetStringSelection(), "T");
     EXPECT_EQ(List().GetCellValue(30, Col::COL_NAME), "T1F");
+}
+
+// The table opens whole on the screen, its buttons in reach; the test command runs this once more on a
+// 1024 x 768 screen.
+TEST_F(ElemTableTest, TheTableOpensWholeOnTheScreen) {
+    Command(res::ID_SHOW_ELEM_TABLE);
+    ASSERT_TRUE(Table().IsShown());
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        wxMilliSleep(5);
+    }
+    const wxRect area = DisplayAreaOf(&Table());
+    EXPECT_TRUE(area.Contains(Table().GetScreenRect()))
+        << "the table at " << Table().GetScreenRect().x << ", " << Table().GetScreenRect().y << ", "
+        << Table().GetScreenRect().width << " x " << Table().GetScreenRect().height;
+    for (const int nId : {int(res::IDC_ELEM_APPLY), int(wxID_CANCEL)}) {
+        const wxWindow* pButton = Table().FindWindow(nId);
+        ASSERT_NE(pButton, nullptr) << nId;
+        EXPECT_TRUE(area.Contains(pButton->GetScreenRect())) << nId;
+    }
 }
 
 TEST_F(ElemTableTest, ATypedCommentIsStoredOnAKindChangeAndDroppedByCancel) {

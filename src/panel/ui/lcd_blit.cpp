@@ -14,6 +14,12 @@ namespace {
 
 constexpr int LCD_CELL_HEIGHT = 21;
 constexpr int UNDERLINE_ABOVE_BOTTOM = 3;
+// A pair is drawn within its two cells, as high as a glyph picture: the 20 x 20 picture's margin
+// would reach two pixels past the next cell and two rows into the gap under the row. Its dots keep
+// their two rows above, so they stand as high as a letter's.
+constexpr int PAIR_WIDTH = 2 * LCD_CELL_PITCH_X;
+constexpr int PAIR_HEIGHT = 18;
+constexpr int PAIR_LEFT_MARGIN = 2;  // the columns of the 20 x 20 picture left of its dots
 
 // Every paint draws 64 cells, so each picture is made a bitmap once.
 const wxBitmap& GlyphBitmap(LcdGlyph nGlyph) {
@@ -26,11 +32,11 @@ const wxBitmap& GlyphBitmap(LcdGlyph nGlyph) {
 
 wxBitmap PairBitmap(const uint8_t (&glyph)[32]) {
     const auto rows = ExpandWideGlyph(glyph);
-    wxImage image(LCD_PAIR_PICTURE_SIZE, LCD_PAIR_PICTURE_SIZE);
-    image.SetRGB(wxRect(0, 0, LCD_PAIR_PICTURE_SIZE, LCD_PAIR_PICTURE_SIZE), 255, 255, 255);
-    for (int r = 0; r < LCD_PAIR_PICTURE_SIZE; ++r)
-        for (int c = 0; c < LCD_PAIR_PICTURE_SIZE; ++c)
-            if (rows[size_t(r)] & (uint32_t(1) << c))
+    wxImage image(PAIR_WIDTH, PAIR_HEIGHT);
+    image.SetRGB(wxRect(0, 0, PAIR_WIDTH, PAIR_HEIGHT), 255, 255, 255);
+    for (int r = 0; r < PAIR_HEIGHT; ++r)
+        for (int c = 0; c < PAIR_WIDTH; ++c)
+            if (rows[size_t(r)] & (uint32_t(1) << (c + PAIR_LEFT_MARGIN)))
                 image.SetRGB(c, r, 0, 0, 0);
     return wxBitmap(image);
 }

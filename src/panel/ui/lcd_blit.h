@@ -16,7 +16,8 @@ struct LcdBlitCells {
 };
 
 // Draws window cell i at ptFirst + (8 x column, 21 x row): a glyph's 8x18 picture at the cell's corner,
-// a pair as its 20 x 20 picture over that cell and the next, which is skipped. A pair whose number lies
+// a pair as a 16 x 18 picture over that cell and the next, which is skipped: the 16x16 dots with two
+// white rows above them. A pair whose number lies
 // outside its set, and any pair without the glyph font, draws nothing in either cell. nUnderlineCell,
 // unless -1, gets the cursor underline (10x2) three pixels above its cell's bottom.
 void PaintLcdCells(wxDC& dc, wxPoint ptFirst, const LcdBlitCells& cells, int nUnderlineCell);

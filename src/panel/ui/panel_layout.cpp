@@ -3,10 +3,21 @@
 #include <wx/display.h>
 
 #include "core/rh5ladder_view.h"
+#include "panel/panel_extent.h"
 
 void CRH5LADDERView::LayoutPanel(int, int, int) {
     const bool bRunning = m_bSimulating || m_bMonitoring;
-    m_panelGeometry = ::LayoutPanel(ProgramModelCode(), bRunning, wxGetDisplaySize().x, m_cxPanel, m_cyPanel);
+    const int nScreenWidth = wxGetDisplaySize().x;
+    // The relay stands in the middle of the view's window, whatever the screen; where the window is
+    // too small for it, the panel scrolls.
+    if (const wxSize client = m_pCanvas ? m_pCanvas->GetClientSize() : wxSize();
+        client.x > 0 && client.y > 0) {
+        const PanelPoint area = PanelAreaFor(ProgramModelCode(), bRunning, nScreenWidth, client.x, client.y,
+                                             m_sysSet[SYSSET_IO_NUMBER]);
+        m_cxPanel = area.x;
+        m_cyPanel = area.y;
+    }
+    m_panelGeometry = ::LayoutPanel(ProgramModelCode(), bRunning, nScreenWidth, m_cxPanel, m_cyPanel);
     const PanelGeometry& g = m_panelGeometry;
     m_panelLayout.m_ptLcd = wxPoint(g.lcdCells[0].x, g.lcdCells[0].y);
     for (size_t i = 0; i < std::size(m_panelLayout.m_knobButtons); ++i) {

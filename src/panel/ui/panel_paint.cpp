@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 #include <tuple>
 
+#include "core/ladder_canvas.h"
 #include "core/rh5ladder_view.h"
 #include "model/shared_codes.h"
 #include "panel/panel_extent.h"
@@ -29,7 +31,6 @@ constexpr unsigned BMP_MODULE_STRIPS[3] = {915, 916, 917};
 constexpr unsigned BMP_MODULES[3] = {918, 919, 920};
 constexpr unsigned BMP_KEY_HIGHLIGHTS[PANEL_KEY_COUNT] = {921, 924, 926, 928, 936, 930, 932, 934};
 constexpr int LCD_GROUND_W = 258, LCD_GROUND_H = 155;
-constexpr int FOOTER_HEIGHT = 14;
 
 const wxColour BODY(214, 216, 210);
 const wxColour BODY_EDGE(96, 98, 94);
@@ -66,6 +67,52 @@ const wxBitmap* ScaledPicture(unsigned nId, int w0, int h0, int w, int h) {
     return &it->second;
 }
 
+bool IsInk(const wxImage& image, int x, int y) {
+    return image.GetRed(x, y) < 128;
+}
+
+// The rows and columns the LCD's glyphs of a readout's characters draw in: the union of the dots of
+// "0".."9", "." and "-".
+wxRect DigitBand() {
+    static const wxRect band = [] {
+        wxRect rc;
+        for (const char c : std::string_view("0123456789.-")) {
+            const wxImage image = CResLibrary::Get().GetImage(unsigned(CharToGlyph(c)));
+            for (int y = 0; y < image.GetHeight(); ++y)
+                for (int x = 0; x < image.GetWidth(); ++x)
+                    if (IsInk(image, x, y))
+                        rc = rc.IsEmpty() ? wxRect(x, y, 1, 1) : rc.Union(wxRect(x, y, 1, 1));
+        }
+        return rc;
+    }();
+    return band;
+}
+
+// A knob readout's character: the LCD's own glyph of it, the band of its characters cut out and
+// centred in the w x h cell dot for dot. Scaling the whole picture down to the cell would drop dot
+// rows, which turns a 0 into a heart and the point into a triangle; only a band larger than the cell
+// is scaled. Every character keeps its height in the band, the point on the digits' baseline. Null
+// without the picture.
+const wxBitmap* KnobCharPicture(LcdGlyph nGlyph, int w, int h) {
+    if (!CResLibrary::Get().HasPicture(unsigned(nGlyph)) || DigitBand().IsEmpty())
+        return nullptr;
+    static auto* pCache = new std::map<std::tuple<LcdGlyph, int, int>, wxBitmap>;
+    const auto key = std::make_tuple(nGlyph, w, h);
+    auto it = pCache->find(key);
+    if (it == pCache->end()) {
+        const wxImage whole = CResLibrary::Get().GetImage(unsigned(nGlyph));
+        wxImage band = whole.GetSubImage(DigitBand().Intersect(wxRect(whole.GetSize())));
+        if (band.GetWidth() > w || band.GetHeight() > h)
+            band.Rescale(std::min(w, band.GetWidth()), std::min(h, band.GetHeight()),
+                         wxIMAGE_QUALITY_NEAREST);
+        wxImage cell(w, h);
+        cell.SetRGB(wxRect(0, 0, w, h), 255, 255, 255);
+        cell.Paste(band, (w - band.GetWidth()) / 2, (h - band.GetHeight()) / 2);
+        it = pCache->emplace(key, wxBitmap(cell)).first;
+    }
+    return &it->second;
+}
+
 // A picture of the library at (x, y); without one, the drawing stands in so that nothing is missing.
 template <typename Fallback>
 void PutPicture(wxDC& dc, unsigned nId, int x, int y, Fallback fallback) {
@@ -84,13 +131,39 @@ void FillPolygon(wxDC& dc, const std::vector<PanelPoint>& poly, const wxColour& 
     dc.DrawPolygon(int(points.size()), points.data(), 0, 0, wxWINDING_RULE);
 }
 
+// A window resized in the panel display gets the relay laid out again in its new middle, and all of
+// it painted there. That waits for the event loop: a paint also comes in the middle of a switch back
+// to the ladder, whose scroll sizes a layout of the panel must not take.
+void FollowWindowSize(CRH5LADDERView& view) {
+    CLadderCanvas* pCanvas = view.m_pCanvas;
+    const wxSize client = pCanvas ? pCanvas->GetClientSize() : wxSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
+    const PanelPoint area =
+        PanelAreaFor(view.ProgramModelCode(), view.m_bSimulating || view.m_bMonitoring, wxGetDisplaySize().x,
+                     client.x, client.y, view.m_sysSet[SYSSET_IO_NUMBER]);
+    if (area.x == view.m_cxPanel && area.y == view.m_cyPanel)
+        return;
+    pCanvas->CallAfter([pCanvas] {
+        CRH5LADDERView* pView = pCanvas->GetView();
+        if (!pView || pView->m_nDisplayMode != 1)
+            return;
+        pView->LayoutPanel(0, 0, 0);
+        pCanvas->Refresh();
+    });
+}
+
 }  // namespace
 
 void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
     const PanelGeometry& g = m_panelGeometry;
     const bool bRunning = m_bSimulating || m_bMonitoring;
     const int nModel = ProgramModelCode();
-    wxBitmap back(std::max(m_cxPanel + 1, 1), std::max(m_cyPanel + 38, 1));
+    FollowWindowSize(*this);
+    // A window smaller than the relay scrolls, so the buffer reaches as far as the painting does.
+    const PanelPoint reach =
+        PanelContentReach(g, nModel, m_cxPanel, wxGetDisplaySize().x, bRunning, m_sysSet[SYSSET_IO_NUMBER]);
+    wxBitmap back(std::max({m_cxPanel + 1, reach.x + 1, 1}), std::max({m_cyPanel + 38, reach.y + 1, 1}));
     wxMemoryDC dc(back);
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
@@ -164,7 +237,7 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
             drawSwitch(g.expansionSwitches[size_t(i)], m_elemState.m_x[i] != 0);
             drawLamp(g.expansionLamps[size_t(i)], m_elemState.m_y[i] != 0);
         }
-        // The knob buttons, the pressed one marked, and the readouts from the LCD's digit pictures.
+        // The knob buttons, the pressed one marked, and the readouts in the LCD's glyphs.
         for (int b = 0; b < PANEL_KNOBS * 3; ++b) {
             const PanelRect& rc = g.knobButtons[size_t(b)];
             if (rc.w == 0)
@@ -185,8 +258,7 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
             const std::string strValue = FormatFixed(m_fAnalogIn[k], 1, 2);
             for (int d = 0; d < 4 && d < int(strValue.size()); ++d) {
                 const PanelRect& rc = g.knobDigits[size_t(4 * k + d)];
-                const unsigned nGlyph = unsigned(CharToGlyph(strValue[size_t(d)]));
-                if (const wxBitmap* pDigit = ScaledPicture(nGlyph, 8, 16, rc.w, rc.h))
+                if (const wxBitmap* pDigit = KnobCharPicture(CharToGlyph(strValue[size_t(d)]), rc.w, rc.h))
                     dc.DrawBitmap(*pDigit, rc.x, rc.y, false);
             }
             const PanelRect& under =
@@ -205,10 +277,12 @@ void CRH5LADDERView::DrawPanel(wxDC& dcWindow) {
 
     // The footer: the free cells while asked for, and always the mode.
     FitClientRect();
-    wxFont font(wxFontInfo(wxSize(7, FOOTER_HEIGHT)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
+    wxFont font(
+        wxFontInfo(wxSize(7, PANEL_FOOTER_HEIGHT)).Family(wxFONTFAMILY_TELETYPE).FaceName("Courier New"));
     if (!font.IsOk() || font.GetFaceName() != "Courier New")
-        font = wxFont(
-            wxFontInfo(wxSize(7, FOOTER_HEIGHT)).Family(wxFONTFAMILY_TELETYPE).FaceName("Liberation Mono"));
+        font = wxFont(wxFontInfo(wxSize(7, PANEL_FOOTER_HEIGHT))
+                          .Family(wxFONTFAMILY_TELETYPE)
+                          .FaceName("Liberation Mono"));
     dc.SetFont(font);
     const int w = m_rcClient.width / 3;
     if (m_bShowCellCount) {

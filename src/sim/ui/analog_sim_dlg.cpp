@@ -68,7 +68,7 @@ bool CAnalogSimDlg::OnInitDialog() {
         rc = wxRect(place.m_rect.x, place.m_rect.y, place.m_rect.width, rc.height);
         place.m_rect.height = rc.height;
     }
-    SetSize(rc);
+    SetPanelWindowRect(*this, rc);
     return true;
 }
 

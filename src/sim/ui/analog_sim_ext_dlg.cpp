@@ -114,7 +114,7 @@ void CAnalogSimExtDlg::ApplyLayout() {
         pButton->SetLabel(
             LoadResString(bExpanded ? res::IDS_ANALOG_LAYOUT_LESS : res::IDS_ANALOG_LAYOUT_MORE));
     const wxRect& rcSize = bExpanded ? m_rcFull : m_rcCompact;
-    SetSize(rcSize.GetSize());
+    SetPanelWindowRect(*this, wxRect(GetPosition(), rcSize.GetSize()));
     if (m_pView && m_pView->m_bMonitoring) {
         for (int k = 0; k < CHANNELS; ++k) {
             if (wxWindow* pRange = FindWindow(res::IDC_ANALOG_EXT_RANGE + k))

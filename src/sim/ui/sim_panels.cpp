@@ -11,6 +11,7 @@
 #include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/screen_place.h"
 
 namespace {
 
@@ -24,6 +25,41 @@ wxRect ViewScreenRect(const CRH5LADDERView& view) {
 
 bool PanelShown(const wxWindow* pPanel) {
     return PanelHasWindow(pPanel) && pPanel->IsShown();
+}
+
+// What a panel opening now keeps clear of, on the screen: the view's other open panels and, in the
+// front panel's display, the relay's picture, whose LCD and keys the user works while it runs.
+std::vector<PlaceRect> TakenPlaces(const CRH5LADDERView& view, const wxWindow& opening) {
+    std::vector<PlaceRect> taken;
+    for (const wxWindow* pPanel : std::initializer_list<const wxWindow*>{
+             view.m_pIOPanel, view.m_pInputPanel, view.m_pTwoValueDlg, view.m_pAnalogPanel,
+             view.m_pAnalogExtPanel, view.m_pAnalogValuePanel})
+        if (pPanel != &opening && PanelShown(pPanel))
+            taken.push_back(ToPlaceRect(pPanel->GetScreenRect()));
+    if (view.m_nDisplayMode == 1 && view.m_pCanvas) {
+        const PanelGeometry& g = view.m_panelGeometry;
+        const wxPoint at =
+            view.m_pCanvas->ClientToScreen(view.LogicalToClient(wxPoint(g.origin.x, g.origin.y)));
+        taken.push_back({at.x, at.y, g.nPictureWidth, g.nPictureHeight});
+    }
+    return taken;
+}
+
+// A panel opening for the first time goes to its own place at (screen coordinates) with its own
+// size, unless that place would leave the display or cover what TakenPlaces names: then it goes to
+// the nearest place that does neither.
+void MoveToFirstPlace(wxTopLevelWindow& panel, wxPoint at, const CRH5LADDERView& view) {
+    const wxWindow* pOn = view.m_pCanvas ? static_cast<const wxWindow*>(view.m_pCanvas) : &panel;
+    MoveToFreePlace(panel, wxRect(at, panel.GetSize()), DisplayAreaOf(pOn), TakenPlaces(view, panel));
+}
+
+// A panel made anew goes back to its remembered place, as the user left it; the first time it goes
+// to its first place.
+void PlacePanelWindow(wxTopLevelWindow& panel, const PanelPlace& place, const CRH5LADDERView& view) {
+    if (place.m_bValid)
+        SetPanelWindowRect(panel, place.m_rect);
+    else
+        MoveToFirstPlace(panel, wxPoint(PANEL_FIRST_X, PANEL_FIRST_Y), view);
 }
 
 // The input switch panel opens this far below the top of the screen the first time.
@@ -49,7 +85,7 @@ void CRH5LADDERView::OnIoPanel() {
     if (!m_pIOPanel->Create(m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : nullptr))
         return;
     m_pIOPanel->UpdateFromView(this);
-    PlacePanelWindow(*m_pIOPanel, m_panelPlace[PANEL_SLOT_IO]);
+    PlacePanelWindow(*m_pIOPanel, m_panelPlace[PANEL_SLOT_IO], *this);
     // In the front panel's display a simulation keeps the panel hidden until it is asked for again.
     if (m_nDisplayMode == 0 || m_bMonitoring) {
         m_pIOPanel->ShowWithoutActivating();
@@ -77,11 +113,12 @@ void CRH5LADDERView::OnStatusPanel() {
     m_pInputPanel->m_pView = this;
     m_pInputPanel->UpdateSwitchTexts();
     if (place.m_bValid) {
-        m_pInputPanel->SetSize(place.m_rect);
+        SetPanelWindowRect(*m_pInputPanel, place.m_rect);
     } else {
         // The first time it stands at the right edge of the view's width, its size its own.
         const int nViewWidth = m_pCanvas ? m_pCanvas->GetClientSize().x : 0;
-        m_pInputPanel->Move(nViewWidth - m_pInputPanel->GetSize().x, SWITCH_PANEL_FIRST_Y);
+        MoveToFirstPlace(*m_pInputPanel,
+                         wxPoint(nViewWidth - m_pInputPanel->GetSize().x, SWITCH_PANEL_FIRST_Y), *this);
         place.m_bValid = true;
     }
     m_pInputPanel->ShowWithoutActivating();
@@ -110,7 +147,7 @@ void CRH5LADDERView::OnValuePanel() {
     m_pTwoValueDlg->m_nValue2 = m_twoValues[1];
     if (!m_pTwoValueDlg->Create(nullptr))
         return;
-    PlacePanelWindow(*m_pTwoValueDlg, m_panelPlace[PANEL_SLOT_TWO_VALUE]);
+    PlacePanelWindow(*m_pTwoValueDlg, m_panelPlace[PANEL_SLOT_TWO_VALUE], *this);
     m_panelPlace[PANEL_SLOT_TWO_VALUE].m_bValid = true;
     m_pTwoValueDlg->ShowWithoutActivating();
 }
@@ -143,8 +180,10 @@ void CRH5LADDERView::OnAnalogInputPanel() {
         // The first time it stands at the right edge of the view, centred on its height.
         const wxRect view = ViewScreenRect(*this);
         const wxSize own = m_pAnalogPanel->GetSize();
-        m_pAnalogPanel->Move(view.GetPosition() +
-                             wxPoint(view.width - own.x, view.height / 2 - (view.height - own.y) / 2));
+        MoveToFirstPlace(
+            *m_pAnalogPanel,
+            view.GetPosition() + wxPoint(view.width - own.x, view.height / 2 - (view.height - own.y) / 2),
+            *this);
         place.m_bValid = true;
     }
     m_pAnalogPanel->ShowWithoutActivating();
@@ -171,19 +210,23 @@ void CRH5LADDERView::OnAnalogInputPanelExt() {
         return;
     PanelPlace& place = m_panelPlace[PANEL_SLOT_ANALOG_IN_EXT];
     if (place.m_bValid) {
-        m_pAnalogExtPanel->SetSize(place.m_rect);
+        // The size is the layout's: the remembered one may be the other layout's, from before a
+        // toggle while the panel was closed.
+        m_pAnalogExtPanel->Move(place.m_rect.GetPosition());
     } else {
         const wxRect view = ViewScreenRect(*this);
         const wxSize own = m_pAnalogExtPanel->GetSize();
         // Beside the A01..A04 panel when that stands where it first opened, else near the bottom.
         if (m_nAnalogPanelCreated == 1 && PanelHasWindow(m_pAnalogPanel)) {
             const wxSize first = m_pAnalogPanel->GetSize();
-            m_pAnalogExtPanel->Move(
-                view.GetPosition() +
-                wxPoint(view.width - first.x - own.x, view.height / 2 - (view.height - first.y) / 2));
+            MoveToFirstPlace(*m_pAnalogExtPanel,
+                             view.GetPosition() + wxPoint(view.width - first.x - own.x,
+                                                          view.height / 2 - (view.height - first.y) / 2),
+                             *this);
         } else {
-            m_pAnalogExtPanel->Move(view.GetPosition() +
-                                    wxPoint(view.width - 2 * own.x - 20, view.height - own.y));
+            MoveToFirstPlace(*m_pAnalogExtPanel,
+                             view.GetPosition() + wxPoint(view.width - 2 * own.x - 20, view.height - own.y),
+                             *this);
         }
         place.m_bValid = true;
     }
@@ -209,10 +252,11 @@ void CRH5LADDERView::OnAnalogValuePanel() {
         return;
     PanelPlace& place = m_panelPlace[PANEL_SLOT_AT_VALUE];
     if (place.m_bValid)
-        m_pAnalogValuePanel->SetSize(place.m_rect);
+        SetPanelWindowRect(*m_pAnalogValuePanel, place.m_rect);
     else
-        m_pAnalogValuePanel->Move(ViewScreenRect(*this).GetPosition() +
-                                  wxPoint(PANEL_FIRST_X, AT_PANEL_FIRST_Y));
+        MoveToFirstPlace(*m_pAnalogValuePanel,
+                         ViewScreenRect(*this).GetPosition() + wxPoint(PANEL_FIRST_X, AT_PANEL_FIRST_Y),
+                         *this);
     m_pAnalogValuePanel->ShowWithoutActivating();
     place.m_bValid = true;
 }

@@ -44,6 +44,14 @@ void ClosePanelWindow(T*& pPanel, PanelPlace& place) {
     pPanel = pFresh;
 }
 
+// Gives a panel's window the size of rc and puts it at rc's corner. The toolkit keeps a top-level
+// window from shrinking when its whole size is set, but follows a new client size, so the size goes
+// through the client area.
+inline void SetPanelWindowRect(wxTopLevelWindow& panel, const wxRect& rc) {
+    panel.Move(rc.GetPosition());
+    panel.SetClientSize(rc.GetSize() - (panel.GetSize() - panel.GetClientSize()));
+}
+
 // The scroll code of a slider's or spin button's event; a spin button's change arrives as the thumb
 // position.
 inline PanelScroll PanelScrollOf(wxEventType type) {
@@ -91,13 +99,4 @@ inline void KeepOpenOnEnterAndEsc(wxTopLevelWindow& panel) {
         if (nKey != WXK_RETURN && nKey != WXK_NUMPAD_ENTER && nKey != WXK_ESCAPE)
             event.Skip();
     });
-}
-
-// Moves a newly made panel window to its remembered place, or, the first time, keeps its size and
-// puts it at the first place.
-inline void PlacePanelWindow(wxTopLevelWindow& window, const PanelPlace& place) {
-    if (place.m_bValid)
-        window.SetSize(place.m_rect);
-    else
-        window.Move(PANEL_FIRST_X, PANEL_FIRST_Y);
 }

@@ -66,18 +66,24 @@ TEST_F(LcdBlitTest, EachCellGetsItsPictureAtItsPlace) {
     EXPECT_TRUE(Ground(image, X0 + 3, Y0 + 19)) << "the three rows under a picture show the panel";
 }
 
-TEST_F(LcdBlitTest, APairInTheLastTwoColumnsReachesFourPixelsPastTheRowAndTheNextRowStartsNormally) {
+// A pair at the end of a row: its dots fill its two cells and nothing of it reaches the panel right of
+// the row or the gap under it.
+TEST_F(LcdBlitTest, APairInTheLastTwoColumnsStaysWithinItsTwoCellsAndTheNextRowStartsNormally) {
     m_cells[14] = LCD_GLYPH_PAIR_BUILTIN;
     m_cells[15] = 3;
     m_cells[16] = LCD_GLYPH_CURSOR;
     const wxImage image = Paint(true);
     const int x = X0 + 112;
-    EXPECT_TRUE(Dark(image, x + 2, Y0 + 2)) << "the glyph's first dot at (2, 2) of its picture";
-    EXPECT_TRUE(Dark(image, x + 17, Y0 + 2)) << "the top row's last dot";
-    EXPECT_TRUE(Dark(image, x + 2, Y0 + 17)) << "the left column's last dot";
+    EXPECT_TRUE(Dark(image, x, Y0 + 2)) << "the glyph's first dot at the cell's left edge, two rows down";
+    EXPECT_TRUE(Dark(image, x + 15, Y0 + 2)) << "the top row's last dot, in the second cell";
+    EXPECT_TRUE(Dark(image, x, Y0 + 17)) << "the left column's last dot, in the picture's last row";
     EXPECT_TRUE(Light(image, x + 3, Y0 + 10)) << "inside the glyph";
-    EXPECT_TRUE(Light(image, x + 19, Y0 + 19)) << "the picture's white margin reaches x0 + 131";
-    EXPECT_TRUE(Ground(image, x + 20, Y0 + 10));
+    EXPECT_TRUE(Light(image, x + 15, Y0 + 1)) << "the rows above the dots";
+    for (int y = Y0; y < Y0 + 21; ++y)
+        EXPECT_TRUE(Ground(image, x + 16, y)) << "right of the row, at " << y - Y0;
+    for (int dx = 0; dx < 16; ++dx)
+        for (int y = Y0 + 18; y < Y0 + 21; ++y)
+            EXPECT_TRUE(Ground(image, x + dx, y)) << "the gap under the row, at " << dx << ", " << y - Y0;
     EXPECT_TRUE(Dark(image, X0 + 3, Y0 + 21 + 8)) << "the next row's first cell";
 }
 
@@ -89,10 +95,10 @@ TEST_F(LcdBlitTest, APairIsLeftOutWithoutTheFontOrWithANumberOutsideItsSet) {
     m_cells[8] = LCD_GLYPH_PAIR_USER;
     m_cells[9] = 60;
     const wxImage withoutFont = Paint(false);
-    EXPECT_TRUE(Ground(withoutFont, X0 + 2, Y0 + 2));
+    EXPECT_TRUE(Ground(withoutFont, X0, Y0 + 2));
     EXPECT_TRUE(Ground(withoutFont, X0 + 8 + 3, Y0 + 8)) << "the pair's second cell is skipped too";
     const wxImage withFont = Paint(true);
-    EXPECT_TRUE(Dark(withFont, X0 + 2, Y0 + 2));
+    EXPECT_TRUE(Dark(withFont, X0, Y0 + 2));
     for (int nCell : {4, 5, 8, 9})
         EXPECT_TRUE(Ground(withFont, X0 + 8 * nCell + 3, Y0 + 8)) << nCell;
 }
@@ -102,7 +108,7 @@ TEST_F(LcdBlitTest, APairInTheWindowsLastCellTakesItsNumberFromTheCellAfter) {
     m_cells[64] = 0;
     m_userGlyphs[0][0] = 0x80;
     const wxImage image = Paint(true);
-    EXPECT_TRUE(Dark(image, X0 + 120 + 2, Y0 + 63 + 2));
+    EXPECT_TRUE(Dark(image, X0 + 120, Y0 + 63 + 2));
 }
 
 TEST_F(LcdBlitTest, TheUnderlineLiesThreePixelsAboveTheCellsBottom) {

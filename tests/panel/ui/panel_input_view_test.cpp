@@ -4,10 +4,12 @@
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
+#include <string>
 #include <vector>
 
 #include "link/view_timer_ids.h"
 #include "model/run_state.h"
+#include "panel/lcd_glyphs.h"
 #include "support/view_fixture.h"
 
 namespace {
@@ -80,8 +82,35 @@ void SaveOutlined(const wxImage& image, const PanelGeometry& g, const wxString& 
     bitmap.SaveFile(strDir + "/" + strName + ".png", wxBITMAP_TYPE_PNG);
 }
 
+bool Inside(const PanelRect& inner, const PanelRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The LCD, its keys and, on the models with an LCD panel, the module's ground and the status lamp lie
+// on the relay's body (the part of the picture as wide as the stopped one), the lamp clear of the
+// module.
+void ExpectModuleOnTheBody(const PanelGeometry& g, int nModel, const std::string& strCase) {
+    const PanelRect body{g.origin.x, g.origin.y, (nModel & MODEL_LARGE_PANEL) ? 449 : 263, g.nPictureHeight};
+    const PanelRect& last = g.lcdCells[LCD_WINDOW_CELLS - 1];
+    const PanelRect lcd{g.lcdCells[0].x, g.lcdCells[0].y, last.x + last.w - g.lcdCells[0].x,
+                        last.y + last.h - g.lcdCells[0].y};
+    const PanelRect module = g.bLcdPanel ? PanelRect{g.lcdBackground.x, g.lcdBackground.y, 258, 155} : body;
+    EXPECT_TRUE(Inside(module, body)) << strCase << ": the module";
+    EXPECT_TRUE(Inside(lcd, module)) << strCase << ": the LCD";
+    for (const auto& poly : g.keyPolygons)
+        for (const PanelPoint& p : poly)
+            EXPECT_TRUE(module.Contains(p.x, p.y)) << strCase << ": a key's corner " << p.x << ", " << p.y;
+    if (!g.bLcdPanel)
+        return;
+    const PanelRect lamp{g.statusLamp.x, g.statusLamp.y, 15, 15};
+    EXPECT_TRUE(Inside(lamp, body)) << strCase << ": the status lamp";
+    EXPECT_TRUE(lamp.y >= module.y + module.h || lamp.x >= module.x + module.w)
+        << strCase << ": the lamp clear";
+}
+
 // The device pictures put each key under its polygon: dark at rest, and the pressed key's highlight
-// picture lights the same place, for each key layout.
+// picture lights the same place, for each key layout; the LCD and keys sit on the relay's body.
 TEST_F(PanelViewTest, EveryKeyIsDrawnUnderItsPolygonAndLightsWhenPressed) {
     struct Case {
         int nModel;
@@ -100,6 +129,8 @@ TEST_F(PanelViewTest, EveryKeyIsDrawnUnderItsPolygonAndLightsWhenPressed) {
         const wxImage rest = Painted();
         SaveOutlined(rest, g,
                      wxString::Format("panel-%02x-%s", c.nModel, c.bRunning ? "running" : "stopped"));
+        ExpectModuleOnTheBody(g, c.nModel,
+                              "model " + std::to_string(c.nModel) + (c.bRunning ? " running" : " stopped"));
         for (int k = 0; k < PANEL_KEY_COUNT; ++k) {
             // A point well inside, halfway from the middle to a corner, clear of the key's mark.
             const auto& poly = g.keyPolygons[size_t(k)];
@@ -136,6 +167,38 @@ TEST_F(PanelViewTest, TheExpansionSwitchesSitOnTheModuleStrip) {
     EXPECT_LT(image.GetRed(last.x + 15, last.y + 10), 240);
     View().m_sysSet[SYSSET_IO_NUMBER] = 0;
     EXPECT_EQ(Painted().GetRed(last.x + 15, last.y + 10), 255);
+}
+
+// A knob's readout shows the LCD's own glyphs: each character's dots exactly as its glyph picture has
+// them, all four at one height, so "0.00" reads as it does on the LCD.
+TEST_F(PanelViewTest, AKnobReadoutShowsTheDotsOfTheLcdsGlyphs) {
+    View().m_fAnalogIn[0] = 0.0f;
+    const wxImage image = Painted();
+    auto dark = [](const wxImage& img, int x, int y) { return img.GetRed(x, y) < 128; };
+    std::vector<wxPoint> glyphDots[4], cellDots[4];
+    for (int d = 0; d < 4; ++d) {
+        const wxImage glyph = CResLibrary::Get().GetImage(unsigned(CharToGlyph("0.00"[d])));
+        ASSERT_TRUE(glyph.IsOk());
+        for (int y = 0; y < glyph.GetHeight(); ++y)
+            for (int x = 0; x < glyph.GetWidth(); ++x)
+                if (dark(glyph, x, y))
+                    glyphDots[d].emplace_back(x, y);
+        const PanelRect& rc = View().m_panelGeometry.knobDigits[size_t(d)];
+        for (int y = 0; y < rc.h; ++y)
+            for (int x = 0; x < rc.w; ++x)
+                if (dark(image, rc.x + x, rc.y + y))
+                    cellDots[d].emplace_back(x, y);
+    }
+    ASSERT_FALSE(glyphDots[0].empty());
+    ASSERT_FALSE(cellDots[0].empty());
+    // Where the glyph's dots land in a cell, taken from the first 0; every character keeps it.
+    const wxPoint shift = cellDots[0].front() - glyphDots[0].front();
+    for (int d = 0; d < 4; ++d) {
+        std::vector<wxPoint> moved;
+        for (const wxPoint& p : glyphDots[d])
+            moved.push_back(p + shift);
+        EXPECT_EQ(cellDots[d], moved) << "character " << d << " of \"0.00\"";
+    }
 }
 
 // The knob's up button writes the analog input's count into its channel entry.

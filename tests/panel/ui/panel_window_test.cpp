@@ -1,12 +1,13 @@
-// Tests of the front panel in the editor's window: a window smaller than what the panel paints
-// scrolls until every edge of the relay's picture and modules is in view, and no further; a click on
-// a switch through the window flips its input and the output lamp follows the program; the numeric
-// keypad works the panel's keys, one action per release.
+// Tests of the front panel in the editor's window: the relay stands in the middle of the window; a
+// window smaller than what the panel paints scrolls until every edge of the relay's picture and
+// modules is in view, and no further; a click on a switch through the window flips its input and the
+// output lamp follows the program; the numeric keypad works the panel's keys, one action per release.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
 
 #include "link/view_timer_ids.h"
+#include "panel/panel_extent.h"
 #include "res/command_ids.h"
 #include "sim/sim_fixture.h"
 #include "support/frame_fixture.h"
@@ -16,9 +17,10 @@ namespace {
 
 class PanelWindowTest : public CFrameTest {};
 
-// The panel area is the screen's (1600 x 1200 here), so the relay stands near its middle.
+// The relay is laid out in the view's window: a window smaller than what the panel paints scrolls
+// until every edge of the picture and its modules is in view, and no further.
 TEST_F(PanelWindowTest, AWindowScrollsOnlyAsFarAsThePanelsPictureAndModulesReach) {
-    m_pFrame->SetSize(1024, 768);
+    m_pFrame->SetSize(700, 500);
     OpenProgram();
     m_pView->m_sysSet[SYSSET_IO_NUMBER] = 3;
     Command(res::ID_PANEL_MODE);
@@ -30,6 +32,8 @@ TEST_F(PanelWindowTest, AWindowScrollsOnlyAsFarAsThePanelsPictureAndModulesReach
     const wxSize client = m_pCanvas->GetClientSize();
     const PanelRect lastLamp = g.expansionLamps.at(11);
     ASSERT_LT(client.y, lastLamp.y + lastLamp.h) << "the window is smaller than the panel";
+    EXPECT_GE(g.origin.y, 0) << "the picture starts in the window, where scrolling reaches it";
+    EXPECT_GE(g.expansionSwitches.at(0).x, 0);
     m_pCanvas->Scroll(100000, 100000);
     const wxPoint bottomRight = m_pView->ClientToLogical(wxPoint(client.x, client.y));
     EXPECT_GE(bottomRight.x, g.origin.x + g.nPictureWidth);
@@ -49,6 +53,42 @@ TEST_F(PanelWindowTest, AWindowScrollsOnlyAsFarAsThePanelsPictureAndModulesReach
     m_pView->LayoutPanel(0, 0, 0);
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 0);
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxHORIZONTAL), 0);
+    Command(res::ID_SIMULATION);
+}
+
+// A 1024 x 768 window on a larger screen (1600 x 1200 here) shows all of a running large relay, its
+// knobs and its expansion strip, without scrolling, in the middle of the window; a resized window
+// has it in its new middle at the next paint.
+TEST_F(PanelWindowTest, TheRelayStandsWholeInTheMiddleOfASmallWindowOnALargeScreen) {
+    m_pFrame->SetSize(1024, 768);
+    OpenProgram();
+    m_pDoc->m_nModelCode = 0x10;  // the large picture with four knobs
+    m_pView->m_sysSet[SYSSET_IO_NUMBER] = 3;
+    Command(res::ID_PANEL_MODE);
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    wxYield();
+    const PanelGeometry& g = m_pView->m_panelGeometry;
+    const wxSize client = m_pCanvas->GetClientSize();
+    ASSERT_LT(client.x, 1100);
+    const PanelPoint reach = PanelContentReach(g, 0x10, m_pView->m_cxPanel, 1600, true, 3);
+    EXPECT_LE(reach.x, client.x) << "the knobs in view";
+    EXPECT_LE(reach.y, client.y) << "the expansion strip in view";
+    EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 0);
+    EXPECT_EQ(m_pCanvas->GetScrollLines(wxHORIZONTAL), 0);
+    EXPECT_EQ(g.origin.x, (client.x - g.nPictureWidth) / 2 + 70) << "centred in the window, as large running";
+
+    m_pFrame->SetSize(1300, 900);
+    for (int i = 0; i < 100 && m_pCanvas->GetClientSize() == client; ++i) {
+        wxMilliSleep(10);
+        wxYield();
+    }
+    const wxSize larger = m_pCanvas->GetClientSize();
+    ASSERT_GT(larger.x, client.x);
+    m_pCanvas->Refresh();
+    m_pCanvas->Update();
+    wxYield();
+    EXPECT_EQ(g.origin.x, (larger.x - g.nPictureWidth) / 2 + 70) << "in the middle of the resized window";
     Command(res::ID_SIMULATION);
 }
 

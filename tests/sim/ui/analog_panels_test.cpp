@@ -3,9 +3,14 @@
 // AT operand, while a program is simulated from the editor's commands.
 #include <wx/slider.h>
 #include <wx/spinbutt.h>
+#include <wx/utils.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "core/two_value_dlg.h"
 #include "params/controls/hover_button.h"
 #include "params/controls/mask_edit.h"
 #include "params/controls/multi_mask_edit.h"
@@ -16,6 +21,7 @@
 #include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/analog_value_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/screen_place.h"
 #include "sim/ui/sim_panels.h"
 #include "support/frame_fixture.h"
 
@@ -48,6 +54,55 @@ protected:
     int ChannelCount(int nEntry) { return ChannelSetting(m_pView->m_runState, nEntry).m_nValue; }
 
     static void Click(wxWindow* pButton) { ClickButton(pButton); }
+    // Lets the window system place and size what the panels asked for; a window's size then is the
+    // one it really has.
+    static void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+    }
+    // The panels shown now, by name, with their rectangles on the screen, in the order a start opens
+    // them.
+    std::vector<std::pair<std::string, wxRect>> ShownPanels() {
+        std::vector<std::pair<std::string, wxRect>> shown;
+        const std::pair<const char*, const wxWindow*> panels[] = {
+            {"I/O", m_pView->m_pIOPanel},          {"knob values", m_pView->m_pTwoValueDlg},
+            {"A01..A04", m_pView->m_pAnalogPanel}, {"A05..A08", m_pView->m_pAnalogExtPanel},
+            {"AT", m_pView->m_pAnalogValuePanel},
+        };
+        for (const auto& [pszName, pPanel] : panels)
+            if (PanelHasWindow(pPanel) && pPanel->IsShown())
+                shown.emplace_back(pszName, pPanel->GetScreenRect());
+        return shown;
+    }
+    // Whether a rectangle of the size fits anywhere in the area clear of every one of taken, tried
+    // at every pixel.
+    static bool HasFreePlace(const wxRect& area, wxSize size, const std::vector<wxRect>& taken) {
+        for (int y = area.y; y + size.y <= area.y + area.height; ++y)
+            for (int x = area.x; x + size.x <= area.x + area.width; ++x)
+                if (std::none_of(taken.begin(), taken.end(),
+                                 [&](const wxRect& t) { return t.Intersects(wxRect(wxPoint(x, y), size)); }))
+                    return true;
+        return false;
+    }
+    // Every shown panel whole on the screen, and clear of the panels opened before it and of the
+    // rectangle keepClear wherever the screen had a free place for it when it opened.
+    void ExpectApartOnTheScreen(const std::string& strWhen, const wxRect& keepClear = wxRect()) {
+        const wxRect area = DisplayAreaOf(m_pCanvas);
+        std::vector<wxRect> taken;
+        if (!keepClear.IsEmpty())
+            taken.push_back(keepClear);
+        for (const auto& [strName, rc] : ShownPanels()) {
+            EXPECT_TRUE(area.Contains(rc)) << strWhen << ": the " << strName << " panel leaves the screen";
+            if (HasFreePlace(area, rc.GetSize(), taken)) {
+                for (const wxRect& t : taken)
+                    EXPECT_FALSE(rc.Intersects(t)) << strWhen << ": the " << strName << " panel covers "
+                                                   << (t == keepClear ? "the relay" : "another panel");
+            }
+            taken.push_back(rc);
+        }
+    }
     // A scroll of a slider as the toolkit reports it.
     static void Scroll(wxSlider* pSlider, wxEventType type) {
         ASSERT_NE(pSlider, nullptr);
@@ -83,6 +138,53 @@ TEST_F(AnalogPanelsTest, TheFirstStartOpensThePanelsAndThePresetOnLightsI09OnThe
     EXPECT_FALSE(pI09->IsOn());
     EXPECT_FALSE(Analog().m_presets[0]->GetCheck());
     EXPECT_TRUE(Analog().m_presets[1]->GetCheck());
+}
+
+// The panels a start opens take the places their rules give as far as the screen has room: each one
+// whole on the screen and, while the screen has room, none over another, nor in the front panel's
+// display over the relay. The test command runs this once more on a 1024 x 768 screen.
+TEST_F(AnalogPanelsTest, ThePanelsOfAStartLieApartOnTheScreen) {
+    Settle();
+    ASSERT_GE(ShownPanels().size(), 3u);
+    ExpectApartOnTheScreen("a start in the ladder");
+
+    Command(res::ID_SIMULATION);
+    for (PanelPlace& place : m_pView->m_panelPlace)
+        place.m_bValid = false;  // the panels open at their first places again
+    Command(res::ID_PANEL_MODE);
+    Settle();  // the window takes the room of the bars the panel's display hides
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    Settle();
+    ASSERT_TRUE(PanelHasWindow(m_pView->m_pTwoValueDlg) && m_pView->m_pTwoValueDlg->IsShown());
+    const PanelGeometry& g = m_pView->m_panelGeometry;
+    const wxRect relay(m_pCanvas->ClientToScreen(m_pView->LogicalToClient(wxPoint(g.origin.x, g.origin.y))),
+                       wxSize(g.nPictureWidth, g.nPictureHeight));
+    ExpectApartOnTheScreen("a start in the front panel's display", relay);
+}
+
+// A panel's window takes the size its layout asks for: the A05..A08 panel's compact layout ends it at
+// the mark before the scaled values, and the A01..A04 panel of a model with two analog inputs is half
+// as high as its four rows.
+TEST_F(AnalogPanelsTest, APanelsWindowTakesTheSizeOfItsLayout) {
+    Settle();
+    ASSERT_EQ(m_pView->m_nAnalogExtLayout, 0);
+    EXPECT_EQ(AnalogExt().GetSize().x, AnalogExt().m_rcCompact.width) << "compact";
+    wxCommandEvent press(wxEVT_BUTTON, res::IDC_ANALOG_EXT_LAYOUT);
+    AnalogExt().FindWindow(res::IDC_ANALOG_EXT_LAYOUT)->GetEventHandler()->ProcessEvent(press);
+    Settle();
+    EXPECT_EQ(AnalogExt().GetSize().x, AnalogExt().m_rcFull.width) << "expanded";
+    AnalogExt().FindWindow(res::IDC_ANALOG_EXT_LAYOUT)->GetEventHandler()->ProcessEvent(press);
+    Settle();
+    EXPECT_EQ(AnalogExt().GetSize().x, AnalogExt().m_rcCompact.width) << "compact again";
+
+    const int nFourRows = Analog().GetClientSize().y;
+    Command(res::ID_ANALOG_INPUT_PANEL);
+    m_pDoc->m_nModelCode = 0x00;  // the small picture: two analog inputs
+    Command(res::ID_ANALOG_INPUT_PANEL);
+    Settle();
+    ASSERT_TRUE(PanelHasWindow(&Analog()));
+    EXPECT_EQ(Analog().GetClientSize().y, nFourRows - nFourRows / 2);
 }
 
 TEST_F(AnalogPanelsTest, TypedAndScrolledVoltsFollowTheHysteresis) {

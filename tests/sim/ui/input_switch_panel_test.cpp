@@ -8,6 +8,8 @@
 #include "sim/sim_fixture.h"
 #include "sim/sim_input_states.h"
 #include "sim/ui/input_switch_panel_dlg.h"
+#include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/sim_panels.h"
 #include "support/frame_fixture.h"
 
 namespace {
@@ -108,10 +110,15 @@ TEST_F(InputSwitchPanelTest, TheCommandNeedsALinkModelAndASimulationOrMonitoring
     m_pView->m_bMonitoring = 0;
 }
 
-// The first opening puts the panel at the right edge of the view's width, 200 pixels down; closed by
-// its command it reopens where it stood. Its close box only hides it, and the command shows it again.
+// The first opening puts the panel at the right edge of the view's width, 200 pixels down, where no
+// other panel stands; closed by its command it reopens where it stood. Its close box only hides it,
+// and the command shows it again.
 TEST_F(InputSwitchPanelTest, ItOpensAtTheRightEdgeAndReopensWhereItStood) {
-    OpenWhileSimulating();
+    Command(res::ID_SIMULATION);
+    Command(res::ID_IO_PANEL);  // closes the I/O panel the start opened, which would stand in the way
+    ASSERT_FALSE(PanelHasWindow(m_pView->m_pIOPanel));
+    Command(res::ID_STATUS_PANEL);
+    ASSERT_TRUE(Panel().IsShown());
     const int nViewWidth = m_pCanvas->GetClientSize().x;
     EXPECT_EQ(Panel().GetScreenPosition(), wxPoint(nViewWidth - Panel().GetSize().x, 200));
     Panel().Move(240, 310);
