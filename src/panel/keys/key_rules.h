@@ -61,8 +61,6 @@ struct StopChainRow {
 // The FUN.BLOCK (and ladder-opened) pages' rows, and the PARAMETER page's.
 std::span<const StopChainRow> BlockPageStopChains();
 std::span<const StopChainRow> ParamPageStopChains();
-// The text-screen field cursor: nDirection 0 to the previous field, 1 to the next.
-void MoveScreenFieldCursor(PanelContext& ctx, int nDirection);
 
 // ---- block_page_up_down.cpp: Up and Down on the block pages ---------------------------------------
 
@@ -72,17 +70,35 @@ void MoveScreenFieldCursor(PanelContext& ctx, int nDirection);
 KeyEnd UpDownOnBlockPage(PanelContext& ctx, int nStep);
 KeyEnd UpDownOnParamPage(PanelContext& ctx, int nStep);
 
-// ---- ok_commits.cpp: what OK stores into the program ---------------------------------------------
+// ---- ok_commit.cpp: what OK stores into the program ------------------------------------------------
 
 void CommitLcdLadder(PanelContext& ctx);
 void CommitLcdBlockPage(PanelContext& ctx);
 void CommitLcdParamPage(PanelContext& ctx);
+
+// ---- screen_fields.cpp: a text screen's set values edited on the LCD, the RTC SET values -----------
+
+// OK on a selected set value: the value its LCD line shows goes into the block record of the row's
+// kind and number (the program is marked) and, with a relay connected, a T, C, G or R block is sent;
+// then the edit ends and the screen is drawn again. A row of no stored kind stores nothing.
 void CommitScreenField(PanelContext& ctx);
-// The value under the cursor of a text screen's field, of the RTC SET clock page and of its
-// summer-time page, one step up (bUp) or down. Each changes nothing until its commit joins.
+// The cursor one column within the set value on its line (nDirection 1 right, 0 left), passing over
+// a point and never onto a blank; a clock switch's time pairs are walked by their second digits.
+void MoveScreenFieldCursor(PanelContext& ctx, int nDirection);
+// Up (bUp) or Down on a set value: the digit or number under the cursor; on a clock switch's lines
+// the weekday, hour, minute, month or day the cursor's pair shows, each wrapping in its range.
 void StepLcdScreenField(PanelContext& ctx, bool bUp);
+// The RTC SET clock page's value under the cursor; the day then keeps to its month and the weekday
+// follows the date. The summer-time page's two-digit rule value under the cursor.
 void StepLcdRtcValue(PanelContext& ctx, bool bUp);
 void StepLcdSummerTimeValue(PanelContext& ctx, bool bUp);
+// The day limited to the month's length; month 0, which the clock switch's dates allow, has 31 days.
+int ClampDayOfMonth(int nYear, int nMonth, int nDay);
+// The PW request that writes block nNumber of kind cKind ('T', 'C', 'G', 'R') into the relay, at the
+// length its payload fixes; 0, and frame untouched, for a block with no record or no such request,
+// or a frame too short. SendScreenBlockParam sends it; its reply is not read.
+int BuildScreenBlockParam(std::span<uint8_t> frame, const BlockParamTables& tables, char cKind, int nNumber);
+void SendScreenBlockParam(PanelContext& ctx, char cKind, int nNumber);
 
 // ---- menu_steps.cpp: the steps the keys share ------------------------------------------------------
 

@@ -744,10 +744,6 @@ std::span<const StopChainRow> ParamPageStopChains() {
     return PARAM_PAGE_CHAINS;
 }
 
-// The field cursor of a text screen moves with the field editor; until it joins, the selected field
-// keeps its cursor.
-void MoveScreenFieldCursor(PanelContext&, int) {}
-
 void OnPanelLeft(PanelContext& ctx) {
     OnArrow<false>(ctx);
 }
