@@ -111,11 +111,11 @@ TEST_F(SimEventDlgTest, RulesAddedAndEditedInTheDialogAreSavedReloadedAndFired) 
                       EXPECT_EQ(dlg.m_pTree->GetItemText(dlg.m_pTree->GetSelection()), "Rule 1");
                       EXPECT_EQ(Caption(dlg), "Rule 2 settings");
                       Choose(dlg, res::IDC_SIM_TARGET_INPUT, 1);  // I02
-                      TypeDelay(dlg, "500");
+                      TypeDelay(dlg, "50000");
                       EXPECT_EQ(dlg.m_rules[0].targetInput, 0) << "the right-clicked rule is not edited";
                       EXPECT_EQ(dlg.m_rules[0].delayMs, 0);
                       EXPECT_EQ(dlg.m_rules[1].targetInput, 1);
-                      EXPECT_EQ(dlg.m_rules[1].delayMs, 500);
+                      EXPECT_EQ(dlg.m_rules[1].delayMs, 50000);
                       // A left click shows the rule.
                       ClickRule(dlg, 1, wxEVT_LEFT_DOWN);
                       EXPECT_EQ(Caption(dlg), "Rule 1 settings");
@@ -125,7 +125,7 @@ TEST_F(SimEventDlgTest, RulesAddedAndEditedInTheDialogAreSavedReloadedAndFired) 
     ASSERT_EQ(m_pView->m_simEvents.size(), 2u);
     EXPECT_EQ(m_pView->m_simEvents[0].cond1State, 1);
     EXPECT_EQ(m_pView->m_simEvents[1].targetInput, 1);
-    EXPECT_EQ(m_pView->m_simEvents[1].delayMs, 500);
+    EXPECT_EQ(m_pView->m_simEvents[1].delayMs, 50000);
     EXPECT_TRUE(m_pDoc->IsModified()) << "the rules are saved with the program";
 
     // The file holds rule 2 as its eight ints, then its three texts.
@@ -135,21 +135,21 @@ TEST_F(SimEventDlgTest, RulesAddedAndEditedInTheDialogAreSavedReloadedAndFired) 
     std::ifstream file(strPath.utf8_string(), std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     // cond2Enabled 0, targetInput 1, targetValue 0, cond1Output 0, cond2Output 0, cond1State 0,
-    // cond2State 0, delayMs 500, then "1" three times.
+    // cond2State 0, delayMs 50000, then "1" three times.
     const std::string rule2 =
-        std::string("\0\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xF4\1\0\0", 32) + std::string(
-                                                                                                    "\1"
-                                                                                                    "1"
-                                                                                                    "\1"
-                                                                                                    "1"
-                                                                                                    "\1"
-                                                                                                    "1",
-                                                                                                    6);
+        std::string("\0\0\0\0\1\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x50\xC3\0\0", 32) + std::string(
+                                                                                                      "\1"
+                                                                                                      "1"
+                                                                                                      "\1"
+                                                                                                      "1"
+                                                                                                      "\1"
+                                                                                                      "1",
+                                                                                                      6);
     EXPECT_NE(bytes.find(rule2), std::string::npos);
     m_pView->m_simEvents.clear();
     ASSERT_TRUE(m_pDoc->OnOpenDocument(strPath));
     ASSERT_EQ(m_pView->m_simEvents.size(), 2u);
-    EXPECT_EQ(m_pView->m_simEvents[1].delayMs, 500);
+    EXPECT_EQ(m_pView->m_simEvents[1].delayMs, 50000);
     wxTEST_DIALOG(Command(res::ID_SIM_EVENT_RULES),
                   CExpectWindow<CSimEventDlg>(wxID_CANCEL, [&](CSimEventDlg& dlg) {
                       EXPECT_EQ(dlg.m_pTree->GetChildrenCount(dlg.m_pTree->GetRootItem()), 2u);
@@ -157,7 +157,8 @@ TEST_F(SimEventDlgTest, RulesAddedAndEditedInTheDialogAreSavedReloadedAndFired) 
                   }));
 
     // Simulated: I01 clicked on the I/O panel turns Q01 on, and I02 follows when rule 2's delay
-    // has run out.
+    // has run out. The delay is long, so that no slow run lets the real timer fire before the test
+    // fires it.
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(m_pView->m_bSimulating);
     m_pView->OnTimer(TIMER_SIM_SCAN);
