@@ -28,7 +28,6 @@ constexpr int COIL_MARK_GLYPH = 771;
 constexpr int NOTICE_MS = 1000;
 constexpr int LAST_TIMER = 31;  // T1F: no PT partner after it
 constexpr uint8_t PT_MODE = 0x70;
-constexpr int LINK_CODE_VERTICAL = 3;
 constexpr int SAVED_NAME = 12;
 constexpr LcdGlyph LCD_GLYPH_EXCLAMATION = 280;
 constexpr LcdGlyph LCD_GLYPH_LETTER_P = 'P' + 247;
