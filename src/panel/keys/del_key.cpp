@@ -2,7 +2,6 @@
 // program, or, held, asks whether to delete the cursor's line or to clear the block page's block.
 #include <algorithm>
 
-#include "model/screen_fields.h"
 #include "model/shared_codes.h"
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
@@ -83,10 +82,7 @@ void DeleteAtCursor(PanelContext& ctx) {
         DeleteLinkAt(ctx.m_program.m_lines, ctx.m_program.m_links, c);
     else
         DeleteElementAt(ctx, c);
-    ctx.m_program.UpdateOperandUsage();
-    RemoveStaleScreenFields(ctx.m_program);
-    ctx.m_hooks.SetModified();
-    ctx.m_hooks.SaveUndoState();
+    ProgramLinesEdited(ctx);
     DrawLcdLadder(ctx);
     ReloadCursorGlyph(ctx);
 }

@@ -111,6 +111,13 @@ void GoHome(PanelContext& ctx);
 // The block page whose name the window shows, or, with bSaved, the name kept while the clear question
 // is up; a PI or AR page turns to its other sub-page.
 void ShowWindowBlockPage(PanelContext& ctx, bool bSaved);
+// A key's edit reached the program's lines: the usage and the text screens' fields follow it, and it
+// is marked modified by one undo step, as the ladder editor's edits are.
+void ProgramLinesEdited(PanelContext& ctx);
+// The plain character a cell shows (GlyphToChar), a blank outside the buffer; whether the cell holds
+// the blank glyph.
+char CellChar(const PanelContext& ctx, int nCell);
+bool CellBlank(const PanelContext& ctx, int nCell);
 // The number two cells show as hex digits; a cell that is no digit counts 0.
 int HexNumberOf(LcdGlyph high, LcdGlyph low);
 // The listing's status line, opened with the LADDER item, ends before a key acts on the listing, so

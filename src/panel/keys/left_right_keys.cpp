@@ -9,7 +9,6 @@
 
 #include "model/ladder_edit.h"
 #include "model/program_store.h"
-#include "model/screen_fields.h"
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/pages/lcd_pages.h"
@@ -34,14 +33,6 @@ constexpr int PI_PAGE = 22, AR_PAGE = 24;
 constexpr int SUMMER_RULE_CELL = 16;
 constexpr int SUMMER_RULE_WITH_DATES = 3;
 
-// The character a cell shows: digits, letters, '.' and '-'; any other glyph (a frame, a colon, the
-// coil glyphs) reads as a blank.
-char CharAt(const PanelContext& ctx, int nCell) {
-    return nCell >= 0 && nCell < LCD_CELLS ? GlyphToChar(ctx.m_state.m_lcd[nCell]) : ' ';
-}
-bool BlankAt(const PanelContext& ctx, int nCell) {
-    return nCell >= 0 && nCell < LCD_CELLS && ctx.m_state.m_lcd[nCell] == LCD_GLYPH_BLANK;
-}
 bool IsHexChar(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
 }
@@ -88,8 +79,8 @@ void FollowListingCursor(LcdPanelState& s) {
 
 // Column 12 is no stop where it shows no coil or the first letter of a two-letter block.
 bool PassesCoilColumn(const PanelContext& ctx, int nCell) {
-    return BlankAt(ctx, nCell) ||
-           IsTwoLetterCoil(uint8_t(CharAt(ctx, nCell)), uint8_t(CharAt(ctx, nCell + 1)));
+    return CellBlank(ctx, nCell) ||
+           IsTwoLetterCoil(uint8_t(CellChar(ctx, nCell)), uint8_t(CellChar(ctx, nCell + 1)));
 }
 
 template <bool RIGHT>
@@ -109,10 +100,7 @@ KeyEnd WalkListing(PanelContext& ctx) {
 // An edit on the listing reached the program: it is modified by one undo step, and the usage, the
 // text screens' fields and the listing follow it, as after DEL.
 void ListingWritten(PanelContext& ctx) {
-    ctx.m_program.UpdateOperandUsage();
-    RemoveStaleScreenFields(ctx.m_program);
-    ctx.m_hooks.SetModified();
-    ctx.m_hooks.SaveUndoState();
+    ProgramLinesEdited(ctx);
     DrawLcdLadder(ctx);
 }
 
@@ -153,16 +141,16 @@ void WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
     LcdPanelState& s = ctx.m_state;
     const int nFirst = s.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS;
     const int nMode = nFirst + COIL_MODE_COLUMN;
-    const char cFirst = CharAt(ctx, nMode), cLetter = CharAt(ctx, nMode + 1);
+    const char cFirst = CellChar(ctx, nMode), cLetter = CellChar(ctx, nMode + 1);
     uint8_t coil[4] = {' ', ' ', ' ', ' '};
     if (cLetter != ' ') {
-        const bool bShift = BlankAt(ctx, nMode) && cLetter == 'S';
+        const bool bShift = CellBlank(ctx, nMode) && cLetter == 'S';
         const bool bKeepsLetter = IsTwoLetterCoil(uint8_t(cFirst), uint8_t(cLetter)) || bShift;
         coil[0] = bFromModeGlyph ? CoilModeOfGlyph(s.m_lcd[nMode])
                   : bKeepsLetter ? uint8_t(cFirst)
                                  : uint8_t(CoilMode::Normal);
         for (int i = 1; i < 4; ++i)
-            coil[i] = uint8_t(CharAt(ctx, nMode + i));
+            coil[i] = uint8_t(CellChar(ctx, nMode + i));
     }
     uint8_t* pBytes = ctx.m_program.m_lines + nMode;
     if (std::memcmp(pBytes, coil, sizeof coil) == 0) {
@@ -233,7 +221,7 @@ void RunEditStep(PanelContext& ctx, EditStep step) {
             EndElementEdit(ctx, c + STEP);
             break;
         case EditStep::CoilLetter:
-            if (std::string_view("MQTZ").find(CharAt(ctx, c)) != std::string_view::npos) {
+            if (std::string_view("MQTZ").find(CellChar(ctx, c)) != std::string_view::npos) {
                 s.m_nLcdCursor = c - 1;
                 break;
             }
@@ -401,7 +389,7 @@ const StopChainRow* FindChainRow(std::span<const StopChainRow> rows, std::string
 bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     if (std::abs(a - b) == 1)
         return true;
-    const char cBetween = CharAt(ctx, nBase + (a + b) / 2);
+    const char cBetween = CellChar(ctx, nBase + (a + b) / 2);
     return std::abs(a - b) == 2 && (cBetween == '.' || IsHexChar(cBetween));
 }
 
@@ -409,8 +397,8 @@ bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
 // reference's two digits for its stops; the first digit of the number when nothing is found.
 int ReferenceDigitsOf(const PanelContext& ctx, int nBase, int nLow, int nHigh) {
     for (int x = nLow + 1; x <= nHigh; ++x)
-        if (IsUpperLetter(CharAt(ctx, nBase + x)) && IsHexChar(CharAt(ctx, nBase + x + 1)) &&
-            IsHexChar(CharAt(ctx, nBase + x + 2)))
+        if (IsUpperLetter(CellChar(ctx, nBase + x)) && IsHexChar(CellChar(ctx, nBase + x + 1)) &&
+            IsHexChar(CellChar(ctx, nBase + x + 2)))
             return x + 1;
     return -1;
 }
@@ -468,25 +456,25 @@ int NextStop(const PanelContext& ctx, const StopChainRow& row, int nBase, int w,
 
 // The page kind a name shows: a letter in the prefix cell makes it a two-letter kind.
 std::string_view KindOfName(const PanelContext& ctx, int nPrefixCell, std::array<char, 2>& name) {
-    name = {CharAt(ctx, nPrefixCell), CharAt(ctx, nPrefixCell + 1)};
+    name = {CellChar(ctx, nPrefixCell), CellChar(ctx, nPrefixCell + 1)};
     if (IsUpperLetter(name[0]))
         return {name.data(), 2};
     return {name.data() + 1, 1};
 }
 
 BlockLayout LayoutOfBlockPage(const PanelContext& ctx, int nBase, std::string_view kind) {
-    const char cMode = CharAt(ctx, nBase + 4);
+    const char cMode = CellChar(ctx, nBase + 4);
     if (kind == "C" && cMode == '8')
         return BlockLayout::CounterMode8;
     if (kind == "T" && (cMode == '0' || cMode == '1' || cMode == '5'))
         return BlockLayout::TimerOneInput;
     if (kind == "R") {
-        const char cClockMode = CharAt(ctx, nBase + 18);
+        const char cClockMode = CellChar(ctx, nBase + 18);
         return cClockMode == '3'   ? BlockLayout::ClockMode3
                : cClockMode == '4' ? BlockLayout::ClockMode4
                                    : BlockLayout::New;
     }
-    if ((kind == "PI" || kind == "AR") && CharAt(ctx, nBase + PAGE_DIGIT_CELL) == '2')
+    if ((kind == "PI" || kind == "AR") && CellChar(ctx, nBase + PAGE_DIGIT_CELL) == '2')
         return BlockLayout::SecondSubPage;
     return BlockLayout::New;
 }
@@ -500,13 +488,13 @@ KeyEnd StepBlockPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const int nBase = WindowBase(ctx);
     if (TurnsSubPage(s)) {
-        DrawLcdPiArPage(ctx, CharAt(ctx, nBase + KIND_CELL) == 'R' ? AR_PAGE : PI_PAGE);
+        DrawLcdPiArPage(ctx, CellChar(ctx, nBase + KIND_CELL) == 'R' ? AR_PAGE : PI_PAGE);
         s.m_nLcdCursor = nBase + KIND_CELL;
         return KeyEnd::Repaint;
     }
     std::array<char, 2> name{};
     std::string_view kind = KindOfName(ctx, nBase + NAME_PREFIX_CELL, name);
-    if (BlankAt(ctx, nBase + KIND_CELL))
+    if (CellBlank(ctx, nBase + KIND_CELL))
         kind = KindOfName(ctx, nBase + DR_NAME_CELL, name);
     const StopChainRow* pRow =
         FindChainRow(BLOCK_PAGE_CHAINS, kind, LayoutOfBlockPage(ctx, nBase, kind), s.m_nLcdPage);
@@ -521,7 +509,7 @@ KeyEnd StepParamPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const LcdGlyph* lcd = s.m_lcd;
     if (TurnsSubPage(s)) {
-        DrawLcdParamPage(ctx, CharAt(ctx, PARAM_PREFIX_CELL), CharAt(ctx, PARAM_PREFIX_CELL + 1),
+        DrawLcdParamPage(ctx, CellChar(ctx, PARAM_PREFIX_CELL), CellChar(ctx, PARAM_PREFIX_CELL + 1),
                          HexNumberOf(lcd[PARAM_NUMBER_CELL], lcd[PARAM_NUMBER_CELL + 1]));
         return KeyEnd::Repaint;
     }
@@ -568,11 +556,11 @@ KeyEnd StepDataRegisters(PanelContext& ctx) {
     const int nRow = s.m_nLcdCursor - s.m_nLcdCursor % LCD_LINE_CELLS;
     std::span<const CellStep> steps;
     if (s.m_nLcdPage == LCD_PAGE_IDLE) {
-        const bool bConstant = !BlankAt(ctx, nRow + 10);
+        const bool bConstant = !CellBlank(ctx, nRow + 10);
         steps = bConstant ? (RIGHT ? std::span<const CellStep>(DR_CONSTANT_RIGHT) : DR_CONSTANT_LEFT)
                           : (RIGHT ? std::span<const CellStep>(DR_REFERENCE_RIGHT) : DR_REFERENCE_LEFT);
     } else if (s.m_nLcdPage == LCD_PAGE_EDIT) {
-        const char c6 = CharAt(ctx, nRow + 6);
+        const char c6 = CellChar(ctx, nRow + 6);
         const bool bConstant = c6 >= '0' && c6 <= '9';
         steps = bConstant
                     ? (RIGHT ? std::span<const CellStep>(DR_EDIT_CONSTANT_RIGHT) : DR_EDIT_CONSTANT_LEFT)
@@ -584,10 +572,10 @@ KeyEnd StepDataRegisters(PanelContext& ctx) {
 
 // The digit pairs of SET: Left onto the tens only where the tens show a digit.
 bool ShowsTens(const PanelContext& ctx, int nTo) {
-    return !BlankAt(ctx, nTo) && ctx.m_state.m_lcd[nTo] != LCD_GLYPH_COLON;
+    return !CellBlank(ctx, nTo) && ctx.m_state.m_lcd[nTo] != LCD_GLYPH_COLON;
 }
 bool ShowsSubPage2Tens(const PanelContext& ctx, int nTo) {
-    return ctx.m_state.m_lcdEdit[LCD_EDIT_SET_PAGE] == 2 && !BlankAt(ctx, nTo);
+    return ctx.m_state.m_lcdEdit[LCD_EDIT_SET_PAGE] == 2 && !CellBlank(ctx, nTo);
 }
 constexpr CellStep SET_LEFT[] = {{14, 13, ShowsTens}, {46, 45, ShowsTens}, {62, 61, ShowsSubPage2Tens}};
 constexpr CellStep SET_RIGHT[] = {{13, 14}, {45, 46}, {61, 62}};

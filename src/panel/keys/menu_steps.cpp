@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "link/view_timer_ids.h"
+#include "model/screen_fields.h"
 #include "model/shared_codes.h"
 #include "panel/keys/key_rules.h"
 #include "panel/lcd_menu_state.h"
@@ -44,6 +45,21 @@ void GoHome(PanelContext& ctx) {
     ctx.m_state.m_nLcdLevel = LCD_LEVEL_HOME;
     ctx.m_state.m_nLcdPage = LCD_PAGE_HOME_ENTERED;
     DrawLcdHomeScreen(ctx);
+}
+
+void ProgramLinesEdited(PanelContext& ctx) {
+    ctx.m_program.UpdateOperandUsage();
+    RemoveStaleScreenFields(ctx.m_program);
+    ctx.m_hooks.SetModified();
+    ctx.m_hooks.SaveUndoState();
+}
+
+char CellChar(const PanelContext& ctx, int nCell) {
+    return nCell >= 0 && nCell < LCD_CELLS ? GlyphToChar(ctx.m_state.m_lcd[nCell]) : ' ';
+}
+
+bool CellBlank(const PanelContext& ctx, int nCell) {
+    return nCell >= 0 && nCell < LCD_CELLS && ctx.m_state.m_lcd[nCell] == LCD_GLYPH_BLANK;
 }
 
 void ShowWindowBlockPage(PanelContext& ctx, bool bSaved) {

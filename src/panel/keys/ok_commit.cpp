@@ -11,7 +11,6 @@
 #include "link/view_timer_ids.h"
 #include "model/ladder_edit.h"
 #include "model/program_store.h"
-#include "model/screen_fields.h"
 #include "model/shared_codes.h"
 #include "panel/keys/key_rules.h"
 #include "panel/lcd_menu_state.h"
@@ -695,15 +694,6 @@ bool HasNoBlockPage(char cLetter) {
     return std::string_view(" MNQY").find(cLetter) != std::string_view::npos;
 }
 
-// A ladder edit reached the program: the usage and the text screens' fields follow it, and it is
-// marked with one undo step.
-void LadderWritten(PanelContext& ctx) {
-    ctx.m_program.UpdateOperandUsage();
-    RemoveStaleScreenFields(ctx.m_program);
-    ctx.m_hooks.SetModified();
-    ctx.m_hooks.SaveUndoState();
-}
-
 // The display row of line L among all rows, -1 when none shows it.
 int RowOfLine(const ProgramData& p, int nLine) {
     return LadderRowOfLine(LadderRowFlags(p.m_rowFlags), nLine, PROG_MAX_ROWS);
@@ -716,7 +706,7 @@ void InsertLineAtCursor(PanelContext& ctx) {
     const int nLine = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS;
     if (CanInsertLine(p)) {
         InsertBlankLine(p, RowMarkArrays{}, nLine, RowOfLine(p, nLine));
-        LadderWritten(ctx);
+        ProgramLinesEdited(ctx);
     }
     DrawLcdLadder(ctx);
     ctx.m_state.m_nLcdCursorGlyph = LCD_GLYPH_BLANK;
@@ -742,7 +732,7 @@ void DeleteCursorLine(PanelContext& ctx) {
         DeleteLineRow(p, RowMarkArrays{}, nRow);
     else
         CloseLineOnly(p, nLine);
-    LadderWritten(ctx);
+    ProgramLinesEdited(ctx);
     ctx.m_state.m_nLcdPage = LCD_PAGE_IDLE;
     DrawLcdLadder(ctx);
     ReloadCursorGlyph(ctx);
@@ -961,7 +951,7 @@ void CommitElement(PanelContext& ctx) {
         ReloadCursorGlyph(ctx);
     }
     if (pBefore->Changed())
-        LadderWritten(ctx);
+        ProgramLinesEdited(ctx);
 }
 
 }  // namespace

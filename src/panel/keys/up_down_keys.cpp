@@ -11,7 +11,6 @@
 #include "link/view_timer_ids.h"
 #include "model/ladder_edit.h"
 #include "model/program_store.h"
-#include "model/screen_fields.h"
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/pages/lcd_pages.h"
@@ -27,12 +26,6 @@ constexpr int LISTING_LAST_CELL = (PROG_MAX_LINES - 1) * LCD_LINE_CELLS;  // 478
 constexpr int LISTING_LAST_TOP_LINE = PROG_MAX_LINES - WINDOW_LINES;      // 296
 constexpr int LINE_STATUS_MS = 1000;
 
-char CharAt(const PanelContext& ctx, int nCell) {
-    return nCell >= 0 && nCell < LCD_CELLS ? GlyphToChar(ctx.m_state.m_lcd[nCell]) : ' ';
-}
-bool BlankAt(const PanelContext& ctx, int nCell) {
-    return nCell >= 0 && nCell < LCD_CELLS && ctx.m_state.m_lcd[nCell] == LCD_GLYPH_BLANK;
-}
 bool IsDigitChar(char c) {
     return c >= '0' && c <= '9';
 }
@@ -209,13 +202,13 @@ KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
     const int nColumn = Column(c);
     const int nRow = c - nColumn;
     const bool bSigned = ctx.m_program.m_nDeviceSet[5] == 1;
-    if (nColumn == 2 || nColumn == 3 || !IsDigitChar(CharAt(ctx, nRow + REGISTER_FIRST_DIGIT_COLUMN))) {
+    if (nColumn == 2 || nColumn == 3 || !IsDigitChar(CellChar(ctx, nRow + REGISTER_FIRST_DIGIT_COLUMN))) {
         RestoreCursorGlyph(ctx);
         StepLcdOperandNumber(ctx, nStep > 0);
         return KeyEnd::Repaint;
     }
     if (nColumn == REGISTER_SIGN_COLUMN && bSigned) {
-        const bool bNegative = CharAt(ctx, c) == '-';
+        const bool bNegative = CellChar(ctx, c) == '-';
         SetCell(ctx, c, bNegative ? LCD_GLYPH_BLANK : LCD_GLYPH_MINUS);
         // Up starts a new negative value from nothing; Down keeps the digits.
         if (!bNegative && nStep > 0)
@@ -226,7 +219,7 @@ KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
     if (nColumn < REGISTER_FIRST_DIGIT_COLUMN || nColumn > REGISTER_LAST_DIGIT_COLUMN)
         return KeyEnd::Repaint;
     std::array<LcdGlyph, 6> field{};
-    field[0] = CharAt(ctx, nRow + REGISTER_SIGN_COLUMN) == '-' ? LCD_GLYPH_SIGN_MINUS : LCD_GLYPH_BLANK;
+    field[0] = CellChar(ctx, nRow + REGISTER_SIGN_COLUMN) == '-' ? LCD_GLYPH_SIGN_MINUS : LCD_GLYPH_BLANK;
     std::copy_n(s.m_lcd + nRow + REGISTER_FIRST_DIGIT_COLUMN, 5, field.begin() + 1);
     const DigitRange range = bSigned ? DigitRange{-32768, 32767} : DigitRange{0, 65535};
     SetCell(ctx, c,
@@ -237,7 +230,7 @@ KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
 // A cursor past column 4 on a cell without a digit (a reference) goes onto the reference's number.
 void FitRegisterColumn(PanelContext& ctx) {
     int& c = ctx.m_state.m_nLcdCursor;
-    if (Column(c) > 4 && !IsDigitChar(CharAt(ctx, c)))
+    if (Column(c) > 4 && !IsDigitChar(CellChar(ctx, c)))
         c = c - Column(c) + REGISTER_REFERENCE_COLUMN;
 }
 
@@ -648,13 +641,13 @@ constexpr std::string_view CONTACT_CYCLE_LIMIT200 = "IXZQYMDTCRG";
 
 void StepContactLetter(PanelContext& ctx, int nStep) {
     const int c = ctx.m_state.m_nLcdCursor;
-    if (BlankAt(ctx, c)) {
+    if (CellBlank(ctx, c)) {
         CommitBlankElement(ctx, nStep);
         return;
     }
     PutNumberCells(ctx, c + 1, '0', '1');
     const char cNext =
-        StepInCycle(Limit200(ctx) ? CONTACT_CYCLE_LIMIT200 : CONTACT_CYCLE, CharAt(ctx, c), nStep);
+        StepInCycle(Limit200(ctx) ? CONTACT_CYCLE_LIMIT200 : CONTACT_CYCLE, CellChar(ctx, c), nStep);
     if (cNext == 0)
         return;
     SetCell(ctx, c, CharToGlyph(cNext));
@@ -722,12 +715,12 @@ void StepNumberCells(PanelContext& ctx, std::string_view kind, int nLetterCell, 
 void StepContactNumber(PanelContext& ctx, int nStep) {
     const int c = ctx.m_state.m_nLcdCursor;
     const int nLetterCell = c - Column(c) % 4;
-    if (BlankAt(ctx, nLetterCell)) {
+    if (CellBlank(ctx, nLetterCell)) {
         if (c == nLetterCell + 1)
             CommitBlankElement(ctx, nStep);
         return;
     }
-    const char cLetter = CharAt(ctx, nLetterCell);
+    const char cLetter = CellChar(ctx, nLetterCell);
     const char cUpper = cLetter >= 'a' && cLetter <= 'z' ? char(cLetter - 'a' + 'A') : cLetter;
     if (cUpper == 'D')
         return;
@@ -742,10 +735,7 @@ void StepLinkCell(PanelContext& ctx, int nStep) {
     if (s.m_lcdEdit[LCD_EDIT_LINK_TOGGLED]) {
         s.m_lcdEdit[LCD_EDIT_LINK_TOGGLED] = 0;
         ToggleVerticalLink(ctx.m_program, Line(c), Column(c) / 4);
-        ctx.m_program.UpdateOperandUsage();
-        RemoveStaleScreenFields(ctx.m_program);
-        ctx.m_hooks.SetModified();
-        ctx.m_hooks.SaveUndoState();
+        ProgramLinesEdited(ctx);
         DrawLcdLadder(ctx);
     }
     const int n = c - nStep * LCD_LINE_CELLS;
@@ -761,7 +751,7 @@ constexpr LcdGlyph T_COIL_MODES[] = {GLYPH_NORMAL_COIL, GLYPH_TOGGLE_COIL};
 
 void StepCoilMode(PanelContext& ctx, int nStep) {
     const int c = ctx.m_state.m_nLcdCursor;
-    const char cLetter = CharAt(ctx, c + 1);
+    const char cLetter = CellChar(ctx, c + 1);
     std::span<const LcdGlyph> modes;
     if (cLetter == 'Q' || cLetter == 'M')
         modes = QM_COIL_MODES;
@@ -820,7 +810,7 @@ std::string_view NextCoilKind(std::string_view kind, uint8_t byModelCode, bool b
 
 // The coil's kind as columns 12 and 13 show it: a two-letter block, else the letter alone.
 std::string_view CoilKindAt(const PanelContext& ctx, int nModeCell, std::array<char, 2>& name) {
-    name = {CharAt(ctx, nModeCell), CharAt(ctx, nModeCell + 1)};
+    name = {CellChar(ctx, nModeCell), CellChar(ctx, nModeCell + 1)};
     if (IsTwoLetterCoil(uint8_t(name[0]), uint8_t(name[1])))
         return {name.data(), 2};
     return {name.data() + 1, 1};
@@ -828,7 +818,7 @@ std::string_view CoilKindAt(const PanelContext& ctx, int nModeCell, std::array<c
 
 KeyEnd StepCoilLetter(PanelContext& ctx, int nStep) {
     const int c = ctx.m_state.m_nLcdCursor;
-    if (BlankAt(ctx, c + 1)) {
+    if (CellBlank(ctx, c + 1)) {
         CommitBlankElement(ctx, nStep);
         return KeyEnd::Quiet;
     }
@@ -846,7 +836,7 @@ KeyEnd StepCoilLetter(PanelContext& ctx, int nStep) {
 void StepCoilNumber(PanelContext& ctx, int nStep) {
     const int c = ctx.m_state.m_nLcdCursor;
     const int nLetterCell = c - Column(c) + COIL_LETTER_COLUMN;
-    if (BlankAt(ctx, nLetterCell)) {
+    if (CellBlank(ctx, nLetterCell)) {
         CommitBlankElement(ctx, nStep);
         return;
     }
