@@ -51,17 +51,30 @@ void RequestTextScreen(PanelContext& ctx) {
 }
 
 // SEL's press at home: a plain click with no screen up asks for the first text screen; on a shown
-// screen it selects the first value field. Editing the selected field is the field editor's.
+// screen the first press selects the first value field, the next begins its edit (never while
+// monitoring, which only selects), and every further press steps the field's operand kind.
 void PressSelAtHome(PanelContext& ctx, bool bPlainClick) {
     LcdPanelState& s = ctx.m_state;
-    if (s.m_bScreenFieldSel || s.m_bScreenFieldEdit)
+    if (s.m_bScreenFieldEdit) {
+        CycleScreenFieldKind(ctx);
         return;
+    }
+    if (s.m_bScreenFieldSel) {
+        if (!ctx.m_hooks.Monitoring()) {
+            s.m_bScreenFieldEdit = 1;
+            BeginScreenFieldEdit(ctx);
+        }
+        return;
+    }
     if (s.m_nActiveScreens < 1 && !s.m_bScreenView) {
         if (bPlainClick)
             RequestTextScreen(ctx);
         return;
     }
-    if (SelectFirstScreenField(ctx) && s.m_nActiveScreens >= 1)
+    if (!SelectFirstScreenField(ctx))
+        return;
+    ReadScreenMarkerState(ctx);
+    if (s.m_nActiveScreens >= 1)
         s.m_bScreenView = 1;
 }
 

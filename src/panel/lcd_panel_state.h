@@ -46,6 +46,7 @@ struct LcdPanelState {
     int m_nTextScreen = 0;         // the screen shown 1..31; 32..45 stand for home page 45 - value
     // 1 marks the first value cell of an M or N field shown while running, which the panel can select.
     int m_screenFields[LCD_WINDOW_CELLS] = {};
+    int m_nScreenMarkerState = 0;  // the state OK gives the marker of a selected M field
     int m_bPasswordPrompt = 0;
     int m_bLcdPasswordEntry = 0;  // the PASSWORD item, entered because the whole menu is locked
 

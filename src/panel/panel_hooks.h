@@ -8,6 +8,7 @@
 #include <string>
 
 #include "link/link_host.h"
+#include "model/ladder_edit.h"
 #include "model/sim_clock.h"
 
 class CPanelHooks {
@@ -58,6 +59,11 @@ public:
     virtual void Stop() {}
     // CLEAR PROG. empties the editor's clipboard and cell marks with the program.
     virtual void ClearEditorMarks() {}
+    // The ladder editor's marks of each display row, which move with the rows a line inserted or
+    // deleted on the panel moves; none where no editor keeps them.
+    virtual RowMarkArrays InfoMarkArrays() { return {}; }
+    // An element forced in the monitored relay ("M1F" and its new state); the reply is not read.
+    virtual void ForceElement(const std::string& /*strName*/, bool /*bOn*/) {}
     // A message of the string table in the program's modal message box.
     virtual void ShowMessage(unsigned /*nStringId*/) {}
     // The progress window's bar, stepped by the reads of a page.

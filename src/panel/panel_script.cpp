@@ -374,17 +374,20 @@ bool CPanelMachine::RunLine(const std::string& strLine, std::string& strOutput, 
         strError = strWhy + ": " + strLine;
         return false;
     };
-    if (strCommand == "key") {
+    if (strCommand == "key" || strCommand == "press" || strCommand == "release") {
         std::string strKey;
         in >> strKey;
         const auto* p =
             std::ranges::find_if(KEY_NAMES, [&](const KeyName& k) { return strKey == k.pszName; });
         if (p == std::end(KEY_NAMES) || (in >> strRest))
-            return refuse("key needs one of ESC OK UP DOWN LEFT RIGHT SEL DEL");
+            return refuse(strCommand + " needs one of ESC OK UP DOWN LEFT RIGHT SEL DEL");
         // A key is pressed and released as a click on its picture, so its keypad input and SEL's
-        // press at home act as they do in the window.
-        m_panel.OnKeyPress(int(p->key), true);
-        m_panel.OnMouseRelease(int(p->key));
+        // press at home act as they do in the window; press and release apart let the timers a
+        // press starts fire in between.
+        if (strCommand != "release")
+            m_panel.OnKeyPress(int(p->key), true);
+        if (strCommand != "press")
+            m_panel.OnMouseRelease(int(p->key));
     } else if (strCommand == "hold") {
         // The long-press mode, toggled as the right button toggles it.
         if (in >> strRest)

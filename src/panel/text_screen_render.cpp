@@ -547,6 +547,13 @@ int DrawScreenBlockField(const TextScreenSource& source, char cLetter, int n, in
     return int(std::min<size_t>(str.size(), 16));
 }
 
+std::string TimerPresetText(const ProgramData& program, int n) {
+    const uint8_t* rec = program.m_blockTables.Record(BlockTable::T, n);
+    if (!rec)
+        return {};
+    return PointForm(ScreenSetValueText(program.m_blockTables, program.m_runState, 'T', n, 1), rec[1] & 0x0F);
+}
+
 void FormatLiveValue(bool bLive, int nKind, int nSubForm, bool bHide, LcdGlyph* out, float fValue) {
     const std::string str = LiveText(bLive, nKind, nSubForm, bHide, fValue);
     for (size_t i = 0; i < str.size(); ++i)

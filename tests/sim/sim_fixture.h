@@ -21,6 +21,7 @@
 #include "model/shared_codes.h"
 #include "platform/archive.h"
 #include "sim/sim_machine.h"
+#include "support/tool_run.h"
 
 inline void WriteLine(ProgramData& program, int nLine, const std::string& strText) {
     ProgramLine& line = program.m_program.Line(nLine);
@@ -129,12 +130,6 @@ protected:
 };
 
 // ---- the runner's tools ------------------------------------------------------------------------
-
-// The path of a test tool that CTest names in an environment variable, empty outside CTest.
-inline std::string ToolPath(const char* pszVariable) {
-    const char* psz = std::getenv(pszVariable);
-    return psz ? psz : "";
-}
 
 inline std::string RunTool(const std::string& strCommand, int& nStatus) {
     std::string strOutput;

@@ -77,6 +77,34 @@ void PresentPassword(RelayState& s, int nValue) {
 constexpr int SHAPE_NONE = -1;  // no program frame of the new set
 constexpr int SHAPE_MORE = -2;  // the parameters so far do not tell
 
+// A block's set value written from a text screen: a T or G block has one shape; a C or R block a short
+// and a long one, told apart by where the ETX comes while the request arrives, or by the parameters'
+// count once it is whole (without its checksum and ETX).
+int BlockPwShape(std::string_view strParams) {
+    struct TwoShapes {
+        char cKind;
+        int nShort;
+        int nLong;
+    };
+    constexpr TwoShapes SHAPES[] = {{'T', CMD_SPARE_51, CMD_SPARE_51},
+                                    {'G', CMD_SPARE_58, CMD_SPARE_58},
+                                    {'C', CMD_SPARE_53, CMD_SPARE_55},
+                                    {'R', CMD_PW_PARAM, CMD_SPARE_57}};
+    constexpr char ETX_CHAR = 0x03;
+    for (const TwoShapes& t : SHAPES) {
+        if (strParams.empty() || strParams[0] != t.cKind)
+            continue;
+        if (t.nShort == t.nLong)
+            return t.nShort;
+        const size_t nShortParams = size_t(RequestLength(t.nShort) - 10);
+        const size_t nEtxAt = nShortParams + 2;
+        if (strParams.size() == nShortParams || (strParams.size() > nEtxAt && strParams[nEtxAt] == ETX_CHAR))
+            return t.nShort;
+        return strParams.size() > nEtxAt ? t.nLong : SHAPE_MORE;
+    }
+    return SHAPE_NONE;
+}
+
 // The shape of a program or settings frame of the new frame set, from its letters and the parameter
 // characters received so far.
 int DownloadShape(std::string_view strLetters, std::string_view strParams) {
@@ -120,7 +148,7 @@ int DownloadShape(std::string_view strLetters, std::string_view strParams) {
         if (strLetters == "HW")
             return two("DR") ? CMD_HWDR : SHAPE_NONE;
         if (strLetters == "PW")
-            return two("AQ") ? CMD_PWAQ : SHAPE_NONE;
+            return two("AQ") ? CMD_PWAQ : BlockPwShape(strParams);
         if (two("AS") || two("MD"))
             return CMD_GW_ASMD;
         if (two("PI"))
@@ -179,7 +207,9 @@ size_t OldDownloadEcho(std::string_view strLetters) {
 }
 
 // The parameter characters that name a record of the download memory, by the request's letters.
-size_t MemoryKeyChars(std::string_view strLetters) {
+size_t MemoryKeyChars(std::string_view strLetters, std::string_view strParams) {
+    if (strLetters == "PW" && strParams.compare(0, 2, "AQ") != 0)
+        return 3;  // a block's kind and number pair
     constexpr std::pair<std::string_view, size_t> KEYS[] = {{"LW", 2}, {"FW", 3}, {"GW", 4}, {"HW", 4},
                                                             {"PW", 4}, {"AW", 1}, {"UW", 2}, {"EW", 0}};
     for (const auto& [strFamily, nChars] : KEYS)
@@ -543,7 +573,7 @@ RelayAnswer CRelayEmulator::Answer(const std::vector<uint8_t>& bytes) {
             else if (HasNewFrameSet(m_state.nFirmwareMajor + m_state.nFirmwareMinor / 10.0)
                          ? DownloadShape(request.strLetters, p) >= 0
                          : OldDownloadLength(request.strLetters, p) > 0) {
-                const size_t nKey = std::min(MemoryKeyChars(request.strLetters), p.size());
+                const size_t nKey = std::min(MemoryKeyChars(request.strLetters, p), p.size());
                 m_memory[request.strLetters + p.substr(0, nKey)] = p.substr(nKey);
             }
             if (request.strLetters == "CW" && p.size() >= 4 && HexValue(p, 1, 2) >= 1) {

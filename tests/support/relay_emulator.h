@@ -101,6 +101,7 @@ int RelayStateCount(char cLetter, bool bNewFrames);
 //   "GW" + two letters + number     "GWASOA"    payload: frame bytes 11 .. n-4 ("GWDRF0" a data register)
 //   "HW" "DR" + first register      "HWDRD4"    payload: frame bytes 11 .. n-4: "04" and the four values
 //   "PW" "AQ" + "01"                "PWAQ01"    payload: frame bytes 11 .. n-4: "04" and the four operands
+//   "PW" + kind + number pair       "PWT01"     payload: frame bytes 10 .. n-4, the block's set values
 //   "AW" + channel digit            "AW3"       payload: frame bytes 8 .. n-4
 //   "UW" + hex pair of glyph + 5    "UW05"      payload: the 64 glyph hex characters
 //   "EW"                            "EW"        payload: empty

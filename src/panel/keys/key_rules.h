@@ -76,7 +76,18 @@ void CommitLcdLadder(PanelContext& ctx);
 void CommitLcdBlockPage(PanelContext& ctx);
 void CommitLcdParamPage(PanelContext& ctx);
 
-// ---- screen_fields.cpp: a text screen's set values edited on the LCD, the RTC SET values -----------
+// ---- screen_field_keys.cpp: a text screen's set values edited on the LCD, the RTC SET values -------
+
+// For an M field under the cursor (a current-value row or an inline field), the state OK will give
+// its marker: the other of the marker's state now, so that OK switches it.
+void ReadScreenMarkerState(PanelContext& ctx);
+// SEL on a selected field: a timer's preset on the cursor's row is shown as stored, with the point
+// its time base puts, ready for the digits; a reference takes the cursor onto its number.
+void BeginScreenFieldEdit(PanelContext& ctx);
+// Further SEL presses while a field is edited: the operand kind of the set value on the cursor's row
+// steps as SEL steps it on a block page; a new constant takes its kind's form. A clock switch's rows
+// do not change.
+void CycleScreenFieldKind(PanelContext& ctx);
 
 // OK on a selected set value: the value its LCD line shows goes into the block record of the row's
 // kind and number (the program is marked) and, with a relay connected, a T, C, G or R block is sent;
@@ -118,7 +129,10 @@ void ProgramLinesEdited(PanelContext& ctx);
 // the blank glyph.
 char CellChar(const PanelContext& ctx, int nCell);
 bool CellBlank(const PanelContext& ctx, int nCell);
-// The number two cells show as hex digits; a cell that is no digit counts 0.
+// The value of a hex digit's glyph; a glyph that is no hex digit counts 0, so a blank cell names no
+// element past its table.
+int HexGlyphValue(LcdGlyph glyph);
+// The number two cells show as hex digits.
 int HexNumberOf(LcdGlyph high, LcdGlyph low);
 // The listing's status line, opened with the LADDER item, ends before a key acts on the listing, so
 // the timer that would put the listing back cannot paint over what the key did.

@@ -21,8 +21,12 @@ constexpr int PI_PAGE = 22, AR_PAGE = 24;
 
 namespace panel {
 
+int HexGlyphValue(LcdGlyph glyph) {
+    return std::max(HexDigitValue(GlyphToChar(glyph)), 0);
+}
+
 int HexNumberOf(LcdGlyph high, LcdGlyph low) {
-    return 16 * std::max(HexDigitValue(GlyphToChar(high)), 0) + std::max(HexDigitValue(GlyphToChar(low)), 0);
+    return 16 * HexGlyphValue(high) + HexGlyphValue(low);
 }
 
 void ShowMainListAt(PanelContext& ctx, int nLine) {

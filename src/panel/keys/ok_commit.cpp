@@ -705,7 +705,7 @@ void InsertLineAtCursor(PanelContext& ctx) {
     ProgramData& p = ctx.m_program;
     const int nLine = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS;
     if (CanInsertLine(p)) {
-        InsertBlankLine(p, RowMarkArrays{}, nLine, RowOfLine(p, nLine));
+        InsertBlankLine(p, ctx.m_hooks.InfoMarkArrays(), nLine, RowOfLine(p, nLine));
         ProgramLinesEdited(ctx);
     }
     DrawLcdLadder(ctx);
@@ -729,7 +729,7 @@ void DeleteCursorLine(PanelContext& ctx) {
     const int nLine = std::clamp(ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS, 0, PROG_MAX_LINES - 1);
     const int nRow = RowOfLine(p, nLine);
     if (nRow >= 0)
-        DeleteLineRow(p, RowMarkArrays{}, nRow);
+        DeleteLineRow(p, ctx.m_hooks.InfoMarkArrays(), nRow);
     else
         CloseLineOnly(p, nLine);
     ProgramLinesEdited(ctx);

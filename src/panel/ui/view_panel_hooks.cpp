@@ -11,6 +11,7 @@
 #include "link/comm_protocol.h"
 #include "link/device_clock.h"
 #include "link/device_frame.h"
+#include "link/monitor_poll.h"
 #include "model/program_file.h"
 #include "platform/archive.h"
 
@@ -120,6 +121,15 @@ void CViewPanelHooks::ClearEditorMarks() {
     BlankLadderLines(m_view.m_clip.m_lines, m_view.m_clip.m_links);
     std::fill(std::begin(m_view.m_cellMark), std::end(m_view.m_cellMark), 0);
     m_view.m_cellMark[0] = 1;  // the cursor back at column 0, row 0
+}
+
+RowMarkArrays CViewPanelHooks::InfoMarkArrays() {
+    m_infoMarks = m_view.InfoMarkArrays();
+    return m_infoMarks;
+}
+
+void CViewPanelHooks::ForceElement(const std::string& strName, bool bOn) {
+    ::ForceElement(strName, bOn);
 }
 
 void CViewPanelHooks::ShowMessage(unsigned nStringId) {

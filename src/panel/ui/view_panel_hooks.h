@@ -1,6 +1,7 @@
 // Front panel: the view as the LCD panel's host: its timers, repaint, document, clock and link.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -38,6 +39,8 @@ public:
     void Run() override;
     void Stop() override;
     void ClearEditorMarks() override;
+    RowMarkArrays InfoMarkArrays() override;
+    void ForceElement(const std::string& strName, bool bOn) override;
     void ShowMessage(unsigned nStringId) override;
     void SetProgress(int nPosition) override;
     float AnalogIn(int nChannel) override;
@@ -55,4 +58,5 @@ private:
 
     CRH5LADDERView& m_view;
     std::vector<uint8_t> m_openingForm;
+    std::array<int*, 3> m_infoMarks{};
 };

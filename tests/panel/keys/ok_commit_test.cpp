@@ -3,6 +3,7 @@
 // shows, and blocks cleared.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -444,6 +445,57 @@ TEST_F(OkCommitTest, TimerPresetsOnTheParameterPage) {
         panel.OnKey(PanelKey::Ok);
         EXPECT_EQ((std::vector<uint8_t>{t[1], t[2], t[3], t[6]}), r.bytes) << r.pszCase;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A panel whose host keeps the editor's information marks, one int per display row and kind.
+class MarkedRowsPanel : public CPanelMachine {
+public:
+    RowMarkArrays InfoMarkArrays() override {
+        m_arrays = {m_hover, m_pin, m_drag};
+        return m_arrays;
+    }
+    int m_hover[PROG_MAX_ROWS] = {};
+    int m_pin[PROG_MAX_ROWS] = {};
+    int m_drag[PROG_MAX_ROWS] = {};
+    std::array<int*, 3> m_arrays{};
+};
+
+// The editor's marks go with their rows when the panel inserts a line above them or deletes one.
+TEST(OkCommitRows, TheEditorsRowMarksMoveWithTheLinesThePanelInsertsAndDeletes) {
+    MarkedRowsPanel m;
+    ProgramData& p = *m.m_sim.m_pProgram;
+    LcdPanelState& s = m.m_state;
+    m.EnterPanelMode();
+    std::memcpy(p.m_lines + 16, "I02-", 4);
+    m.m_hover[1] = 7, m.m_pin[1] = 8, m.m_drag[1] = 9;
+    s.m_nLcdLevel = LCD_LEVEL_MENU;
+    s.m_nLcdItem = ItemNumberOf(MenuItem::Ladder, false);
+    s.m_nLcdPage = LCD_PAGE_IDLE;
+    m.m_panel.DrawLcdLadder();
+    s.m_bKeyHold = 1;
+    s.m_nLcdCursor = 16;  // line 1: a blank line comes in above I02
+    s.m_nLcdCursorGlyph = s.m_lcd[16];
+    m.m_panel.OnKey(PanelKey::Ok);
+    ASSERT_EQ(p.m_lines[32], 'I');
+    EXPECT_EQ(m.m_hover[1], 0);
+    EXPECT_EQ(m.m_hover[2], 7);
+    EXPECT_EQ(m.m_pin[2], 8);
+    EXPECT_EQ(m.m_drag[2], 9);
+
+    s.m_bKeyHold = 0;
+    s.m_nLcdCursor = 16;
+    s.m_nLcdCursorGlyph = s.m_lcd[16];
+    s.m_nLcdPage = LCD_PAGE_DELETE_LINE;
+    m.m_panel.OnKey(PanelKey::Ok);
+    ASSERT_EQ(p.m_lines[16], 'I');
+    EXPECT_EQ(m.m_hover[1], 7);
+    EXPECT_EQ(m.m_pin[1], 8);
+    EXPECT_EQ(m.m_drag[1], 9);
+    EXPECT_EQ(m.m_hover[2], 0);
 }
 
 }  // namespace

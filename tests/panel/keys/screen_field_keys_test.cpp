@@ -23,12 +23,18 @@ namespace {
 class OnlinePanel : public CPanelMachine {
 public:
     bool Online() override { return m_bConnected; }
+    bool Monitoring() override { return m_bMonitored; }
+    void ForceElement(const std::string& strName, bool bOn) override {
+        m_forced.push_back(strName + (bOn ? "=1" : "=0"));
+    }
     bool Transact(std::span<const uint8_t> request, int nIndex) override {
         m_requests.emplace_back(request.begin(), request.end());
         m_indexes.push_back(nIndex);
         return true;
     }
     bool m_bConnected = false;
+    bool m_bMonitored = false;
+    std::vector<std::string> m_forced;
     std::vector<std::string> m_requests;
     std::vector<int> m_indexes;
 };
@@ -570,3 +576,148 @@ TEST_F(ScreenFieldTest, TheSummerRuleStepsTheTwoDigitsEndingAtTheCursor) {
 }
 
 }  // namespace
+
+// ---- SEL on a shown screen: select, begin the edit, step the kind ----------------------------------
+
+namespace {
+
+void PressSel(CPanelMachine& m) {
+    m.m_panel.OnKeyPress(int(PanelKey::Sel), true);
+    m.m_panel.OnMouseRelease(int(PanelKey::Sel));
+}
+
+}  // namespace
+
+TEST_F(ScreenFieldTest, SelSelectsTheFieldThenBeginsItsEditThenStepsItsKind) {
+    Row(0, "\xF0T01 1");
+    uint8_t* t = Rec(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;
+    s.m_nTextScreen = 1;
+    s.m_bScreenView = 1;
+    panel::DrawTextMessage(m_ctx, 1);
+    PressSel(m);
+    EXPECT_TRUE(s.m_bScreenFieldSel);
+    EXPECT_EQ(s.m_nLcdCursor, 5);
+    PressSel(m);
+    EXPECT_TRUE(s.m_bScreenFieldEdit);
+    EXPECT_EQ(Cells(5, 8), "05.00Sec");
+    const char* kinds[] = {" V01 ", " A01 ", " T01 ", " C01 ", "AT01 ", "AQ01 ", "DR01 ",
+                           "AS01 ", "MD01 ", "PI01 ", "MX01 ", "AR01 ", "00.00"};
+    for (const char* pszKind : kinds) {
+        PressSel(m);
+        EXPECT_EQ(Cells(5, 5), pszKind);
+        EXPECT_EQ(s.m_nLcdCursor, pszKind[0] == '0' ? 5 : 8) << pszKind;
+    }
+    // The edit so far is only on the LCD; ESC leaves the record as it was.
+    EXPECT_EQ(t[2], 0x05);
+}
+
+TEST_F(ScreenFieldTest, WhileMonitoringAFieldIsSelectedButNeverEdited) {
+    Row(0, "\xF0T01 1");
+    Rec(BlockTable::T, 1)[1] = 0x11;
+    s.m_nTextScreen = 1;
+    s.m_bScreenView = 1;
+    m.m_bMonitored = true;
+    panel::DrawTextMessage(m_ctx, 1);
+    PressSel(m);
+    PressSel(m);
+    EXPECT_TRUE(s.m_bScreenFieldSel);
+    EXPECT_FALSE(s.m_bScreenFieldEdit);
+}
+
+// The edit shows the stored preset whatever the running screen showed, with its time base's point; a
+// reference puts the cursor on its number, and a stray cell after the field is cleared.
+TEST_F(ScreenFieldTest, TheEditBeginsOnTheStoredPresetInItsTimeBasesForm) {
+    struct Begin {
+        uint8_t byMode, by2, by3;
+        const char* pszShown;  // columns 5..10 before
+        const char* pszEdit;   // columns 5..10 after
+        int nCursorColumn;
+    };
+    const Begin begins[] = {
+        {0x11, 0x12, 0x34, "99.99S", "12.34S", 5}, {0x12, 0x12, 0x34, "999.9S", "123.4S", 5},
+        {0x13, 0x12, 0x34, "9999 S", "1234 S", 5}, {0x14, 0x12, 0x34, "9999 M", "1234 M", 5},
+        {0x11, 0xB5, 0x00, "99.99S", " T05 S", 8}, {0x11, 0x05, 0x00, "99.99x", "05.00 ", 5},
+    };
+    for (const Begin& b : begins) {
+        SCOPED_TRACE(b.pszEdit);
+        SetUp();
+        Row(0, "\xF0T01 1");
+        uint8_t* t = Rec(BlockTable::T, 1);
+        t[1] = b.byMode, t[2] = b.by2, t[3] = b.by3;
+        EditAt(0, 5);
+        Put(5, b.pszShown);
+        panel::BeginScreenFieldEdit(m_ctx);
+        EXPECT_EQ(Cells(5, 6), b.pszEdit);
+        EXPECT_EQ(s.m_nLcdCursor, b.nCursorColumn);
+    }
+}
+
+TEST_F(ScreenFieldTest, EachKindStepsFromItsLastReferenceToItsOwnConstant) {
+    struct Cycle {
+        const char* pszRow;
+        BlockTable table;
+        uint8_t byMode;
+        int nFirst;
+        const char* pszBefore;  // from column nFirst
+        const char* pszAfter;
+        int nCursorColumn;
+    };
+    const Cycle cycles[] = {
+        {"\xF0T01 1", BlockTable::T, 0x11, 5, "AR01 ", "00.00", 5},
+        {"\xF0T01 1", BlockTable::T, 0x12, 5, "AR01 ", "000.0", 5},
+        {"\xF0T01 1", BlockTable::T, 0x13, 5, "AR01 ", "0000 ", 5},
+        {"\xF0T01 1", BlockTable::T, 0x11, 5, "12.34", " V01 ", 8},
+        {"\xF0"
+         "C01 1",
+         BlockTable::C, 0x10, 5, "AR01  ", "000000", 5},
+        {"\xF0"
+         "C01 1",
+         BlockTable::C, 0x80, 5, "AR01 ", "00.00", 5},
+        {"\xF0G01 3", BlockTable::G, 0x10, 5, "AR01 ", "00.00", 5},
+        {"\xF0O01 1", BlockTable::AQ, 0x00, 6, "AR01 ", "00.00", 6},
+        {"\xF0"
+         "D01 1",
+         BlockTable::DR, 0x00, 5, "-00123", "  V01 ", 9},
+        {"\xF0R01 2", BlockTable::R, 0x10, 5, "12:34", "12:34", 6},
+    };
+    for (const Cycle& c : cycles) {
+        SCOPED_TRACE(std::string(c.pszRow + 1, 3) + " from " + c.pszBefore);
+        SetUp();
+        Row(0, c.pszRow);
+        Rec(c.table, 1)[1] = c.byMode;
+        EditAt(0, c.nFirst + 1);
+        Put(c.nFirst, c.pszBefore);
+        panel::CycleScreenFieldKind(m_ctx);
+        EXPECT_EQ(Cells(c.nFirst, int(std::strlen(c.pszAfter))), c.pszAfter);
+        EXPECT_EQ(s.m_nLcdCursor, c.nCursorColumn);
+    }
+}
+
+// ---- M fields -------------------------------------------------------------------------------------
+
+// A marker's field is selectable while the program runs; OK switches the marker, in the relay too
+// while monitoring, and stores nothing in the program.
+TEST_F(ScreenFieldTest, OkOnAMarkersFieldSwitchesTheMarker) {
+    Row(0, "\xF1M1F  ");
+    s.m_bLcdRun = 1;
+    s.m_nTextScreen = 1;
+    s.m_bScreenView = 1;
+    panel::DrawTextMessage(m_ctx, 1);
+    PressSel(m);
+    ASSERT_TRUE(s.m_bScreenFieldSel);
+    EXPECT_EQ(s.m_nLcdCursor, 5);
+    PressSel(m);
+    m.m_panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(m.m_sim.m_elemState.m_m[0x1F - 1], 1);
+    EXPECT_FALSE(s.m_bScreenFieldEdit);
+    EXPECT_FALSE(m.m_bModified);
+    EXPECT_TRUE(m.m_forced.empty());
+
+    m.m_bMonitored = true;
+    panel::ReadScreenMarkerState(m_ctx);
+    s.m_bScreenFieldEdit = 1;
+    panel::CommitScreenField(m_ctx);
+    EXPECT_EQ(m.m_sim.m_elemState.m_m[0x1F - 1], 0);
+    EXPECT_EQ(m.m_forced, std::vector<std::string>{"M1F=0"});
+}

@@ -17,6 +17,7 @@
 #include "panel/menu_actions.h"
 #include "panel/pages/lcd_pages.h"
 #include "panel/text_screen_reader.h"
+#include "panel/text_screen_render.h"
 #include "panel/value_steps.h"
 
 namespace {
@@ -419,6 +420,72 @@ void StepClockLine(PanelContext& ctx, const ScreenItem& item, int nBase, bool bU
         PutTwoDigits(ctx, nPair, WrapStepValue(TwoDigitsAt(s, nPair), 0, nColumn == 6 ? 23 : 59, nStep));
 }
 
+// ---- the edit begun and the operand kind stepped -----------------------------------------------------
+
+constexpr int REFERENCE_NUMBER_COL = 8;
+constexpr int UNIT_COL = 10;
+
+// The columns SEL steps through the operand kinds on a set-value row, and what a new constant shows:
+// the point's column and a column to blank (-1: none).
+struct KindCycle {
+    char cKind;
+    int nFirst;
+    int nWidth;
+    int nPoint;
+    int nBlank;
+};
+constexpr KindCycle SCREEN_KIND_CYCLES[] = {
+    {'T', 5, 5, -1, -1},  // the point by the timer's time base
+    {'C', 5, 6, -1, -1}, {'G', 5, 5, 7, -1}, {'O', 6, 5, 8, -1}, {'D', 6, 5, -1, -1},
+};
+constexpr int D_SIGN_COL = 5;  // a register's sign goes with the change of kind
+
+// The new constant of a timer takes the form of its time base: dd.dd, ddd.d or four digits.
+KindCycle TimerCycle(const PanelContext& ctx, int nNumber) {
+    const uint8_t* rec = ctx.m_program.m_blockTables.Record(BlockTable::T, nNumber);
+    const int nTimeBase = rec ? rec[1] & 0x0F : 0;
+    if (nTimeBase == 1)
+        return {'T', 5, 5, 7, -1};
+    if (nTimeBase == 2)
+        return {'T', 5, 5, 8, -1};
+    return {'T', 5, 5, -1, 9};
+}
+
+// A window counter's first value is dd.dd in five cells.
+std::optional<KindCycle> CycleOf(const PanelContext& ctx, const ScreenItem& item) {
+    if (item.byKind == 'T')
+        return TimerCycle(ctx, item.nNumber);
+    if (item.byKind == 'C' && item.nSubIndex == 1 &&
+        ModeOf(ctx, BlockTable::C, item.nNumber) == COUNTER_MODE_WINDOW)
+        return KindCycle{'C', 5, 5, 7, -1};
+    for (const KindCycle& c : SCREEN_KIND_CYCLES)
+        if (c.cKind == char(item.byKind))
+            return c;
+    return std::nullopt;
+}
+
+// ---- the M fields -------------------------------------------------------------------------------------
+
+// The marker an M field under the cursor names: a current-value row on the cursor's line, or an
+// inline field whose marker cell the cursor is on.
+std::optional<int> MarkerUnderCursor(const PanelContext& ctx) {
+    const LcdPanelState& s = ctx.m_state;
+    const int nScreen = s.m_nTextScreen;
+    if (nScreen < 1 || nScreen >= TEXT_SCREEN_COUNT || s.m_nLcdCursor < 0 ||
+        s.m_nLcdCursor >= LCD_WINDOW_CELLS)
+        return std::nullopt;
+    const int nLine = s.m_nLcdCursor / COLS, nColumn = s.m_nLcdCursor % COLS;
+    for (const ScreenItem& item : ReadTextScreen(ctx.m_program.m_textScreens[nScreen])) {
+        if (item.byKind != 'M' || item.nRow != nLine)
+            continue;
+        const bool bRow = item.kind == ScreenItemKind::RowField && !item.bSetValue;
+        const bool bInline = item.kind == ScreenItemKind::InlineField && item.nCol == nColumn;
+        if ((bRow || bInline) && item.nNumber >= 1 && item.nNumber <= int(std::size(ctx.m_elemState.m_m)))
+            return item.nNumber;
+    }
+    return std::nullopt;
+}
+
 // ---- the RTC SET item's pages -------------------------------------------------------------------------
 
 // A value of the summer-time rule: the two entry digits ending at its cell, and their range.
@@ -460,6 +527,54 @@ void SendScreenBlockParam(PanelContext& ctx, char cKind, int nNumber) {
     if (const int nLength = BuildScreenBlockParam(request, ctx.m_program.m_blockTables, cKind, nNumber))
         ctx.m_hooks.Transact(std::span<const uint8_t>(request.data(), size_t(nLength)),
                              PayloadOf(ctx.m_program.m_blockTables, cKind, nNumber).nIndex);
+}
+
+void ReadScreenMarkerState(PanelContext& ctx) {
+    if (const std::optional<int> n = MarkerUnderCursor(ctx))
+        ctx.m_state.m_nScreenMarkerState = ctx.m_elemState.m_m[*n - 1] ? 0 : 1;
+}
+
+void BeginScreenFieldEdit(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    RestoreCursorGlyph(ctx);
+    const int nLine = s.m_nLcdCursor / COLS;
+    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    if (item && item->byKind == 'T' && item->nSubIndex == 1) {
+        const int nBase = COLS * nLine;
+        std::string strPreset = TimerPresetText(ctx.m_program, item->nNumber);
+        strPreset.resize(5, ' ');
+        PutText(ctx, nBase + VALUE_COL, strPreset);
+        // A reference is edited on its number, whatever digit the running value had the cursor on.
+        if (!DigitAt(s, nBase + VALUE_COL))
+            s.m_nLcdCursor = nBase + REFERENCE_NUMBER_COL;
+        const char cUnit = CharAt(s, nBase + UNIT_COL);
+        if (cUnit != 'V' && cUnit != 'S' && cUnit != 'M')
+            SetCell(ctx, nBase + UNIT_COL, LCD_GLYPH_BLANK);
+    }
+    ReloadCursorGlyph(ctx);
+}
+
+void CycleScreenFieldKind(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    RestoreCursorGlyph(ctx);
+    const int nLine = s.m_nLcdCursor / COLS;
+    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    const std::optional<KindCycle> cycle = item ? CycleOf(ctx, *item) : std::nullopt;
+    if (cycle) {
+        const int nBase = COLS * nLine;
+        if (cycle->cKind == 'D')
+            SetCell(ctx, nBase + D_SIGN_COL, LCD_GLYPH_BLANK);
+        StepLcdOperandKind(std::span<LcdGlyph>(s.m_lcd, LCD_WINDOW_CELLS), nBase + cycle->nFirst,
+                           cycle->nWidth, ctx.m_program.m_bLimit200 != 0, s.m_nLcdCursor);
+        // A new constant shows its kind's form; the cursor is on its first digit.
+        if (DigitAt(s, nBase + cycle->nFirst)) {
+            if (cycle->nPoint >= 0)
+                SetCell(ctx, nBase + cycle->nPoint, LCD_GLYPH_DOT);
+            if (cycle->nBlank >= 0)
+                SetCell(ctx, nBase + cycle->nBlank, LCD_GLYPH_BLANK);
+        }
+    }
+    ReloadCursorGlyph(ctx);
 }
 
 void MoveScreenFieldCursor(PanelContext& ctx, int nDirection) {
@@ -577,12 +692,26 @@ bool StoreScreenField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     }
 }
 
+// OK on an M field: the marker takes the state chosen for it, in the relay too while it is monitored.
+bool CommitScreenMarker(PanelContext& ctx) {
+    const std::optional<int> n = MarkerUnderCursor(ctx);
+    if (!n)
+        return false;
+    const int nState = ctx.m_state.m_nScreenMarkerState ? 1 : 0;
+    ctx.m_elemState.m_m[*n - 1] = nState;
+    if (ctx.m_hooks.Monitoring())
+        ctx.m_hooks.ForceElement(std::string{'M', HexDigitChar((*n >> 4) & 0x0F), HexDigitChar(*n & 0x0F)},
+                                 nState != 0);
+    return true;
+}
+
 void CommitScreenField(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const int nLine = s.m_nLcdCursor / COLS;
     const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
     RestoreCursorGlyph(ctx);
-    if (item && StoreScreenField(ctx, *item, COLS * nLine)) {
+    // A marker is no part of the program: nothing is stored or sent for it.
+    if (!CommitScreenMarker(ctx) && item && StoreScreenField(ctx, *item, COLS * nLine)) {
         ctx.m_hooks.SetModified();
         if (ctx.m_hooks.Online() &&
             std::string_view("TCGR").find(char(item->byKind)) != std::string_view::npos)

@@ -1,0 +1,156 @@
+// The panel runner's scripts that edit a text screen's set value, end to end: a timer's preset changed
+// on its coil's page shows on the running screen and runs in the simulation of the saved file, and the
+// same preset changed on the text screen itself reaches a relay on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "model/model_test_env.h"
+#include "model/program_data.h"
+#include "model/program_file.h"
+#include "platform/archive.h"
+#include "sim/sim_fixture.h"
+#include "support/relay_emulator.h"
+#include "support/tool_run.h"
+
+namespace {
+
+constexpr int FIXTURE_MODEL = 0x24;
+
+class PanelScreenFieldScripts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(LoadTestStrings());
+        std::string strTemplate = ::testing::TempDir() + "/panel_screen_XXXXXX";
+        ASSERT_NE(::mkdtemp(strTemplate.data()), nullptr);
+        m_dir = strTemplate;
+    }
+    void TearDown() override {
+        if (!m_dir.empty())
+            std::filesystem::remove_all(m_dir);
+    }
+    std::string Path(const std::string& strName) const { return (m_dir / strName).string(); }
+
+    // I01 drives the coil of T01 (mode 1, 05.00 s) and H01, whose screen shows T01's preset.
+    std::string WriteFixture() const {
+        auto pProgram = std::make_unique<ProgramData>();
+        ProgramData& p = *pProgram;
+        WriteLine(p, 0, "I01 --- --- : T01");
+        WriteLine(p, 1, "I01 --- --- : H01");
+        uint8_t* t = p.m_blockTables.Record(BlockTable::T, 1);
+        t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;
+        p.m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+        std::memset(p.m_textScreens[1].m_text, ' ', sizeof p.m_textScreens[1].m_text);
+        std::memcpy(p.m_textScreens[1].m_text[0], "\xF0T01 1", 6);
+        p.UpdateOperandUsage();
+        ProgramIdentity identity;
+        identity.m_nStationNo = 1;
+        identity.m_nModelCode = FIXTURE_MODEL;
+        CArchive ar = CArchive::ForStoring();
+        WriteProgramFile(ar, p, identity);
+        ar.SaveToFile(Path("fixture.prg"));
+        return Path("fixture.prg");
+    }
+    static std::unique_ptr<ProgramData> ReadProgram(const std::string& strPath) {
+        auto pProgram = std::make_unique<ProgramData>();
+        ProgramIdentity identity;
+        CArchive ar = CArchive::FromFile(strPath);
+        ReadProgramFile(ar, *pProgram, identity);
+        return pProgram;
+    }
+    ToolRun Run(const char* pszTool, const std::string& strArgs,
+                const std::vector<std::string>& script) const {
+        std::ofstream out(m_dir / "script.txt");
+        for (const std::string& strLine : script)
+            out << strLine << '\n';
+        out.close();
+        return RunCommand(std::string(pszTool) + " " + strArgs + " " + Path("script.txt"));
+    }
+
+    std::filesystem::path m_dir;
+};
+
+// The LCD rows of every `show`, without their frame.
+std::vector<std::string> ShownRows(const std::string& strOut) {
+    std::vector<std::string> rows;
+    std::istringstream in(strOut);
+    for (std::string strLine; std::getline(in, strLine);)
+        if (strLine.size() > 2 && strLine.front() == '|' && strLine.back() == '|')
+            rows.push_back(strLine.substr(1, strLine.size() - 2));
+    return rows;
+}
+
+TEST_F(PanelScreenFieldScripts, APresetEditedOnTheCoilsPageShowsOnTheScreenAndRunsFromTheSavedFile) {
+    const std::string strFixture = WriteFixture();
+    const std::string strSaved = Path("out.prg");
+    std::vector<std::string> script = {"key ESC", "key OK", "ms 1000"};
+    script.insert(script.end(), 13, "key RIGHT");
+    script.insert(script.end(),
+                  {"key OK", "key SEL", "key UP", "key OK", "record T01", "save " + strSaved, "key ESC",
+                   "key ESC", "key ESC", "run", "set I01 1", "scan", "scan", "show"});
+    const ToolRun run = Run(RH5_PANEL_RUN, strFixture, script);
+    ASSERT_EQ(run.nExit, 0) << run.strOut;
+    EXPECT_NE(run.strOut.find("T01 81 11 15 00 "), std::string::npos) << run.strOut;
+    const std::vector<std::string> rows = ShownRows(run.strOut);
+    ASSERT_GE(rows.size(), 4u) << run.strOut;
+    EXPECT_EQ(rows[rows.size() - 4].substr(1, 13), "T01=15.00Sec ") << run.strOut;
+
+    const std::unique_ptr<ProgramData> pSaved = ReadProgram(strSaved);
+    const uint8_t* t = pSaved->m_blockTables.Record(BlockTable::T, 1);
+    EXPECT_EQ(t[2], 0x15);
+    EXPECT_EQ(t[3], 0x00);
+
+    // The saved timer runs to its new preset: a timer tick is 0.4 s, so T01 is still off after 37 ticks
+    // (14.8 s) and on after 38 (15.2 s); with the old 05.00 it was on after 13.
+    const std::string strSimRun = ToolPath("RH5_SIM_RUN");
+    ASSERT_FALSE(strSimRun.empty());
+    std::vector<std::string> simScript = {"set I01 1", "scan"};
+    for (int i = 0; i < 38; ++i)
+        simScript.insert(simScript.end(), {"tick", "scan"});
+    const ToolRun sim = Run(strSimRun.c_str(), strSaved, simScript);
+    ASSERT_EQ(sim.nExit, 0) << sim.strOut;
+    std::vector<std::string> states;
+    std::istringstream in(sim.strOut);
+    for (std::string strLine; std::getline(in, strLine);)
+        if (strLine.starts_with("I="))
+            states.push_back(strLine.substr(strLine.find(" T=") + 3, 1));
+    ASSERT_EQ(states.size(), 39u) << sim.strOut;
+    EXPECT_EQ(states[13], "0");
+    EXPECT_EQ(states[37], "0");
+    EXPECT_EQ(states[38], "1");
+}
+
+// Stopped, with a relay: SEL held past 25 ms shows the first screen, the next SEL selects its set value,
+// the one after begins its edit; Up and OK store 15.00 s and write T01 into the relay, and ESC leaves the
+// field with the new value shown.
+TEST_F(PanelScreenFieldScripts, APresetEditedOnTheTextScreenIsStoredAndWrittenToTheRelay) {
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nModelCode = FIXTURE_MODEL;
+        s.nFirmwareMinor = 2;
+    });
+    const ToolRun run =
+        Run(RH5_PANEL_RUN, "--port " + relay.SlavePath() + " " + WriteFixture(),
+            {"press SEL", "ms 30", "release SEL", "show", "press SEL", "release SEL", "show", "press SEL",
+             "release SEL", "key UP", "key OK", "key ESC", "show", "record T01", "modified"});
+    ASSERT_EQ(run.nExit, 0) << run.strOut;
+    const std::vector<std::string> rows = ShownRows(run.strOut);
+    ASSERT_EQ(rows.size(), 12u) << run.strOut;
+    EXPECT_EQ(rows[0], " T01=05.00Sec   ") << run.strOut;
+    EXPECT_NE(run.strOut.find("cursor 0 5\n"), std::string::npos) << run.strOut;
+    EXPECT_EQ(rows[8], " T01=15.00Sec   ") << run.strOut;
+    EXPECT_NE(run.strOut.find("T01 81 11 15 00 "), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("modified 1\n"), std::string::npos) << run.strOut;
+    EXPECT_EQ(relay.Stored("PWT01"), std::optional<std::string>("01500"));
+}
+
+}  // namespace
