@@ -9,6 +9,7 @@
 
 #include "model/program_store.h"
 #include "panel/keys/key_rules.h"
+#include "panel/keys/up_down_tables.h"
 #include "panel/pages/lcd_pages.h"
 #include "panel/value_steps.h"
 
@@ -25,7 +26,6 @@ constexpr int PARAM_KIND_CELL = 13;
 constexpr int PAGE_DIGIT_CELL = 63;  // r3c15: the PI and AR sub-page, the blank the held step leaves
 constexpr int MODE_CELL = 4;
 constexpr int CLOCK_MODE_CELL = 18;  // the clock switch keeps its mode in r1c2
-constexpr int ANY_MODE = 0xFFFF;
 
 constexpr uint16_t Modes(int nLow, int nHigh) {
     uint16_t n = 0;
@@ -70,16 +70,6 @@ std::array<char, 3> KindOf(char cPrefix, char cLetter) {
     return {};
 }
 
-bool KindListed(std::string_view kinds, std::string_view kind) {
-    for (size_t i = 0; i < kinds.size();) {
-        const size_t j = std::min(kinds.find(' ', i), kinds.size());
-        if (kinds.substr(i, j - i) == kind)
-            return true;
-        i = j + 1;
-    }
-    return false;
-}
-
 int DigitValue(LcdGlyph g) {
     return IsDigitGlyph(g) ? g - CharToGlyph('0') : -1;
 }
@@ -119,64 +109,13 @@ Page ParamPageOf(PanelContext& ctx) {
     return p;
 }
 
-// ---- the cells a row names ---------------------------------------------------------------------------
-
-// "13, 20..25, *": window cells, runs and '*' for every cell.
-bool CellListed(std::string_view cells, int w) {
-    for (size_t i = 0; i < cells.size();) {
-        const size_t j = std::min(cells.find(',', i), cells.size());
-        std::string_view tok = cells.substr(i, j - i);
-        while (!tok.empty() && tok.front() == ' ')
-            tok.remove_prefix(1);
-        if (tok == "*")
-            return true;
-        const int nLow = std::atoi(std::string(tok).c_str());
-        const size_t dots = tok.find("..");
-        const int nHigh =
-            dots == std::string_view::npos ? nLow : std::atoi(std::string(tok.substr(dots + 2)).c_str());
-        if (w >= nLow && w <= nHigh)
-            return true;
-        i = j + 1;
-    }
-    return false;
-}
-
 // ---- field selection ----------------------------------------------------------------------------------
 
-// Where a move goes: a fixed cell, or the cursor moved by a number of cells.
-enum class To : uint8_t { Cell, Offset };
-// The choice between the target and the other cell of a row: the first when the condition holds.
-enum class If : uint8_t { Always, TargetIsDigit, CellShows, CellIsBlank, CellIsDigit, FunBlockItem };
-// What follows the move.
-enum class Snap : uint8_t {
-    None,
-    NonBlank,         // while blank, a column toward column 7
-    Digit,            // while no digit, the same
-    NonBlankThenDot,  // then one column right off a '.'
-    DigitThenDot,
-    Skip,          // SkipLcdFixedGlyph
-    RightIfBlank,  // one column right when the target is blank
-    ParamTimer,    // while blank or no digit or letter, a column toward column 8
-    DotThenParamTimer,
-};
-
-struct SelectRow {
-    std::string_view kinds;
-    uint16_t modes;
-    std::string_view from;
-    To to;
-    int nTo;
-    Snap snap = Snap::None;
-    If cond = If::Always;
-    int nCondCell = 0;
-    char cCond = 0;
-    int nElse = 0;        // the target when the condition fails
-    int nGuardCell = -1;  // the row holds only while this cell shows cGuard
-    char cGuard = 0;
-};
-
+using To = SelectTo;
+using If = SelectIf;
+using Snap = SelectSnap;
 constexpr To C = To::Cell, O = To::Offset;
-constexpr uint16_t ANY = ANY_MODE;
+constexpr uint16_t ANY = ANY_BLOCK_MODE;
 
 // Up on the FUN.BLOCK (and ladder-opened) pages: the previous field.
 constexpr SelectRow BLOCK_SELECT_UP[] = {
@@ -266,8 +205,7 @@ constexpr SelectRow BLOCK_SELECT_UP[] = {
     {"MU", ANY, "4", C, 55},
 };
 
-// Down on the same pages: the next field. The shift and text-screen pages move as under Up.
-constexpr std::string_view BLOCK_SELECT_AS_UP = "S H";
+// Down on the same pages: the next field.
 constexpr SelectRow BLOCK_SELECT_DOWN[] = {
     {"C", Mode(8), "4", C, 17, Snap::None, If::CellShows, 18, 'o', 18},
     {"C", Mode(8), "16, 17, 18, 20..24", C, 36, Snap::None, If::TargetIsDigit, 0, 0, 39},
@@ -441,7 +379,8 @@ constexpr SelectRow PARAM_SELECT_DOWN[] = {
 };
 
 bool RowHolds(const Page& p, std::string_view kinds, uint16_t modes) {
-    return KindListed(kinds, p.Kind()) && (modes == ANY_MODE || (p.nMode >= 0 && (modes >> p.nMode) & 1));
+    return KindListed(kinds, p.Kind()) &&
+           (modes == ANY_BLOCK_MODE || (p.nMode >= 0 && (modes >> p.nMode) & 1));
 }
 
 const SelectRow* FindSelectRow(const Page& p, std::span<const SelectRow> rows, int w) {
@@ -517,23 +456,38 @@ int PwmTail(const Page& p, int w) {
     return w;
 }
 
-void SelectField(const Page& p, std::span<const SelectRow> rows, std::span<const SelectRow> asUpRows,
-                 std::string_view asUpKinds, int nStep) {
+// One key's field selection on one page family: its rows, the kinds that move by another table's rows
+// instead, and the kinds whose every move ends off blanks and marks (but those that step right off a
+// blank target, and a key on the kind letter).
+struct SelectTable {
+    std::span<const SelectRow> rows;
+    std::span<const SelectRow> borrowed;
+    std::string_view borrowKinds;
+    std::string_view tailKinds;
+};
+
+const SelectRow* FindSelectRow(const Page& p, const SelectTable& t, int w) {
+    return FindSelectRow(p, KindListed(t.borrowKinds, p.Kind()) ? t.borrowed : t.rows, w);
+}
+
+void SelectField(const Page& p, const SelectTable& t) {
     LcdPanelState& s = p.ctx.m_state;
     const int w = s.m_nLcdCursor - p.nBase;
     if (w < 0 || w >= LCD_WINDOW_CELLS)
         return;
-    const SelectRow* pRow = FindSelectRow(p, KindListed(asUpKinds, p.Kind()) ? asUpRows : rows, w);
+    const SelectRow* pRow = FindSelectRow(p, t, w);
     int nTo = pRow ? SnapOf(p, pRow->snap, std::clamp(TargetOf(p, *pRow, w), 0, LCD_WINDOW_CELLS - 1), w) : w;
-    const bool bPwmTail = nStep < 0 && !p.bParameter && p.Kind() == "P" && w != BLOCK_KIND_CELL;
-    if (bPwmTail && (!pRow || pRow->snap != Snap::RightIfBlank))
+    const bool bTail = KindListed(t.tailKinds, p.Kind()) && w != BLOCK_KIND_CELL;
+    if (bTail && (!pRow || pRow->snap != Snap::RightIfBlank))
         nTo = PwmTail(p, nTo);
     s.m_nLcdCursor = p.nBase + std::clamp(nTo, 0, LCD_WINDOW_CELLS - 1);
 }
 
 // ---- field edit: the steps -----------------------------------------------------------------------------
 
-struct Edit {
+}  // namespace
+
+struct panel::BlockEdit {
     const Page& p;
     int w;      // the cursor's window cell
     int nStep;  // +1 Up, -1 Down
@@ -542,8 +496,10 @@ struct Edit {
     int Column() const { return w % LCD_LINE_CELLS; }
     bool Up() const { return nStep > 0; }
 };
-using EditFn = void (*)(const Edit& e);
-using EditGuard = bool (*)(const Edit& e);
+
+namespace {
+
+using Edit = BlockEdit;
 
 int Wrap(int n, int nLow, int nHigh) {
     return n > nHigh ? nLow : n < nLow ? nHigh : n;
@@ -596,9 +552,9 @@ void ToggleSign(const Edit& e) {
 void StepOperand(const Edit& e) {
     StepLcdOperandNumber(e.p.ctx, e.Up());
 }
-// The letter steps with the row's flag under Up; Down always passes 0.
+// The letter steps with the row's flag; Down's rows always pass 0.
 void StepLetter(const Edit& e) {
-    StepLcdElementLetter(e.p.ctx, e.Up() && e.a != 0);
+    StepLcdElementLetter(e.p.ctx, e.a != 0);
 }
 void StepLetterDown(const Edit& e) {
     StepLcdElementLetter(e.p.ctx, false);
@@ -902,16 +858,6 @@ bool ParamRegisterRef(const Edit& e) {
     return e.p.Char(37) == 'R';
 }
 
-struct EditRow {
-    std::string_view kinds;
-    uint16_t modes;
-    std::string_view cells;
-    EditGuard guard;
-    EditFn fn;
-    int a = 0, b = 0;
-    EditFn down = nullptr;  // where Down is no mirror of Up
-};
-
 constexpr EditGuard ALWAYS = nullptr;
 
 constexpr EditRow BLOCK_EDIT[] = {
@@ -1027,17 +973,25 @@ constexpr EditRow PARAM_EDIT[] = {
     {"MU", ANY, "21, 36..39", ALWAYS, StepHex},
 };
 
-void EditField(const Page& p, std::span<const EditRow> rows, int nStep) {
+const EditRow* FindEditRow(const Page& p, std::span<const EditRow> rows, int w) {
+    for (const EditRow& r : rows) {
+        const Edit e{p, w, 0, r.a, r.b};
+        if (RowHolds(p, r.kinds, r.modes) && CellListed(r.cells, w) && (!r.guard || r.guard(e)))
+            return &r;
+    }
+    return nullptr;
+}
+
+std::span<const EditRow> EditRowsOf(const Page& p) {
+    return p.bParameter ? std::span<const EditRow>(PARAM_EDIT) : std::span<const EditRow>(BLOCK_EDIT);
+}
+
+void EditField(const Page& p, int nStep) {
     const int w = p.ctx.m_state.m_nLcdCursor - p.nBase;
     if (w < 0 || w >= LCD_WINDOW_CELLS)
         return;
-    for (const EditRow& r : rows) {
-        const Edit e{p, w, nStep, r.a, r.b};
-        if (!RowHolds(p, r.kinds, r.modes) || !CellListed(r.cells, w) || (r.guard && !r.guard(e)))
-            continue;
-        (nStep < 0 && r.down ? r.down : r.fn)(e);
-        return;
-    }
+    if (const EditRow* r = FindEditRow(p, EditRowsOf(p), w))
+        (nStep < 0 && r->down ? r->down : r->fn)(Edit{p, w, nStep, r->a, r->b});
 }
 
 // ---- the held key: the next block of the kind -----------------------------------------------------
@@ -1060,24 +1014,30 @@ void NextBlock(PanelContext& ctx, int nBase, int nKindCell, int nStep, bool bPar
     ReloadCursorGlyph(ctx);
 }
 
-std::span<const SelectRow> Rows(std::span<const SelectRow> rows) {
-    return rows;
+// Down moves on the shift and text-screen pages as Up does, and on the P page it ends off blanks.
+constexpr std::string_view BLOCK_SELECT_AS_UP = "S H";
+constexpr SelectTable BLOCK_SELECT_TABLE_UP{BLOCK_SELECT_UP, {}, {}, {}};
+constexpr SelectTable BLOCK_SELECT_TABLE_DOWN{BLOCK_SELECT_DOWN, BLOCK_SELECT_UP, BLOCK_SELECT_AS_UP, "P"};
+constexpr SelectTable PARAM_SELECT_TABLE_UP{PARAM_SELECT_UP, {}, {}, {}};
+constexpr SelectTable PARAM_SELECT_TABLE_DOWN{PARAM_SELECT_DOWN, {}, {}, {}};
+
+const SelectTable& SelectTableOf(const Page& p, int nStep) {
+    if (p.bParameter)
+        return nStep > 0 ? PARAM_SELECT_TABLE_UP : PARAM_SELECT_TABLE_DOWN;
+    return nStep > 0 ? BLOCK_SELECT_TABLE_UP : BLOCK_SELECT_TABLE_DOWN;
+}
+
+Page PageShown(PanelContext& ctx) {
+    return ItemOf(ctx.m_state) == MenuItem::Parameter ? ParamPageOf(ctx) : BlockPageOf(ctx);
 }
 
 KeyEnd UpDownOn(PanelContext& ctx, const Page& p, int nStep) {
     LcdPanelState& s = ctx.m_state;
     RestoreCursorGlyph(ctx);
-    if (s.m_nLcdPage == LCD_PAGE_BLOCK) {
-        if (p.bParameter)
-            SelectField(p, nStep > 0 ? Rows(PARAM_SELECT_UP) : Rows(PARAM_SELECT_DOWN), {}, {}, nStep);
-        else
-            SelectField(p, nStep > 0 ? Rows(BLOCK_SELECT_UP) : Rows(BLOCK_SELECT_DOWN), BLOCK_SELECT_UP,
-                        nStep > 0 ? std::string_view{} : BLOCK_SELECT_AS_UP, nStep);
-    } else if (s.m_nLcdPage == LCD_PAGE_FIELD_EDIT) {
-        EditField(p,
-                  p.bParameter ? std::span<const EditRow>(PARAM_EDIT) : std::span<const EditRow>(BLOCK_EDIT),
-                  nStep);
-    }
+    if (s.m_nLcdPage == LCD_PAGE_BLOCK)
+        SelectField(p, SelectTableOf(p, nStep));
+    else if (s.m_nLcdPage == LCD_PAGE_FIELD_EDIT)
+        EditField(p, nStep);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }
@@ -1085,6 +1045,55 @@ KeyEnd UpDownOn(PanelContext& ctx, const Page& p, int nStep) {
 }  // namespace
 
 namespace panel {
+
+// "13, 20..25, *": window cells, runs and '*' for every cell.
+bool CellListed(std::string_view cells, int w) {
+    for (size_t i = 0; i < cells.size();) {
+        const size_t j = std::min(cells.find(',', i), cells.size());
+        std::string_view tok = cells.substr(i, j - i);
+        while (!tok.empty() && tok.front() == ' ')
+            tok.remove_prefix(1);
+        if (tok == "*")
+            return true;
+        const int nLow = std::atoi(std::string(tok).c_str());
+        const size_t dots = tok.find("..");
+        const int nHigh =
+            dots == std::string_view::npos ? nLow : std::atoi(std::string(tok.substr(dots + 2)).c_str());
+        if (w >= nLow && w <= nHigh)
+            return true;
+        i = j + 1;
+    }
+    return false;
+}
+
+bool KindListed(std::string_view kinds, std::string_view kind) {
+    for (size_t i = 0; i < kinds.size();) {
+        const size_t j = std::min(kinds.find(' ', i), kinds.size());
+        if (kinds.substr(i, j - i) == kind)
+            return true;
+        i = j + 1;
+    }
+    return false;
+}
+
+const BlockPageTables& BlockPageUpDownTables() {
+    static constexpr BlockPageTables TABLES{BLOCK_SELECT_UP, BLOCK_SELECT_DOWN, BLOCK_SELECT_AS_UP,
+                                            PARAM_SELECT_UP, PARAM_SELECT_DOWN, BLOCK_EDIT,
+                                            PARAM_EDIT};
+    return TABLES;
+}
+
+const SelectRow* SelectRowAtCursor(PanelContext& ctx, int nStep) {
+    const Page p = PageShown(ctx);
+    const int w = ctx.m_state.m_nLcdCursor - p.nBase;
+    return w >= 0 && w < LCD_WINDOW_CELLS ? FindSelectRow(p, SelectTableOf(p, nStep), w) : nullptr;
+}
+
+const EditRow* EditRowAtCursor(PanelContext& ctx) {
+    const Page p = PageShown(ctx);
+    const int w = ctx.m_state.m_nLcdCursor - p.nBase;
+    return w >= 0 && w < LCD_WINDOW_CELLS ? FindEditRow(p, EditRowsOf(p), w) : nullptr;
+}
 
 KeyEnd UpDownOnBlockPage(PanelContext& ctx, int nStep) {
     if (ctx.m_state.m_bKeyHold && ItemOf(ctx.m_state) == MenuItem::FunBlock) {

@@ -23,8 +23,10 @@ struct PanelRoute {
     PanelRule rule;
 };
 
-// No two rows name the same state.
-constexpr bool RoutesAreDistinct(std::span<const PanelRoute> routes) {
+// No two rows name the same state. Any table whose rows name a state (nLevel, item, nPage) serves: the
+// key routes here, and Up and Down's rows, which carry Down's own rule beside Up's.
+template <typename Row>
+constexpr bool RoutesAreDistinct(std::span<const Row> routes) {
     for (size_t i = 0; i < routes.size(); ++i)
         for (size_t j = i + 1; j < routes.size(); ++j)
             if (routes[i].nLevel == routes[j].nLevel && routes[i].item == routes[j].item &&
@@ -32,14 +34,18 @@ constexpr bool RoutesAreDistinct(std::span<const PanelRoute> routes) {
                 return false;
     return true;
 }
+constexpr bool RoutesAreDistinct(std::span<const PanelRoute> routes) {
+    return RoutesAreDistinct<PanelRoute>(routes);
+}
 
 // The row for the state: the exact one, else the item's any-page row, else the level's any-item row;
 // null when the key has no row for the state.
-constexpr const PanelRoute* FindRoute(std::span<const PanelRoute> routes, const LcdPanelState& s) {
+template <typename Row>
+constexpr const Row* FindRoute(std::span<const Row> routes, const LcdPanelState& s) {
     const MenuItem item = ItemOf(s);
-    const PanelRoute* pAnyPage = nullptr;
-    const PanelRoute* pAnyItem = nullptr;
-    for (const PanelRoute& r : routes) {
+    const Row* pAnyPage = nullptr;
+    const Row* pAnyItem = nullptr;
+    for (const Row& r : routes) {
         if (r.nLevel != s.m_nLcdLevel)
             continue;
         if (r.item == item && r.nPage == s.m_nLcdPage)
@@ -50,6 +56,9 @@ constexpr const PanelRoute* FindRoute(std::span<const PanelRoute> routes, const 
             pAnyItem = &r;
     }
     return pAnyPage ? pAnyPage : pAnyItem;
+}
+constexpr const PanelRoute* FindRoute(std::span<const PanelRoute> routes, const LcdPanelState& s) {
+    return FindRoute<PanelRoute>(routes, s);
 }
 
 // Runs the state's rule and ends the key as it says; a state without a row only repaints.

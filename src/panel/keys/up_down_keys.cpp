@@ -1,7 +1,7 @@
 // Front-panel keypad: Up and Down, which step a value or move the cursor; they mirror each other. Every
-// rule takes the direction as a step of +1 (Up) or -1 (Down), so one table of rules serves both keys;
-// where Down is not Up's mirror (other limits, other wraps, a state only one key acts in) the rule
-// says so by the step's sign, next to Up's form.
+// rule takes the direction as a step of +1 (Up) or -1 (Down), so one table of rules serves both keys:
+// Down runs Up's rule with the step -1, and where Down is not Up's mirror (other limits, other cells, a
+// test only one key makes) its own rule stands in the table beside the Up rule it replaces.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -10,9 +10,11 @@
 
 #include "link/view_timer_ids.h"
 #include "model/ladder_edit.h"
+#include "model/model_analog_inputs.h"
 #include "model/program_store.h"
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
+#include "panel/keys/up_down_tables.h"
 #include "panel/pages/lcd_pages.h"
 #include "panel/value_steps.h"
 
@@ -107,18 +109,17 @@ void TurnHomePage(PanelContext& ctx, int nStep) {
     }
 }
 
+// The arrows are free of the Z keys when those are off or the key is held.
+bool FreeArrowKeys(const PanelContext& ctx) {
+    return !ZKeysOn(ctx) || ctx.m_state.m_bKeyHold;
+}
+
 // The text screens: a stopped program's screens are walked within 1..31; while it runs the active
-// screens are stepped round the whole cycle and the user's choice is kept. Up asks nothing of the Z
-// keys on a stopped program, Down does.
-void StepTextScreens(PanelContext& ctx, int nStep) {
+// screens are stepped round the whole cycle and the user's choice is kept.
+void StepShownScreens(PanelContext& ctx, int nStep) {
     LcdPanelState& s = ctx.m_state;
-    const bool bFreeKeys = !ZKeysOn(ctx) || s.m_bKeyHold;
     const bool bLive = Live(ctx);
-    if (bLive && !bFreeKeys)
-        return;
     if (s.m_bScreenView && !s.m_bScreenFieldSel && !s.m_nActiveScreens) {
-        if (!bLive && nStep < 0 && !bFreeKeys)
-            return;
         s.m_nTextScreen = std::clamp(s.m_nTextScreen - nStep, 1, LAST_TEXT_SCREEN);
         StepTextMessage(ctx, s.m_nTextScreen, nStep > 0 ? 0 : 1);
     } else if (bLive && !s.m_bScreenFieldSel && s.m_nActiveScreens) {
@@ -128,13 +129,25 @@ void StepTextScreens(PanelContext& ctx, int nStep) {
         StepTextMessage(ctx, s.m_nTextScreen, nStep > 0 ? 0 : 1);
     }
 }
+// Up asks nothing of the Z keys on a stopped program's screens; while it runs it does.
+void StepTextScreens(PanelContext& ctx, int nStep) {
+    if (!Live(ctx) || FreeArrowKeys(ctx))
+        StepShownScreens(ctx, nStep);
+}
+// Down asks in both cases.
+void StepTextScreensDown(PanelContext& ctx, int nStep) {
+    if (FreeArrowKeys(ctx))
+        StepShownScreens(ctx, nStep);
+}
 
-// Field selection on a text screen: the first field of the nearest line above (Up: columns 0..11)
-// or below (Down: every column) that has one; without one the cursor stays.
-void SelectScreenFieldInLine(PanelContext& ctx, int nStep) {
+// Up looks for a field in the first twelve columns of a line, Down in all of them.
+constexpr int UP_FIELD_COLUMNS = 12;
+
+// Field selection on a text screen: the first field of the nearest line above (Up) or below (Down)
+// that has one within its first nColumns; without one the cursor stays.
+void SelectScreenFieldInLine(PanelContext& ctx, int nStep, int nColumns) {
     LcdPanelState& s = ctx.m_state;
     RestoreCursorGlyph(ctx);
-    const int nColumns = nStep > 0 ? 12 : LCD_LINE_CELLS;
     for (int nLine = Line(s.m_nLcdCursor) - nStep; nLine >= 0 && nLine < WINDOW_LINES; nLine -= nStep) {
         const int* pFirst = s.m_screenFields + nLine * LCD_LINE_CELLS;
         const int* pField = std::find_if(pFirst, pFirst + nColumns, [](int v) { return v != 0; });
@@ -146,10 +159,15 @@ void SelectScreenFieldInLine(PanelContext& ctx, int nStep) {
     ReloadCursorGlyph(ctx);
 }
 
-KeyEnd StepRegisterValue(PanelContext& ctx, int nStep);
+// The parts of the home level where Down is not Up's mirror.
+struct HomeSteps {
+    void (*screens)(PanelContext& ctx, int nStep);
+    int nFieldColumns;
+    KeyEnd (*registerValue)(PanelContext& ctx, int nStep);
+};
 
 // A text screen's field under edit, by the kind of the row the cursor stands on.
-void StepScreenFieldEdit(PanelContext& ctx, int nStep) {
+void StepScreenFieldEdit(PanelContext& ctx, int nStep, const HomeSteps& steps) {
     LcdPanelState& s = ctx.m_state;
     const int nScreen = s.m_nTextScreen;
     const int nRow = Line(s.m_nLcdCursor);
@@ -157,7 +175,7 @@ void StepScreenFieldEdit(PanelContext& ctx, int nStep) {
         return;
     const uint8_t* pRow = ctx.m_program.m_textScreens[nScreen].m_text[nRow];
     if (pRow[0] == kScreenSetValueRow && pRow[1] == 'D')
-        StepRegisterValue(ctx, nStep);
+        steps.registerValue(ctx, nStep);
     else if (pRow[0] == kScreenSetValueRow && pRow[1] == 'O')
         StepScreenOutputDigit(ctx, nStep > 0);
     else
@@ -165,7 +183,7 @@ void StepScreenFieldEdit(PanelContext& ctx, int nStep) {
     ReloadCursorGlyph(ctx);
 }
 
-KeyEnd StepAtHome(PanelContext& ctx, int nStep) {
+KeyEnd StepHome(PanelContext& ctx, int nStep, const HomeSteps& steps) {
     LcdPanelState& s = ctx.m_state;
     // With the Z keys on, the arrows are keypad inputs on home page 0 and do nothing elsewhere.
     if (ZKeysOn(ctx) && !s.m_bKeyHold && s.m_nHomePage != 0)
@@ -174,12 +192,22 @@ KeyEnd StepAtHome(PanelContext& ctx, int nStep) {
     if (s.m_bPasswordPrompt)
         return StepPromptDigit(ctx, nStep);
     TurnHomePage(ctx, nStep);
-    StepTextScreens(ctx, nStep);
+    steps.screens(ctx, nStep);
     if (s.m_bScreenFieldSel && !s.m_bScreenFieldEdit)
-        SelectScreenFieldInLine(ctx, nStep);
+        SelectScreenFieldInLine(ctx, nStep, steps.nFieldColumns);
     else if (s.m_bScreenFieldEdit)
-        StepScreenFieldEdit(ctx, nStep);
+        StepScreenFieldEdit(ctx, nStep, steps);
     return KeyEnd::Repaint;
+}
+
+KeyEnd StepRegisterValue(PanelContext& ctx, int nStep);
+KeyEnd StepRegisterValueDown(PanelContext& ctx, int nStep);
+
+KeyEnd StepAtHome(PanelContext& ctx, int nStep) {
+    return StepHome(ctx, nStep, {StepTextScreens, UP_FIELD_COLUMNS, StepRegisterValue});
+}
+KeyEnd StepAtHomeDown(PanelContext& ctx) {
+    return StepHome(ctx, DOWN, {StepTextScreensDown, LCD_LINE_CELLS, StepRegisterValueDown});
 }
 
 // ---- the data registers ------------------------------------------------------------------------------
@@ -194,9 +222,23 @@ constexpr int REGISTER_LIST_LAST_TOP = 236;
 constexpr int REGISTER_NUMBER_CELL = 3;
 constexpr int REGISTER_REFERENCE_COLUMN = 9;
 
-// The value under edit: Up and Down step the digit under the cursor within the register's range, the
-// signed setting's sign cell, or the number of a reference or of the register itself.
-KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
+// The signed setting's sign cell: Up starts a new negative value from nothing, Down keeps the digits.
+void ToggleRegisterSignUp(PanelContext& ctx, int nRow) {
+    const int c = nRow + REGISTER_SIGN_COLUMN;
+    const bool bNegative = CellChar(ctx, c) == '-';
+    SetCell(ctx, c, bNegative ? LCD_GLYPH_BLANK : LCD_GLYPH_MINUS);
+    if (!bNegative)
+        for (int i = REGISTER_FIRST_DIGIT_COLUMN; i <= REGISTER_LAST_DIGIT_COLUMN; ++i)
+            SetCell(ctx, nRow + i, CharToGlyph('0'));
+}
+void ToggleRegisterSignDown(PanelContext& ctx, int nRow) {
+    const int c = nRow + REGISTER_SIGN_COLUMN;
+    SetCell(ctx, c, CellChar(ctx, c) == '-' ? LCD_GLYPH_BLANK : LCD_GLYPH_MINUS);
+}
+
+// The value under edit: the digit under the cursor steps within the register's range, the sign cell
+// of the signed setting toggles, or the number of a reference or of the register itself steps.
+KeyEnd StepRegisterCell(PanelContext& ctx, int nStep, void (*toggleSign)(PanelContext& ctx, int nRow)) {
     LcdPanelState& s = ctx.m_state;
     const int c = s.m_nLcdCursor;
     const int nColumn = Column(c);
@@ -208,12 +250,7 @@ KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
         return KeyEnd::Repaint;
     }
     if (nColumn == REGISTER_SIGN_COLUMN && bSigned) {
-        const bool bNegative = CellChar(ctx, c) == '-';
-        SetCell(ctx, c, bNegative ? LCD_GLYPH_BLANK : LCD_GLYPH_MINUS);
-        // Up starts a new negative value from nothing; Down keeps the digits.
-        if (!bNegative && nStep > 0)
-            for (int i = REGISTER_FIRST_DIGIT_COLUMN; i <= REGISTER_LAST_DIGIT_COLUMN; ++i)
-                SetCell(ctx, nRow + i, CharToGlyph('0'));
+        toggleSign(ctx, nRow);
         return KeyEnd::Repaint;
     }
     if (nColumn < REGISTER_FIRST_DIGIT_COLUMN || nColumn > REGISTER_LAST_DIGIT_COLUMN)
@@ -226,6 +263,12 @@ KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
             StepSignedDigit(std::span<LcdGlyph, 6>(field), nColumn - REGISTER_SIGN_COLUMN, nStep > 0, range));
     return KeyEnd::Repaint;
 }
+KeyEnd StepRegisterValue(PanelContext& ctx, int nStep) {
+    return StepRegisterCell(ctx, nStep, ToggleRegisterSignUp);
+}
+KeyEnd StepRegisterValueDown(PanelContext& ctx, int nStep) {
+    return StepRegisterCell(ctx, nStep, ToggleRegisterSignDown);
+}
 
 // A cursor past column 4 on a cell without a digit (a reference) goes onto the reference's number.
 void FitRegisterColumn(PanelContext& ctx) {
@@ -234,36 +277,46 @@ void FitRegisterColumn(PanelContext& ctx) {
         c = c - Column(c) + REGISTER_REFERENCE_COLUMN;
 }
 
-// Up above the first register lands on its number; Down stops at the last register, held on its
-// number. Only Up's steps fit the column to the row's value.
+// Up above the first register lands on its number; its page step also names the line for the status.
 KeyEnd StepRegisterList(PanelContext& ctx, int nStep) {
     LcdPanelState& s = ctx.m_state;
     const int nMove = -nStep;
     int& c = s.m_nLcdCursor;
-    if (!s.m_bKeyHold) {
-        if (nMove > 0 && c >= REGISTER_LIST_LAST_CELL)
-            return KeyEnd::Repaint;
-        c += nMove * LCD_LINE_CELLS;
-        if (c < 0)
-            c = REGISTER_NUMBER_CELL;
-        FitRegisterColumn(ctx);
-        ReloadCursorGlyph(ctx);
-        ScrollTo(nMove, c, s.m_nRegisterTopLine);
-        return KeyEnd::Repaint;
-    }
-    c += nMove * WINDOW_LINES * LCD_LINE_CELLS;
+    const int nLines = s.m_bKeyHold ? WINDOW_LINES : 1;
+    c += nMove * nLines * LCD_LINE_CELLS;
     if (c < 0)
         c = REGISTER_NUMBER_CELL;
-    c = std::min(c, REGISTER_LIST_LAST_CELL + REGISTER_NUMBER_CELL);
-    if (nMove < 0)
+    FitRegisterColumn(ctx);
+    if (s.m_bKeyHold) {
+        PageWindow(nMove, Line(c), s.m_nRegisterTopLine);
+        s.m_lcdEdit[LCD_EDIT_STATUS_LINE] = Line(c);
+    } else {
+        ScrollTo(nMove, c, s.m_nRegisterTopLine);
+    }
+    ReloadCursorGlyph(ctx);
+    return KeyEnd::Repaint;
+}
+
+// Down stops on the last register and pages onto its number, with the last full window; its page
+// step keeps the column and names no status line.
+KeyEnd StepRegisterListDown(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    int& c = s.m_nLcdCursor;
+    if (!s.m_bKeyHold) {
+        if (c >= REGISTER_LIST_LAST_CELL)
+            return KeyEnd::Repaint;
+        c += LCD_LINE_CELLS;
         FitRegisterColumn(ctx);
-    PageWindow(nMove, Line(c), s.m_nRegisterTopLine);
+        ReloadCursorGlyph(ctx);
+        ScrollTo(1, c, s.m_nRegisterTopLine);
+        return KeyEnd::Repaint;
+    }
+    c = std::min(c + WINDOW_LINES * LCD_LINE_CELLS, REGISTER_LIST_LAST_CELL + REGISTER_NUMBER_CELL);
+    PageWindow(1, Line(c), s.m_nRegisterTopLine);
     if (s.m_nRegisterTopLine > REGISTER_LIST_LAST_TOP) {
         s.m_nRegisterTopLine = REGISTER_LIST_LAST_TOP;
         c = REGISTER_LIST_LAST_CELL + REGISTER_NUMBER_CELL;
     }
-    if (nMove < 0)
-        s.m_lcdEdit[LCD_EDIT_STATUS_LINE] = Line(c);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }
@@ -272,6 +325,13 @@ KeyEnd StepDataRegisters(PanelContext& ctx, int nStep) {
     if (ctx.m_state.m_nLcdPage == LCD_PAGE_IDLE)
         return StepRegisterList(ctx, nStep);
     StepRegisterValue(ctx, nStep);
+    ReloadCursorGlyph(ctx);
+    return KeyEnd::Repaint;
+}
+KeyEnd StepDataRegistersDown(PanelContext& ctx) {
+    if (ctx.m_state.m_nLcdPage == LCD_PAGE_IDLE)
+        return StepRegisterListDown(ctx);
+    StepRegisterValueDown(ctx, DOWN);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }
@@ -304,15 +364,15 @@ KeyEnd StepLanguageList(PanelContext& ctx, int nStep) {
     return KeyEnd::Repaint;
 }
 
-// The YES and NO lines of a question: Up onto YES, Down onto NO.
+// The YES and NO lines of a question: Up onto YES, Down onto NO; a cursor on neither stays.
 constexpr int YES_CURSOR = 32;
 
 KeyEnd StepYesNo(PanelContext& ctx, int nStep) {
     LcdPanelState& s = ctx.m_state;
     SetCell(ctx, s.m_nLcdCursor, LCD_GLYPH_BLANK);
-    const int nFrom = nStep > 0 ? LCD_QUESTION_CURSOR : YES_CURSOR;
-    if (s.m_nLcdCursor == nFrom)
-        s.m_nLcdCursor = nStep > 0 ? YES_CURSOR : LCD_QUESTION_CURSOR;
+    int& c = s.m_nLcdCursor;
+    if (c == YES_CURSOR || c == LCD_QUESTION_CURSOR)
+        c = std::clamp(c - nStep * LCD_LINE_CELLS, YES_CURSOR, LCD_QUESTION_CURSOR);
     return KeyEnd::Repaint;
 }
 // RUN/STOP and CLEAR PROG. do not take a held key; INITIAL does.
@@ -378,17 +438,22 @@ void StepSetLineDown(LcdPanelState& s) {
     }
 }
 
-KeyEnd StepSetPage(PanelContext& ctx, int nStep) {
+// The entry values step either way; a line step is the key's own.
+KeyEnd SetPageKey(PanelContext& ctx, int nStep, void (*stepLine)(LcdPanelState& s)) {
     LcdPanelState& s = ctx.m_state;
     if (EnteringValues(s))
         StepSetEntry(ctx, nStep);
-    else if (nStep > 0)
-        StepSetLineUp(s);
     else
-        StepSetLineDown(s);
+        stepLine(s);
     DrawLcdSetValues(ctx);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
+}
+KeyEnd StepSetPage(PanelContext& ctx, int nStep) {
+    return SetPageKey(ctx, nStep, StepSetLineUp);
+}
+KeyEnd StepSetPageDown(PanelContext& ctx) {
+    return SetPageKey(ctx, DOWN, StepSetLineDown);
 }
 
 // ---- ANALOG SET ----------------------------------------------------------------------------------
@@ -436,25 +501,18 @@ void ShowAnalogPair(LcdPanelState& s, int nPair) {
         s.m_lcdEdit[LCD_EDIT_ANALOG_PAIR + k] = nPair == k + 1;
 }
 
-// A line step off the page's top (Up) or bottom (Down) turns to the neighbouring channel pair, with
-// the cursor on its first gain digit; at the first or last pair, or on a model with only two inputs,
-// the cursor goes to the page's first or last line in its column.
-void StepAnalogLine(LcdPanelState& s, int nStep, int nAnalogInputs) {
-    const int c = s.m_nLcdCursor;
-    const int n = c + nStep * -LCD_LINE_CELLS;
-    if (nStep > 0 ? n >= 0 : n < ANALOG_LAST_LINE_CELL) {
-        s.m_nLcdCursor = n;
-        return;
-    }
-    const int nEdgeCell = Column(c) + (nStep > 0 ? 0 : LCD_WINDOW_CELLS - LCD_LINE_CELLS);
-    const int nPairs = std::clamp(nAnalogInputs / 2, 1, ANALOG_PAIRS);
-    if (nPairs == 1) {
+// A model with two analog inputs has one channel pair and no sub-pages; any other model shows all four.
+int AnalogPairsOf(const PanelContext& ctx) {
+    return ModelAnalogInputs(ctx.m_program.m_byModelCode) == 2 ? 1 : ANALOG_PAIRS;
+}
+
+// A line step off the page turns to channel pair nPair with the cursor on its first gain digit; past
+// the first or the last pair, or with one pair only (which the page then shows), the cursor goes to
+// nEdgeCell, the page's first or last line in its column.
+void TurnAnalogPair(LcdPanelState& s, int nPair, int nPairs, int nEdgeCell) {
+    if (nPairs == 1)
         ShowAnalogPair(s, 0);
-        s.m_nLcdCursor = nEdgeCell;
-        return;
-    }
-    const int nPair = AnalogPairShown(s) - nStep;
-    if (nPair < 0 || nPair >= nPairs) {
+    if (nPairs == 1 || nPair < 0 || nPair >= nPairs) {
         s.m_nLcdCursor = nEdgeCell;
         return;
     }
@@ -462,20 +520,41 @@ void StepAnalogLine(LcdPanelState& s, int nStep, int nAnalogInputs) {
     s.m_nLcdCursor = ANALOG_SUBPAGE_CELL;
 }
 
-// The panel does not know the model's catalogue entry: it offers every channel pair.
-constexpr int PANEL_ANALOG_INPUTS = 8;
+// Up off the first line goes back a pair.
+void StepAnalogLineUp(LcdPanelState& s, int nPairs) {
+    const int n = s.m_nLcdCursor - LCD_LINE_CELLS;
+    if (n >= 0)
+        s.m_nLcdCursor = n;
+    else
+        TurnAnalogPair(s, AnalogPairShown(s) - 1, nPairs, Column(s.m_nLcdCursor));
+}
+// Down goes on a pair as soon as the line below would reach cell 60: from the last gain digits too.
+void StepAnalogLineDown(LcdPanelState& s, int nPairs) {
+    const int n = s.m_nLcdCursor + LCD_LINE_CELLS;
+    if (n < ANALOG_LAST_LINE_CELL)
+        s.m_nLcdCursor = n;
+    else
+        TurnAnalogPair(s, AnalogPairShown(s) + 1, nPairs,
+                       Column(s.m_nLcdCursor) + LCD_WINDOW_CELLS - LCD_LINE_CELLS);
+}
 
-KeyEnd StepAnalogPage(PanelContext& ctx, int nStep) {
+KeyEnd AnalogPageKey(PanelContext& ctx, int nStep, void (*stepLine)(LcdPanelState& s, int nPairs)) {
     LcdPanelState& s = ctx.m_state;
     if (s.m_bKeyHold)
         return KeyEnd::Quiet;
     if (EnteringValues(s))
         StepAnalogEntry(s, nStep);
     else
-        StepAnalogLine(s, nStep, PANEL_ANALOG_INPUTS);
+        stepLine(s, AnalogPairsOf(ctx));
     DrawLcdAnalogPage(ctx);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
+}
+KeyEnd StepAnalogPage(PanelContext& ctx, int nStep) {
+    return AnalogPageKey(ctx, nStep, StepAnalogLineUp);
+}
+KeyEnd StepAnalogPageDown(PanelContext& ctx) {
+    return AnalogPageKey(ctx, DOWN, StepAnalogLineDown);
 }
 
 // ---- PASSWORD and RTC SET ----------------------------------------------------------------------
@@ -557,14 +636,10 @@ bool InListing(int nCell) {
 }
 
 // A line step stays on the first and last lines; a page step stops at the listing's first cell or
-// its last line's first cell, and the window at the last full window.
-KeyEnd StepListing(PanelContext& ctx, int nStep) {
+// its last line's first cell, and the window at the last full window. nMove +1 down, -1 up.
+KeyEnd MoveListingCursor(PanelContext& ctx, int nMove) {
     LcdPanelState& s = ctx.m_state;
-    const int nMove = -nStep;
     int& c = s.m_nLcdCursor;
-    // Up draws the listing again; Down only puts the cursor's glyph back, as the key began with.
-    if (nStep > 0)
-        DrawLcdLadder(ctx);
     if (!s.m_bKeyHold) {
         if (InListing(c + nMove * LCD_LINE_CELLS))
             c += nMove * LCD_LINE_CELLS;
@@ -581,6 +656,15 @@ KeyEnd StepListing(PanelContext& ctx, int nStep) {
     ReloadCursorGlyph(ctx);
     ShowListingPageStatus(ctx);
     return KeyEnd::Repaint;
+}
+
+// Up draws the listing again; Down only puts the cursor's glyph back, as the key began with.
+KeyEnd StepListing(PanelContext& ctx, int nStep) {
+    DrawLcdLadder(ctx);
+    return MoveListingCursor(ctx, -nStep);
+}
+KeyEnd StepListingDown(PanelContext& ctx) {
+    return MoveListingCursor(ctx, 1);
 }
 
 // ---- the LCD ladder line editor ------------------------------------------------------------------
@@ -883,55 +967,53 @@ KeyEnd StepParamPage(PanelContext& ctx, int nStep) {
     return UpDownOnParamPage(ctx, nStep);
 }
 
-// ---- the tables ----------------------------------------------------------------------------------
-
-template <KeyEnd (*RULE)(PanelContext&, int), int STEP>
-KeyEnd With(PanelContext& ctx) {
-    return RULE(ctx, STEP);
-}
+// ---- the table -----------------------------------------------------------------------------------
 
 constexpr int HOME = LCD_LEVEL_HOME, MENU = LCD_LEVEL_MENU;
 constexpr int P0 = LCD_PAGE_IDLE, P1 = LCD_PAGE_EDIT, P3 = LCD_PAGE_BLOCK, P4 = LCD_PAGE_FIELD_EDIT;
 using MI = MenuItem;
 
-// Every row but the block pages' runs the same rule for both keys; Down's rows are Up's with the
-// step turned round.
-template <int S>
-constexpr PanelRoute ROUTES[] = {
-    {HOME, MI::Any, ANY_PAGE, With<StepAtHome, S>},
-    {MENU, MI::MainList, ANY_PAGE, With<StepMainList, S>},
-    {MENU, MI::Ladder, P0, With<StepListing, S>},
-    {MENU, MI::Ladder, P1, With<StepLineEditor, S>},
-    {MENU, MI::Ladder, P3, With<StepBlockPage, S>},
-    {MENU, MI::Ladder, P4, With<StepBlockPage, S>},
-    {MENU, MI::FunBlock, P0, With<StepListing, S>},
-    {MENU, MI::FunBlock, P1, With<StepLineEditor, S>},
-    {MENU, MI::FunBlock, P3, With<StepBlockPage, S>},
-    {MENU, MI::FunBlock, P4, With<StepBlockPage, S>},
-    {MENU, MI::Parameter, P3, With<StepParamPage, S>},
-    {MENU, MI::Parameter, P4, With<StepParamPage, S>},
-    {MENU, MI::DataRegister, ANY_PAGE, With<StepDataRegisters, S>},
-    {MENU, MI::RunStop, ANY_PAGE, With<StepQuestion, S>},
-    {MENU, MI::ClearProg, ANY_PAGE, With<StepQuestion, S>},
-    {MENU, MI::Initial, ANY_PAGE, With<StepYesNo, S>},
-    {MENU, MI::Set, ANY_PAGE, With<StepSetPage, S>},
-    {MENU, MI::Language, ANY_PAGE, With<StepLanguageList, S>},
-    {MENU, MI::RtcSet, ANY_PAGE, With<StepRtcSet, S>},
-    {MENU, MI::QuickClock, ANY_PAGE, With<StepQuickClock, S>},
-    {MENU, MI::AnalogSet, ANY_PAGE, With<StepAnalogPage, S>},
-    {MENU, MI::Password, ANY_PAGE, With<StepPasswordPage, S>},
+// A row with Up's rule alone is a mirror: Down runs it with the step -1. A second rule is Down's own.
+// The block pages' rows mirror here; their tables carry Down's own moves and steps.
+constexpr UpDownRoute ROUTES[] = {
+    {HOME, MI::Any, ANY_PAGE, StepAtHome, StepAtHomeDown},
+    {MENU, MI::MainList, ANY_PAGE, StepMainList},
+    {MENU, MI::Ladder, P0, StepListing, StepListingDown},
+    {MENU, MI::Ladder, P1, StepLineEditor},
+    {MENU, MI::Ladder, P3, StepBlockPage},
+    {MENU, MI::Ladder, P4, StepBlockPage},
+    {MENU, MI::FunBlock, P0, StepListing, StepListingDown},
+    {MENU, MI::FunBlock, P1, StepLineEditor},
+    {MENU, MI::FunBlock, P3, StepBlockPage},
+    {MENU, MI::FunBlock, P4, StepBlockPage},
+    {MENU, MI::Parameter, P3, StepParamPage},
+    {MENU, MI::Parameter, P4, StepParamPage},
+    {MENU, MI::DataRegister, ANY_PAGE, StepDataRegisters, StepDataRegistersDown},
+    {MENU, MI::RunStop, ANY_PAGE, StepQuestion},
+    {MENU, MI::ClearProg, ANY_PAGE, StepQuestion},
+    {MENU, MI::Initial, ANY_PAGE, StepYesNo},
+    {MENU, MI::Set, ANY_PAGE, StepSetPage, StepSetPageDown},
+    {MENU, MI::Language, ANY_PAGE, StepLanguageList},
+    {MENU, MI::RtcSet, ANY_PAGE, StepRtcSet},
+    {MENU, MI::QuickClock, ANY_PAGE, StepQuickClock},
+    {MENU, MI::AnalogSet, ANY_PAGE, StepAnalogPage, StepAnalogPageDown},
+    {MENU, MI::Password, ANY_PAGE, StepPasswordPage},
 };
-constexpr auto& UP_ROUTES = ROUTES<UP>;
-constexpr auto& DOWN_ROUTES = ROUTES<DOWN>;
-static_assert(RoutesAreDistinct(UP_ROUTES) && RoutesAreDistinct(DOWN_ROUTES));
+static_assert(RoutesAreDistinct<UpDownRoute>(ROUTES));
 
-void OnUpDown(PanelContext& ctx, std::span<const PanelRoute> routes) {
+KeyEnd RunUpDownRoute(const UpDownRoute& r, PanelContext& ctx, int nStep) {
+    return nStep < 0 && r.down ? r.down(ctx) : r.up(ctx, nStep);
+}
+
+void OnUpDown(PanelContext& ctx, int nStep) {
     LcdPanelState& s = ctx.m_state;
     if (InMenu(s)) {
         EndListingOverlay(ctx);
         RestoreCursorGlyph(ctx);
     }
-    RunRoute(routes, ctx);
+    const UpDownRoute* pRoute = FindRoute<UpDownRoute>(ROUTES, s);
+    if (!pRoute || RunUpDownRoute(*pRoute, ctx, nStep) == KeyEnd::Repaint)
+        ctx.m_hooks.RequestRepaint(false);
 }
 
 }  // namespace
@@ -946,11 +1028,15 @@ void OnPanelUp(PanelContext& ctx) {
             ctx.m_hooks.RequestRepaint(false);
         return;
     }
-    OnUpDown(ctx, UP_ROUTES);
+    OnUpDown(ctx, UP);
 }
 
 void OnPanelDown(PanelContext& ctx) {
-    OnUpDown(ctx, DOWN_ROUTES);
+    OnUpDown(ctx, DOWN);
+}
+
+std::span<const UpDownRoute> UpDownRoutes() {
+    return ROUTES;
 }
 
 }  // namespace panel

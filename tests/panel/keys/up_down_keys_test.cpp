@@ -683,6 +683,7 @@ TEST_F(UpDownTest, TheAnalogOffsetStaysWithin50) {
 }
 
 TEST_F(UpDownTest, TheAnalogLinesLeadOntoTheNeighbouringChannelPairs) {
+    p.m_byModelCode = 0x10;  // a large model: four analog inputs, and all four sub-pages
     Open(Item(MenuItem::AnalogSet), 0);
     panel::DrawLcdAnalogPage(m_ctx);
     PlaceCursor(59);
