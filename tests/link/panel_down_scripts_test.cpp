@@ -2,76 +2,38 @@
 // station written to a relay on a pseudo-terminal, CLEAR PROG. on a program with comment rows, and
 // the block pages reached from the main list and stepped while a key is held.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "model/model_test_env.h"
+#include "link/panel_run_fixture.h"
 #include "model/program_data.h"
-#include "model/program_file.h"
-#include "platform/archive.h"
 #include "support/relay_emulator.h"
-#include "support/tool_run.h"
 #include "support/write_fixture.h"
 
 namespace {
 
 constexpr int FIXTURE_MODEL = 0x24;  // a model with every block kind the fixture uses
 
-class PanelDownScripts : public ::testing::Test {
+class PanelDownScripts : public PanelRunFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(LoadTestStrings());  // the program header is the edition's
-        std::string strTemplate = ::testing::TempDir() + "/panel_down_XXXXXX";
-        ASSERT_NE(::mkdtemp(strTemplate.data()), nullptr);
-        m_dir = strTemplate;
-    }
-    void TearDown() override {
-        if (!m_dir.empty())
-            std::filesystem::remove_all(m_dir);
-    }
-    std::string Path(const std::string& strName) const { return (m_dir / strName).string(); }
-
     // A program file as the editor saves it, at station nStation; change alters the new program first.
     std::string WriteProgram(const std::string& strName, int nStation,
                              const std::function<void(ProgramData&)>& change = {}) const {
         auto pProgram = std::make_unique<ProgramData>();
         if (change)
             change(*pProgram);
-        ProgramIdentity identity;
-        identity.m_nStationNo = nStation;
-        identity.m_nModelCode = FIXTURE_MODEL;
-        CArchive ar = CArchive::ForStoring();
-        WriteProgramFile(ar, *pProgram, identity);
-        ar.SaveToFile(Path(strName));
-        return Path(strName);
-    }
-    static std::unique_ptr<ProgramData> ReadProgram(const std::string& strPath) {
-        auto pProgram = std::make_unique<ProgramData>();
-        ProgramIdentity identity;
-        CArchive ar = CArchive::FromFile(strPath);
-        ReadProgramFile(ar, *pProgram, identity);
-        return pProgram;
+        return SaveProgram(strName, *pProgram, FIXTURE_MODEL, nStation);
     }
     // The runner on the program with the script's lines; strOptions come first (a port).
     ToolRun Panel(const std::string& strProgram, const std::vector<std::string>& script,
                   const std::string& strOptions = "") const {
-        std::ofstream out(m_dir / "script.txt");
-        for (const std::string& strLine : script)
-            out << strLine << '\n';
-        out.close();
-        return RunCommand(std::string(RH5_PANEL_RUN) + " " + strOptions + " " + strProgram + " " +
-                          Path("script.txt"));
+        return RunScript(RH5_PANEL_RUN, strOptions + " " + strProgram, script);
     }
-
-    std::filesystem::path m_dir;
 };
 
 // The script's lines in order; Keys("DOWN", 5) is five "key DOWN" lines.

@@ -2,44 +2,24 @@
 // on its coil's page shows on the running screen and runs in the simulation of the saved file, and the
 // same preset changed on the text screen itself reaches a relay on a pseudo-terminal.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "model/model_test_env.h"
-#include "model/program_data.h"
-#include "model/program_file.h"
-#include "platform/archive.h"
+#include "link/panel_run_fixture.h"
 #include "sim/sim_fixture.h"
 #include "support/relay_emulator.h"
-#include "support/tool_run.h"
 
 namespace {
 
 constexpr int FIXTURE_MODEL = 0x24;
 
-class PanelScreenFieldScripts : public ::testing::Test {
+class PanelScreenFieldScripts : public PanelRunFolderTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(LoadTestStrings());
-        std::string strTemplate = ::testing::TempDir() + "/panel_screen_XXXXXX";
-        ASSERT_NE(::mkdtemp(strTemplate.data()), nullptr);
-        m_dir = strTemplate;
-    }
-    void TearDown() override {
-        if (!m_dir.empty())
-            std::filesystem::remove_all(m_dir);
-    }
-    std::string Path(const std::string& strName) const { return (m_dir / strName).string(); }
-
     // I01 drives the coil of T01 (mode 1, 05.00 s) and H01, whose screen shows T01's preset.
     std::string WriteFixture() const {
         auto pProgram = std::make_unique<ProgramData>();
@@ -52,42 +32,9 @@ protected:
         std::memset(p.m_textScreens[1].m_text, ' ', sizeof p.m_textScreens[1].m_text);
         std::memcpy(p.m_textScreens[1].m_text[0], "\xF0T01 1", 6);
         p.UpdateOperandUsage();
-        ProgramIdentity identity;
-        identity.m_nStationNo = 1;
-        identity.m_nModelCode = FIXTURE_MODEL;
-        CArchive ar = CArchive::ForStoring();
-        WriteProgramFile(ar, p, identity);
-        ar.SaveToFile(Path("fixture.prg"));
-        return Path("fixture.prg");
+        return SaveProgram("fixture.prg", p, FIXTURE_MODEL, 1);
     }
-    static std::unique_ptr<ProgramData> ReadProgram(const std::string& strPath) {
-        auto pProgram = std::make_unique<ProgramData>();
-        ProgramIdentity identity;
-        CArchive ar = CArchive::FromFile(strPath);
-        ReadProgramFile(ar, *pProgram, identity);
-        return pProgram;
-    }
-    ToolRun Run(const char* pszTool, const std::string& strArgs,
-                const std::vector<std::string>& script) const {
-        std::ofstream out(m_dir / "script.txt");
-        for (const std::string& strLine : script)
-            out << strLine << '\n';
-        out.close();
-        return RunCommand(std::string(pszTool) + " " + strArgs + " " + Path("script.txt"));
-    }
-
-    std::filesystem::path m_dir;
 };
-
-// The LCD rows of every `show`, without their frame.
-std::vector<std::string> ShownRows(const std::string& strOut) {
-    std::vector<std::string> rows;
-    std::istringstream in(strOut);
-    for (std::string strLine; std::getline(in, strLine);)
-        if (strLine.size() > 2 && strLine.front() == '|' && strLine.back() == '|')
-            rows.push_back(strLine.substr(1, strLine.size() - 2));
-    return rows;
-}
 
 TEST_F(PanelScreenFieldScripts, APresetEditedOnTheCoilsPageShowsOnTheScreenAndRunsFromTheSavedFile) {
     const std::string strFixture = WriteFixture();
@@ -97,10 +44,10 @@ TEST_F(PanelScreenFieldScripts, APresetEditedOnTheCoilsPageShowsOnTheScreenAndRu
     script.insert(script.end(),
                   {"key OK", "key SEL", "key UP", "key OK", "record T01", "save " + strSaved, "key ESC",
                    "key ESC", "key ESC", "run", "set I01 1", "scan", "scan", "show"});
-    const ToolRun run = Run(RH5_PANEL_RUN, strFixture, script);
+    const ToolRun run = RunScript(RH5_PANEL_RUN, strFixture, script);
     ASSERT_EQ(run.nExit, 0) << run.strOut;
     EXPECT_NE(run.strOut.find("T01 81 11 15 00 "), std::string::npos) << run.strOut;
-    const std::vector<std::string> rows = ShownRows(run.strOut);
+    const std::vector<std::string> rows = ShownLcdRows(run.strOut);
     ASSERT_GE(rows.size(), 4u) << run.strOut;
     EXPECT_EQ(rows[rows.size() - 4].substr(1, 13), "T01=15.00Sec ") << run.strOut;
 
@@ -116,7 +63,7 @@ TEST_F(PanelScreenFieldScripts, APresetEditedOnTheCoilsPageShowsOnTheScreenAndRu
     std::vector<std::string> simScript = {"set I01 1", "scan"};
     for (int i = 0; i < 38; ++i)
         simScript.insert(simScript.end(), {"tick", "scan"});
-    const ToolRun sim = Run(strSimRun.c_str(), strSaved, simScript);
+    const ToolRun sim = RunScript(strSimRun, strSaved, simScript);
     ASSERT_EQ(sim.nExit, 0) << sim.strOut;
     std::vector<std::string> states;
     std::istringstream in(sim.strOut);
@@ -138,12 +85,12 @@ TEST_F(PanelScreenFieldScripts, APresetEditedOnTheTextScreenIsStoredAndWrittenTo
         s.nModelCode = FIXTURE_MODEL;
         s.nFirmwareMinor = 2;
     });
-    const ToolRun run =
-        Run(RH5_PANEL_RUN, "--port " + relay.SlavePath() + " " + WriteFixture(),
-            {"press SEL", "ms 30", "release SEL", "show", "press SEL", "release SEL", "show", "press SEL",
-             "release SEL", "key UP", "key OK", "key ESC", "show", "record T01", "modified"});
+    const ToolRun run = RunScript(
+        RH5_PANEL_RUN, "--port " + relay.SlavePath() + " " + WriteFixture(),
+        {"press SEL", "ms 30", "release SEL", "show", "press SEL", "release SEL", "show", "press SEL",
+         "release SEL", "key UP", "key OK", "key ESC", "show", "record T01", "modified"});
     ASSERT_EQ(run.nExit, 0) << run.strOut;
-    const std::vector<std::string> rows = ShownRows(run.strOut);
+    const std::vector<std::string> rows = ShownLcdRows(run.strOut);
     ASSERT_EQ(rows.size(), 12u) << run.strOut;
     EXPECT_EQ(rows[0], " T01=05.00Sec   ") << run.strOut;
     EXPECT_NE(run.strOut.find("cursor 0 5\n"), std::string::npos) << run.strOut;

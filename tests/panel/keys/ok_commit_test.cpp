@@ -474,28 +474,26 @@ TEST(OkCommitRows, TheEditorsRowMarksMoveWithTheLinesThePanelInsertsAndDeletes) 
     m.m_hover[1] = 7, m.m_pin[1] = 8, m.m_drag[1] = 9;
     s.m_nLcdLevel = LCD_LEVEL_MENU;
     s.m_nLcdItem = ItemNumberOf(MenuItem::Ladder, false);
-    s.m_nLcdPage = LCD_PAGE_IDLE;
     m.m_panel.DrawLcdLadder();
-    s.m_bKeyHold = 1;
-    s.m_nLcdCursor = 16;  // line 1: a blank line comes in above I02
-    s.m_nLcdCursorGlyph = s.m_lcd[16];
-    m.m_panel.OnKey(PanelKey::Ok);
-    ASSERT_EQ(p.m_lines[32], 'I');
-    EXPECT_EQ(m.m_hover[1], 0);
-    EXPECT_EQ(m.m_hover[2], 7);
-    EXPECT_EQ(m.m_pin[2], 8);
-    EXPECT_EQ(m.m_drag[2], 9);
+    auto okOnLine1 = [&](bool bHeld, int nPage) {
+        s.m_bKeyHold = bHeld;
+        s.m_nLcdPage = nPage;
+        s.m_nLcdCursor = 16;
+        s.m_nLcdCursorGlyph = s.m_lcd[16];
+        m.m_panel.OnKey(PanelKey::Ok);
+    };
+    auto marks = [&](int nRow) { return std::array<int, 3>{m.m_hover[nRow], m.m_pin[nRow], m.m_drag[nRow]}; };
+    constexpr std::array<int, 3> NONE{}, SET{7, 8, 9};
 
-    s.m_bKeyHold = 0;
-    s.m_nLcdCursor = 16;
-    s.m_nLcdCursorGlyph = s.m_lcd[16];
-    s.m_nLcdPage = LCD_PAGE_DELETE_LINE;
-    m.m_panel.OnKey(PanelKey::Ok);
+    okOnLine1(true, LCD_PAGE_IDLE);  // a blank line comes in above I02
+    ASSERT_EQ(p.m_lines[32], 'I');
+    EXPECT_EQ(marks(1), NONE);
+    EXPECT_EQ(marks(2), SET);
+
+    okOnLine1(false, LCD_PAGE_DELETE_LINE);
     ASSERT_EQ(p.m_lines[16], 'I');
-    EXPECT_EQ(m.m_hover[1], 7);
-    EXPECT_EQ(m.m_pin[1], 8);
-    EXPECT_EQ(m.m_drag[1], 9);
-    EXPECT_EQ(m.m_hover[2], 0);
+    EXPECT_EQ(marks(1), SET);
+    EXPECT_EQ(marks(2), NONE);
 }
 
 }  // namespace

@@ -58,6 +58,12 @@ protected:
         s.m_bScreenView = s.m_bScreenFieldSel = s.m_bScreenFieldEdit = 1;
         Cursor(16 * nLine + nColumn);
     }
+    // Screen 1 shown on the home level, no field selected yet.
+    void ShowScreen() {
+        s.m_nTextScreen = 1;
+        s.m_bScreenView = 1;
+        panel::DrawTextMessage(m_ctx, 1);
+    }
     void Cursor(int nCell) {
         s.m_nLcdCursor = nCell;
         s.m_nLcdCursorGlyph = s.m_lcd[nCell];
@@ -592,9 +598,7 @@ TEST_F(ScreenFieldTest, SelSelectsTheFieldThenBeginsItsEditThenStepsItsKind) {
     Row(0, "\xF0T01 1");
     uint8_t* t = Rec(BlockTable::T, 1);
     t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;
-    s.m_nTextScreen = 1;
-    s.m_bScreenView = 1;
-    panel::DrawTextMessage(m_ctx, 1);
+    ShowScreen();
     PressSel(m);
     EXPECT_TRUE(s.m_bScreenFieldSel);
     EXPECT_EQ(s.m_nLcdCursor, 5);
@@ -615,10 +619,8 @@ TEST_F(ScreenFieldTest, SelSelectsTheFieldThenBeginsItsEditThenStepsItsKind) {
 TEST_F(ScreenFieldTest, WhileMonitoringAFieldIsSelectedButNeverEdited) {
     Row(0, "\xF0T01 1");
     Rec(BlockTable::T, 1)[1] = 0x11;
-    s.m_nTextScreen = 1;
-    s.m_bScreenView = 1;
     m.m_bMonitored = true;
-    panel::DrawTextMessage(m_ctx, 1);
+    ShowScreen();
     PressSel(m);
     PressSel(m);
     EXPECT_TRUE(s.m_bScreenFieldSel);
@@ -701,9 +703,7 @@ TEST_F(ScreenFieldTest, EachKindStepsFromItsLastReferenceToItsOwnConstant) {
 TEST_F(ScreenFieldTest, OkOnAMarkersFieldSwitchesTheMarker) {
     Row(0, "\xF1M1F  ");
     s.m_bLcdRun = 1;
-    s.m_nTextScreen = 1;
-    s.m_bScreenView = 1;
-    panel::DrawTextMessage(m_ctx, 1);
+    ShowScreen();
     PressSel(m);
     ASSERT_TRUE(s.m_bScreenFieldSel);
     EXPECT_EQ(s.m_nLcdCursor, 5);
