@@ -61,6 +61,9 @@ void PressSelAtHome(PanelContext& ctx, bool bPlainClick) {
     }
     if (s.m_bScreenFieldSel) {
         if (!ctx.m_hooks.Monitoring()) {
+            // Up and Down may have moved the selection since the first press: the marker the edit
+            // switches is the one under the cursor now.
+            ReadScreenMarkerState(ctx);
             s.m_bScreenFieldEdit = 1;
             BeginScreenFieldEdit(ctx);
         }

@@ -702,6 +702,8 @@ TEST_F(ScreenFieldTest, EachKindStepsFromItsLastReferenceToItsOwnConstant) {
 // while monitoring, and stores nothing in the program.
 TEST_F(ScreenFieldTest, OkOnAMarkersFieldSwitchesTheMarker) {
     Row(0, "\xF1M1F  ");
+    Row(1, "\xF1M02  ");
+    m.m_sim.m_elemState.m_m[1] = 1;
     s.m_bLcdRun = 1;
     ShowScreen();
     PressSel(m);
@@ -713,6 +715,15 @@ TEST_F(ScreenFieldTest, OkOnAMarkersFieldSwitchesTheMarker) {
     EXPECT_FALSE(s.m_bScreenFieldEdit);
     EXPECT_FALSE(m.m_bModified);
     EXPECT_TRUE(m.m_forced.empty());
+
+    // Down selects the next marker, which is on: the edit begun there switches that one off.
+    m.m_panel.OnKey(PanelKey::Down);
+    ASSERT_EQ(s.m_nLcdCursor, 16 + 5);
+    PressSel(m);
+    m.m_panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(m.m_sim.m_elemState.m_m[1], 0);
+    EXPECT_EQ(m.m_sim.m_elemState.m_m[0x1F - 1], 1);
+    s.m_nLcdCursor = 5;
 
     m.m_bMonitored = true;
     panel::ReadScreenMarkerState(m_ctx);
