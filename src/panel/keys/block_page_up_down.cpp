@@ -549,7 +549,12 @@ void ToggleOneTwo(const Edit& e) {
 void ToggleSign(const Edit& e) {
     e.p.At(e.w) = e.p.Blank(e.w) ? LCD_GLYPH_SIGN_MINUS : LCD_GLYPH_BLANK;
 }
+// The comparator's constants keep their point in a column where a reference keeps its number, and that
+// column steps the number. A step there would write a digit over the point, and OK knows a constant by
+// its point and reads the value around it: the point stays.
 void StepOperand(const Edit& e) {
+    if (e.p.At(e.w) == LCD_GLYPH_DOT)
+        return;
     StepLcdOperandNumber(e.p.ctx, e.Up());
 }
 // The letter steps with the row's flag; Down's rows always pass 0.

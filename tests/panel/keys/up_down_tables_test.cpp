@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 #include <wx/ffile.h>
 
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "model/element_kinds.h"
 #include "model/model_analog_inputs.h"
 #include "model/model_catalogue.h"
+#include "model/shared_codes.h"
 #include "panel/keys/block_page_fixture.h"
 #include "panel/pages/lcd_pages.h"
 
@@ -196,18 +199,171 @@ std::vector<std::string> KindsOf(std::string_view kinds) {
     return out;
 }
 
+// The table that holds each kind's records.
+struct KindTable {
+    std::string_view kind;
+    BlockTable table;
+};
+constexpr KindTable KIND_TABLES[] = {
+    {"T", BlockTable::T},     {"C", BlockTable::C},   {"G", BlockTable::G},   {"R", BlockTable::R},
+    {"H", BlockTable::H},     {"L", BlockTable::L},   {"P", BlockTable::P},   {"AS", BlockTable::AS},
+    {"MD", BlockTable::MD},   {"MX", BlockTable::MX}, {"AR", BlockTable::AR}, {"PI", BlockTable::PI},
+    {"S", BlockTable::SHIFT}, {"DR", BlockTable::DR}, {"MU", BlockTable::MU},
+};
+std::optional<BlockTable> TableOf(std::string_view kind) {
+    for (const KindTable& k : KIND_TABLES)
+        if (k.kind == kind)
+            return k.table;
+    return std::nullopt;
+}
+
+// ---- the record setups: what a row needs the page to show, from the block's own record ---------------
+
+// One byte of block 1's record.
+struct ByteAt {
+    int nByte;
+    uint8_t by;
+};
+using RecordBytes = std::vector<ByteAt>;
+
+RecordBytes operator+(RecordBytes a, const RecordBytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+// An OperandRef from byte n: the kind in the first byte's high nibble, the number in the next.
+RecordBytes OperandRef(int n, int nKind, uint8_t byNumber) {
+    return {{n, uint8_t(nKind << 4)}, {n + 1, byNumber}, {n + 2, 0x00}};
+}
+// A contact input: its letter byte and its number byte.
+RecordBytes Contact(int n, char cLetter, uint8_t byNumber) {
+    return {{n, uint8_t(cLetter)}, {n + 1, byNumber}};
+}
+// The output of an arithmetic or analog block: kind 1 (M) and its number.
+RecordBytes OutputM(int n, uint8_t byNumber) {
+    return {{n, 0x01}, {n + 1, byNumber}};
+}
+// A ValueSource naming T05 from byte n: first bytes 0xB1..0xBF are T01..T0F, the others unread.
+RecordBytes ValueSourceT05(int n) {
+    return {{n, 0xB5}};
+}
+// A comparator input as the constant 12.34: the kind byte takes the high BCD pair.
+RecordBytes CompareConstant(int nKindByte, int nNumberByte) {
+    return {{nKindByte, 0x12}, {nNumberByte, 0x34}};
+}
+// A clock switch in mode 3 with the dates 24-06-15 on both rows: months and days away from their wraps.
+const RecordBytes CLOCK_DATES = {{1, 0x30}, {2, 0x24}, {3, 0x24}, {4, 0x06}, {5, 0x15}, {6, 0x06}, {7, 0x15}};
+// A move block reading its V1 from DR25 (byte 2: 0x80) and writing to DR25.
+const RecordBytes MOVE_FROM_DR25 = {{2, 0x80}, {3, 0x25}};
+const RecordBytes MOVE_TO_DR25 = {{6, 0x25}};
+
+// The rows whose field a new block's page does not show (a reference, a constant, a date, the second
+// sub-page) get a record that shows it. DR25 and T05 stand away from every wrap of their numbers.
+struct RecordSetUp {
+    bool bParameter;
+    const char* pszKind;   // one kind of the row
+    const char* pszCells;  // the row's cells as the table lists them
+    const char* pszShows;  // what the page then shows
+    RecordBytes bytes;     // over block 1's record before the page is drawn
+    bool bSecondPage = false;
+    // Cells no record draws (the PI, AR and MX digit in r0c2 or cell 31): the digit two Ups leave on
+    // the blank cell, written over the drawn page.
+    const char* pszCellsOver = "";
+};
+
+const RecordSetUp RECORD_SETUPS[] = {
+    {false, "DR", "40, 41", "the register holds DR25", OperandRef(1, okDR, 0x25)},
+    {false, "C", "17, 18", "mode 1 counts I05", Contact(4, 'I', 0x05)},
+    {false, "C", "49, 50", "the reset input is I05", Contact(6, 'I', 0x05)},
+    {false, "AS", "23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(1, okT, 0x05)},
+    {false, "MD", "23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(1, okT, 0x05)},
+    {false, "AS", "29, 30", "the output is M05", OutputM(10, 0x05)},
+    {false, "MD", "29, 30", "the output is M05", OutputM(10, 0x05)},
+    {false, "S", "33, 34", "the pulse input is I05", Contact(4, 'I', 0x05)},
+    {false, "G", "21, 22, 37, 38", "Ax is 12.34", CompareConstant(6, 4)},
+    {false, "PI", "23, 24, 39, 40, 55, 56", "Kp is T05", OperandRef(2, okT, 0x05)},
+    {false, "PI", "29, 30", "the output is M05", OutputM(20, 0x05)},
+    {false, "PI", "2", "r0c2 shows 1", {}, false, "2:1"},
+    {false, "PI", "20..25", "the second sub-page, SV 12345", {{11, 0x01}, {12, 0x23}, {13, 0x45}}, true},
+    {false, "P", "17, 18, 33, 34, 49, 50", "the first step input is I05", Contact(50, 'I', 0x05)},
+    {false, "P", "39, 40, 55, 56", "step 1's second value is T05", ValueSourceT05(5)},
+    {false, "AR", "7, 8, 23, 24, 39, 40, 55, 56", "L1 is T05", OperandRef(2, okT, 0x05)},
+    {false, "MX", "7, 8, 23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(2, okT, 0x05)},
+    {false, "AR", "36..41", "the second sub-page, the gain 01.25", {{17, 0x01}, {18, 0x25}}, true},
+    {false, "AR", "2", "r0c2 shows 1", {}, false, "2:1"},
+    {false, "MX", "2", "r0c2 shows 1", {}, false, "2:1"},
+    {false, "AR", "17, 18, 33, 34", "the first input is I05", Contact(23, 'I', 0x05)},
+    {false, "MX", "17, 18, 33, 34", "the first input is I05", Contact(14, 'I', 0x05)},
+    {false, "AR", "29, 30", "the output is M05", OutputM(27, 0x05)},
+    {false, "R", "38", "mode 3, 06-15", CLOCK_DATES},
+    {false, "R", "54", "mode 3, 06-15", CLOCK_DATES},
+    {false, "R", "41", "mode 3, 06-15", CLOCK_DATES},
+    {false, "R", "57", "mode 3, 06-15", CLOCK_DATES},
+    {false, "T", "49, 50", "mode 2, the second input I05", RecordBytes{{1, 0x21}} + Contact(4, 'I', 0x05)},
+    {false, "MU", "39, 40", "V1 is DR25", MOVE_FROM_DR25},
+    {false, "MU", "55, 56", "V2 is DR25", MOVE_TO_DR25},
+    {true, "AS", "23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(1, okT, 0x05)},
+    {true, "MD", "23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(1, okT, 0x05)},
+    {true, "G", "23, 24, 39, 40", "Ax is 12.34", CompareConstant(6, 4)},
+    {true, "G", "20, 21, 36, 37", "Ax is 12.34", CompareConstant(6, 4)},
+    {true, "G", "54", "the compare value is 12.34", {{2, 0x12}, {3, 0x34}}},
+    {true, "G", "54, 55", "the compare value is T05", ValueSourceT05(2)},
+    {true, "PI", "23, 24, 39, 40, 55, 56, 29, 30", "Kp is T05", OperandRef(2, okT, 0x05)},
+    {true, "PI", "31", "cell 31 shows 1", {}, false, "31:1"},
+    {true, "PI", "20..25", "the second sub-page, SV 12345", {{11, 0x01}, {12, 0x23}, {13, 0x45}}, true},
+    {true, "AR", "36..41", "the second sub-page, the gain 01.25", {{17, 0x01}, {18, 0x25}}, true},
+    {true, "AR", "7, 8, 23, 24, 39, 40, 55, 56", "L1 is T05", OperandRef(2, okT, 0x05)},
+    {true, "MX", "7, 8, 23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(2, okT, 0x05)},
+    {true, "AR", "31", "cell 31 shows 1", {}, false, "31:1"},
+    {true, "MX", "31", "cell 31 shows 1", {}, false, "31:1"},
+    {true, "R", "40", "mode 3, 24.06.15", CLOCK_DATES},
+    {true, "R", "56", "mode 3, 24.06.15", CLOCK_DATES},
+    {true, "R", "43", "mode 3, 24.06.15", CLOCK_DATES},
+    {true, "R", "59", "mode 3, 24.06.15", CLOCK_DATES},
+    {true, "MU", "38, 39", "V1 is DR25", MOVE_FROM_DR25},
+    {true, "MU", "54, 55", "V2 is DR25", MOVE_TO_DR25},
+};
+
+// The selection rows that hold on the second sub-page only.
+const RecordSetUp SELECT_SETUPS[] = {
+    {true, "AR", "16..63", "the second sub-page", {}, true},
+};
+
+const RecordSetUp* SetUpOf(std::span<const RecordSetUp> setUps, bool bParameter, std::string_view kind,
+                           std::string_view cells) {
+    for (const RecordSetUp& u : setUps)
+        if (u.bParameter == bParameter && kind == u.pszKind && cells == u.pszCells)
+            return &u;
+    return nullptr;
+}
+
 class UpDownTablesTest : public BlockUpDownTest {
 protected:
-    // Block 1 of the kind in the mode (-1: as a new block has it), on the page family asked for.
-    void ShowBlock(const std::string& kind, int nMode, bool bParameter) {
-        if (const KindModes* k = ModesOf(kind); k && nMode >= 0) {
-            uint8_t* r = p.m_blockTables.Record(k->table, 1);
+    void SetUp() override {
+        BlockUpDownTest::SetUp();
+        m_newTables = p.m_blockTables;
+    }
+    // Block 1 of the kind as a new block has it, with the setup's record bytes, in the mode (-1: the
+    // record's own), on the page family and sub-page asked for.
+    void ShowBlock(const std::string& kind, int nMode, bool bParameter, const RecordSetUp* pSetUp = nullptr) {
+        p.m_blockTables = m_newTables;
+        const std::optional<BlockTable> table = TableOf(kind);
+        uint8_t* r = table ? p.m_blockTables.Record(*table, 1) : nullptr;
+        if (r && pSetUp)
+            for (const ByteAt& b : pSetUp->bytes)
+                r[b.nByte] = b.by;
+        if (const KindModes* k = ModesOf(kind); r && k && nMode >= 0)
             r[1] = k->bLowNibble ? uint8_t((r[1] & 0xF0) | nMode) : uint8_t((r[1] & 0x0F) | nMode << 4);
-        }
+        const bool bSecondPage = pSetUp && pSetUp->bSecondPage;
+        // The PARAMETER page turns to the sub-page after the one cell 63 shows.
+        s.m_lcd[63] = bParameter && bSecondPage ? LCD_GLYPH_PAGE_1 : B;
         if (bParameter)
             DrawParam(kind);
         else
             DrawBlock(kind);
+        if (!bParameter && bSecondPage)
+            panel.DrawLcdPiArPage(kind == "PI" ? ekPI : ekAR);
+        if (pSetUp)
+            PutSetUp(pSetUp->pszCellsOver);
     }
     // The modes to try for a row: each it holds that the kind shows, or the new block's alone.
     std::vector<int> ModesToTry(const std::string& kind, uint16_t modes) {
@@ -224,13 +380,8 @@ protected:
         return out;
     }
     std::string Page() { return Cells(0, LCD_WINDOW_CELLS); }
-};
 
-// Where a row is reached: the kind and mode of the page and the cell; empty when no setup reaches it.
-struct Reach {
-    std::string kind;
-    int nMode = -1;
-    int w = -1;
+    BlockParamTables m_newTables{};
 };
 
 // A row of a table that the mirror checks pass by, and why.
@@ -239,79 +390,40 @@ struct Skip {
     const char* pszKinds;
     const char* pszCells;
     const char* pszWhy;
+    int nTo = ANY_TARGET;  // a selection row's target (or offset), where rows from the same cells differ
+    static constexpr int ANY_TARGET = -999;
 };
 
-bool Skipped(std::span<const Skip> skips, bool bParameter, std::string_view kinds, std::string_view cells) {
+bool Skipped(std::span<const Skip> skips, bool bParameter, std::string_view kinds, std::string_view cells,
+             int nTo = Skip::ANY_TARGET) {
     for (const Skip& k : skips)
-        if (k.bParameter == bParameter && kinds == k.pszKinds && cells == k.pszCells)
+        if (k.bParameter == bParameter && kinds == k.pszKinds && cells == k.pszCells &&
+            (k.nTo == Skip::ANY_TARGET || k.nTo == nTo))
             return true;
     return false;
 }
 
-// The edit rows whose Up and Down cannot be checked against each other on a new block's page.
-constexpr const char* NO_REFERENCE =
-    "a new block shows a constant or an L input there, no numbered reference";
-constexpr const char* NO_CONSTANT = "a new block shows a reference there, no constant";
-constexpr const char* NO_OUTPUT = "a new block's output shows no number (\"Nop\")";
-constexpr const char* BLANK = "a new block's page leaves the cell blank: no value to come back to";
-constexpr const char* NO_DATE = "a new block's dates read 00, outside the months and days";
+// The edit rows whose Up and Down cannot be checked against each other on any page.
 const Skip EDIT_SKIPS[] = {
     {false, "H", "4", "a toggle, its own mirror"},
     {false, "C", "18", "a toggle, its own mirror"},
-    {false, "DR", "40, 41", "a new register page shows a value, not a reference"},
-    {false, "C", "17, 18", NO_REFERENCE},
-    {false, "C", "49, 50", NO_REFERENCE},
-    {false, "AS MD", "23, 24, 39, 40, 55, 56", NO_REFERENCE},
-    {false, "AS MD", "29, 30", NO_OUTPUT},
-    {false, "S", "33, 34", NO_REFERENCE},
-    {false, "G", "21, 22, 37, 38", NO_CONSTANT},
-    {false, "PI", "23, 24, 39, 40, 55, 56", NO_REFERENCE},
-    {false, "PI", "29, 30", NO_OUTPUT},
-    {false, "PI", "2", BLANK},
-    {false, "PI", "20..25", "shown on the second sub-page only"},
-    {false, "P", "17, 18, 33, 34, 49, 50", NO_REFERENCE},
-    {false, "P", "39, 40, 55, 56", NO_REFERENCE},
-    {false, "AR MX", "7, 8, 23, 24, 39, 40, 55, 56", NO_REFERENCE},
-    {false, "AR", "36..41", "shown on the second sub-page only"},
-    {false, "AR MX", "2", BLANK},
-    {false, "AR MX", "17, 18, 33, 34", NO_REFERENCE},
-    {false, "AR", "29, 30", NO_OUTPUT},
-    {false, "R", "38", NO_DATE},
-    {false, "R", "54", NO_DATE},
-    {false, "R", "41", NO_DATE},
-    {false, "R", "57", NO_DATE},
-    {false, "T", "49, 50", NO_REFERENCE},
-    {false, "MU", "39, 40", "a new block moves no register"},
-    {true, "AS MD", "23, 24, 39, 40, 55, 56", NO_REFERENCE},
-    {true, "G", "23, 24, 39, 40", NO_CONSTANT},
-    {true, "G", "20, 21, 36, 37", NO_CONSTANT},
-    {true, "G", "54", NO_CONSTANT},
-    {true, "G", "54, 55", NO_REFERENCE},
-    {true, "PI", "23, 24, 39, 40, 55, 56, 29, 30", NO_REFERENCE},
-    {true, "PI", "31", BLANK},
-    {true, "AR MX", "7, 8, 23, 24, 39, 40, 55, 56", NO_REFERENCE},
-    {true, "AR MX", "31", BLANK},
-    {true, "R", "40", NO_DATE},
-    {true, "R", "56", NO_DATE},
-    {true, "R", "43", NO_DATE},
-    {true, "R", "59", NO_DATE},
-    {true, "MU", "38, 39", "a new block moves no register"},
-    {false, "MU", "55, 56", "a new block's DR01 sits at the wrap of the register numbers"},
-    {true, "MU", "54, 55", "a new block's DR01 sits at the wrap of the register numbers"},
 };
 
 TEST_F(UpDownTablesTest, AwayFromTheWrapDownUndoesUpAndUpUndoesDownOnEveryMirroredEdit) {
     const panel::BlockPageTables& t = panel::BlockPageUpDownTables();
+    std::set<const RecordSetUp*> used;
     for (const bool bParameter : {false, true})
         for (const EditRow& row : bParameter ? t.paramEdit : t.blockEdit) {
             if (row.down || Skipped(EDIT_SKIPS, bParameter, row.kinds, row.cells))
                 continue;
             for (const std::string& kind : KindsOf(row.kinds)) {
+                const RecordSetUp* pSetUp = SetUpOf(RECORD_SETUPS, bParameter, kind, row.cells);
+                used.insert(pSetUp);
                 SCOPED_TRACE((bParameter ? "PARAMETER " : "FUN.BLOCK ") + kind + " cells " +
-                             std::string(row.cells));
+                             std::string(row.cells) + (pSetUp ? std::string(", ") + pSetUp->pszShows : ""));
                 bool bReached = false;
                 for (int nTry = 0; nTry < 4 && !bReached; ++nTry) {
-                    // The new block's own mode first, then each the row holds; either model series.
+                    // The record's own mode first, then each the row holds; either model series.
                     p.m_bLimit200 = nTry % 2;
                     const std::vector<int> modes =
                         nTry < 2 ? std::vector<int>{-1} : ModesToTry(kind, row.modes);
@@ -321,7 +433,7 @@ TEST_F(UpDownTablesTest, AwayFromTheWrapDownUndoesUpAndUpUndoesDownOnEveryMirror
                             const int w = i % LCD_WINDOW_CELLS;
                             if (!panel::CellListed(row.cells, w))
                                 continue;
-                            ShowBlock(kind, nMode, bParameter);
+                            ShowBlock(kind, nMode, bParameter, pSetUp);
                             s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
                             PlaceCursor(w);
                             if (panel::EditRowAtCursor(m_ctx) != &row ||
@@ -343,8 +455,39 @@ TEST_F(UpDownTablesTest, AwayFromTheWrapDownUndoesUpAndUpUndoesDownOnEveryMirror
                     }
                 }
                 p.m_bLimit200 = 0;
-                EXPECT_TRUE(bReached) << "no cell of the row is reached on a new block's page";
+                EXPECT_TRUE(bReached) << "no cell of the row is reached";
             }
+        }
+    for (const RecordSetUp& u : RECORD_SETUPS)
+        EXPECT_TRUE(used.count(&u)) << u.pszKind << " cells " << u.pszCells << ": no row of the tables";
+}
+
+// A comparator constant keeps its point in a column where a reference's number steps: neither key
+// writes a digit over it, so OK still reads the constant the page shows.
+TEST_F(UpDownTablesTest, NeitherKeyStepsTheComparatorConstantsPoint) {
+    const struct {
+        const char* pszCase;
+        bool bParameter;
+        int nPoint;
+        RecordBytes bytes;
+    } cases[] = {
+        {"FUN.BLOCK: Ax 12.34 from r1c5", false, 23, CompareConstant(6, 4)},
+        {"FUN.BLOCK: the compare value 12.34 from r3c5", false, 55, {{2, 0x12}, {3, 0x34}}},
+        {"PARAMETER: Ax 12.34 from cell 20", true, 22, CompareConstant(6, 4)},
+        {"PARAMETER: the compare value 12.34 from cell 52", true, 54, {{2, 0x12}, {3, 0x34}}},
+    };
+    for (const auto& c : cases)
+        for (const int nStep : {UP, DOWN}) {
+            SCOPED_TRACE(std::string(c.pszCase) + (nStep == UP ? ", Up" : ", Down"));
+            const RecordSetUp setUp{c.bParameter, "G", "", c.pszCase, c.bytes};
+            ShowBlock("G", -1, c.bParameter, &setUp);
+            s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+            ASSERT_EQ(s.m_lcd[c.nPoint], LCD_GLYPH_DOT);
+            const std::string before = Page();
+            PlaceCursor(c.nPoint);
+            ASSERT_NE(panel::EditRowAtCursor(m_ctx), nullptr);
+            Press(nStep);
+            EXPECT_EQ(Page(), before);
         }
 }
 
@@ -354,9 +497,9 @@ const Skip SELECT_SKIPS[] = {
     {false, "PI", "45", "Down has no move from r1c13"},
     {false, "L", "20..22", "Down leads from the mode to r1c2"},
     {false, "L", "20, 22", "Down leads from the mode to r1c2"},
-    {false, "L", "54", "Down leads from r1c2 to the kind letter"},
-    {false, "P", "37..44", "Down leads from r1c0..r1c2 to r2c0"},
-    {false, "P", "31", "Down leads from r0c11 to r1c0"},
+    {false, "L", "54", "in mode 1 Down leads from r1c2 to the kind letter", 18},
+    {false, "P", "37..44", "in mode 1 Down leads from r1c0..r1c2 to r2c0", 18},
+    {false, "P", "31", "in mode 1 Down leads from r0c11 to r1c0", 11},
     {false, "AR", "4..9", "Down leads from row 3 to row 1 on the first sub-page"},
     {false, "AR", "16..18", "Up moves down here, and Down from r2c0 goes on to row 3"},
     {false, "AR", "2", "Down leads from row 3 to row 1; r0c2 is reached from no field"},
@@ -364,25 +507,28 @@ const Skip SELECT_SKIPS[] = {
     {false, "MX", "2", "Down leads from row 3 to the first row"},
     {false, "T", "3", "Down leads from the kind letter to the mode"},
     {false, "MU", "37, 38", "Down leads from r1c7 a row down"},
-    {true, "G", "13", "in modes 4 and above Down moves as Up does"},
-    {true, "G", "16..31", "in modes 4 and above Down moves as Up does"},
-    {true, "G", "32..63", "in modes 4 and above Down moves as Up does"},
-    {true, "AR", "13", "both keys lead from the kind to row 1"},
+    {true, "G", "13", "in modes 4 and above Down moves as Up does", 20},
+    {true, "G", "16..31", "in modes 4 and above Down moves as Up does", 32},
+    {true, "G", "32..63", "in modes 4 and above Down moves as Up does", 13},
+    {true, "AR", "13", "on the second sub-page both keys lead from the kind to row 1", 21},
     {true, "R", "48..63", "the row's cells outside the fields lead Down to the kind"},
-    {true, "T", "13", "a new mode-7 block has no value in row 3 to move to"},
+    {true, "T", "13", "in mode 7 Up leads to row 3, where the page draws nothing to move to", 52},
     {true, "T", "52..56", "Down leads from row 2 to the kind"},
     {true, "MU", "54, 55, 36, 37", "Down leads from r1c4 to r2c7"},
 };
 
 TEST_F(UpDownTablesTest, DownFromUpsTargetComesBackToTheFieldUpLeft) {
     const panel::BlockPageTables& t = panel::BlockPageUpDownTables();
+    std::set<const RecordSetUp*> used;
     for (const bool bParameter : {false, true})
         for (const SelectRow& row : bParameter ? t.paramSelectUp : t.blockSelectUp) {
-            if (Skipped(SELECT_SKIPS, bParameter, row.kinds, row.from))
+            if (Skipped(SELECT_SKIPS, bParameter, row.kinds, row.from, row.nTo))
                 continue;
             for (const std::string& kind : KindsOf(row.kinds)) {
                 if (!bParameter && panel::KindListed(t.blockSelectAsUp, kind))
                     continue;
+                const RecordSetUp* pSetUp = SetUpOf(SELECT_SETUPS, bParameter, kind, row.from);
+                used.insert(pSetUp);
                 SCOPED_TRACE((bParameter ? "PARAMETER " : "FUN.BLOCK ") + kind + " from " +
                              std::string(row.from));
                 bool bReached = false;
@@ -390,7 +536,7 @@ TEST_F(UpDownTablesTest, DownFromUpsTargetComesBackToTheFieldUpLeft) {
                     for (int w = 0; w < LCD_WINDOW_CELLS && !bReached; ++w) {
                         if (!panel::CellListed(row.from, w))
                             continue;
-                        ShowBlock(kind, nMode, bParameter);
+                        ShowBlock(kind, nMode, bParameter, pSetUp);
                         PlaceCursor(w);
                         if (panel::SelectRowAtCursor(m_ctx, UP) != &row)
                             continue;
@@ -403,9 +549,11 @@ TEST_F(UpDownTablesTest, DownFromUpsTargetComesBackToTheFieldUpLeft) {
                     if (bReached)
                         break;
                 }
-                EXPECT_TRUE(bReached) << "no cell of the row is reached on a new block's page";
+                EXPECT_TRUE(bReached) << "no cell of the row is reached";
             }
         }
+    for (const RecordSetUp& u : SELECT_SETUPS)
+        EXPECT_TRUE(used.count(&u)) << u.pszKind << " from " << u.pszCells << ": no row of the tables";
 }
 
 // Down's own edits: the input letters step to the next letter of the cycle where Up takes the previous.
