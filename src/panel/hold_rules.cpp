@@ -61,8 +61,8 @@ void PressSelAtHome(PanelContext& ctx, bool bPlainClick) {
     }
     if (s.m_bScreenFieldSel) {
         if (!ctx.m_hooks.Monitoring()) {
-            // Up and Down may have moved the selection since the first press: the marker the edit
-            // switches is the one under the cursor now.
+            // The marker an M field's edit switches is the one under the cursor as the edit begins:
+            // Up and Down may have moved the selection since the first press.
             ReadScreenMarkerState(ctx);
             s.m_bScreenFieldEdit = 1;
             BeginScreenFieldEdit(ctx);
@@ -76,7 +76,6 @@ void PressSelAtHome(PanelContext& ctx, bool bPlainClick) {
     }
     if (!SelectFirstScreenField(ctx))
         return;
-    ReadScreenMarkerState(ctx);
     if (s.m_nActiveScreens >= 1)
         s.m_bScreenView = 1;
 }

@@ -49,13 +49,19 @@ uint8_t Bcd(int nValue) {
     return uint8_t((nValue / 10 % 10) << 4 | nValue % 10);
 }
 
-// The set-value field of the shown screen that LCD line nLine belongs to. A clock switch's field
-// spans three lines; its sub-index becomes that of the line.
-std::optional<ScreenItem> SetValueFieldOn(const PanelContext& ctx, int nLine) {
+// The items of the shown screen; none while no screen 1..31 is shown.
+std::vector<ScreenItem> ShownScreenItems(const PanelContext& ctx) {
     const int nScreen = ctx.m_state.m_nTextScreen;
     if (nScreen < 1 || nScreen >= TEXT_SCREEN_COUNT)
-        return std::nullopt;
-    for (ScreenItem item : ReadTextScreen(ctx.m_program.m_textScreens[nScreen])) {
+        return {};
+    return ReadTextScreen(ctx.m_program.m_textScreens[nScreen]);
+}
+
+// The set-value field of the shown screen that the cursor's LCD line belongs to. A clock switch's
+// field spans three lines; its sub-index becomes that of the line.
+std::optional<ScreenItem> SetValueFieldAtCursor(const PanelContext& ctx) {
+    const int nLine = ctx.m_state.m_nLcdCursor / COLS;
+    for (ScreenItem item : ShownScreenItems(ctx)) {
         if (item.kind != ScreenItemKind::RowField || !item.bSetValue)
             continue;
         if (nLine < item.nRow || nLine >= item.nRow + item.nRows)
@@ -435,8 +441,10 @@ struct KindCycle {
     int nBlank;
 };
 constexpr KindCycle SCREEN_KIND_CYCLES[] = {
-    {'T', 5, 5, -1, -1},  // the point by the timer's time base
-    {'C', 5, 6, -1, -1}, {'G', 5, 5, 7, -1}, {'O', 6, 5, 8, -1}, {'D', 6, 5, -1, -1},
+    {'C', 5, 6, -1, -1},
+    {'G', 5, 5, 7, -1},
+    {'O', 6, 5, 8, -1},
+    {'D', 6, 5, -1, -1},
 };
 constexpr int D_SIGN_COL = 5;  // a register's sign goes with the change of kind
 
@@ -451,7 +459,8 @@ KindCycle TimerCycle(const PanelContext& ctx, int nNumber) {
     return {'T', 5, 5, -1, 9};
 }
 
-// A window counter's first value is dd.dd in five cells.
+// A timer's field by its time base, a window counter's first value as dd.dd in five cells, the other
+// kinds by their row of the table.
 std::optional<KindCycle> CycleOf(const PanelContext& ctx, const ScreenItem& item) {
     if (item.byKind == 'T')
         return TimerCycle(ctx, item.nNumber);
@@ -469,21 +478,29 @@ std::optional<KindCycle> CycleOf(const PanelContext& ctx, const ScreenItem& item
 // The marker an M field under the cursor names: a current-value row on the cursor's line, or an
 // inline field whose marker cell the cursor is on.
 std::optional<int> MarkerUnderCursor(const PanelContext& ctx) {
-    const LcdPanelState& s = ctx.m_state;
-    const int nScreen = s.m_nTextScreen;
-    if (nScreen < 1 || nScreen >= TEXT_SCREEN_COUNT || s.m_nLcdCursor < 0 ||
-        s.m_nLcdCursor >= LCD_WINDOW_CELLS)
-        return std::nullopt;
-    const int nLine = s.m_nLcdCursor / COLS, nColumn = s.m_nLcdCursor % COLS;
-    for (const ScreenItem& item : ReadTextScreen(ctx.m_program.m_textScreens[nScreen])) {
-        if (item.byKind != 'M' || item.nRow != nLine)
+    const int c = ctx.m_state.m_nLcdCursor;
+    for (const ScreenItem& item : ShownScreenItems(ctx)) {
+        if (item.byKind != 'M' || item.nRow != c / COLS)
             continue;
         const bool bRow = item.kind == ScreenItemKind::RowField && !item.bSetValue;
-        const bool bInline = item.kind == ScreenItemKind::InlineField && item.nCol == nColumn;
+        const bool bInline = item.kind == ScreenItemKind::InlineField && item.nCol == c % COLS;
         if ((bRow || bInline) && item.nNumber >= 1 && item.nNumber <= int(std::size(ctx.m_elemState.m_m)))
             return item.nNumber;
     }
     return std::nullopt;
+}
+
+// OK on an M field: the marker takes the state chosen for it, in the relay too while it is monitored.
+bool CommitScreenMarker(PanelContext& ctx) {
+    const std::optional<int> n = MarkerUnderCursor(ctx);
+    if (!n)
+        return false;
+    const int nState = ctx.m_state.m_nScreenMarkerState ? 1 : 0;
+    ctx.m_elemState.m_m[*n - 1] = nState;
+    if (ctx.m_hooks.Monitoring())
+        ctx.m_hooks.ForceElement(std::string{'M', HexDigitChar((*n >> 4) & 0x0F), HexDigitChar(*n & 0x0F)},
+                                 nState != 0);
+    return true;
 }
 
 // ---- the RTC SET item's pages -------------------------------------------------------------------------
@@ -538,7 +555,7 @@ void BeginScreenFieldEdit(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     RestoreCursorGlyph(ctx);
     const int nLine = s.m_nLcdCursor / COLS;
-    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     if (item && item->byKind == 'T' && item->nSubIndex == 1) {
         const int nBase = COLS * nLine;
         std::string strPreset = TimerPresetText(ctx.m_program, item->nNumber);
@@ -558,7 +575,7 @@ void CycleScreenFieldKind(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     RestoreCursorGlyph(ctx);
     const int nLine = s.m_nLcdCursor / COLS;
-    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     const std::optional<KindCycle> cycle = item ? CycleOf(ctx, *item) : std::nullopt;
     if (cycle) {
         const int nBase = COLS * nLine;
@@ -580,7 +597,7 @@ void CycleScreenFieldKind(PanelContext& ctx) {
 void MoveScreenFieldCursor(PanelContext& ctx, int nDirection) {
     LcdPanelState& s = ctx.m_state;
     const int nLine = s.m_nLcdCursor / COLS;
-    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     if (!item)
         return;
     const int nBase = COLS * nLine;
@@ -603,7 +620,7 @@ void MoveScreenFieldCursor(PanelContext& ctx, int nDirection) {
 void StepLcdScreenField(PanelContext& ctx, bool bUp) {
     LcdPanelState& s = ctx.m_state;
     const int nLine = s.m_nLcdCursor / COLS;
-    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     RestoreCursorGlyph(ctx);
     if (item && item->byKind == 'R')
         StepClockLine(ctx, *item, COLS * nLine, bUp);
@@ -692,23 +709,10 @@ bool StoreScreenField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     }
 }
 
-// OK on an M field: the marker takes the state chosen for it, in the relay too while it is monitored.
-bool CommitScreenMarker(PanelContext& ctx) {
-    const std::optional<int> n = MarkerUnderCursor(ctx);
-    if (!n)
-        return false;
-    const int nState = ctx.m_state.m_nScreenMarkerState ? 1 : 0;
-    ctx.m_elemState.m_m[*n - 1] = nState;
-    if (ctx.m_hooks.Monitoring())
-        ctx.m_hooks.ForceElement(std::string{'M', HexDigitChar((*n >> 4) & 0x0F), HexDigitChar(*n & 0x0F)},
-                                 nState != 0);
-    return true;
-}
-
 void CommitScreenField(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const int nLine = s.m_nLcdCursor / COLS;
-    const std::optional<ScreenItem> item = nLine < 4 ? SetValueFieldOn(ctx, nLine) : std::nullopt;
+    const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     RestoreCursorGlyph(ctx);
     // A marker is no part of the program: nothing is stored or sent for it.
     if (!CommitScreenMarker(ctx) && item && StoreScreenField(ctx, *item, COLS * nLine)) {
