@@ -608,12 +608,19 @@ void StepSignedSix(const Edit& e) {
     const bool bSigned = e.b == 2 ? e.p.ctx.m_program.m_nDeviceSet[5] == 1 : e.b == 1;
     StepSignedCells(e, {e.a, e.a + 1, e.a + 2, e.a + 3, e.a + 4, e.a + 5}, e.Column() - e.a, bSigned);
 }
-// A sign and five digits around the point in column 8.
+// A PI time, five digits around the point in column 8 (ddd.dd); the sign cell does nothing.
 void StepPointedSix(const Edit& e) {
     const int c = e.Column();
     if (c == 4 || c == 8)
         return;
     StepSignedCells(e, {4, 5, 6, 7, 9, 10}, c < 8 ? c - 4 : c - 5, false);
+}
+// PI's process value, a sign and five digits around the point in column 9 (dddd.d).
+void StepTenthsSix(const Edit& e) {
+    const int c = e.Column();
+    if (c == 9)
+        return;
+    StepSignedCells(e, {4, 5, 6, 7, 8, 10}, c < 9 ? c - 4 : c - 5, true);
 }
 // The AR's second sub-page shows row 2 without its sign and its leading zero.
 void StepRampRow2(const Edit& e) {
@@ -895,9 +902,10 @@ constexpr EditRow BLOCK_EDIT[] = {
     {"PI", ANY, "23, 24, 39, 40, 55, 56", Column9Blank, StepOperand},
     {"PI", ANY, "29, 30", ALWAYS, StepOperand},
     {"PI", ANY, "2", ALWAYS, StepDigit, 0, 3},
-    {"PI", ANY, "20..25, 36..41", FirstPageShown, StepSignedSix, 4, 1},
-    {"PI", ANY, "20..25", ALWAYS, StepSignedSix, 4, 0},
-    {"PI", ANY, "36..42, 52..58", ALWAYS, StepPointedSix},
+    {"PI", ANY, "20..25, 36..41", FirstPageShown, StepSignedSix, 4, 0},
+    {"PI", ANY, "20..25", ALWAYS, StepSignedSix, 4, 1},
+    {"PI", ANY, "36..42", SecondPageShown, StepTenthsSix},
+    {"PI", ANY, "52..58", ALWAYS, StepPointedSix},
     {"L", ANY, "4", ALWAYS, StepModeDigit, 1, 2},
     {"L", ANY, "20", ALWAYS, StepLinkKind},
     {"L", ANY, "18", ALWAYS, StepLinkCount},
@@ -952,9 +960,10 @@ constexpr EditRow PARAM_EDIT[] = {
     {"G", ANY, "54, 55", ALWAYS, StepOperand},
     {"PI", ANY, "23, 24, 39, 40, 55, 56, 29, 30", Column9Blank, StepOperand},
     {"PI", ANY, "31", ALWAYS, StepDigit, 0, 3},
-    {"PI", ANY, "20..25, 36..41", FirstPageShown, StepSignedSix, 4, 1},
-    {"PI", ANY, "20..25", ALWAYS, StepSignedSix, 4, 0},
-    {"PI", ANY, "36..42, 52..58", ALWAYS, StepPointedSix},
+    {"PI", ANY, "20..25, 36..41", FirstPageShown, StepSignedSix, 4, 0},
+    {"PI", ANY, "20..25", ALWAYS, StepSignedSix, 4, 1},
+    {"PI", ANY, "36..42", SecondPageShown, StepTenthsSix},
+    {"PI", ANY, "52..58", ALWAYS, StepPointedSix},
     {"AR MX", ANY, "7, 8, 23, 24, 39, 40, 55, 56", Column9Blank, StepOperand},
     {"AR", ANY, "36..41", SecondPageShown, StepRampRow2},
     {"AR MX", ANY, "4..9, 20..25, 36..41, 52..57", ALWAYS, StepSignedSix, 4, 1},

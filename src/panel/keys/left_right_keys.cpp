@@ -330,8 +330,8 @@ constexpr StopChainRow BLOCK_PAGE_CHAINS[] = {
      "18, 17, 16; 25..21; 30, 29, 28; 34, 33, 32; 45, 41, 40, 38, 37"},
     {"PI", BL::New, P3, "20..25, 28, 29, 30; 36..41, 45; 52, 53, 54, 55, 57, 58", ""},
     {"PI", BL::New, P4, "20..25; 28, 29, 30; 36..41; 52..55, 57, 58", "45, 41..36"},
-    {"PI", BL::SecondSubPage, P3, "21..25, 28, 29, 30; 37..40, 42, 45; 53, 54, 55, 57, 58", ""},
-    {"PI", BL::SecondSubPage, P4, "21..25; 28, 29, 30; 37..40, 42; 53, 54, 55, 57, 58", "45, 42, 40..37"},
+    {"PI", BL::SecondSubPage, P3, "20..25, 28, 29, 30; 36..40, 42, 45; 53, 54, 55, 57, 58", ""},
+    {"PI", BL::SecondSubPage, P4, "20..25; 28, 29, 30; 36..40, 42; 53, 54, 55, 57, 58", "45, 42, 40..36"},
     {"MU", BL::New, P3, "23, 24; 37..40, 45; 55, 56", ""},
     {"MU", BL::New, P4, "23, 24; 37..40; 55, 56", "45, 40..37"},
     {"S", BL::New, P3, "32, 33, 34, 36, 37, 38, 45", ""},
@@ -353,6 +353,8 @@ constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
     {"MX", BL::New, ANY_PAGE, "20..25; 36..41", ""},
     {"PI AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
      "25..21; 41..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
+    {"PI", BL::SecondSubPage, ANY_PAGE, "20..25; 36..40, 42; 52..55, 57, 58",
+     "25..21; 42, 40..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
     {"MU", BL::New, ANY_PAGE, "20, 21; 36..39; 54, 55", ""},
 };
 
@@ -514,8 +516,12 @@ KeyEnd StepParamPage(PanelContext& ctx) {
         return KeyEnd::Repaint;
     }
     std::array<char, 2> name{};
-    const StopChainRow* pRow = FindChainRow(PARAM_PAGE_CHAINS, KindOfName(ctx, PARAM_PREFIX_CELL, name),
-                                            BlockLayout::New, s.m_nLcdPage);
+    const std::string_view kind = KindOfName(ctx, PARAM_PREFIX_CELL, name);
+    // The PARAMETER page moves no field by its mode; only PI's process value has its point elsewhere
+    // on the second sub-page.
+    const BlockLayout layout =
+        kind == "PI" && CellChar(ctx, PAGE_DIGIT_CELL) == '2' ? BlockLayout::SecondSubPage : BlockLayout::New;
+    const StopChainRow* pRow = FindChainRow(PARAM_PAGE_CHAINS, kind, layout, s.m_nLcdPage);
     if (pRow)
         s.m_nLcdCursor = NextStop(ctx, *pRow, 0, s.m_nLcdCursor, RIGHT);
     return KeyEnd::Repaint;

@@ -164,20 +164,24 @@ void StoreOutput(const Cells& c, Rec& r, int n, int nByte) {
     else
         r.Set(nByte, c.Char(n) == 'M' ? 1 : 2), r.Set(nByte + 1, c.Hex2(n + 1));
 }
-// A five-place value with its point where the cells put it: a reference when nRefBlank is blank.
+// A sign cell n and a five-place value with its point where the cells put it: a reference when
+// REF_BLANK is blank.
 template <int REF_BLANK, int D1, int D2, int D3, int D4, int D5>
 void StoreDecimal(const Cells& c, Rec& r, int n, int nByte) {
     if (c.Blank(n + REF_BLANK))
         return StoreRef12(c, r, n + 1, nByte);
-    r.Set(nByte, c.Digit(n + D1));
+    const int nSign = c.Glyph(n) == LCD_GLYPH_SIGN_MINUS ? 0x10 : 0;
+    r.Set(nByte, nSign + c.Digit(n + D1));
     r.Set(nByte + 1, 16 * c.Digit(n + D2) + c.Digit(n + D3));
     r.Set(nByte + 2, 16 * c.Digit(n + D4) + c.Digit(n + D5));
 }
-// AR's PV on its second sub-page: a reference, or 0 and two BCD pairs.
-void StoreRampPv(const Cells& c, Rec& r, int n, int nByte) {
+// AR's gain A on its second sub-page, dd.dd after the sign cell n: a reference, or the constant's
+// last four digits.
+void StoreRampGain(const Cells& c, Rec& r, int n, int nByte) {
     if (c.Blank(n + 5))
         return StoreRef12(c, r, n + 1, nByte);
-    r.Set(nByte, 0), r.Set(nByte + 1, c.Bcd(n + 1)), r.Set(nByte + 2, c.Bcd(n + 4));
+    const int nSign = c.Glyph(n) == LCD_GLYPH_SIGN_MINUS ? 0x10 : 0;
+    r.Set(nByte, nSign), r.Set(nByte + 1, c.Bcd(n + 1)), r.Set(nByte + 2, c.Bcd(n + 4));
 }
 
 // ---- the rules with a shape of their own ----------------------------------------------------------
@@ -463,15 +467,22 @@ struct FieldRow {
 constexpr auto PiTd = StoreDecimal<5, 1, 2, 3, 5, 6>;  // ddd.dd from the cell after the sign
 constexpr auto PiPv = StoreDecimal<5, 1, 2, 3, 4, 6>;  // dddd.d
 
-// The value fields of PI and AR, the same cells on their block page and on the PARAMETER page.
+// The value fields of PI and AR, the same cells on their block page and on the PARAMETER page. PI's
+// first sub-page holds Kp, Ti and Td, its second SV, PV and Ts, each in the bytes the controller reads.
 constexpr FieldRow PAGED_VALUE_ROWS[] = {
-    {Kind::PI, 20, 25, When::Sub1, StoreSigned, 20, 2},  {Kind::PI, 36, 41, When::Sub1, StoreSigned, 36, 5},
-    {Kind::PI, 52, 58, When::Sub1, PiTd, 52, 8},         {Kind::PI, 20, 25, When::Sub2, StoreSigned, 20, 11},
-    {Kind::PI, 36, 42, When::Sub2, PiPv, 36, 14},        {Kind::PI, 52, 58, When::Sub2, PiTd, 52, 17},
-    {Kind::AR, 4, 9, When::Always, StoreSigned, 4, 11},  {Kind::AR, 20, 25, When::Sub1, StoreSigned, 20, 2},
-    {Kind::AR, 36, 41, When::Sub1, StoreSigned, 36, 5},  {Kind::AR, 52, 57, When::Sub1, StoreSigned, 52, 8},
-    {Kind::AR, 20, 25, When::Sub2, StoreSigned, 20, 14}, {Kind::AR, 52, 57, When::Sub2, StoreSigned, 52, 20},
-    {Kind::AR, 36, 41, When::Sub2, StoreRampPv, 36, 17},
+    {Kind::PI, 20, 25, When::Sub1, StoreSigned, 20, 11},
+    {Kind::PI, 36, 41, When::Sub1, StoreSigned, 36, 14},
+    {Kind::PI, 52, 58, When::Sub1, PiTd, 52, 17},
+    {Kind::PI, 20, 25, When::Sub2, StoreSigned, 20, 2},
+    {Kind::PI, 36, 42, When::Sub2, PiPv, 36, 5},
+    {Kind::PI, 52, 58, When::Sub2, PiTd, 52, 8},
+    {Kind::AR, 4, 9, When::Always, StoreSigned, 4, 11},
+    {Kind::AR, 20, 25, When::Sub1, StoreSigned, 20, 2},
+    {Kind::AR, 36, 41, When::Sub1, StoreSigned, 36, 5},
+    {Kind::AR, 52, 57, When::Sub1, StoreSigned, 52, 8},
+    {Kind::AR, 20, 25, When::Sub2, StoreSigned, 20, 14},
+    {Kind::AR, 52, 57, When::Sub2, StoreSigned, 52, 20},
+    {Kind::AR, 36, 41, When::Sub2, StoreRampGain, 36, 17},
 };
 
 constexpr FieldRow BLOCK_PAGE_ROWS[] = {

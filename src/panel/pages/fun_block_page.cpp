@@ -417,7 +417,7 @@ void DrawShiftPage(const BlockPage& p) {
 void DrawPidPage(const BlockPage& p) {
     p.Set(35, GLYPH_BOX_SIDE);
     PutOutputField(p, 28, p.r[20], p.r[21]);
-    DrawPidValues(p.ctx, PagedBlockValues{p.b, p.r, p.nIndex, p.bLive, false}, true);
+    DrawPidValues(p.ctx, PagedBlockValues{p.b, p.r, p.nIndex, p.bLive, false});
     p.CursorOnFirstValue(52);
 }
 

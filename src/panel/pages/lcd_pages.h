@@ -189,9 +189,9 @@ struct PagedBlockValues {
     bool bLive;
     bool bSecondPage;
 };
-// bLiveTdPoint: the running Td of the first sub-page with its point before the last two digits (the
-// block symbol's form) rather than as a plain signed field (the PARAMETER page's).
-void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v, bool bLiveTdPoint);
+// PI's first sub-page holds Kp, Ti and Td, its second SV, PV and Ts: the operands the controller
+// reads under those names, the times and PV with their points, stopped and running alike.
+void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v);
 void DrawRampValues(PanelContext& ctx, const PagedBlockValues& v);
 
 // ---- fun_block_page.cpp: the FUN.BLOCK page and the blocks opened from the LCD ladder ------------

@@ -152,61 +152,63 @@ void PutOperandRows(PanelContext& ctx, const uint8_t* pRecord, std::initializer_
         PutSignedOperandField(ctx, row.nCell, OperandFieldText(pRecord, row.nByte, 5));
 }
 
-// A PI time with its point before the last two digits, from the sign cell s on.
-void PutPidHundredths(PanelContext& ctx, int s, std::string_view text) {
-    if (text.size() == 6 || text.size() == 5) {
-        const size_t nSkip = text.size() == 6 ? 1 : 0;
-        if (text.size() == 6 && text[0] == '-')
-            SetCell(ctx, s, LCD_GLYPH_SIGN_MINUS);
-        PutTextChars(ctx, s + 1, text, nSkip, 3);
-        SetCell(ctx, s + 4, LCD_GLYPH_DOT);
-        PutTextChars(ctx, s + 5, text, nSkip + 3, 2);
-    } else {
+// The operands of a PI record under the labels that name them, as the controller reads them.
+constexpr int PID_SET_POINT = 2;
+constexpr int PID_PROCESS_VALUE = 5;
+constexpr int PID_SAMPLE_TIME = 8;
+constexpr int PID_GAIN = 11;
+constexpr int PID_INTEGRAL_TIME = 14;
+constexpr int PID_DERIVATIVE_TIME = 17;
+
+// A five-digit value from the sign cell s on with its point before the last nDecimals digits: a
+// negative one with the minus glyph in the sign cell; a reference as its four characters after it.
+void PutPidPointed(PanelContext& ctx, int s, std::string_view text, size_t nDecimals) {
+    if (text.size() != 6 && text.size() != 5) {
         PutTextChars(ctx, s + 1, text, 0, 4);
+        return;
     }
+    const size_t nSkip = text.size() == 6 ? 1 : 0;
+    const size_t nWhole = 5 - nDecimals;
+    if (text.size() == 6 && text[0] == '-')
+        SetCell(ctx, s, LCD_GLYPH_SIGN_MINUS);
+    PutTextChars(ctx, s + 1, text, nSkip, nWhole);
+    SetCell(ctx, s + 1 + int(nWhole), LCD_GLYPH_DOT);
+    PutTextChars(ctx, s + 2 + int(nWhole), text, nSkip + nWhole, nDecimals);
+}
+// The times Td and Ts (ddd.dd) and the process value PV (dddd.d).
+void PutPidHundredths(PanelContext& ctx, int s, std::string_view text) {
+    PutPidPointed(ctx, s, text, 2);
+}
+void PutPidTenths(PanelContext& ctx, int s, std::string_view text) {
+    PutPidPointed(ctx, s, text, 1);
 }
 
-// The PV of a PI block with its point before the last digit (dddd.d) from cell s on.
-void PutPidTenths(PanelContext& ctx, int s, std::string_view text, bool bSplit) {
-    PutTextChars(ctx, s, text, 0, 4);
-    if (bSplit) {
-        SetCell(ctx, s + 4, LCD_GLYPH_DOT);
-        PutTextChars(ctx, s + 5, text, 4, 1);
-    }
-}
-
-void DrawPidFirstValues(PanelContext& ctx, const PagedBlockValues& v, const PidRun& run, bool bLiveTdPoint) {
+// Sub-page 1 holds the gain and the two times, sub-page 2 the set point, the process value and the
+// sampling period, stopped and running alike.
+void DrawPidFirstValues(PanelContext& ctx, const PagedBlockValues& v, const PidRun& run) {
     const int b = v.nBase;
     if (v.bLive) {
         PutSignedLiveField(ctx, b + 4, run.m_nOutput);
         PutSignedLiveField(ctx, b + 20, run.m_nKp);
         PutSignedLiveField(ctx, b + 36, run.m_nTi);
-        if (bLiveTdPoint)
-            PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTd));
-        else
-            PutSignedLiveField(ctx, b + 52, run.m_nTd);
+        PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTd));
         return;
     }
-    PutOperandRows(ctx, v.pRecord, {{b + 20, 2}, {b + 36, 5}});
-    PutPidHundredths(ctx, b + 52, OperandFieldText(v.pRecord, 8, 5));
+    PutOperandRows(ctx, v.pRecord, {{b + 20, PID_GAIN}, {b + 36, PID_INTEGRAL_TIME}});
+    PutPidHundredths(ctx, b + 52, OperandFieldText(v.pRecord, PID_DERIVATIVE_TIME, 5));
 }
 
 void DrawPidSecondValues(PanelContext& ctx, const PagedBlockValues& v, const PidRun& run) {
     const int b = v.nBase;
     if (v.bLive) {
         PutSignedLiveField(ctx, b + 20, run.m_nSv);
-        PutPidTenths(ctx, b + 37, FormatLcdInt("%.5d", run.m_nPv), true);
+        PutPidTenths(ctx, b + 36, FormatLcdInt("%.5d", run.m_nPv));
         PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTs));
         return;
     }
-    PutPlainFiveField(ctx, b + 21, OperandFieldText(v.pRecord, 11, 5));
-    const std::string strPv = OperandFieldText(v.pRecord, 14, 5);
-    PutPidTenths(ctx, b + 37, strPv, strPv.size() == 5);
-    const std::string strTs = OperandFieldText(v.pRecord, 17, 5);
-    if (strTs.size() == 5)
-        PutPidHundredths(ctx, b + 52, strTs);
-    else
-        PutTextChars(ctx, b + 53, strTs, 0, 4);
+    PutOperandRows(ctx, v.pRecord, {{b + 20, PID_SET_POINT}});
+    PutPidTenths(ctx, b + 36, OperandFieldText(v.pRecord, PID_PROCESS_VALUE, 5));
+    PutPidHundredths(ctx, b + 52, OperandFieldText(v.pRecord, PID_SAMPLE_TIME, 5));
 }
 
 void DrawRampFirstValues(PanelContext& ctx, const PagedBlockValues& v, const RampRun& run) {
@@ -221,12 +223,17 @@ void DrawRampFirstValues(PanelContext& ctx, const PagedBlockValues& v, const Ram
     PutOperandRows(ctx, v.pRecord, {{b + 20, 2}, {b + 36, 5}, {b + 52, 8}});
 }
 
-// The gain constant of a ramp (0d.dd); a reference or a wider text as its first four characters.
+// The gain of a ramp, a constant in hundredths up to 10.00, as dd.dd of its last four digits (a
+// negative one from a file with its sign before them); a reference as its four characters.
 void PutRampGain(PanelContext& ctx, int s, std::string_view text) {
-    if (text.size() == 4 && text[0] == '0')
-        PutTimeSplit(ctx, s, text);
-    else
+    const bool bNegative = text.size() == 6 && text[0] == '-';
+    if (text.size() == 5 || bNegative) {
+        if (bNegative)
+            SetCell(ctx, s - 1, LCD_GLYPH_SIGN_MINUS);
+        PutTimeSplit(ctx, s, text.substr(text.size() - 4));
+    } else {
         PutTextChars(ctx, s, text, 0, 4);
+    }
 }
 
 void DrawRampSecondValues(PanelContext& ctx, const PagedBlockValues& v, const RampRun& run) {
@@ -240,18 +247,18 @@ void DrawRampSecondValues(PanelContext& ctx, const PagedBlockValues& v, const Ra
     }
     PutPlainFiveField(ctx, b + 5, OperandFieldText(v.pRecord, 11, 5));
     PutPlainFiveField(ctx, b + 21, OperandFieldText(v.pRecord, 14, 5));
-    PutRampGain(ctx, b + 37, OperandFieldText(v.pRecord, 17, 4));
+    PutRampGain(ctx, b + 37, OperandFieldText(v.pRecord, 17, 5));
     PutSignedOperandField(ctx, b + 52, OperandFieldText(v.pRecord, 20, 5));
 }
 
 }  // namespace
 
-void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v, bool bLiveTdPoint) {
+void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v) {
     const PidRun& run = ctx.m_program.m_runState.m_pidRun[v.nIndex];
     if (v.bSecondPage)
         DrawPidSecondValues(ctx, v, run);
     else
-        DrawPidFirstValues(ctx, v, run, bLiveTdPoint);
+        DrawPidFirstValues(ctx, v, run);
 }
 
 void DrawRampValues(PanelContext& ctx, const PagedBlockValues& v) {
@@ -485,7 +492,7 @@ void DrawPidParams(PanelContext& ctx, const ParamBlock& b) {
         PutText(ctx, 33, "Ti=");
         PutText(ctx, 49, "Td=");
     }
-    DrawPidValues(ctx, ValuesOf(b), false);
+    DrawPidValues(ctx, ValuesOf(b));
 }
 
 void DrawRampParams(PanelContext& ctx, const ParamBlock& b) {

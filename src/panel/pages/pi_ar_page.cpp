@@ -37,7 +37,7 @@ void DrawLcdPiArPage(PanelContext& ctx, int nKind) {
     if (const uint8_t* pRecord = ctx.m_program.m_blockTables.Record(table, nNumber)) {
         const PagedBlockValues values{b, pRecord, nNumber - 1, Live(ctx), bSecondPage};
         if (nKind == ekPI)
-            DrawPidValues(ctx, values, true);
+            DrawPidValues(ctx, values);
         else
             DrawRampValues(ctx, values);
     }

@@ -325,8 +325,11 @@ TEST_F(OkCommitTest, EveryParameterFieldCommittedUnchangedKeepsTheRecord) {
         const char* pszChains;
     };
     T(1)[1] = 0x11, T(1)[2] = 0x05, T(1)[3] = 0x00;
-    // AR's gain starts at 0: its page shows the gain from bytes 17, 18, while the commit writes 18, 19.
-    std::memset(p.m_blockTables.Record(BlockTable::AR, 1) + 17, 0, 3);
+    // AR keeps its default gain 00 01 00 (1.00), PI gets a value of its own in each operand.
+    ASSERT_EQ(Bytes(BlockTable::AR, 1, 17, 3), (std::vector<uint8_t>{0x00, 0x01, 0x00}));
+    const uint8_t pid[] = {0x10, 0x12, 0x34, 0x00, 0x56, 0x78, 0x00, 0x21, 0x43,
+                           0x00, 0x09, 0x87, 0x00, 0x06, 0x54, 0x00, 0x03, 0x21};
+    std::memcpy(p.m_blockTables.Record(BlockTable::PI, 1) + 2, pid, sizeof pid);
     const Kind kinds[] = {
         {"T", BlockTable::T, "T"},    {"C", BlockTable::C, "C"},       {"G", BlockTable::G, "G"},
         {"R", BlockTable::R, "R"},    {"MD", BlockTable::MD, "AS MD"}, {"AS", BlockTable::AS, "AS MD"},

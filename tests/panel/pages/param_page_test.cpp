@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "model/program_store.h"
@@ -111,25 +112,27 @@ TEST_F(ParamPageTest, AnAddSubtractBlockShowsSignedConstantsAndReferences) {
     EXPECT_EQ(Draw(' ', 'S', 1)[1], " V1= 00123      ");
 }
 
+// Each label shows the operand the controller reads under its name: SV, PV and Ts lead the record,
+// Kp, Ti and Td follow.
 TEST_F(ParamPageTest, APidPageShowsItsTwoSubPagesInTurn) {
     SetBytes(Record(BlockTable::PI, 1), {{2, 0x00},
-                                         {3, 0x01},
+                                         {3, 0x05},
                                          {4, 0x00},
-                                         {5, 0},
-                                         {6, 0},
-                                         {7, 0},
-                                         {8, 0x01},
-                                         {9, 0x23},
-                                         {10, 0x45},
+                                         {5, 0x01},
+                                         {6, 0x23},
+                                         {7, 0x45},
+                                         {8, 0x00},
+                                         {9, 0x01},
+                                         {10, 0x50},
                                          {11, 0x00},
-                                         {12, 0x05},
+                                         {12, 0x01},
                                          {13, 0x00},
-                                         {14, 0x01},
-                                         {15, 0x23},
-                                         {16, 0x45},
-                                         {17, 0x00},
-                                         {18, 0x01},
-                                         {19, 0x50}});
+                                         {14, 0x00},
+                                         {15, 0x00},
+                                         {16, 0x00},
+                                         {17, 0x01},
+                                         {18, 0x23},
+                                         {19, 0x45}});
     EXPECT_EQ(Draw(' ', 'I', 1),
               (Rows{"            PI01", " Kp= 00100      ", " Ti= 00000      ", " Td= 123.45Sec 1"}));
     EXPECT_EQ(Draw(' ', 'I', 1),
@@ -137,11 +140,33 @@ TEST_F(ParamPageTest, APidPageShowsItsTwoSubPagesInTurn) {
     EXPECT_EQ(Draw(' ', 'I', 1)[3].back(), '1') << "a third call goes back to the first sub-page";
 }
 
+// A negative set point and process value keep their sign and every digit, stored and running.
+TEST_F(ParamPageTest, APidsNegativeValuesKeepTheirSignAndAllTheirDigits) {
+    SetBytes(Record(BlockTable::PI, 1), {{2, 0x11}, {3, 0x23}, {4, 0x45}, {5, 0x10}, {6, 0x00}, {7, 0x45}});
+    m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
+    const Rows stored = Draw(' ', 'I', 1);
+    EXPECT_EQ(stored[1], " SV=−12345      ");
+    EXPECT_EQ(stored[2], " PV=−0004.5Sec  ");
+    PidRun& run = Live().m_pidRun[0];
+    run.m_nSv = -12345;
+    run.m_nPv = -45;
+    m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
+    const Rows running = Draw(' ', 'I', 1);
+    EXPECT_EQ(running[1], stored[1]);
+    EXPECT_EQ(running[2], stored[2]) << "not cut to -000.4";
+}
+
 TEST_F(ParamPageTest, ARampsGainIsShownWithItsPointAndARunningNegativeGainWithItsSign) {
     uint8_t* pRamp = Record(BlockTable::AR, 1);
-    SetBytes(pRamp, {{17, 0x01}, {18, 0x50}, {19, 0x00}});
-    m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
-    EXPECT_EQ(Draw('A', 'R', 1)[2], " A = 01.50      ");
+    // The gain is the constant of bytes 17..19 in hundredths: 00 01 00 is 1.00.
+    for (const auto& [byHigh, byLow, pszLine2] :
+         {std::tuple{uint8_t(0x01), uint8_t(0x00), " A = 01.00      "},
+          {0x01, 0x50, " A = 01.50      "},
+          {0x10, 0x00, " A = 10.00      "}}) {
+        SetBytes(pRamp, {{17, 0x00}, {18, byHigh}, {19, byLow}});
+        m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
+        EXPECT_EQ(Draw('A', 'R', 1)[2], pszLine2);
+    }
     SetBytes(pRamp, {{17, 0x60}, {18, 0x01}});
     m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
     EXPECT_EQ(Draw('A', 'R', 1)[2], " A = AT01       ");

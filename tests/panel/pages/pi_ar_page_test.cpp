@@ -33,25 +33,26 @@ protected:
         for (const auto& [nByte, by] : bytes)
             r[nByte] = by;
     }
-    // PI01: Kp 00100, Ti 00000, Td 123.45, SV 00500, PV 1234.5, Ts 001.50, no output.
+    // PI01: SV 00500, PV 1234.5, Ts 001.50, Kp 00100, Ti 00000, Td 123.45, no output; each in the
+    // bytes the controller reads it from.
     void SetPid() {
         SetRecord(BlockTable::PI, 1,
-                  {{3, 0x01},
-                   {8, 0x01},
-                   {9, 0x23},
-                   {10, 0x45},
-                   {12, 0x05},
-                   {14, 0x01},
-                   {15, 0x23},
-                   {16, 0x45},
-                   {18, 0x01},
-                   {19, 0x50}});
+                  {{3, 0x05},
+                   {5, 0x01},
+                   {6, 0x23},
+                   {7, 0x45},
+                   {9, 0x01},
+                   {10, 0x50},
+                   {12, 0x01},
+                   {17, 0x01},
+                   {18, 0x23},
+                   {19, 0x45}});
     }
     // AR01 from I01, stopped by nothing, into N03: S 00010, A 02.50, the rest 00000.
     void SetRamp() {
         SetRecord(
             BlockTable::AR, 1,
-            {{13, 0x10}, {17, 0x02}, {18, 0x50}, {23, 'I'}, {24, 1}, {25, 'L'}, {26, 'o'}, {27, 2}, {28, 3}});
+            {{13, 0x10}, {18, 0x02}, {19, 0x50}, {23, 'I'}, {24, 1}, {25, 'L'}, {26, 'o'}, {27, 2}, {28, 3}});
     }
     Rows Turn(int nKind) {
         m.m_panel.DrawLcdPiArPage(nKind);
@@ -141,7 +142,8 @@ TEST_F(PiArPageTest, ABlockNoRecordHasTurnsWithAnEmptyValueAreaAndAnotherKindTur
 // The second sub-page of PI01 stays on screen while the program runs, its SV following A01.
 TEST_F(PiArPageTest, TheSubPageOnScreenFollowsTheRunningProgram) {
     WriteLine(Program(), 0, "I01 --- --- : PI01");
-    SetRecord(BlockTable::PI, 1, {{2, 0x30}, {3, 0x01}, {9, 0x01}});  // the set point from A01, Ts 1.00
+    SetRecord(BlockTable::PI, 1,
+              {{2, 0x30}, {3, 0x01}, {9, 0x01}, {12, 0x01}});  // SV from A01, Ts 1.00, Kp 1.00
     m.m_panel.OpenLcdFunBlockPage();
     m.m_panel.DrawLcdBlockPage(' ', 'I', 1);
     m.m_panel.DrawLcdPiArPage(ekPI);
