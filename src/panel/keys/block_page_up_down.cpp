@@ -943,7 +943,8 @@ constexpr EditRow BLOCK_EDIT[] = {
     {"MU", ANY, "4", ALWAYS, StepDigit, 1, 5},
     {"MU", ANY, "23", ALWAYS, StepMarkedDigit, 0, 7},
     {"MU", ANY, "39, 40", MultiplexerRegister, StepOperand},
-    {"MU", ANY, "24, 37..40", MultiplexerNoRegister, StepHex},
+    {"MU", ANY, "24", ALWAYS, StepHex},
+    {"MU", ANY, "37..40", MultiplexerNoRegister, StepHex},
     {"MU", ANY, "55, 56", ALWAYS, StepOperand},
 };
 

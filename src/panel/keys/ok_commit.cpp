@@ -140,8 +140,10 @@ void StoreBcd(const Cells& c, Rec& r, int n, int nByte) {
 void StoreWeekday(const Cells& c, Rec& r, int n, int nByte) {
     r.Set(nByte, c.Weekday(n));
 }
+// A digit the page does not show (the PI, AR and MX symbols draw no mode) stores nothing.
 void StoreLowNibble(const Cells& c, Rec& r, int n, int nByte) {
-    r.Set(nByte, (r.Get(nByte) & 0xF0) | c.Digit(n));
+    if (c.IsDigit(n))
+        r.Set(nByte, (r.Get(nByte) & 0xF0) | c.Digit(n));
 }
 void StoreHighNibble(const Cells& c, Rec& r, int n, int nByte) {
     r.Set(nByte, (r.Get(nByte) & 0x0F) | c.Digit(n) << 4);
@@ -221,7 +223,8 @@ void StoreTimerPresetBlock(const Cells& c, Rec& r, int n, int) {
 }
 
 // The timer preset on the PARAMETER page: a constant starts with a digit, wherever its point stands (a
-// dddd preset leaves the last cell blank too); anything else names a reference.
+// dddd preset leaves the last cell blank too); anything else names a reference. A constant leaves byte
+// 6, which only a reference reads, as it was, as on the block page.
 void StoreTimerPresetParam(const Cells& c, Rec& r, int n, int) {
     if (!c.IsDigit(n)) {
         const int nCode = OperandDeviceCode(c.Text(n, 4));
@@ -230,7 +233,7 @@ void StoreTimerPresetParam(const Cells& c, Rec& r, int n, int) {
         return;
     }
     const int a = c.Char(n + 2) == '.' ? 3 : 2, b = c.Char(n + 3) == '.' ? 4 : c.Char(n + 2) == '.' ? 4 : 3;
-    r.Set(2, c.Bcd(n)), r.Set(3, 16 * c.Digit(n + a) + c.Digit(n + b)), r.Set(6, 0);
+    r.Set(2, c.Bcd(n)), r.Set(3, 16 * c.Digit(n + a) + c.Digit(n + b));
 }
 
 // The unit cell gives the time base: seconds by where the point stands, anything else minutes.
