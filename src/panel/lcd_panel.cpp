@@ -197,6 +197,7 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
             s.m_nLcdTopLine = 0;
             s.m_nLcdCursor = 0;
             s.m_nLcdCursorGlyph = LCD_GLYPH_ARROW;
+            s.m_bLcdPagedBlock = 0;
         };
         const MenuItem item = ItemOf(s);
         if (item != MenuItem::Ladder && item != MenuItem::FunBlock) {
@@ -246,6 +247,7 @@ void CLcdPanel::OnMonitoringStarted(bool bPanelMode) {
     if (!bPanelMode)
         return;
     panel::DrawLcdMainMenu(m_ctx);
+    s.m_bLcdPagedBlock = 0;
     s.m_nLcdTopLine = 0;
     s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
     s.m_nLcdCursor = 0;

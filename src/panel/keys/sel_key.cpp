@@ -214,13 +214,11 @@ BlockKind ParamPageKind(const PanelContext& ctx) {
 
 // Which programs a kind of the cycle is offered to.
 enum class KindGate : uint8_t { Always, ModelBit20, ModelBit04, Lines300 };
-enum class PagedMark : uint8_t { Keep, Set, Clear };
 
 struct KindStep {
     BlockKind kind;
     KindGate gate = KindGate::Always;
-    bool bBlankPageDigit = false;       // cell 63 is blanked before the new kind is drawn
-    PagedMark paged = PagedMark::Keep;  // the paged-block mark after drawing
+    bool bBlankPageDigit = false;  // cell 63 is blanked before the new kind is drawn
 };
 
 constexpr KindStep FUN_BLOCK_KIND_CYCLE[] = {
@@ -235,9 +233,9 @@ constexpr KindStep FUN_BLOCK_KIND_CYCLE[] = {
     {BlockKind::AS, KindGate::Lines300},
     {BlockKind::MD, KindGate::Lines300},
     {BlockKind::PI, KindGate::Lines300, true},
-    {BlockKind::MX, KindGate::Lines300, true, PagedMark::Clear},
+    {BlockKind::MX, KindGate::Lines300, true},
     {BlockKind::AR, KindGate::Lines300, true},
-    {BlockKind::MU, KindGate::Lines300, false, PagedMark::Clear},
+    {BlockKind::MU, KindGate::Lines300},
 };
 constexpr KindStep PARAM_KIND_CYCLE[] = {
     {BlockKind::T},
@@ -246,10 +244,10 @@ constexpr KindStep PARAM_KIND_CYCLE[] = {
     {BlockKind::G},
     {BlockKind::AS, KindGate::Lines300},
     {BlockKind::MD, KindGate::Lines300},
-    {BlockKind::PI, KindGate::Lines300, false, PagedMark::Set},
+    {BlockKind::PI, KindGate::Lines300},
     {BlockKind::MX, KindGate::Lines300, true},
     {BlockKind::AR, KindGate::Lines300, true},
-    {BlockKind::MU, KindGate::Lines300, false, PagedMark::Clear},
+    {BlockKind::MU, KindGate::Lines300},
 };
 
 bool KindOffered(const ProgramData& p, KindGate gate) {
@@ -293,8 +291,6 @@ void StepPageKind(PanelContext& ctx, std::span<const KindStep> cycle, BlockKind 
     if (pNext->bBlankPageDigit)
         SetCell(ctx, u + PAGE_DIGIT_CELL, LCD_GLYPH_BLANK);
     draw(ctx, pName->cPrefix, pName->cLetter, 1);
-    if (pNext->paged != PagedMark::Keep)
-        s.m_bLcdPagedBlock = pNext->paged == PagedMark::Set ? 1 : 0;
     s.m_nLcdCursor = u + nKindCell;
 }
 

@@ -554,14 +554,14 @@ void DrawLcdBlockPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber
     const uint8_t* pRecord = pKind ? ctx.m_program.m_blockTables.Record(pKind->table, nNumber) : nullptr;
     const BlockPage page{ctx, b, pRecord, nNumber - 1, Live(ctx)};
     DrawFrame(page, pKind ? pKind->frame : Frame::Box);
+    // The keys and the painter turn the sub-pages of the page drawn last, and of no other.
+    s.m_bLcdPagedBlock = pKind && pKind->bPaged ? 1 : 0;
     if (pKind) {
         const int nNameLength = int(std::char_traits<char>::length(pKind->pszName));
         page.Put(pKind->nNameCell, pKind->pszName);
         page.Put(pKind->nNameCell + nNameLength, Hex2(nNumber));
-        if (pKind->bPaged) {
-            s.m_bLcdPagedBlock = 1;
+        if (pKind->bPaged)
             page.Set(PAGE_DIGIT_CELL, LCD_GLYPH_PAGE_1);
-        }
         // A number no record has (a coil from a file may name T99) shows the frame and the name, with
         // the cursor on the kind letter.
         page.Cursor(pKind->nNameCell + nNameLength - 1);

@@ -592,6 +592,8 @@ void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber
     const bool bSecondPage = s.m_lcd[PAGE_DIGIT_CELL] == LCD_GLYPH_PAGE_1;
     std::fill(s.m_lcd, s.m_lcd + LCD_WINDOW_CELLS, LCD_GLYPH_BLANK);
     const ParamKind* pKind = FindParamKind(cPrefix, cLetter);
+    // The keys turn the sub-pages of the page drawn last, and of no other.
+    s.m_bLcdPagedBlock = pKind && pKind->bPaged ? 1 : 0;
     if (!pKind)
         return;
     PutText(ctx, pKind->nNameCell, pKind->pszName);

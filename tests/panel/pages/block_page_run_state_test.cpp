@@ -121,4 +121,32 @@ TEST_F(BlockPageRunStateTest, EachLabelShowsTheSameOperandStoppedAndRunning) {
         EXPECT_EQ(fields(page), page.stopped) << page.pszWhat;
 }
 
+// The PI page's sub-page mark goes with it: a T01 page opened after a PI page went back to the main
+// list keeps its own fields while the program runs.
+TEST_F(BlockPageRunStateTest, ABlockPageOpenedAfterAPidPageIsDrawnAsItself) {
+    WriteLine(Program(), 0, "I01 --- --- : PI01");
+    for (const bool bMonitor : {false, true}) {
+        SCOPED_TRACE(bMonitor ? "monitoring starts on FUN.BLOCK's PI01"
+                              : "the run starts on PARAMETER's PI01");
+        if (m.m_bRunning)
+            Play({"stop"});
+        if (bMonitor) {
+            Open(MenuItem::FunBlock);
+            SelectKind("PI", 45);
+            m.m_panel.OnMonitoringStarted(true);
+        } else {
+            Open(MenuItem::Parameter);
+            SelectKind("PI", 13);
+        }
+        Play({"run"});
+        ASSERT_EQ(ItemOf(m.m_state), MenuItem::MainList);
+        Play({"key DOWN", "key OK", "ms 400", "show"});
+        ASSERT_EQ(LcdCellsText(m.m_state, 45, 3), "T01");
+        EXPECT_EQ(m.m_state.m_bLcdPagedBlock, 0);
+        const Rows shown = LcdRows(m.m_state);
+        m.m_panel.DrawLcdBlockPage(' ', 'T', 1);
+        EXPECT_EQ(shown, LcdRows(m.m_state));
+    }
+}
+
 }  // namespace
