@@ -35,6 +35,28 @@ void RedrawShownBlockPage(PanelContext& ctx) {
     panel::ReloadCursorGlyph(ctx);
 }
 
+// A block page with its fields selected, edited or asked to be cleared.
+bool BlockPageOpen(const LcdPanelState& s) {
+    return s.m_nLcdPage == LCD_PAGE_BLOCK || s.m_nLcdPage == LCD_PAGE_FIELD_EDIT ||
+           s.m_nLcdPage == LCD_PAGE_CLEAR_BLOCK;
+}
+
+// The open block page drawn again on its field selection: an edit drops what was typed, the clear
+// question goes and its block, whose name it kept, comes back.
+void RedrawOpenBlockPage(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    if (s.m_nLcdPage == LCD_PAGE_BLOCK) {
+        RedrawShownBlockPage(ctx);
+        return;
+    }
+    panel::RestoreCursorGlyph(ctx);
+    const int nCursor = s.m_nLcdCursor;
+    panel::ShowWindowBlockPage(ctx, s.m_nLcdPage == LCD_PAGE_CLEAR_BLOCK);
+    s.m_nLcdPage = LCD_PAGE_BLOCK;
+    s.m_nLcdCursor = nCursor;
+    panel::ReloadCursorGlyph(ctx);
+}
+
 }  // namespace
 
 using namespace panel;
@@ -187,10 +209,12 @@ bool CLcdPanel::OnLcdTimer(int nId) {
 }
 
 // The RUN list replaces the STOP list at once: an open item other than the listing and the block pages
-// goes back to the main list.
+// goes back to the main list. A block page of the listing or of FUN.BLOCK stays, drawn again for the new
+// run state, with its field selection (an edit or the clear question over it ends).
 void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
     LcdPanelState& s = m_ctx.m_state;
     s.m_bLcdRun = bRunning;
+    bool bBlockPageKept = false;
     if (InMenu(s)) {
         auto resetMenu = [&] {
             panel::DrawLcdMainMenu(m_ctx);
@@ -202,14 +226,14 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
         const MenuItem item = ItemOf(s);
         if (item != MenuItem::Ladder && item != MenuItem::FunBlock) {
             s.m_nLcdItem = LCD_ITEM_MAIN_LIST;
-            if (EnteringValues(s))
-                s.m_nLcdPage = LCD_PAGE_IDLE;
+            s.m_nLcdPage = LCD_PAGE_IDLE;
             resetMenu();
             m_ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_RUN_BLINK_MS);
         } else if (s.m_nLcdPage == LCD_PAGE_HOME_ENTERED) {
             resetMenu();
-        } else if (OnBlockPage(s)) {
-            RedrawShownBlockPage(m_ctx);
+        } else if (BlockPageOpen(s)) {
+            RedrawOpenBlockPage(m_ctx);
+            bBlockPageKept = true;
         }
     }
     if (bRunning) {
@@ -219,7 +243,7 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
         // a block page, which was drawn again for the run, stays open.
         s.m_bScreenView = s.m_bScreenFieldSel = s.m_bScreenFieldEdit = 0;
         s.m_bScreenStepped = 0;
-        if (!OnBlockPage(s))
+        if (!bBlockPageKept)
             s.m_nLcdPage = LCD_PAGE_IDLE;
         if (!bPanelMode)
             return;
@@ -228,7 +252,8 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
             panel::DrawLcdHomeScreen(m_ctx);
         return;
     }
-    s.m_nLcdPage = LCD_PAGE_IDLE;
+    if (!bBlockPageKept)
+        s.m_nLcdPage = LCD_PAGE_IDLE;
     s.ClearTextScreenState();
     if (AtHome(s) && !s.m_bPasswordPrompt)
         panel::DrawLcdHomeScreen(m_ctx);

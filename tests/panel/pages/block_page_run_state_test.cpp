@@ -121,6 +121,28 @@ TEST_F(BlockPageRunStateTest, EachLabelShowsTheSameOperandStoppedAndRunning) {
         EXPECT_EQ(fields(page), page.stopped) << page.pszWhat;
 }
 
+// A stop with a block page open leaves that page on its field selection: Up keeps to the page and one
+// ESC reaches the main list. A field edit under way ends as the page is drawn again.
+TEST_F(BlockPageRunStateTest, AStopLeavesTheOpenBlockPageOnItsFieldSelection) {
+    for (const bool bEditing : {false, true}) {
+        SCOPED_TRACE(bEditing ? "a field under edit" : "a field selected");
+        Open(MenuItem::FunBlock);
+        ASSERT_EQ(LcdCellsText(m.m_state, 45, 3), "T01");
+        Play({"key DOWN"});
+        const Rows stopped = LcdRows(m.m_state);
+        Play({"run"});
+        if (bEditing)
+            Play({"key SEL", "key UP"});
+        Play({"stop"});
+        EXPECT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_BLOCK);
+        EXPECT_EQ(LcdRows(m.m_state), stopped);
+        Play({"key UP"});
+        EXPECT_EQ(LcdCellsText(m.m_state, 45, 3), "T01") << "no listing drawn into the page";
+        Play({"key ESC"});
+        EXPECT_EQ(ItemOf(m.m_state), MenuItem::MainList);
+    }
+}
+
 // The PI page's sub-page mark goes with it: a T01 page opened after a PI page went back to the main
 // list keeps its own fields while the program runs.
 TEST_F(BlockPageRunStateTest, ABlockPageOpenedAfterAPidPageIsDrawnAsItself) {
