@@ -573,7 +573,7 @@ constexpr FieldRow PARAM_PAGE_ROWS[] = {
     {Kind::AS, 52, 57, When::Always, StoreSigned, 52, 7},
     {Kind::PI, 31, 31, When::Always, StoreLowNibble, 31, 1},
     {Kind::MU, 20, 21, When::Always, StoreMoveCount, 20, 0},
-    {Kind::MU, 38, 39, When::R37, StoreMoveRegister, 38, 2},
+    {Kind::MU, 36, 39, When::R37, StoreMoveRegister, 38, 2},
     {Kind::MU, 36, 39, When::Always, StoreMoveSourceParam, 36, 0},
     {Kind::MU, 54, 55, When::Always, StoreMoveRegister, 54, 5},
     {Kind::MX, 31, 31, When::Always, StoreLowNibble, 31, 1},

@@ -208,4 +208,17 @@ TEST_F(BlockFieldCommitTest, TheProcessValuesDigitsAreTheStopsAroundItsPoint) {
         }
 }
 
+// A register source shows its letters where a constant shows its first hex digits: OK on them stores
+// the register, not the letters read as digits.
+TEST_F(BlockFieldCommitTest, OkOnTheLettersOfARegisterSourceKeepsTheRegister) {
+    for (const int w : {36, 37}) {
+        Write(MUR);
+        const std::vector<uint8_t> before = Bytes(MUR);
+        Show({Family::Param, "MU", MUR, 0, w, ""});
+        panel.OnKey(PanelKey::Sel);
+        panel.OnKey(PanelKey::Ok);
+        EXPECT_EQ(Bytes(MUR), before) << "cell " << w;
+    }
+}
+
 }  // namespace
