@@ -92,9 +92,10 @@ ColumnRange FieldRange(const PanelContext& ctx, const ScreenItem& item, int nLin
     const bool bWideConstant = DigitAt(s, nLineBase + 6);
     switch (item.byKind) {
         case 'T':
+            // dd.dd and ddd.d walk five cells and pass the point; four digits end in column 8.
             if (!bConstant)
                 return {7, 8};
-            return at(6) == '.' || at(7) == '.' ? ColumnRange{5, 9} : ColumnRange{5, 8};
+            return at(6) == '.' || at(7) == '.' || at(8) == '.' ? ColumnRange{5, 9} : ColumnRange{5, 8};
         case 'C':
             if (!bConstant)
                 return {7, 8};
@@ -132,6 +133,8 @@ int NextFieldColumn(const PanelContext& ctx, const ScreenItem& item, int nLineBa
     int nNext = std::clamp(nColumn + (bRight ? 1 : -1), range.nFirst, range.nLast);
     if (CharAt(s, nLineBase + nNext) == '.')
         nNext = std::clamp(nNext + (bRight ? 1 : -1), range.nFirst, range.nLast);
+    if (CharAt(s, nLineBase + nNext) == '.')
+        return nColumn;  // a point at the range's end is never a place for the cursor
     // A blank is no digit: back to where the step came from, but a signed register's sign cell,
     // blank while positive, can be reached from the left.
     const bool bSignCell = item.byKind == 'D' && nNext == VALUE_COL && !bRight;
@@ -151,13 +154,17 @@ std::string DigitsFrom(const LcdPanelState& s, int nCell, int nCount) {
     return str;
 }
 
-// A value field stored as a ValueSource: its three bytes in the record (-1 where the record keeps
-// none) and the digits of a constant.
+// A value field stored as a ValueSource: where its three bytes go (null where the record keeps none)
+// and the digits of a constant.
 struct SourceField {
-    uint8_t* rec;
-    std::array<int, 3> bytes;
+    std::array<uint8_t*, 3> bytes;
     int nDigits;
 };
+
+// The bytes of record rec at three offsets (-1: none).
+std::array<uint8_t*, 3> RecordBytes(uint8_t* rec, int b0, int b1, int b2) {
+    return {rec + b0, rec + b1, b2 >= 0 ? rec + b2 : nullptr};
+}
 
 void StoreSourceField(PanelContext& ctx, const SourceField& f, int nFirstCell) {
     int nCode = 0;
@@ -171,13 +178,13 @@ void StoreSourceField(PanelContext& ctx, const SourceField& f, int nFirstCell) {
             return;  // the cells name nothing the record can hold
     }
     for (int i = 0; i < 3; ++i)
-        if (f.bytes[size_t(i)] >= 0)
-            f.rec[f.bytes[size_t(i)]] = uint8_t(nCode >> (16 - 8 * i));
+        if (uint8_t* p = f.bytes[size_t(i)])
+            *p = uint8_t(nCode >> (16 - 8 * i));
 }
 
 void StoreTimerField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     if (uint8_t* rec = ctx.m_program.m_blockTables.Record(BlockTable::T, item.nNumber))
-        StoreSourceField(ctx, {rec, {2, 3, 6}, 4}, nBase + VALUE_COL);
+        StoreSourceField(ctx, {RecordBytes(rec, 2, 3, 6), 4}, nBase + VALUE_COL);
 }
 
 void StoreCounterField(PanelContext& ctx, const ScreenItem& item, int nBase) {
@@ -186,16 +193,18 @@ void StoreCounterField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     if (!rec)
         return;
     if (rec[1] >> 4 != COUNTER_MODE_WINDOW) {
-        StoreSourceField(ctx, {rec, {2, 3, 8}, 6}, nBase + VALUE_COL);
+        StoreSourceField(ctx, {RecordBytes(rec, 2, 3, 8), 6}, nBase + VALUE_COL);
         return;
     }
-    static constexpr std::array<int, 3> WINDOW_BYTES[] = {{8, 9, -1}, {2, 3, 6}, {4, 5, 7}};
+    // The window's third byte is the counter's extra byte, as the block page keeps it: a two-letter
+    // reference's number, zero for a constant.
+    const std::array<std::array<uint8_t*, 3>, 3> fields = {
+        std::array<uint8_t*, 3>{rec + 8, rec + 9, t.CounterExtra(item.nNumber)}, RecordBytes(rec, 2, 3, 6),
+        RecordBytes(rec, 4, 5, 7)};
     if (item.nSubIndex < 1 || item.nSubIndex > 3)
         return;
-    const bool bWindow = item.nSubIndex == 1;
-    StoreSourceField(ctx, {rec, WINDOW_BYTES[item.nSubIndex - 1], bWindow ? 4 : 6}, nBase + VALUE_COL);
-    if (uint8_t* pExtra = bWindow ? t.CounterExtra(item.nNumber) : nullptr)
-        *pExtra = 0;
+    StoreSourceField(ctx, {fields[size_t(item.nSubIndex - 1)], item.nSubIndex == 1 ? 4 : 6},
+                     nBase + VALUE_COL);
 }
 
 // A kind's name without the blank that pads a one-letter name.
@@ -206,7 +215,8 @@ std::string KindName(int nKind) {
 }
 
 // A comparator input: an analog input by its kind and number, or a constant dd.dd (the hundredths
-// pair in the number byte, the integer pair in the kind byte).
+// pair in the number byte, the integer pair in the kind byte). The kind is read as the LCD shows it,
+// in two cells with a blank before a one-letter kind (" A02", "AT03").
 void StoreCompareInput(PanelContext& ctx, uint8_t* pNumber, uint8_t* pKind, int nCell) {
     const LcdPanelState& s = ctx.m_state;
     if (DigitAt(s, nCell)) {
@@ -214,14 +224,11 @@ void StoreCompareInput(PanelContext& ctx, uint8_t* pNumber, uint8_t* pKind, int 
         *pNumber = Bcd(TwoDigitsAt(s, nCell + 3));
         return;
     }
-    std::string strLetters;
-    int c = nCell;
-    for (; c < nCell + 3 && std::isalpha(static_cast<unsigned char>(CharAt(s, c))); ++c)
-        strLetters += CharAt(s, c);
-    for (int nKind = 0; nKind < 16; ++nKind) {
-        if (!strLetters.empty() && KindName(nKind) == strLetters) {
+    const std::string strLetters{CharAt(s, nCell), CharAt(s, nCell + 1)};
+    for (int nKind = okV; nKind <= okAR; ++nKind) {
+        if (BlockTypeText(nKind) == strLetters) {
             *pKind = uint8_t(0xF0 + nKind);
-            *pNumber = uint8_t(HexNumberOf(s.m_lcd[c], s.m_lcd[c + 1]));
+            *pNumber = uint8_t(HexNumberOf(s.m_lcd[nCell + 2], s.m_lcd[nCell + 3]));
             return;
         }
     }
@@ -234,7 +241,7 @@ void StoreCompareField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     if (item.nSubIndex == 1 || item.nSubIndex == 2)
         StoreCompareInput(ctx, rec + 3 + item.nSubIndex, rec + 5 + item.nSubIndex, nBase + VALUE_COL);
     else if (item.nSubIndex == 3)
-        StoreSourceField(ctx, {rec, {2, 3, 8}, 4}, nBase + VALUE_COL);
+        StoreSourceField(ctx, {RecordBytes(rec, 2, 3, 8), 4}, nBase + VALUE_COL);
 }
 
 // An analog output's value: a constant dd.dd in hundredths, kept in the record as the relay counts it
@@ -622,8 +629,13 @@ void StepLcdScreenField(PanelContext& ctx, bool bUp) {
     const int nLine = s.m_nLcdCursor / COLS;
     const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     RestoreCursorGlyph(ctx);
+    const int nBase = COLS * nLine;
     if (item && item->byKind == 'R')
-        StepClockLine(ctx, *item, COLS * nLine, bUp);
+        StepClockLine(ctx, *item, nBase, bUp);
+    else if (item && DigitAt(s, nBase + VALUE_COL) && DigitAt(s, s.m_nLcdCursor))
+        // A constant's digit steps alone: the cell after the last digit is the unit's.
+        SetCell(ctx, s.m_nLcdCursor,
+                CharToGlyph(char('0' + WrapStepValue(DigitValueAt(s, s.m_nLcdCursor), 0, 9, bUp ? 1 : -1))));
     else if (item)
         StepLcdOperandNumber(ctx, bUp);
     ReloadCursorGlyph(ctx);
@@ -696,14 +708,10 @@ bool StoreScreenField(PanelContext& ctx, const ScreenItem& item, int nBase) {
         case 'O':
             StoreOutputField(ctx, item, nBase);
             return true;
-        case 'D': {
-            // The register list's own store reads the same line; the home level keeps its page.
-            const int nPage = ctx.m_state.m_nLcdPage;
-            ApplyLcdDataRegister(ctx);
-            ReloadCursorGlyph(ctx);
-            ctx.m_state.m_nLcdPage = nPage;
+        case 'D':
+            // The register list's own store reads the same line.
+            StoreLcdRegisterLine(ctx);
             return true;
-        }
         default:
             return false;
     }

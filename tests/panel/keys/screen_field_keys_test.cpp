@@ -186,14 +186,23 @@ TEST_F(ScreenFieldTest, OkStoresTheShownValueIntoTheBytesOfItsKindAndField) {
          0,
          "12.34",
          {{4, 0x34}, {6, 0x12}}},
+        // The LCD shows a one-letter kind after a blank, as the operand-kind step writes it.
         {"a comparator's Ay from A03",
          "\xF0"
          "G01 2",
          BlockTable::G,
          0x10,
          0,
-         "A03",
+         " A03",
          {{5, 0x03}, {7, 0xF3}}},
+        {"a comparator's Ax from AT02",
+         "\xF0"
+         "G01 1",
+         BlockTable::G,
+         0x10,
+         0,
+         "AT02",
+         {{4, 0x02}, {6, 0xF6}}},
         {"a comparator's compare value",
          "\xF0"
          "G01 3",
