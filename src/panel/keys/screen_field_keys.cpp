@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "panel/text_screen_reader.h"
 #include "panel/text_screen_render.h"
 #include "panel/value_steps.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -302,13 +304,20 @@ void StoreClockField(PanelContext& ctx, const ScreenItem& item, int nBase) {
 
 // ---- the PW request ---------------------------------------------------------------------------------
 
-// A reference kept in a ValueSource's first byte: its letter, '0', the number's hex digit, then blanks
-// to the field's width. Empty for a constant.
+// A ValueSource's first byte 0xA0 starts a two-letter reference, which the PW request's one letter
+// cannot name.
+constexpr uint8_t SOURCE_TWO_LETTER_REF = 0xA0;
+
+// A one-letter reference kept in a ValueSource's first byte: its letter and its number as two hex
+// digits (A05, T1A, C12), then blanks to the field's width. Empty for a constant.
 std::string ReferenceChars(uint8_t by, int nWidth) {
-    static constexpr char LETTERS[] = {'A', 'T', 'C', 'V'};
-    if (by < 0xA0 || by > 0xDF)
+    // By the high nibble 0xA..0xF: A, T01..T0F, C01..C0F, V, T10..T1F, C10..C1F.
+    static constexpr char LETTERS[] = {'A', 'T', 'C', 'V', 'T', 'C'};
+    if (by <= SOURCE_TWO_LETTER_REF)
         return {};
-    std::string str{LETTERS[(by >> 4) - 0xA], '0', HexDigitChar(by & 0x0F)};
+    const int nHigh = by >> 4;
+    const int nNumber = (nHigh >= 0xE ? 0x10 : 0) + (by & 0x0F);
+    std::string str{LETTERS[nHigh - 0xA], HexDigitChar(nNumber >> 4), HexDigitChar(nNumber & 0x0F)};
     return str + std::string(size_t(std::max(0, nWidth - 3)), ' ');
 }
 
@@ -363,13 +372,29 @@ PwPayload ClockPayload(const uint8_t* r) {
     }
 }
 
+// The first bytes of the block's ValueSource values, which the payload names by one letter.
+bool CarriesTwoLetterReference(const uint8_t* r, char cKind) {
+    auto twoLetter = [r](std::initializer_list<int> bytes) {
+        return std::ranges::any_of(bytes, [r](int b) { return r[b] == SOURCE_TWO_LETTER_REF; });
+    };
+    switch (cKind) {
+        case 'T':
+        case 'G':
+            return twoLetter({2});
+        case 'C':
+            return r[1] >> 4 == COUNTER_MODE_WINDOW ? twoLetter({8, 2, 4}) : twoLetter({2});
+        default:
+            return false;
+    }
+}
+
 PwPayload PayloadOf(const BlockParamTables& t, char cKind, int n) {
     const BlockTable table = cKind == 'T'   ? BlockTable::T
                              : cKind == 'C' ? BlockTable::C
                              : cKind == 'G' ? BlockTable::G
                                             : BlockTable::R;
     const uint8_t* r = t.Record(table, n);
-    if (!r)
+    if (!r || CarriesTwoLetterReference(r, cKind))
         return {};
     switch (cKind) {
         case 'T':
@@ -546,11 +571,15 @@ int BuildScreenBlockParam(std::span<uint8_t> frame, const BlockParamTables& tabl
     return nLength;
 }
 
+// A value the request cannot carry stays in the program only, and the user hears that the relay did
+// not get it.
 void SendScreenBlockParam(PanelContext& ctx, char cKind, int nNumber) {
     std::array<uint8_t, 64> request{};
     if (const int nLength = BuildScreenBlockParam(request, ctx.m_program.m_blockTables, cKind, nNumber))
         ctx.m_hooks.Transact(std::span<const uint8_t>(request.data(), size_t(nLength)),
                              PayloadOf(ctx.m_program.m_blockTables, cKind, nNumber).nIndex);
+    else
+        ctx.m_hooks.ShowMessage(res::IDS_SCREEN_VALUE_NOT_SENT);
 }
 
 void ReadScreenMarkerState(PanelContext& ctx) {

@@ -16,6 +16,7 @@
 #include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
 #include "panel/pages/lcd_pages.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -344,6 +345,13 @@ struct PwCase {
 TEST_F(ScreenFieldTest, EachBlockShapeHasItsPayloadAndLength) {
     const PwCase cases[] = {
         {"a timer preset from T03", BlockTable::T, 5, {{1, 0x11}, {2, 0xB3}}, "PWT05T03  "},
+        {"a timer preset from T1A", BlockTable::T, 5, {{1, 0x11}, {2, 0xEA}}, "PWT05T1A  "},
+        {"a counter preset from C12", BlockTable::C, 1, {{1, 0x10}, {2, 0xF2}}, "PWC01C12   "},
+        {"a comparator's value from C1F",
+         BlockTable::G,
+         1,
+         {{1, 0x10}, {2, 0xFF}, {6, 0xF3}, {7, 0xF3}},
+         "PWG01A00A00C1F "},
         {"block T12 names its number in two hex digits",
          BlockTable::T,
          0x12,
@@ -400,6 +408,25 @@ TEST_F(ScreenFieldTest, EachBlockShapeHasItsPayloadAndLength) {
     }
     std::array<uint8_t, 64> frame{};
     EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'T', 40), 0) << "no record, no request";
+    // A two-letter reference has no place in the request's one letter.
+    uint8_t* t = Rec(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0xA0, t[3] = 0x01, t[6] = 0x02;  // AT02
+    EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'T', 1), 0);
+}
+
+// Online, a value the request cannot carry is stored, nothing is sent, and the user is told.
+TEST_F(ScreenFieldTest, AValueThePwRequestCannotCarryIsReportedNotSent) {
+    m.m_bConnected = true;
+    Row(0,
+        "\xF0"
+        "T01 1");
+    Rec(BlockTable::T, 1)[1] = 0x11;
+    EditAt(0, 5);
+    Put(5, "AT02 ");
+    m.m_panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(Rec(BlockTable::T, 1)[2], 0xA0);
+    EXPECT_TRUE(m.m_requests.empty());
+    EXPECT_EQ(m.m_messages, std::vector<unsigned>{res::IDS_SCREEN_VALUE_NOT_SENT});
 }
 
 // ---- the cursor and the steps inside a field ------------------------------------------------------
