@@ -173,6 +173,19 @@ TEST_F(PanelRunEdits, AWeeklySwitchsOnTimeIsSelectedAndStepped) {
     EXPECT_TRUE(Printed("R01 81 10 01 05 09 30 16 45 ")) << m_strOut;
 }
 
+// While the program runs, a scan between the keys leaves the line under edit as the keys made it.
+TEST_F(PanelRunEdits, ARunningWeeklySwitchsOffTimeKeepsItsStepAcrossScans) {
+    WriteLine(Program(), 0, "I01 --- --- : H01");
+    WriteLine(Program(), 1, "I02 --- --- : R01");
+    uint8_t* r = Record(BlockTable::R, 1);
+    r[1] = 0x10, r[2] = 1, r[3] = 5, r[4] = 0x08, r[5] = 0x30, r[6] = 0x17, r[7] = 0x45;
+    Screen({"\xF0T01 1", "\xF0R01 1", "\xF0R01 2", "\xF0R01 3"});
+    Program().UpdateOperandUsage();
+    Play({"run", "set I01 1", "scan", "scan", "key SEL", "scan", "key DOWN", "key DOWN", "key DOWN", "scan",
+          "key SEL", "scan", "key UP", "scan", "key UP", "scan", "key OK", "record R01"});
+    EXPECT_TRUE(Printed("R01 81 10 01 05 08 30 19 45 ")) << m_strOut;
+}
+
 // A ddd.d preset walks its digits over the point: Up on the tenths makes 123.4 s 123.5 s.
 TEST_F(PanelRunEdits, ATenthsPresetStepsItsTenthsDigitAndKeepsThePoint) {
     uint8_t* t = Record(BlockTable::T, 1);
