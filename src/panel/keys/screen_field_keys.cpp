@@ -372,15 +372,19 @@ PwPayload ClockPayload(const uint8_t* r) {
     }
 }
 
-// The first bytes of the block's ValueSource values, which the payload names by one letter.
+// The block's values that the payload names by one letter: the first bytes of its ValueSource values
+// and a comparator's input kinds.
 bool CarriesTwoLetterReference(const uint8_t* r, char cKind) {
     auto twoLetter = [r](std::initializer_list<int> bytes) {
         return std::ranges::any_of(bytes, [r](int b) { return r[b] == SOURCE_TWO_LETTER_REF; });
     };
+    // A comparator input of a two-letter kind (AT, AQ, ...) has three characters, its letter and number.
+    auto twoLetterInput = [r](int b) { return r[b] >= 0xF0 + okAT && r[b] <= 0xF0 + okAR; };
     switch (cKind) {
         case 'T':
-        case 'G':
             return twoLetter({2});
+        case 'G':
+            return twoLetter({2}) || twoLetterInput(6) || twoLetterInput(7);
         case 'C':
             return r[1] >> 4 == COUNTER_MODE_WINDOW ? twoLetter({8, 2, 4}) : twoLetter({2});
         default:

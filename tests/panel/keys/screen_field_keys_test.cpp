@@ -412,6 +412,9 @@ TEST_F(ScreenFieldTest, EachBlockShapeHasItsPayloadAndLength) {
     uint8_t* t = Rec(BlockTable::T, 1);
     t[1] = 0x11, t[2] = 0xA0, t[3] = 0x01, t[6] = 0x02;  // AT02
     EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'T', 1), 0);
+    uint8_t* g = Rec(BlockTable::G, 1);
+    g[1] = 0x10, g[4] = 0x03, g[6] = 0xF6, g[5] = 0x02, g[7] = 0xF3;  // Ax AT03
+    EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'G', 1), 0);
 }
 
 // Online, a value the request cannot carry is stored, nothing is sent, and the user is told.
@@ -462,6 +465,21 @@ TEST_F(ScreenFieldTest, LeftAndRightWalkTheFieldsDigitsPassingThePoint) {
          7,
          true,
          {8, 8}},
+        // A tenths preset's point stands in column 8, before its last digit.
+        {"\xF0"
+         "T01 1",
+         0x12,
+         "123.4",
+         6,
+         true,
+         {7, 9, 9}},
+        {"\xF0"
+         "T01 1",
+         0x12,
+         "123.4",
+         9,
+         false,
+         {7, 6, 5, 5}},
         {"\xF0"
          "T01 1",
          0x11,
