@@ -173,6 +173,16 @@ constexpr bool EnteringValues(const LcdPanelState& s) {
 constexpr bool TextScreenRequestPending(const LcdPanelState& s) {
     return s.m_nLcdPage == LCD_PAGE_TEXT_REQUEST;
 }
+// The DATA REGISTER list's row under edit keeps, in the entry value of its '=' cell (column 4, which
+// holds no digit), whether the user changed its value since the edit began: OK stores only a changed
+// row. Null for a cursor outside the window.
+constexpr int LCD_REGISTER_EDITED_COLUMN = 4;
+constexpr int* RegisterEditedMark(LcdPanelState& s) {
+    const int w = s.m_nLcdCursor / LCD_LINE_CELLS - s.m_nRegisterTopLine;
+    return w >= 0 && w < LCD_WINDOW_CELLS / LCD_LINE_CELLS
+               ? &s.m_lcdCellValue[LCD_LINE_CELLS * w + LCD_REGISTER_EDITED_COLUMN]
+               : nullptr;
+}
 // The SET page is open: a station or settings change made elsewhere is shown on it at once.
 constexpr bool ShowsSetPage(const LcdPanelState& s) {
     return MenuShows(s, MenuItem::Set);

@@ -3,6 +3,7 @@
 #include "panel/menu_actions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -257,14 +258,31 @@ void ApplyLcdPassword(PanelContext& ctx) {
 
 // A register changed here is a change of the program like any other, so the document is marked; a
 // line whose number names no register, or whose cells name no value, stores nothing.
+// Only a value the user changed is stored: a row that was not edited may show a running value, which
+// would turn the register's reference into a constant. The program counts as changed only when the
+// record did.
 void ApplyLcdDataRegister(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
-    const int nLine = s.m_nLcdCursor / LCD_LINE_CELLS;
+    const int* pEdited = RegisterEditedMark(s);
+    const bool bEdited = s.m_nLcdPage == LCD_PAGE_EDIT && pEdited && *pEdited != 0;
     RestoreCursorGlyph(ctx);
-    if (s.m_nLcdCursor >= 0 && (nLine + 1) * LCD_LINE_CELLS <= LCD_CELLS &&
-        StoreRegisterLine(ctx, s.m_lcd + nLine * LCD_LINE_CELLS))
+    if (bEdited && StoreLcdRegisterLine(ctx))
         ctx.m_hooks.SetModified();
     s.m_nLcdPage = LCD_PAGE_IDLE;
+}
+
+bool StoreLcdRegisterLine(PanelContext& ctx) {
+    const LcdPanelState& s = ctx.m_state;
+    const int nLine = s.m_nLcdCursor / LCD_LINE_CELLS;
+    if (s.m_nLcdCursor < 0 || (nLine + 1) * LCD_LINE_CELLS > LCD_CELLS)
+        return false;
+    const LcdGlyph* line = s.m_lcd + nLine * LCD_LINE_CELLS;
+    const uint8_t* r = ctx.m_program.m_blockTables.Record(
+        BlockTable::DR, HexNumberOf(line[REG_NUMBER_COLUMN], line[REG_NUMBER_COLUMN + 1]));
+    if (!r)
+        return false;
+    const std::array<uint8_t, 3> before{r[1], r[2], r[3]};
+    return StoreRegisterLine(ctx, line) && (before != std::array<uint8_t, 3>{r[1], r[2], r[3]});
 }
 
 void ApplyLcdInitial(PanelContext& ctx) {

@@ -15,7 +15,11 @@ void ApplyLcdSetPage(PanelContext& ctx);
 void ApplyLcdLanguage(PanelContext& ctx);
 void ApplyLcdAnalogSet(PanelContext& ctx);
 void ApplyLcdPassword(PanelContext& ctx);
+// OK on the DATA REGISTER list: the row under edit into its register, once the user changed it.
 void ApplyLcdDataRegister(PanelContext& ctx);
+// The register line under the cursor (its number in columns 2 and 3, the value from column 5) into
+// the register's record; true when the record changed.
+bool StoreLcdRegisterLine(PanelContext& ctx);
 void ApplyLcdInitial(PanelContext& ctx);
 void ApplyLcdRunStop(PanelContext& ctx);
 void ApplyLcdClearProgram(PanelContext& ctx);

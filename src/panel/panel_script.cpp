@@ -533,10 +533,17 @@ void CPanelMachine::Click(int x, int y) {
         m_bModified = true;
 }
 
+// The window's paint runs on the panel state itself, and what it refreshes there (the running
+// register values, the live block pages, the cursor marks) stays; so does the show's. Both blink
+// phases are painted, the cursor's last, and the phase the timer set is kept.
 bool CPanelMachine::ShowText(std::string& strText, std::string& strError) {
-    const LcdPanelState saved = m_state;
-    m_state.m_bLcdBlink = 1;
-    const LcdPaintPlan plan = m_panel.PrepareLcdPaint();
+    const int nBlink = m_state.m_bLcdBlink;
+    LcdPaintPlan plan;
+    for (const int nPhase : {0, 1}) {
+        m_state.m_bLcdBlink = nPhase;
+        plan = m_panel.PrepareLcdPaint();
+    }
+    m_state.m_bLcdBlink = nBlink;
     const LcdGlyph* pWindow = m_state.m_lcd + plan.nWindow;
     std::string strOut = "+----------------+\n";
     bool bOk = true;
@@ -578,7 +585,6 @@ bool CPanelMachine::ShowText(std::string& strText, std::string& strError) {
               std::to_string(m_state.m_nLcdCursor % LCD_LINE_CELLS) + "\n";
     strOut += "menu " + std::to_string(m_state.m_nLcdLevel) + " " + std::to_string(m_state.m_nLcdItem) + " " +
               std::to_string(m_state.m_nLcdPage) + "\n";
-    m_state = saved;
     if (bOk)
         strText += strOut;
     return bOk;

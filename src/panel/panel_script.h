@@ -24,9 +24,9 @@ public:
     // cannot read or do, or a "show" of a glyph the catalogue lacks.
     bool RunLine(const std::string& strLine, std::string& strOutput, std::string& strError);
 
-    // The text of "show": the window's four rows as the current menu state shows them in blink phase 1,
-    // the cursor and the menu state. The panel state is left as it was. False, with the reason, when a
-    // shown glyph has no catalogue entry.
+    // The text of "show": the window's paint of both blink phases on the panel state, as the window
+    // paints it, then the four rows of phase 1, the cursor and the menu state. False, with the reason,
+    // when a shown glyph has no catalogue entry.
     bool ShowText(std::string& strText, std::string& strError);
 
     // A left press and release at (x, y) of the panel as a 1024-pixel screen lays it out for the

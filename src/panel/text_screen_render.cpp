@@ -135,7 +135,8 @@ private:
     std::string CompareRow(const ScreenItem& item);
     std::string AqRow(const ScreenItem& item);
     std::string ClockLiveRow(const ScreenItem& item);
-    void ClockSetRows(const ScreenItem& item);
+    // The three rows of a clock switch's set value, but for row nKeptRow of the field (-1: none).
+    void ClockSetRows(const ScreenItem& item, int nKeptRow);
     void InlineField(const ScreenItem& item);
     bool BitState(uint8_t byKind, int n, int& nState) const;
 };
@@ -282,7 +283,7 @@ std::string CScreenRenderer::ClockLiveRow(const ScreenItem& item) {
 
 // The three rows of a clock switch's set value from the field's row; a field that starts below row 1
 // keeps to the rows the screen has.
-void CScreenRenderer::ClockSetRows(const ScreenItem& item) {
+void CScreenRenderer::ClockSetRows(const ScreenItem& item, int nKeptRow) {
     const uint8_t* rec = Tables().Record(BlockTable::R, item.nNumber);
     const int nMode = rec ? rec[1] >> 4 : 0;
     const std::string t = ScreenSetValueText(Tables(), Run(), 'R', item.nNumber, 1);
@@ -298,7 +299,8 @@ void CScreenRenderer::ClockSetRows(const ScreenItem& item) {
         rows[2] = "  :" + t.substr(6, 2);
     }
     for (int k = 0; k < item.nRows; ++k)
-        Put(COLS * (item.nRow + k) + VALUE_COL, rows[k]);
+        if (k != nKeptRow)
+            Put(COLS * (item.nRow + k) + VALUE_COL, rows[k]);
 }
 
 std::string CScreenRenderer::RowValue(const ScreenItem& item, const uint8_t* row, int& nValueCol) {
@@ -367,10 +369,15 @@ void CScreenRenderer::RowField(const ScreenItem& item) {
     const bool bHeaderOnly =
         Lcd() && m_freeze.bEditing && (m_freeze.nCursorLine == item.nRow || IsBitKind(item.byKind));
     if (item.bSetValue && item.byKind == 'R' && item.nSubIndex == 1) {
+        // The clock switch's line under edit keeps its values, as a one-line field does.
+        const int nFrozen = Lcd() && m_freeze.bEditing ? m_freeze.nCursorLine - item.nRow : -1;
+        if (nFrozen == 0)
+            std::fill(strRow.begin() + 1 + std::ptrdiff_t(strHead.size()), strRow.end(), KEEP);
         Put(nBase, strRow);
         for (int k = 1; k < item.nRows; ++k)
-            Put(nBase + COLS * k, std::string(COLS, ' '));
-        ClockSetRows(item);
+            if (k != nFrozen)
+                Put(nBase + COLS * k, std::string(COLS, ' '));
+        ClockSetRows(item, nFrozen);
         return;
     }
     if (bHeaderOnly) {

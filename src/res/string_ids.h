@@ -202,7 +202,8 @@ constexpr unsigned IDS_UPLOAD_AQ = 61681;
 constexpr unsigned IDS_UPLOAD_MU = 61704;
 // Writing the program into the relay (reslib/strings/download.txt).
 constexpr unsigned IDS_WRITE_MONITORING = 61589;
-constexpr unsigned IDS_WRITE_NO_RELAY = 61572;  // the panel's WRITE and READ without a relay
+constexpr unsigned IDS_WRITE_NO_RELAY = 61572;         // the panel's WRITE and READ without a relay
+constexpr unsigned IDS_SCREEN_VALUE_NOT_SENT = 62014;  // a text-screen value the relay's PW cannot carry
 constexpr unsigned IDS_WRITE_MODEL_MISMATCH = 61590;
 constexpr unsigned IDS_WRITE_STATUS_CHANGED = 61591;  // question: the settings go with the program
 constexpr unsigned IDS_WRITE_CONFIRM = 61593;         // question: the final confirmation

@@ -100,4 +100,42 @@ TEST_F(PanelScreenFieldScripts, APresetEditedOnTheTextScreenIsStoredAndWrittenTo
     EXPECT_EQ(relay.Stored("PWT01"), std::optional<std::string>("01500"));
 }
 
+// Presets that name T1A and C12 go to the relay as references in the PW request's form: the letter
+// and the two digits of the number, blanks to the field's width.
+TEST_F(PanelScreenFieldScripts, ReferencePresetsAboveTheFifteenthBlockReachTheRelayAsReferences) {
+    auto pProgram = std::make_unique<ProgramData>();
+    ProgramData& p = *pProgram;
+    WriteLine(p, 0, "I01 --- --- : T01");
+    WriteLine(p, 1, "I01 --- --- : C01");
+    WriteLine(p, 2, "I01 --- --- : H01");
+    uint8_t* t = p.m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0xEA, t[3] = 0x00;  // T1A
+    uint8_t* c = p.m_blockTables.Record(BlockTable::C, 1);
+    c[1] = 0x10, c[2] = 0xF2, c[3] = 0x00, c[8] = 0x00;  // C12
+    p.m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+    std::memset(p.m_textScreens[1].m_text, ' ', sizeof p.m_textScreens[1].m_text);
+    std::memcpy(p.m_textScreens[1].m_text[0], "\xF0T01 1", 6);
+    std::memcpy(p.m_textScreens[1].m_text[1],
+                "\xF0"
+                "C01 1",
+                6);
+    p.UpdateOperandUsage();
+    const std::string strFixture = SaveProgram("references.prg", p, FIXTURE_MODEL, 1);
+
+    CRelayEmulator relay;
+    relay.Update([](RelayState& s) {
+        s.nModelCode = FIXTURE_MODEL;
+        s.nFirmwareMinor = 2;
+    });
+    const ToolRun run = RunScript(RH5_PANEL_RUN, "--port " + relay.SlavePath() + " " + strFixture,
+                                  {"press SEL", "ms 30", "release SEL", "key SEL", "key SEL", "key OK",
+                                   "key DOWN", "key SEL", "key OK", "show", "record T01", "record C01"});
+    ASSERT_EQ(run.nExit, 0) << run.strOut;
+    EXPECT_NE(run.strOut.find("T01 81 11 EA 00 "), std::string::npos) << run.strOut;
+    EXPECT_NE(run.strOut.find("C01 81 10 F2 00 "), std::string::npos) << run.strOut;
+    EXPECT_EQ(relay.Stored("PWT01"), std::optional<std::string>("T1A  ")) << run.strOut;
+    EXPECT_EQ(relay.Stored("PWC01"), std::optional<std::string>("C12   ")) << run.strOut;
+    EXPECT_EQ(run.strOut.find("message"), std::string::npos) << run.strOut;
+}
+
 }  // namespace

@@ -84,13 +84,15 @@ TEST_F(LcdPanelTest, EachMenuStateShowsItsWindowAndMarksTheCursorForThePhase) {
              s.m_nLcdCursor = 21;
          },
          1, 16, -1, LCD_GLYPH_CURSOR},
+        // The cursor on row 1's sign cell keeps what the refresh wrote there (a positive value's
+        // blank), not the glyph the cell had before the refresh.
         {"while simulating the register list shows no block cursor",
          [](LcdPanelState& s, FakeHooks& h) {
              s.m_nLcdLevel = 2;
              s.m_nLcdItem = 5;
              h.bSimulating = true;
          },
-         1, 0, -1, UNDER_CURSOR},
+         1, 0, -1, LCD_GLYPH_BLANK},
         {"item 8 shows no block cursor",
          [](LcdPanelState& s, FakeHooks&) {
              s.m_nLcdLevel = 2;

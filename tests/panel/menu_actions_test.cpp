@@ -276,10 +276,12 @@ TEST_F(MenuActionsTest, DataRegisterLineIsStoredAsItsConstantOrReference) {
         for (int i = 0; c.pszLine[i]; ++i)
             line[i] = CharToGlyph(c.pszLine[i]);
         // The cursor blinks on the last digit: the cell shows the block, the digit is kept aside.
+        state.m_nRegisterTopLine = nLine;
         state.m_nLcdCursor = 16 * nLine + 9;
         state.m_nLcdCursorGlyph = line[9];
         line[9] = LCD_GLYPH_CURSOR;
         state.m_nLcdPage = 1;
+        *RegisterEditedMark(state) = 1;  // the user changed the row
         panel.ApplyLcdDataRegister();
         EXPECT_EQ(state.m_nLcdPage, 0);
         if (c.nRegister == 0) {
@@ -293,6 +295,35 @@ TEST_F(MenuActionsTest, DataRegisterLineIsStoredAsItsConstantOrReference) {
         EXPECT_EQ(std::vector<uint8_t>(r + 1, r + 4), std::vector<uint8_t>(c.bytes, c.bytes + 3));
         EXPECT_EQ(hooks.nModified, 1);
     }
+}
+
+// OK stores a row only once the user changed it, and counts the program as changed only when the
+// record did: a row the running list filled with a value, or one stored as it was, changes nothing.
+TEST_F(MenuActionsTest, DataRegisterOkStoresOnlyAnEditThatChangesTheRecord) {
+    uint8_t* r = program->m_blockTables.Record(BlockTable::DR, 1);
+    r[1] = 0x40, r[2] = 0x02, r[3] = 0x00;  // T02
+    auto ok = [&](const char* pszLine, int nPage, int bEdited) {
+        std::fill(state.m_lcd, state.m_lcd + 16, LCD_GLYPH_BLANK);
+        for (int i = 0; pszLine[i]; ++i)
+            state.m_lcd[i] = CharToGlyph(pszLine[i]);
+        state.m_nRegisterTopLine = 0;
+        state.m_nLcdCursor = 6;
+        state.m_nLcdCursorGlyph = state.m_lcd[6];
+        state.m_nLcdPage = nPage;
+        *RegisterEditedMark(state) = bEdited;
+        hooks.nModified = 0;
+        panel.ApplyLcdDataRegister();
+        EXPECT_EQ(state.m_nLcdPage, 0);
+        return std::vector<uint8_t>(r + 1, r + 4);
+    };
+    const std::vector<uint8_t> t02{0x40, 0x02, 0x00};
+    EXPECT_EQ(ok("DR01= 00010", 0, 1), t02) << "the list's running value, no edit open";
+    EXPECT_EQ(ok("DR01= 00010", 1, 0), t02) << "an edit opened and not changed";
+    EXPECT_EQ(hooks.nModified, 0);
+    EXPECT_EQ(ok("DR01=  T02", 1, 1), t02) << "edited back to what it was";
+    EXPECT_EQ(hooks.nModified, 0);
+    EXPECT_EQ(ok("DR01=  V01", 1, 1), (std::vector<uint8_t>{0x20, 0x01, 0x00}));
+    EXPECT_EQ(hooks.nModified, 1);
 }
 
 TEST_F(MenuActionsTest, SetPageStoresEachSubPagesValuesWhereTheyBelong) {

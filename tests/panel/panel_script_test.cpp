@@ -58,7 +58,10 @@ TEST_F(PanelScriptTest, ShowPrintsTheWindowWithWiresPairsAndTheMarkedCursor) {
               "+----------------+\n"
               "cursor 1 1\n"
               "menu 2 0 0\n");
-    EXPECT_EQ(s.m_lcd[33], 258) << "showing leaves the buffer as it was";
+    // The show paints the panel state as the window's paint does: the mark of the cursor's blink
+    // phase stays in the buffer, its glyph kept aside, and the timer's phase is kept.
+    EXPECT_EQ(s.m_lcd[33], LCD_GLYPH_CURSOR);
+    EXPECT_EQ(s.m_nLcdCursorGlyph, 258);
     EXPECT_EQ(s.m_bLcdBlink, 0);
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "panel/text_screen_reader.h"
 #include "panel/text_screen_render.h"
 #include "panel/value_steps.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -92,9 +94,10 @@ ColumnRange FieldRange(const PanelContext& ctx, const ScreenItem& item, int nLin
     const bool bWideConstant = DigitAt(s, nLineBase + 6);
     switch (item.byKind) {
         case 'T':
+            // dd.dd and ddd.d walk five cells and pass the point; four digits end in column 8.
             if (!bConstant)
                 return {7, 8};
-            return at(6) == '.' || at(7) == '.' ? ColumnRange{5, 9} : ColumnRange{5, 8};
+            return at(6) == '.' || at(7) == '.' || at(8) == '.' ? ColumnRange{5, 9} : ColumnRange{5, 8};
         case 'C':
             if (!bConstant)
                 return {7, 8};
@@ -132,6 +135,8 @@ int NextFieldColumn(const PanelContext& ctx, const ScreenItem& item, int nLineBa
     int nNext = std::clamp(nColumn + (bRight ? 1 : -1), range.nFirst, range.nLast);
     if (CharAt(s, nLineBase + nNext) == '.')
         nNext = std::clamp(nNext + (bRight ? 1 : -1), range.nFirst, range.nLast);
+    if (CharAt(s, nLineBase + nNext) == '.')
+        return nColumn;  // a point at the range's end is never a place for the cursor
     // A blank is no digit: back to where the step came from, but a signed register's sign cell,
     // blank while positive, can be reached from the left.
     const bool bSignCell = item.byKind == 'D' && nNext == VALUE_COL && !bRight;
@@ -151,13 +156,17 @@ std::string DigitsFrom(const LcdPanelState& s, int nCell, int nCount) {
     return str;
 }
 
-// A value field stored as a ValueSource: its three bytes in the record (-1 where the record keeps
-// none) and the digits of a constant.
+// A value field stored as a ValueSource: where its three bytes go (null where the record keeps none)
+// and the digits of a constant.
 struct SourceField {
-    uint8_t* rec;
-    std::array<int, 3> bytes;
+    std::array<uint8_t*, 3> bytes;
     int nDigits;
 };
+
+// The bytes of record rec at three offsets (-1: none).
+std::array<uint8_t*, 3> RecordBytes(uint8_t* rec, int b0, int b1, int b2) {
+    return {rec + b0, rec + b1, b2 >= 0 ? rec + b2 : nullptr};
+}
 
 void StoreSourceField(PanelContext& ctx, const SourceField& f, int nFirstCell) {
     int nCode = 0;
@@ -171,13 +180,13 @@ void StoreSourceField(PanelContext& ctx, const SourceField& f, int nFirstCell) {
             return;  // the cells name nothing the record can hold
     }
     for (int i = 0; i < 3; ++i)
-        if (f.bytes[size_t(i)] >= 0)
-            f.rec[f.bytes[size_t(i)]] = uint8_t(nCode >> (16 - 8 * i));
+        if (uint8_t* p = f.bytes[size_t(i)])
+            *p = uint8_t(nCode >> (16 - 8 * i));
 }
 
 void StoreTimerField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     if (uint8_t* rec = ctx.m_program.m_blockTables.Record(BlockTable::T, item.nNumber))
-        StoreSourceField(ctx, {rec, {2, 3, 6}, 4}, nBase + VALUE_COL);
+        StoreSourceField(ctx, {RecordBytes(rec, 2, 3, 6), 4}, nBase + VALUE_COL);
 }
 
 void StoreCounterField(PanelContext& ctx, const ScreenItem& item, int nBase) {
@@ -186,16 +195,18 @@ void StoreCounterField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     if (!rec)
         return;
     if (rec[1] >> 4 != COUNTER_MODE_WINDOW) {
-        StoreSourceField(ctx, {rec, {2, 3, 8}, 6}, nBase + VALUE_COL);
+        StoreSourceField(ctx, {RecordBytes(rec, 2, 3, 8), 6}, nBase + VALUE_COL);
         return;
     }
-    static constexpr std::array<int, 3> WINDOW_BYTES[] = {{8, 9, -1}, {2, 3, 6}, {4, 5, 7}};
+    // The window's third byte is the counter's extra byte, as the block page keeps it: a two-letter
+    // reference's number, zero for a constant.
+    const std::array<std::array<uint8_t*, 3>, 3> fields = {
+        std::array<uint8_t*, 3>{rec + 8, rec + 9, t.CounterExtra(item.nNumber)}, RecordBytes(rec, 2, 3, 6),
+        RecordBytes(rec, 4, 5, 7)};
     if (item.nSubIndex < 1 || item.nSubIndex > 3)
         return;
-    const bool bWindow = item.nSubIndex == 1;
-    StoreSourceField(ctx, {rec, WINDOW_BYTES[item.nSubIndex - 1], bWindow ? 4 : 6}, nBase + VALUE_COL);
-    if (uint8_t* pExtra = bWindow ? t.CounterExtra(item.nNumber) : nullptr)
-        *pExtra = 0;
+    StoreSourceField(ctx, {fields[size_t(item.nSubIndex - 1)], item.nSubIndex == 1 ? 4 : 6},
+                     nBase + VALUE_COL);
 }
 
 // A kind's name without the blank that pads a one-letter name.
@@ -206,7 +217,8 @@ std::string KindName(int nKind) {
 }
 
 // A comparator input: an analog input by its kind and number, or a constant dd.dd (the hundredths
-// pair in the number byte, the integer pair in the kind byte).
+// pair in the number byte, the integer pair in the kind byte). The kind is read as the LCD shows it,
+// in two cells with a blank before a one-letter kind (" A02", "AT03").
 void StoreCompareInput(PanelContext& ctx, uint8_t* pNumber, uint8_t* pKind, int nCell) {
     const LcdPanelState& s = ctx.m_state;
     if (DigitAt(s, nCell)) {
@@ -214,14 +226,11 @@ void StoreCompareInput(PanelContext& ctx, uint8_t* pNumber, uint8_t* pKind, int 
         *pNumber = Bcd(TwoDigitsAt(s, nCell + 3));
         return;
     }
-    std::string strLetters;
-    int c = nCell;
-    for (; c < nCell + 3 && std::isalpha(static_cast<unsigned char>(CharAt(s, c))); ++c)
-        strLetters += CharAt(s, c);
-    for (int nKind = 0; nKind < 16; ++nKind) {
-        if (!strLetters.empty() && KindName(nKind) == strLetters) {
+    const std::string strLetters{CharAt(s, nCell), CharAt(s, nCell + 1)};
+    for (int nKind = okV; nKind <= okAR; ++nKind) {
+        if (BlockTypeText(nKind) == strLetters) {
             *pKind = uint8_t(0xF0 + nKind);
-            *pNumber = uint8_t(HexNumberOf(s.m_lcd[c], s.m_lcd[c + 1]));
+            *pNumber = uint8_t(HexNumberOf(s.m_lcd[nCell + 2], s.m_lcd[nCell + 3]));
             return;
         }
     }
@@ -234,7 +243,7 @@ void StoreCompareField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     if (item.nSubIndex == 1 || item.nSubIndex == 2)
         StoreCompareInput(ctx, rec + 3 + item.nSubIndex, rec + 5 + item.nSubIndex, nBase + VALUE_COL);
     else if (item.nSubIndex == 3)
-        StoreSourceField(ctx, {rec, {2, 3, 8}, 4}, nBase + VALUE_COL);
+        StoreSourceField(ctx, {RecordBytes(rec, 2, 3, 8), 4}, nBase + VALUE_COL);
 }
 
 // An analog output's value: a constant dd.dd in hundredths, kept in the record as the relay counts it
@@ -295,13 +304,20 @@ void StoreClockField(PanelContext& ctx, const ScreenItem& item, int nBase) {
 
 // ---- the PW request ---------------------------------------------------------------------------------
 
-// A reference kept in a ValueSource's first byte: its letter, '0', the number's hex digit, then blanks
-// to the field's width. Empty for a constant.
+// A ValueSource's first byte 0xA0 starts a two-letter reference, which the PW request's one letter
+// cannot name.
+constexpr uint8_t SOURCE_TWO_LETTER_REF = 0xA0;
+
+// A one-letter reference kept in a ValueSource's first byte: its letter and its number as two hex
+// digits (A05, T1A, C12), then blanks to the field's width. Empty for a constant.
 std::string ReferenceChars(uint8_t by, int nWidth) {
-    static constexpr char LETTERS[] = {'A', 'T', 'C', 'V'};
-    if (by < 0xA0 || by > 0xDF)
+    // By the high nibble 0xA..0xF: A, T01..T0F, C01..C0F, V, T10..T1F, C10..C1F.
+    static constexpr char LETTERS[] = {'A', 'T', 'C', 'V', 'T', 'C'};
+    if (by <= SOURCE_TWO_LETTER_REF)
         return {};
-    std::string str{LETTERS[(by >> 4) - 0xA], '0', HexDigitChar(by & 0x0F)};
+    const int nHigh = by >> 4;
+    const int nNumber = (nHigh >= 0xE ? 0x10 : 0) + (by & 0x0F);
+    std::string str{LETTERS[nHigh - 0xA], HexDigitChar(nNumber >> 4), HexDigitChar(nNumber & 0x0F)};
     return str + std::string(size_t(std::max(0, nWidth - 3)), ' ');
 }
 
@@ -356,13 +372,33 @@ PwPayload ClockPayload(const uint8_t* r) {
     }
 }
 
+// The block's values that the payload names by one letter: the first bytes of its ValueSource values
+// and a comparator's input kinds.
+bool CarriesTwoLetterReference(const uint8_t* r, char cKind) {
+    auto twoLetter = [r](std::initializer_list<int> bytes) {
+        return std::ranges::any_of(bytes, [r](int b) { return r[b] == SOURCE_TWO_LETTER_REF; });
+    };
+    // A comparator input of a two-letter kind (AT, AQ, ...) has three characters, its letter and number.
+    auto twoLetterInput = [r](int b) { return r[b] >= 0xF0 + okAT && r[b] <= 0xF0 + okAR; };
+    switch (cKind) {
+        case 'T':
+            return twoLetter({2});
+        case 'G':
+            return twoLetter({2}) || twoLetterInput(6) || twoLetterInput(7);
+        case 'C':
+            return r[1] >> 4 == COUNTER_MODE_WINDOW ? twoLetter({8, 2, 4}) : twoLetter({2});
+        default:
+            return false;
+    }
+}
+
 PwPayload PayloadOf(const BlockParamTables& t, char cKind, int n) {
     const BlockTable table = cKind == 'T'   ? BlockTable::T
                              : cKind == 'C' ? BlockTable::C
                              : cKind == 'G' ? BlockTable::G
                                             : BlockTable::R;
     const uint8_t* r = t.Record(table, n);
-    if (!r)
+    if (!r || CarriesTwoLetterReference(r, cKind))
         return {};
     switch (cKind) {
         case 'T':
@@ -539,11 +575,15 @@ int BuildScreenBlockParam(std::span<uint8_t> frame, const BlockParamTables& tabl
     return nLength;
 }
 
+// A value the request cannot carry stays in the program only, and the user hears that the relay did
+// not get it.
 void SendScreenBlockParam(PanelContext& ctx, char cKind, int nNumber) {
     std::array<uint8_t, 64> request{};
     if (const int nLength = BuildScreenBlockParam(request, ctx.m_program.m_blockTables, cKind, nNumber))
         ctx.m_hooks.Transact(std::span<const uint8_t>(request.data(), size_t(nLength)),
                              PayloadOf(ctx.m_program.m_blockTables, cKind, nNumber).nIndex);
+    else
+        ctx.m_hooks.ShowMessage(res::IDS_SCREEN_VALUE_NOT_SENT);
 }
 
 void ReadScreenMarkerState(PanelContext& ctx) {
@@ -622,8 +662,13 @@ void StepLcdScreenField(PanelContext& ctx, bool bUp) {
     const int nLine = s.m_nLcdCursor / COLS;
     const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     RestoreCursorGlyph(ctx);
+    const int nBase = COLS * nLine;
     if (item && item->byKind == 'R')
-        StepClockLine(ctx, *item, COLS * nLine, bUp);
+        StepClockLine(ctx, *item, nBase, bUp);
+    else if (item && DigitAt(s, nBase + VALUE_COL) && DigitAt(s, s.m_nLcdCursor))
+        // A constant's digit steps alone: the cell after the last digit is the unit's.
+        SetCell(ctx, s.m_nLcdCursor,
+                CharToGlyph(char('0' + WrapStepValue(DigitValueAt(s, s.m_nLcdCursor), 0, 9, bUp ? 1 : -1))));
     else if (item)
         StepLcdOperandNumber(ctx, bUp);
     ReloadCursorGlyph(ctx);
@@ -696,14 +741,10 @@ bool StoreScreenField(PanelContext& ctx, const ScreenItem& item, int nBase) {
         case 'O':
             StoreOutputField(ctx, item, nBase);
             return true;
-        case 'D': {
-            // The register list's own store reads the same line; the home level keeps its page.
-            const int nPage = ctx.m_state.m_nLcdPage;
-            ApplyLcdDataRegister(ctx);
-            ReloadCursorGlyph(ctx);
-            ctx.m_state.m_nLcdPage = nPage;
+        case 'D':
+            // The register list's own store reads the same line.
+            StoreLcdRegisterLine(ctx);
             return true;
-        }
         default:
             return false;
     }

@@ -660,7 +660,11 @@ KeyEnd SelStartRegisterEdit(PanelContext& ctx) {
     v[1] = r[1] & 0x0F;
     v[2] = r[2];
     v[3] = r[3];
+    v[LCD_REGISTER_EDITED_COLUMN] = 0;
     RestoreCursorGlyph(ctx);
+    // The edit starts from the stored source, which a running list showed the value of.
+    DrawLcdDataRegSource(ctx, nLine + 1);
+    ReloadCursorGlyph(ctx);
     s.m_nLcdPage = LCD_PAGE_EDIT;
     return KeyEnd::Repaint;
 }
@@ -671,6 +675,8 @@ KeyEnd SelCycleRegisterSource(PanelContext& ctx) {
     const int nRow = s.m_nLcdCursor - s.m_nLcdCursor % LCD_LINE_CELLS;
     StepOperandKind(ctx, nRow + REG_VALUE_COLUMN, REG_VALUE_CELLS);
     SetCell(ctx, nRow + REG_SIGN_COLUMN, LCD_GLYPH_BLANK);
+    if (int* pEdited = RegisterEditedMark(s))
+        *pEdited = 1;
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }

@@ -321,10 +321,17 @@ KeyEnd StepRegisterListDown(PanelContext& ctx) {
     return KeyEnd::Repaint;
 }
 
+// A step of the value (not of the register's number) is an edit that OK stores.
+void MarkRegisterValueStepped(LcdPanelState& s) {
+    if (int* pEdited = RegisterEditedMark(s); pEdited && Column(s.m_nLcdCursor) >= REGISTER_SIGN_COLUMN)
+        *pEdited = 1;
+}
+
 KeyEnd StepDataRegisters(PanelContext& ctx, int nStep) {
     if (ctx.m_state.m_nLcdPage == LCD_PAGE_IDLE)
         return StepRegisterList(ctx, nStep);
     StepRegisterValue(ctx, nStep);
+    MarkRegisterValueStepped(ctx.m_state);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }
@@ -332,6 +339,7 @@ KeyEnd StepDataRegistersDown(PanelContext& ctx) {
     if (ctx.m_state.m_nLcdPage == LCD_PAGE_IDLE)
         return StepRegisterListDown(ctx);
     StepRegisterValueDown(ctx, DOWN);
+    MarkRegisterValueStepped(ctx.m_state);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }

@@ -234,9 +234,11 @@ void OpenLcdFunBlockPage(PanelContext& ctx);
 void OpenLcdParamPage(PanelContext& ctx);
 // The 240 registers, one a line over the whole buffer, each with its stored source ("DR01= 00123").
 void DrawLcdDataRegList(PanelContext& ctx);
+// Register n's stored source in its line's cells 5..15, as the list shows it.
+void DrawLcdDataRegSource(PanelContext& ctx, int nRegister);
 // While the program runs: the running values of the four registers the window shows in cells 5..10
 // of its rows; while a register number is typed, that register on the cursor's row and the ones after
-// it below. A row past register 240 stays as the list left it.
+// it below. The row whose value is edited and a row past register 240 stay as they are.
 void DrawLcdDataRegValues(PanelContext& ctx);
 
 }  // namespace panel

@@ -72,11 +72,19 @@ void DrawLcdDataRegList(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     std::fill(std::begin(s.m_lcd), std::end(s.m_lcd), LCD_GLYPH_BLANK);
     for (int n = 1; n <= RUN_DATA_REGS; ++n) {
-        const int nLine = LCD_LINE_CELLS * (n - 1);
-        PutText(ctx, nLine, "DR" + FormatLcdInt("%.2X", n) + "=");
-        if (const uint8_t* pRecord = ctx.m_program.m_blockTables.Record(BlockTable::DR, n))
-            PutText(ctx, nLine + REGISTER_VALUE_COLUMN, RegisterSourceText(OperandFieldText(pRecord, 1, 6)));
+        PutText(ctx, LCD_LINE_CELLS * (n - 1), "DR" + FormatLcdInt("%.2X", n) + "=");
+        DrawLcdDataRegSource(ctx, n);
     }
+}
+
+void DrawLcdDataRegSource(PanelContext& ctx, int nRegister) {
+    const uint8_t* pRecord = ctx.m_program.m_blockTables.Record(BlockTable::DR, nRegister);
+    if (!pRecord)
+        return;
+    LcdGlyph* pLine = ctx.m_state.m_lcd + LCD_LINE_CELLS * (nRegister - 1);
+    std::fill(pLine + REGISTER_VALUE_COLUMN, pLine + LCD_LINE_CELLS, LCD_GLYPH_BLANK);
+    PutText(ctx, LCD_LINE_CELLS * (nRegister - 1) + REGISTER_VALUE_COLUMN,
+            RegisterSourceText(OperandFieldText(pRecord, 1, 6)));
 }
 
 void DrawLcdDataRegValues(PanelContext& ctx) {
@@ -85,10 +93,14 @@ void DrawLcdDataRegValues(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const int nTop = s.m_nRegisterTopLine;
     const int nTyped = TypedRegister(s);
-    const int nTypedRow = s.m_nLcdCursor / LCD_LINE_CELLS - nTop;
+    const int nCursorRow = s.m_nLcdCursor / LCD_LINE_CELLS - nTop;
+    // The row whose value is edited shows what the user entered, as a block page keeps its field.
+    const bool bValueEdited = s.m_nLcdPage == LCD_PAGE_EDIT && nTyped == 0;
     for (int nRow = 0; nRow < REGISTER_WINDOW_ROWS; ++nRow) {
-        const bool bFromTyped = nTyped > 0 && nRow >= nTypedRow;
-        const int nRegister = bFromTyped ? nTyped + nRow - nTypedRow : nTop + nRow + 1;
+        if (bValueEdited && nRow == nCursorRow)
+            continue;
+        const bool bFromTyped = nTyped > 0 && nRow >= nCursorRow;
+        const int nRegister = bFromTyped ? nTyped + nRow - nCursorRow : nTop + nRow + 1;
         if (nRegister < 1 || nRegister > RUN_DATA_REGS)
             continue;
         std::string text =
@@ -97,6 +109,9 @@ void DrawLcdDataRegValues(PanelContext& ctx) {
             text.insert(0, 1, ' ');
         PutText(ctx, LCD_LINE_CELLS * (nTop + nRow) + REGISTER_VALUE_COLUMN, text);
     }
+    // A cursor on a value keeps the glyph now under it, so the blink puts no stale digit back.
+    if (!bValueEdited)
+        ReloadCursorGlyph(ctx);
 }
 
 }  // namespace panel

@@ -44,6 +44,9 @@ void DrawTextMessage(PanelContext& ctx, int n) {
         [&](int nWeekday, int nCell) { PutLcdWeekdayLongName(ctx, nWeekday, nCell, nCell + 1); }};
     const TextScreenFreeze freeze{s.m_bScreenFieldEdit != 0, s.m_nLcdCursor / LCD_LINE_CELLS};
     RenderTextScreen(source, n, ScreenForm::Lcd, s.m_lcd, s.m_screenFields, freeze);
+    // A selection outlives a scan's or a commit's redraw: Up and Down still reach every set value.
+    if (s.m_bScreenFieldSel && n == s.m_nTextScreen)
+        MarkScreenFields(ctx);
 }
 
 void DrawTextMessage(PanelContext& ctx) {
@@ -184,10 +187,15 @@ void MarkScreenFields(PanelContext& ctx) {
     for (const ScreenItem& item : ReadTextScreen(ctx.m_program.m_textScreens[s.m_nTextScreen])) {
         if (item.kind != ScreenItemKind::RowField || !item.bSetValue || item.nRow < 0 || item.nRow > 3)
             continue;
-        int* row = s.m_screenFields + LCD_LINE_CELLS * item.nRow;
-        std::fill(row, row + LCD_LINE_CELLS, 0);
-        if (const int nColumn = SetValueFieldColumn(ctx, item); nColumn >= 0)
-            row[nColumn] = 1;
+        // Each row of a clock switch's field is a value of its own: the weekdays or dates, the on and
+        // the off time.
+        const int nColumn = SetValueFieldColumn(ctx, item);
+        for (int r = item.nRow; r < item.nRow + item.nRows && r < 4; ++r) {
+            int* row = s.m_screenFields + LCD_LINE_CELLS * r;
+            std::fill(row, row + LCD_LINE_CELLS, 0);
+            if (nColumn >= 0)
+                row[nColumn] = 1;
+        }
     }
 }
 

@@ -16,6 +16,7 @@
 #include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
 #include "panel/pages/lcd_pages.h"
+#include "res/string_ids.h"
 
 namespace {
 
@@ -186,14 +187,23 @@ TEST_F(ScreenFieldTest, OkStoresTheShownValueIntoTheBytesOfItsKindAndField) {
          0,
          "12.34",
          {{4, 0x34}, {6, 0x12}}},
+        // The LCD shows a one-letter kind after a blank, as the operand-kind step writes it.
         {"a comparator's Ay from A03",
          "\xF0"
          "G01 2",
          BlockTable::G,
          0x10,
          0,
-         "A03",
+         " A03",
          {{5, 0x03}, {7, 0xF3}}},
+        {"a comparator's Ax from AT02",
+         "\xF0"
+         "G01 1",
+         BlockTable::G,
+         0x10,
+         0,
+         "AT02",
+         {{4, 0x02}, {6, 0xF6}}},
         {"a comparator's compare value",
          "\xF0"
          "G01 3",
@@ -335,6 +345,13 @@ struct PwCase {
 TEST_F(ScreenFieldTest, EachBlockShapeHasItsPayloadAndLength) {
     const PwCase cases[] = {
         {"a timer preset from T03", BlockTable::T, 5, {{1, 0x11}, {2, 0xB3}}, "PWT05T03  "},
+        {"a timer preset from T1A", BlockTable::T, 5, {{1, 0x11}, {2, 0xEA}}, "PWT05T1A  "},
+        {"a counter preset from C12", BlockTable::C, 1, {{1, 0x10}, {2, 0xF2}}, "PWC01C12   "},
+        {"a comparator's value from C1F",
+         BlockTable::G,
+         1,
+         {{1, 0x10}, {2, 0xFF}, {6, 0xF3}, {7, 0xF3}},
+         "PWG01A00A00C1F "},
         {"block T12 names its number in two hex digits",
          BlockTable::T,
          0x12,
@@ -391,6 +408,28 @@ TEST_F(ScreenFieldTest, EachBlockShapeHasItsPayloadAndLength) {
     }
     std::array<uint8_t, 64> frame{};
     EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'T', 40), 0) << "no record, no request";
+    // A two-letter reference has no place in the request's one letter.
+    uint8_t* t = Rec(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0xA0, t[3] = 0x01, t[6] = 0x02;  // AT02
+    EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'T', 1), 0);
+    uint8_t* g = Rec(BlockTable::G, 1);
+    g[1] = 0x10, g[4] = 0x03, g[6] = 0xF6, g[5] = 0x02, g[7] = 0xF3;  // Ax AT03
+    EXPECT_EQ(panel::BuildScreenBlockParam(frame, p.m_blockTables, 'G', 1), 0);
+}
+
+// Online, a value the request cannot carry is stored, nothing is sent, and the user is told.
+TEST_F(ScreenFieldTest, AValueThePwRequestCannotCarryIsReportedNotSent) {
+    m.m_bConnected = true;
+    Row(0,
+        "\xF0"
+        "T01 1");
+    Rec(BlockTable::T, 1)[1] = 0x11;
+    EditAt(0, 5);
+    Put(5, "AT02 ");
+    m.m_panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(Rec(BlockTable::T, 1)[2], 0xA0);
+    EXPECT_TRUE(m.m_requests.empty());
+    EXPECT_EQ(m.m_messages, std::vector<unsigned>{res::IDS_SCREEN_VALUE_NOT_SENT});
 }
 
 // ---- the cursor and the steps inside a field ------------------------------------------------------
@@ -426,6 +465,21 @@ TEST_F(ScreenFieldTest, LeftAndRightWalkTheFieldsDigitsPassingThePoint) {
          7,
          true,
          {8, 8}},
+        // A tenths preset's point stands in column 8, before its last digit.
+        {"\xF0"
+         "T01 1",
+         0x12,
+         "123.4",
+         6,
+         true,
+         {7, 9, 9}},
+        {"\xF0"
+         "T01 1",
+         0x12,
+         "123.4",
+         9,
+         false,
+         {7, 6, 5, 5}},
         {"\xF0"
          "T01 1",
          0x11,

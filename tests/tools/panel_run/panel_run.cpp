@@ -12,9 +12,10 @@
 //   click X Y                                a left click at (X, Y) of the panel as a 1024-pixel
 //                                            screen lays it out: a key, a switch or a knob button
 //   state                                    the element states, as sim_run prints them after a scan
-//   show                                     the LCD's four rows as blink phase 1 shows them, the
-//                                            marked cursor cell "_", then "cursor ROW COL" and
-//                                            "menu LEVEL ITEM PAGE"
+//   show                                     the window's paint of both blink phases on the panel
+//                                            (what it refreshes stays), then the LCD's four rows
+//                                            as blink phase 1 shows them, the marked cursor cell
+//                                            "_", "cursor ROW COL" and "menu LEVEL ITEM PAGE"
 //   record NAME                              the record's bytes (A01, DRF0: the table, two hex
 //                                            digits), two hex digits each, a counter's extra byte
 //                                            after " + "
