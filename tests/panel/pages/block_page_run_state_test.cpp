@@ -163,6 +163,9 @@ TEST_F(BlockPageRunStateTest, ABlockPageOpenedAfterAPidPageIsDrawnAsItself) {
         Play({"run"});
         ASSERT_EQ(ItemOf(m.m_state), MenuItem::MainList);
         Play({"key DOWN", "key OK", "ms 400", "show"});
+        // The show leaves the blink's cursor glyph on the kind letter; the page is read through it.
+        ASSERT_EQ(m.m_state.m_nLcdCursor, 45);
+        m.m_state.m_lcd[45] = static_cast<LcdGlyph>(m.m_state.m_nLcdCursorGlyph);
         ASSERT_EQ(LcdCellsText(m.m_state, 45, 3), "T01");
         EXPECT_EQ(m.m_state.m_bLcdPagedBlock, 0);
         const Rows shown = LcdRows(m.m_state);
