@@ -2,6 +2,7 @@
 // DEL comes back with Undo, and the way back to the ladder marks the document modified only when the
 // panel changed what a save writes.
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
 #include <cstdio>
 #include <string>
@@ -191,6 +192,29 @@ TEST_F(PanelEditsTest, TheWayBackToTheLadderMarksTheDocumentOnlyWhenThePanelChan
     Key(PanelKey::Del);
     Command(res::ID_LADDER_MODE);
     EXPECT_TRUE(m_pDoc->IsModified()) << "a deleted element";
+}
+
+// A save in the panel display is what the way back compares with: only a change made after it marks
+// the program modified, and a look at the FUN.BLOCK page after it is no change.
+TEST_F(PanelEditsTest, ASaveInThePanelDisplayHoldsOnTheWayBackToTheLadder) {
+    const wxString strPath = wxFileName::CreateTempFileName("panel-save");
+    OpenListing();
+    Key(PanelKey::Del);
+    ASSERT_TRUE(m_pDoc->IsModified());
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(strPath));
+    ASSERT_FALSE(m_pDoc->IsModified());
+    Key(PanelKey::Esc);
+    Key(PanelKey::Down);
+    Key(PanelKey::Ok);  // FUN.BLOCK: a look
+    Key(PanelKey::Esc);
+    Command(res::ID_LADDER_MODE);
+    EXPECT_FALSE(m_pDoc->IsModified()) << "nothing changed since the save";
+
+    Command(res::ID_PANEL_MODE);
+    m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x12;
+    Command(res::ID_LADDER_MODE);
+    EXPECT_TRUE(m_pDoc->IsModified()) << "a preset changed after the save";
+    wxRemoveFile(strPath);
 }
 
 }  // namespace
