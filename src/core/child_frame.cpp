@@ -16,3 +16,8 @@ bool CChildFrame::Show(bool bShow) {
         Maximize();
     return wxDocMDIChildFrame::Show(bShow);
 }
+
+void CChildFrame::DoGiveHelp(const wxString& strHelp, bool bShow) {
+    if (wxMDIParentFrame* pParent = GetMDIParent())
+        pParent->DoGiveHelp(strHelp, bShow);
+}

@@ -10,4 +10,6 @@ public:
     // Whatever the caller asks, the program's window fills the frame.
     void Activate() override;
     bool Show(bool bShow = true) override;
+    // The frame has no status bar: the menu help it is given shows in the main frame's.
+    void DoGiveHelp(const wxString& strHelp, bool bShow) override;
 };

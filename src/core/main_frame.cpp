@@ -165,6 +165,7 @@ void CMainFrame::CreateStatusPanes() {
     m_wndStatusBar->SetStatusWidths(PANE_COUNT, widths);
     for (int nPane = 0; nPane < PANE_COUNT; ++nPane)
         m_wndStatusBar->SetStatusText(LoadResString(STATUS_INDICATORS[nPane]), nPane);
+    m_strFilePane = m_wndStatusBar->GetStatusText(PANE_FILE);
     // The model indicator's value only sizes its pane: without a program there is no model to name.
     SetStatusPane(PANE_MODEL, wxString());
 }
@@ -187,7 +188,24 @@ void CMainFrame::SetStatusPane(int nPane, const wxString& strValue) {
     else
         strText = " " + PaneLabel(nPane) + strValue;
     m_wndStatusBar->SetStatusText(strText, nPane);
+    if (nPane == PANE_FILE)
+        m_strFilePane = strText;
     m_wndStatusBar->Update();
+}
+
+void CMainFrame::SetStatusText(const wxString& strText, int nPane) {
+    wxDocMDIParentFrame::SetStatusText(strText, nPane);
+    if (nPane == PANE_FILE && m_wndStatusBar)
+        m_strFilePane = strText;
+}
+
+// The framework gives back whatever the pane held when the help began, which a help that began on
+// one frame and ended on the other, or a hover that began while a menu's help showed, leaves empty.
+// A button or item without help leaves the file shown.
+void CMainFrame::DoGiveHelp(const wxString& strHelp, bool bShow) {
+    if (!m_wndStatusBar)
+        return;
+    m_wndStatusBar->SetStatusText(bShow && !strHelp.empty() ? strHelp : m_strFilePane, PANE_FILE);
 }
 
 wxString CMainFrame::GetStatusPane(int nPane) const {

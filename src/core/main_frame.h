@@ -35,6 +35,11 @@ public:
     // the value. Any other pane number changes nothing.
     void SetStatusPane(int nPane, const wxString& strValue);
     wxString GetStatusPane(int nPane) const;
+    // Pane 0's text set directly, as the file commands set it; the fly-by help gives it back.
+    void SetStatusText(const wxString& strText, int nPane = 0) override;
+    // The fly-by help of a tool bar button or a menu item takes pane 0 only while it shows; when it
+    // ends the pane names the program file again.
+    void DoGiveHelp(const wxString& strHelp, bool bShow) override;
 
     // Opens the help book at the topic of the marked element, or whole (command 32811, F1).
     void OnHelpTopic();
@@ -73,6 +78,7 @@ private:
 
     wxAuiManager m_dock;
     wxStatusBar* m_wndStatusBar = nullptr;
+    wxString m_strFilePane;      // pane 0 as the program file last set it
     CToolBarEx* m_bars[4] = {};  // the main bar 128, then the bottom bars 130, 154, 156
     std::unique_ptr<wxHtmlHelpController> m_pHelp;
 };

@@ -133,6 +133,7 @@ bool CRH5LADDERDoc::DoSaveDocument(const wxString& strPath) {
         wxFileName(strTemp).SetPermissions(nMode >= 0 ? nMode : NewFilePermissions());
         if (!wxRenameFile(strTemp, strPath, true))
             throw CArchiveException(CArchiveException::Cause::FileError, "cannot replace the file");
+        pView->m_panelHooks.TakeSavedForm();
         return true;
     } catch (const CArchiveException&) {
         if (!strTemp.empty())

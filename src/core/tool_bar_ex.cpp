@@ -38,6 +38,7 @@ void CToolBarEx::LoadBar() {
         const wxString strTip = pCommand ? LoadResString(pCommand->nTipString) : wxString();
         AddTool(button.nCommand, strTip, ToolPicture(button.nPicture), strTip,
                 TOOL_ITEM_KINDS[static_cast<int>(button.kind)]);
+        SetToolLongHelp(button.nCommand, strTip);  // the fly-by help in the status bar
     }
     Realize();
 }

@@ -187,10 +187,11 @@ constexpr int* RegisterEditedMark(LcdPanelState& s) {
 constexpr bool ShowsSetPage(const LcdPanelState& s) {
     return MenuShows(s, MenuItem::Set);
 }
-// The RTC SET item shows its clock page (cell 0 holds "R"), not its summer-time page, and no value is
-// being entered on it: the clock on it runs with the relay's.
+// The RTC SET item or the quick clock shows its clock page (cell 0 holds "R"), not its summer-time
+// page, and no value is being entered on it: the clock on it runs with the relay's.
 constexpr bool ShowsRunningClock(const LcdPanelState& s) {
-    return MenuShows(s, MenuItem::RtcSet) && s.m_lcd[0] == LCD_GLYPH_R && !EnteringValues(s);
+    return (MenuShows(s, MenuItem::RtcSet) || MenuShows(s, MenuItem::QuickClock)) &&
+           s.m_lcd[0] == LCD_GLYPH_R && !EnteringValues(s);
 }
 // The home screen a connect draws again: the home level with no text screen up and the LADDER item
 // not the one last open, so a menu or a screen the user left stays as it was.
@@ -211,8 +212,10 @@ constexpr bool WholeMenuLocked(int nPassword) {
 constexpr bool OnItemEight(const LcdPanelState& s) {
     return s.m_nLcdItem == LCD_QUICK_CLOCK_ITEM;
 }
-// On pages 0 and 3 the cursor cell of these items blinks nothing over its glyph: item 8, and the data
-// registers while their live values run.
+// On pages 0 and 3 the cursor cell of these items blinks nothing over its glyph: item 8 (but not the
+// quick clock that borrows it, whose cursor blinks as the clock page's does), and the data registers
+// while their live values run.
 constexpr bool CursorCellStaysPlain(const LcdPanelState& s, bool bLive) {
-    return OnItemEight(s) || (ItemOf(s) == MenuItem::DataRegister && bLive);
+    return (OnItemEight(s) && ItemOf(s) != MenuItem::QuickClock) ||
+           (ItemOf(s) == MenuItem::DataRegister && bLive);
 }

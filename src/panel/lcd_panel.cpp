@@ -92,8 +92,9 @@ void CLcdPanel::RefreshLiveWindow(int& nWindow) {
         panel::RefreshLcdParamPage(m_ctx);
     } else if (item == MenuItem::Language) {
         nWindow = WindowOf(s.m_nLanguageTopLine);
-    } else if (item == MenuItem::RtcSet) {
-        // Only the clock page runs; its summer-time page stays as it was drawn.
+    } else if (item == MenuItem::RtcSet || item == MenuItem::QuickClock) {
+        // Only the clock page runs, opened from the menu or by a held OK at home; the summer-time page
+        // stays as it was drawn.
         if (s.m_lcd[0] != LCD_GLYPH_R)
             return;
         if (EnteringValues(s)) {

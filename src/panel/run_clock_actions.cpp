@@ -81,7 +81,8 @@ void ApplyLcdRunStop(PanelContext& ctx) {
 
 // The display rows and their comments stay: only the program is cleared.
 void ApplyLcdClearProgram(PanelContext& ctx) {
-    if (OnYesLine(ctx.m_state)) {
+    const bool bCleared = OnYesLine(ctx.m_state);
+    if (bCleared) {
         ClearWholeProgram(ctx);
         if (ctx.m_hooks.Online())
             ClearRelayProgram(ctx);
@@ -89,6 +90,10 @@ void ApplyLcdClearProgram(PanelContext& ctx) {
     ShowMainListAt(ctx, ctx.m_state.m_nLcdItem - 1);
     ctx.m_program.UpdateOperandUsage();
     RemoveStaleScreenFields(ctx.m_program);
+    // The step holds the emptied program with the screen fields it no longer names, so Undo brings
+    // back the program as it stood before the clear.
+    if (bCleared)
+        ctx.m_hooks.SaveUndoState();
 }
 
 // Without a relay there is no clock to set: the entry stays open until ESC. The seconds run on.

@@ -111,6 +111,37 @@ TEST_F(MainFrameTest, StatusPaneTexts) {
     EXPECT_EQ(m_pFrame->GetStatusPane(PANE_STATION), strBefore);
 }
 
+// The fly-by help takes pane 0 only while it shows: when a tool bar hover or a menu's highlight ends,
+// and after the display changes, the pane names the program file again.
+TEST_F(MainFrameTest, TheProgramFileComesBackToPaneZeroAfterTheFlyByHelp) {
+    OpenProgram();
+    m_pFrame->SetStatusPane(PANE_FILE, "pump.prg");
+    const wxString strFile = m_pFrame->GetStatusPane(PANE_FILE);
+    CToolBarEx* pBar = m_pFrame->GetBar(0);
+    const int nTool = res::FindToolBar(res::IDR_MAINFRAME).front().nCommand;
+    const wxString strHelp = pBar->GetToolLongHelp(nTool);
+    EXPECT_FALSE(strHelp.empty()) << "a button has its fly-by help";
+
+    pBar->OnMouseEnter(nTool);
+    EXPECT_EQ(m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE), strHelp)
+        << "the help shows while the pointer is there";
+    pBar->OnMouseEnter(wxID_ANY);
+    EXPECT_EQ(m_pFrame->GetStatusPane(PANE_FILE), strFile) << "the hover ended";
+
+    // The display switched from the View menu: its item highlighted, the menu closed on either frame.
+    for (wxFrame* pMenuFrame :
+         {static_cast<wxFrame*>(m_pFrame), static_cast<wxFrame*>(m_pView->GetFrame())}) {
+        for (const int nCommand : {res::ID_PANEL_MODE, res::ID_LADDER_MODE}) {
+            wxMenuEvent highlight(wxEVT_MENU_HIGHLIGHT, nCommand);
+            pMenuFrame->ProcessWindowEvent(highlight);
+            Command(nCommand);
+            wxMenuEvent close(wxEVT_MENU_CLOSE);
+            pMenuFrame->ProcessWindowEvent(close);
+            EXPECT_EQ(m_pFrame->GetStatusPane(PANE_FILE), strFile) << "after command " << nCommand;
+        }
+    }
+}
+
 TEST(HelpTopics, MarkedElementChoosesTheTopic) {
     LoadResources();
     auto pView = std::make_unique<CRH5LADDERView>();

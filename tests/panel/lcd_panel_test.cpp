@@ -246,6 +246,28 @@ TEST_F(LcdPanelTest, TheClockPageBlinksItsColonAndCursorButTheSummerTimePageIsLe
     EXPECT_EQ(state.m_lcd[41], LCD_GLYPH_COLON);
 }
 
+// The clock page a held OK opens from home runs as the menu's RTC SET page does: the time follows the
+// clock, the colon blinks and so does the cursor on its cell 17.
+TEST_F(LcdPanelTest, TheQuickClockRunsAsTheMenusClockPage) {
+    state = LcdPanelState{};
+    hooks.pcClock = {1, 9, 5, 0, 26, 3, 2};
+    state.m_bKeyHold = 1;
+    panel.OnKey(PanelKey::Ok);
+    state.m_bKeyHold = 0;
+    ASSERT_EQ(ItemOf(state), MenuItem::QuickClock);
+    ASSERT_EQ(state.m_nLcdCursor, 17);
+    const LcdGlyph under = state.m_nLcdCursorGlyph;
+    hooks.pcClock.nMinute = 6;
+    for (int bPhase : {1, 0}) {
+        SCOPED_TRACE(bPhase);
+        state.m_bLcdBlink = bPhase;
+        panel.PrepareLcdPaint();
+        EXPECT_EQ(state.m_lcd[43], CharToGlyph('6')) << "the minute runs";
+        EXPECT_EQ(state.m_lcd[41], bPhase ? LCD_GLYPH_COLON : LCD_GLYPH_BLANK);
+        EXPECT_EQ(state.m_lcd[17], bPhase ? LCD_GLYPH_CURSOR : under);
+    }
+}
+
 TEST_F(LcdPanelTest, TheBlinkFlipsItsPhaseAndTheOverlayTimersPutTheBackupBack) {
     panel.OnLcdTimer(TIMER_LCD_BLINK);
     EXPECT_EQ(state.m_bLcdBlink, 1);

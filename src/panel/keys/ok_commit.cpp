@@ -597,8 +597,10 @@ void StoreField(std::span<const FieldRow> rows, Kind kind, const Cells& c, Rec& 
 void EndFieldCommit(PanelContext& ctx, const ProgramSnapshot& before) {
     ctx.m_state.m_nLcdPage = LCD_PAGE_BLOCK;
     ReloadCursorGlyph(ctx);
-    if (before.Changed())
+    if (before.Changed()) {
         ctx.m_hooks.SetModified();
+        ctx.m_hooks.SaveUndoState();
+    }
 }
 
 void CommitBlockField(PanelContext& ctx) {
@@ -693,8 +695,10 @@ void ClearBlock(PanelContext& ctx) {
     if (k) {
         const Kind kind = k->kind;
         Rec r = RecordOf(ctx.m_program, k->table, n);
-        if (r.p && ClearRecord(ctx.m_program, kind, r))
+        if (r.p && ClearRecord(ctx.m_program, kind, r)) {
             ctx.m_hooks.SetModified();
+            ctx.m_hooks.SaveUndoState();
+        }
     }
     s.m_nLcdPage = LCD_PAGE_BLOCK;
     ReloadCursorGlyph(ctx);

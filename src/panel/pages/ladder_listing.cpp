@@ -112,6 +112,8 @@ void OpenLcdLadder(PanelContext& ctx, int nMode) {
         return;
     std::copy(s.m_lcd, s.m_lcd + LISTING_CELLS, s.m_lcdCopy);
     ctx.m_hooks.SetViewTimer(TIMER_LCD_RESTORE, LCD_OVERLAY_MS);
+    // The listing opens on line 1, whatever line a listing left without ESC last named.
+    s.m_lcdEdit[LCD_EDIT_STATUS_LINE] = 0;
     DrawLcdLineStatus(ctx);
     s.m_nLcdPage = LCD_PAGE_IDLE;
     s.m_nLcdCursor = 0;

@@ -170,10 +170,24 @@ std::vector<uint8_t> CViewPanelHooks::SavedForm() {
 
 void CViewPanelHooks::TakeOpeningForm() {
     m_openingForm = SavedForm();
+    const wxDocument* pDoc = m_view.GetDocument();
+    m_bModifiedAtForm = !pDoc || pDoc->IsModified();
 }
 
+void CViewPanelHooks::TakeSavedForm() {
+    if (m_view.m_nDisplayMode != 1)
+        return;
+    m_openingForm = SavedForm();
+    m_bModifiedAtForm = false;
+}
+
+// The panel's keys mark the document as they go (opening FUN.BLOCK does); the form tells whether they
+// changed anything, so a program that matches its file again is no longer asked to be saved.
 void CViewPanelHooks::MarkModifiedIfChanged() {
+    wxDocument* pDoc = m_view.GetDocument();
     if (m_openingForm.empty() || SavedForm() != m_openingForm)
         SetModified();
+    else if (!m_bModifiedAtForm && pDoc)
+        pDoc->Modify(false);
     m_openingForm.clear();
 }

@@ -47,10 +47,12 @@ public:
     float AnalogOut(int nChannel) override;
     SummerTimeSettings SummerTime() override;
 
-    // The program as a save would write it, taken as the panel display opens; on the way back to the
-    // ladder the document is marked modified only when the panel changed what a save writes, so a
-    // look at the panel asks for no save. Without a form taken the document is marked modified.
+    // The program as a save would write it, taken as the panel display opens and again by a save made
+    // while it is shown; on the way back to the ladder the document is marked modified only when the
+    // panel changed what a save writes since then, so a look at the panel asks for no save, and a
+    // program saved unmodified stays so. Without a form taken the document is marked modified.
     void TakeOpeningForm();
+    void TakeSavedForm();
     void MarkModifiedIfChanged();
 
 private:
@@ -58,5 +60,6 @@ private:
 
     CRH5LADDERView& m_view;
     std::vector<uint8_t> m_openingForm;
+    bool m_bModifiedAtForm = true;  // the document was modified when the form was taken
     std::array<int*, 3> m_infoMarks{};
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "link/view_timer_ids.h"
+#include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
 #include "panel/panel_script.h"
 
@@ -103,6 +105,25 @@ TEST_F(LcdLadderTest, PowerFlowLightsTheWiresOnlyWhileSimulating) {
     panel.ShowEnergisedLines();
     EXPECT_EQ(Line(0)[0], W);
     EXPECT_EQ(Line(0)[11], 773);
+}
+
+// A held Down pages the listing and names the new line; left without ESC (the panel display closed
+// over it), the listing opens again on line 1 and its status says so.
+TEST_F(LcdLadderTest, OpeningTheListingNamesTheCursorsLineInItsStatus) {
+    std::string strOut, strError;
+    panel.OpenLcdLadder(0);
+    EXPECT_EQ(LcdRowText(s, 3).substr(0, 12), "STOP LINE001");
+    ASSERT_TRUE(m.RunLine("ms 1000", strOut, strError)) << strError;
+    ASSERT_TRUE(m.RunLine("hold", strOut, strError));
+    panel.OnKey(PanelKey::Down);
+    ASSERT_EQ(s.m_nLcdCursor / 16, 4);
+    EXPECT_EQ(LcdRowText(s, 3 + s.m_nLcdTopLine).substr(0, 12), "STOP LINE005");
+    s.m_bKeyHold = 0;
+
+    s.m_nLcdTopLine = 0;  // the main list's window, from which LADDER opens
+    panel.OpenLcdLadder(0);
+    ASSERT_EQ(s.m_nLcdCursor, 0);
+    EXPECT_EQ(LcdRowText(s, 3).substr(0, 12), "STOP LINE001");
 }
 
 TEST_F(LcdLadderTest, TheOverlaysRestoreTheBackupWhenTheirTimersFire) {

@@ -2,7 +2,15 @@
 // DEL comes back with Undo, and the way back to the ladder marks the document modified only when the
 // panel changed what a save writes.
 #include <gtest/gtest.h>
+#include <wx/filename.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editor/ladder_geometry.h"
+#include "model/element_kinds.h"
+#include "panel/lcd_menu_state.h"
 #include "panel/lcd_rows.h"
 #include "res/command_ids.h"
 #include "sim/sim_fixture.h"
@@ -37,6 +45,53 @@ protected:
         return std::string(reinterpret_cast<const char*>(m_pView->m_lines), 3);
     }
     std::string ListingRow() const { return LcdRowText(*m_pView, 0).substr(0, 3); }
+
+public:
+    // An edit in the ladder view: a wire drawn into column 0 of a row with the wire tool.
+    void LadderWire(int nRow) {
+        Command(res::ID_LADDER_MODE);
+        m_pView->m_nTool = ekLine;
+        m_pView->m_bSelectMode = 0;
+        const int x0 = LadderOriginX(m_pView->m_rcClient) + LADDER_HIT_LEFT;
+        m_pView->PlaceElement(x0 + 10, LadderRowTop(nRow) + 10);
+    }
+    // The panel display with a block field under edit: what the keys leave before OK stores it.
+    void EditField(MenuItem item, char cLetter, int nCell, char cShown) {
+        Command(res::ID_PANEL_MODE);
+        m_pView->m_nLcdLevel = LCD_LEVEL_MENU;
+        m_pView->m_nLcdItem = ItemNumberOf(item, false);
+        m_pView->m_bLcdWindowFromTop = 1;
+        m_pView->m_nLcdTopLine = 0;
+        if (item == MenuItem::Parameter)
+            m_pView->m_lcdPanel.DrawLcdParamPage(' ', cLetter, 1);
+        else
+            m_pView->m_lcdPanel.DrawLcdBlockPage(' ', cLetter, 1);
+        m_pView->m_lcd[nCell] = CharToGlyph(cShown);
+        m_pView->m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+        m_pView->m_nLcdCursor = nCell;
+        m_pView->m_nLcdCursorGlyph = m_pView->m_lcd[nCell];
+        Key(PanelKey::Ok);
+    }
+    // CLEAR PROG. answered YES.
+    void ClearProgram() {
+        Command(res::ID_PANEL_MODE);
+        m_pView->m_nLcdLevel = LCD_LEVEL_MENU;
+        m_pView->m_nLcdItem = ItemNumberOf(MenuItem::ClearProg, false);
+        m_pView->m_lcdPanel.OpenLcdClearProgPage();
+        m_pView->m_nLcdCursor = 32;  // the YES line
+        m_pView->m_nLcdCursorGlyph = m_pView->m_lcd[32];
+        Key(PanelKey::Ok);
+    }
+    // What the steps below change: the first bytes of lines 0..3 and T01's and C01's presets in hex.
+    std::string State() const {
+        const uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
+        const uint8_t* c = m_pView->m_blockTables.Record(BlockTable::C, 1);
+        char sz[32];
+        std::snprintf(sz, sizeof sz, "%c%c%c%c T%02X%02X C%02X%02X%02X", m_pView->m_lines[0],
+                      m_pView->m_lines[16], m_pView->m_lines[32], m_pView->m_lines[48], t[2], t[3], c[2],
+                      c[3], c[8]);
+        return sz;
+    }
 };
 
 // The panel's DEL takes an undo step of its own: back in the ladder, Undo brings the element back, and
@@ -68,6 +123,56 @@ TEST_F(PanelEditsTest, UndoInThePanelDisplayBringsTheElementBackOnTheListing) {
     EXPECT_EQ(ListingRow(), "   ");
 }
 
+// Each commit of the panel is a step of its own between the ladder's edits: Undo takes them back one
+// by one in the order they were made, Redo brings them again, in the panel display and in the ladder.
+TEST_F(PanelEditsTest, UndoAndRedoStepThroughThePanelsCommitsBetweenLadderEdits) {
+    struct Step {
+        const char* pszWhat;
+        void (*run)(PanelEditsTest&);
+    };
+    struct Sequence {
+        std::vector<Step> steps;
+        int nUndoDisplayMode;  // where Undo and Redo are given
+    };
+    uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
+    uint8_t* c = m_pView->m_blockTables.Record(BlockTable::C, 1);
+    c[1] = 0x10, c[2] = 0x00, c[3] = 0x00, c[8] = 0x05;  // mode 1, preset 000005
+    m_pView->SaveUndoState();
+    const Step ladderWire1{"a wire in row 1", [](PanelEditsTest& f) { f.LadderWire(1); }};
+    const Step ladderWire2{"a wire in row 2", [](PanelEditsTest& f) { f.LadderWire(2); }};
+    const Step ladderWire3{"a wire in row 3", [](PanelEditsTest& f) { f.LadderWire(3); }};
+    // The T block page's preset 05.00 with its first digit made 1: 15.00.
+    const Step blockPage{"T01's preset on its FUN.BLOCK page",
+                         [](PanelEditsTest& f) { f.EditField(MenuItem::FunBlock, 'T', 36, '1'); }};
+    // The C PARAMETER page's preset 000005 with its last digit made 7.
+    const Step paramPage{"C01's preset on the PARAMETER page",
+                         [](PanelEditsTest& f) { f.EditField(MenuItem::Parameter, 'C', 41, '7'); }};
+    const Step clearProg{"CLEAR PROG.", [](PanelEditsTest& f) { f.ClearProgram(); }};
+    const Sequence sequences[] = {
+        {{ladderWire1, blockPage, ladderWire2}, 1},
+        {{paramPage, ladderWire3, clearProg}, 0},
+    };
+    for (const Sequence& seq : sequences) {
+        std::vector<std::string> states = {State()};
+        for (const Step& step : seq.steps) {
+            step.run(*this);
+            states.push_back(State());
+            ASSERT_NE(states.back(), states[states.size() - 2]) << step.pszWhat << " changed nothing";
+        }
+        Command(seq.nUndoDisplayMode == 1 ? res::ID_PANEL_MODE : res::ID_LADDER_MODE);
+        for (size_t i = seq.steps.size(); i-- > 0;) {
+            Command(res::ID_EDIT_UNDO);
+            EXPECT_EQ(State(), states[i]) << "Undo of " << seq.steps[i].pszWhat;
+        }
+        for (size_t i = 0; i < seq.steps.size(); ++i) {
+            Command(res::ID_EDIT_REDO);
+            EXPECT_EQ(State(), states[i + 1]) << "Redo of " << seq.steps[i].pszWhat;
+        }
+        m_pView->SaveUndoState();  // the next sequence starts from here
+    }
+}
+
 TEST_F(PanelEditsTest, TheWayBackToTheLadderMarksTheDocumentOnlyWhenThePanelChangedTheProgram) {
     // A look: the menu, the listing and back home; nothing a save writes changed.
     OpenListing();
@@ -87,6 +192,29 @@ TEST_F(PanelEditsTest, TheWayBackToTheLadderMarksTheDocumentOnlyWhenThePanelChan
     Key(PanelKey::Del);
     Command(res::ID_LADDER_MODE);
     EXPECT_TRUE(m_pDoc->IsModified()) << "a deleted element";
+}
+
+// A save in the panel display is what the way back compares with: only a change made after it marks
+// the program modified, and a look at the FUN.BLOCK page after it is no change.
+TEST_F(PanelEditsTest, ASaveInThePanelDisplayHoldsOnTheWayBackToTheLadder) {
+    const wxString strPath = wxFileName::CreateTempFileName("panel-save");
+    OpenListing();
+    Key(PanelKey::Del);
+    ASSERT_TRUE(m_pDoc->IsModified());
+    ASSERT_TRUE(m_pDoc->OnSaveDocument(strPath));
+    ASSERT_FALSE(m_pDoc->IsModified());
+    Key(PanelKey::Esc);
+    Key(PanelKey::Down);
+    Key(PanelKey::Ok);  // FUN.BLOCK: a look
+    Key(PanelKey::Esc);
+    Command(res::ID_LADDER_MODE);
+    EXPECT_FALSE(m_pDoc->IsModified()) << "nothing changed since the save";
+
+    Command(res::ID_PANEL_MODE);
+    m_pView->m_blockTables.Record(BlockTable::T, 1)[2] = 0x12;
+    Command(res::ID_LADDER_MODE);
+    EXPECT_TRUE(m_pDoc->IsModified()) << "a preset changed after the save";
+    wxRemoveFile(strPath);
 }
 
 }  // namespace
