@@ -27,9 +27,12 @@ wxPrintData* ManagerPrintData() {
     return pManager ? &pManager->GetPageSetupDialogData().GetPrintData() : nullptr;
 }
 
-// A print to a file is offered a file named after the program, in the folder where the file
-// dialogs start; the offer is returned, to tell afterwards whether the user chose another file.
-wxString OfferPrintFileOf(wxPrintData& data, const CRH5LADDERView& view) {
+// A print dialog's print to a file is offered a file named after the program, in the folder where
+// the file dialogs start; the offer is returned, to tell afterwards whether the user chose another
+// file. A print without the dialog goes where the last one went.
+wxString OfferPrintFileOf(wxPrintData& data, const CRH5LADDERView& view, bool bDialog) {
+    if (!bDialog)
+        return wxString();
     const CRH5LADDERDoc* pDoc = view.GetProgramDoc();
     const wxString strProgramFile = pDoc ? pDoc->ProgramFile() : wxString();
     wxFileName file(StartFolder(strProgramFile, LastChosenFolder(), DocumentsFolder()),
@@ -94,7 +97,7 @@ void CRH5LADDERView::PrintProgram(bool bPrompt) {
     if (const wxPrintData* pData = ManagerPrintData())
         data.SetPrintData(*pData);
     OnPreparePrinting(data);
-    const wxString strOffered = OfferPrintFileOf(data.GetPrintData(), *this);
+    const wxString strOffered = OfferPrintFileOf(data.GetPrintData(), *this, bPrompt);
     wxPrinter printer(&data);
     CLadderPrintout printout(this);
     if (printer.Print(GetFrame(), &printout, bPrompt))
@@ -109,6 +112,7 @@ void CRH5LADDERView::PreviewProgram() {
     if (const wxPrintData* pData = ManagerPrintData())
         data.SetPrintData(*pData);
     OnPreparePrinting(data);
+    OfferPrintFileOf(data.GetPrintData(), *this, true);
     auto* pPreview = new wxPrintPreview(new CLadderPrintout(this), new CLadderPrintout(this), &data);
     if (!pPreview->IsOk()) {
         delete pPreview;
