@@ -20,6 +20,7 @@
 #include "platform/ui/desktop_registration.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/res_library.h"
+#include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
@@ -212,7 +213,11 @@ void CRH5LADDERApp::OnFileOpen() {
     int nDisplayMode = 0;
     if (!AskBeforeReplacing(true, nDisplayMode))
         return;
-    const wxString strPath = ChooseFile(m_pMainFrame, {false, ProgramFileFilter(), wxString()});
+    const CRH5LADDERDoc* pOpen = ActiveDoc();
+    const wxString strPath =
+        ChooseFile(m_pMainFrame,
+                   {false, ProgramFileFilter(), wxString(), LoadResString(res::ResNumber(res::ID_FILE_OPEN)),
+                    pOpen ? pOpen->ProgramFile() : wxString(), wxString()});
     if (strPath.empty())
         return;
     if (wxFileName(strPath).GetExt().CmpNoCase(ProgramExtension()) != 0) {

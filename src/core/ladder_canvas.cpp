@@ -43,12 +43,12 @@ const MouseEventHandler MOUSE_EVENT_HANDLERS[] = {
 // from this bit of their flags, as the key messages they were written for carry it.
 constexpr int VIEW_KEY_REPEATED = 0x4000;
 
-// Shift and Ctrl travel with the key, as with the mouse, so the handlers never read the keyboard.
-// The toolkit's own repeat flag is left unset by the class library on this platform, so the canvas
-// tells a repeat itself: a key-down of the key that is already down.
+// Shift, Ctrl and Alt travel with the key, as with the mouse, so the handlers never read the
+// keyboard. The toolkit's own repeat flag is left unset by the class library on this platform, so
+// the canvas tells a repeat itself: a key-down of the key that is already down.
 int KeyFlagsOf(const wxKeyEvent& event, bool bRepeated) {
     return (bRepeated ? VIEW_KEY_REPEATED : 0) | (event.ShiftDown() ? VIEW_MK_SHIFT : 0) |
-           (event.ControlDown() ? VIEW_MK_CONTROL : 0);
+           (event.ControlDown() ? VIEW_MK_CONTROL : 0) | (event.AltDown() ? VIEW_MK_ALT : 0);
 }
 
 // The frame lays the window out to its client area later; until then it must be large enough for

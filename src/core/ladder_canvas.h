@@ -74,6 +74,7 @@ enum MouseFlags {
     VIEW_MK_SHIFT = 0x04,
     VIEW_MK_CONTROL = 0x08,
     VIEW_MK_MBUTTON = 0x10,
+    VIEW_MK_ALT = 0x20,
 };
 
 // The view's window. It owns no state: every event goes to the view, which may be gone before the

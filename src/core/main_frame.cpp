@@ -13,6 +13,7 @@
 #include <wx/xrc/xmlres.h>
 
 #include "core/help_topics.h"
+#include "core/help_viewer.h"
 #include "core/message_dlg.h"
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
@@ -271,7 +272,7 @@ void CMainFrame::ShowProgramTitleOf(const CRH5LADDERView& view) {
 void CMainFrame::OpenHelp(const wxString& strTopic) {
     const wxString strBook = wxFileName(g_strAppDir, LoadResString(res::IDS_APP_NAME) + ".htb").GetFullPath();
     if (!m_pHelp) {
-        auto pHelp = std::make_unique<wxHtmlHelpController>(wxHF_DEFAULT_STYLE, this);
+        auto pHelp = std::make_unique<CHelpViewer>(this);
         if (!wxFileName::FileExists(strBook) || !pHelp->AddBook(wxFileName(strBook))) {
             CMessageDlg dlg;
             dlg.m_strText = LoadResString(res::IDS_FILE_MISSING);

@@ -14,6 +14,7 @@
 #include "platform/kind_of.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/res_library.h"
+#include "res/command_ids.h"
 #include "res/string_ids.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(CRH5LADDERDoc, wxDocument);
@@ -153,10 +154,11 @@ bool CRH5LADDERDoc::SaveChecked(const wxString& strPath) {
     return OnSaveDocument(strPath);
 }
 
-wxString CRH5LADDERDoc::AskSavePath() {
+wxString CRH5LADDERDoc::AskSavePath(int nCommand) {
     const wxString strExtension = CRH5LADDERApp::ProgramExtension();
     wxString strPath = ChooseFile(wxGetApp().GetMainFrame(),
-                                  {true, CRH5LADDERApp::ProgramFileFilter(), GetUserReadableName()});
+                                  {true, CRH5LADDERApp::ProgramFileFilter(), GetUserReadableName(),
+                                   LoadResString(res::ResNumber(nCommand)), ProgramFile(), wxString()});
     if (strPath.empty())
         return wxString();
     // Exactly ".ext" in its own letter case ends the name; anything else gets it appended.
@@ -170,7 +172,7 @@ void CRH5LADDERDoc::OnSaveProgram() {
         SaveChecked(GetFilename());
         return;
     }
-    const wxString strPath = AskSavePath();
+    const wxString strPath = AskSavePath(res::ID_FILE_SAVE);
     // A save that was cancelled, refused or failed leaves path, lists, flag and pane as they were.
     if (strPath.empty() || !SaveChecked(strPath))
         return;
@@ -184,7 +186,7 @@ void CRH5LADDERDoc::OnSaveProgramAs() {
     CRH5LADDERView* pView = GetProgramView();
     if (pView && !pView->CheckProgram())
         return;
-    const wxString strPath = AskSavePath();
+    const wxString strPath = AskSavePath(res::ID_FILE_SAVE_AS);
     if (strPath.empty() || !SaveChecked(strPath))
         return;
     m_bUntitled = 0;

@@ -37,6 +37,8 @@ public:
 
     // The program's view: the document's first view, or null.
     CRH5LADDERView* GetProgramView() const;
+    // The file the program was opened from or saved to; empty while it has none.
+    wxString ProgramFile() const { return m_bUntitled ? wxString() : GetFilename(); }
 
     // Stores the whole program of the first view, or loads a program file into it and lets the view
     // catch up. A load that fails throws CArchiveException and leaves the document's own members
@@ -68,9 +70,9 @@ protected:
     bool DoOpenDocument(const wxString& strPath) override;
 
 private:
-    // The save dialog, offering the program's name as its title shows it; the chosen path with the
-    // program extension, or empty when cancelled.
-    wxString AskSavePath();
+    // The save dialog of command nCommand (Save or Save As), offering the program's name as its title
+    // shows it; the chosen path with the program extension, or empty when cancelled.
+    wxString AskSavePath(int nCommand);
     // The name of the file without its folder, for status pane 0.
     static wxString FileNameOf(const wxString& strPath);
     // Names the program after the file it was saved to.

@@ -219,13 +219,15 @@ void ShowGridPopup(CRH5LADDERView& view, wxPoint ptClient) {
 struct KeyModifiers {
     bool bShift;
     bool bCtrl;
+    bool bAlt;
 };
 
 // The key flags may carry the modifiers; the keyboard's own state counts as well.
 KeyModifiers KeyModifiersOf(int nFlags) {
     const wxMouseState state = wxGetMouseState();
     return {(nFlags & VIEW_MK_SHIFT) != 0 || state.ShiftDown(),
-            (nFlags & VIEW_MK_CONTROL) != 0 || state.ControlDown()};
+            (nFlags & VIEW_MK_CONTROL) != 0 || state.ControlDown(),
+            (nFlags & VIEW_MK_ALT) != 0 || state.AltDown()};
 }
 
 // Whole rows in the window: the page step of Page Up and Page Down.
@@ -472,8 +474,7 @@ void CRH5LADDERView::OnGridKeyDown(int nChar, int, int nFlags) {
         OnEscapeKey();
         return;
     }
-    // A letter acts whatever the modifiers: the keys that are commands never reach the view.
-    const KeyRule* pRule = FindKeyRule(nKey);
+    const KeyRule* pRule = FindKeyRule(nKey, modifiers.bCtrl, modifiers.bAlt);
     if (!pRule || (IsRunning(*this) && !pRule->bNavigation))
         return;
     int nCol = 0, nRow = 0;

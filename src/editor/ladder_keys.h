@@ -144,6 +144,17 @@ constexpr const KeyRule* FindKeyRule(int nKey) {
     return nullptr;
 }
 
+// A letter with Ctrl or Alt held is another key: a command of the desktop or of a menu, never the
+// plain letter's tool. The other keys keep their row (Ctrl+Home, say, has a move of its own).
+constexpr bool IsLetterKey(int nKey) {
+    return nKey >= 'A' && nKey <= 'Z';
+}
+constexpr const KeyRule* FindKeyRule(int nKey, bool bCtrl, bool bAlt) {
+    if ((bCtrl || bAlt) && IsLetterKey(nKey))
+        return nullptr;
+    return FindKeyRule(nKey);
+}
+
 // The tool a key chooses with the cursor in column nCol (0..6): an ElementKind, KEY_TOOL_KEEP or
 // KEY_TOOL_REFUSED. On a 200-line program (bLimit200) every tool of a kind its series lacks is
 // refused, in every column: a key never leads to an element the program may not hold.

@@ -1,17 +1,21 @@
 // Ladder editor: the print commands of the view: the options dialog before a print, the print with
 // the stored options, the preview and the title block dialog.
 #include <wx/docview.h>
+#include <wx/filename.h>
 #include <wx/print.h>
 #include <wx/printdlg.h>
 
 #include <cstring>
 
 #include "core/main_frame.h"
+#include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_printout.h"
 #include "editor/print_option_dlg.h"
 #include "editor/project_info_dlg.h"
 #include "platform/res_archive.h"
+#include "platform/ui/file_chooser.h"
+#include "platform/ui/print_file.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
 
@@ -21,6 +25,27 @@ namespace {
 wxPrintData* ManagerPrintData() {
     wxDocManager* pManager = wxDocManager::GetDocumentManager();
     return pManager ? &pManager->GetPageSetupDialogData().GetPrintData() : nullptr;
+}
+
+// A print dialog's print to a file is offered a file named after the program, in the folder where
+// the file dialogs start; the offer is returned, to tell afterwards whether the user chose another
+// file. A print without the dialog goes where the last one went.
+wxString OfferPrintFileOf(wxPrintData& data, const CRH5LADDERView& view, bool bDialog) {
+    if (!bDialog)
+        return wxString();
+    const CRH5LADDERDoc* pDoc = view.GetProgramDoc();
+    const wxString strProgramFile = pDoc ? pDoc->ProgramFile() : wxString();
+    wxFileName file(StartFolder(strProgramFile, LastChosenFolder(), DocumentsFolder()),
+                    pDoc ? pDoc->GetUserReadableName() : LoadResString(res::IDS_NEW_PROGRAM));
+    file.SetExt("pdf");
+    return OfferPrintFile(data, file.GetFullPath()) ? file.GetFullPath() : wxString();
+}
+
+// A file the user chose in the print dialog is the folder last used, as a file dialog's choice is.
+void RememberPrintFile(const wxPrintData& data, const wxString& strOffered) {
+    const wxString strChosen = PrintFileOf(data);
+    if (!strOffered.empty() && !strChosen.empty() && strChosen != strOffered)
+        RememberChosenFolder(strChosen);
 }
 
 }  // namespace
@@ -72,11 +97,14 @@ void CRH5LADDERView::PrintProgram(bool bPrompt) {
     if (const wxPrintData* pData = ManagerPrintData())
         data.SetPrintData(*pData);
     OnPreparePrinting(data);
+    const wxString strOffered = OfferPrintFileOf(data.GetPrintData(), *this, bPrompt);
     wxPrinter printer(&data);
     CLadderPrintout printout(this);
     if (printer.Print(GetFrame(), &printout, bPrompt))
-        if (wxPrintData* pData = ManagerPrintData())
+        if (wxPrintData* pData = ManagerPrintData()) {
             *pData = printer.GetPrintDialogData().GetPrintData();
+            RememberPrintFile(*pData, strOffered);
+        }
 }
 
 void CRH5LADDERView::PreviewProgram() {
@@ -84,6 +112,7 @@ void CRH5LADDERView::PreviewProgram() {
     if (const wxPrintData* pData = ManagerPrintData())
         data.SetPrintData(*pData);
     OnPreparePrinting(data);
+    OfferPrintFileOf(data.GetPrintData(), *this, true);
     auto* pPreview = new wxPrintPreview(new CLadderPrintout(this), new CLadderPrintout(this), &data);
     if (!pPreview->IsOk()) {
         delete pPreview;

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "core/main_frame.h"
 #include "core/message_dlg.h"
@@ -110,6 +111,51 @@ TEST_F(FileCommandsTest, SaveAsAddsTheExtensionAndNamesTheProgram) {
         EXPECT_EQ(Doc()->m_bUntitled, 0);
         EXPECT_EQ(App().GetRecentFiles().Get(0), m_dir.File(c.pszSaved));
     }
+}
+
+// Each file command's dialog has the command's own words as its title and starts in the open
+// program's folder, else in the folder used last in this session, else in the documents folder;
+// never in the program's own folder.
+TEST_F(FileCommandsTest, EachFileDialogHasItsTitleAndStartsInTheProgramsFolder) {
+    const wxString strPlant = m_dir.File("plant");
+    ASSERT_TRUE(wxFileName::Mkdir(strPlant));
+    std::vector<FileChoice> shown;
+    const auto answer = [&shown](const wxString& strPath) {
+        SetFileChooser([&shown, strPath](const FileChoice& choice) {
+            shown.push_back(choice);
+            return strPath;
+        });
+    };
+    // A new program has no folder of its own.
+    const wxString strBefore = LastChosenFolder().empty() ? DocumentsFolder() : LastChosenFolder();
+    answer(strPlant + "/pump.prg");
+    Doc()->OnSaveProgram();
+    answer(wxString());
+    Doc()->OnSaveProgramAs();
+    App().OnFileOpen();
+    // A new program's Save starts where the last file went.
+    wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0));
+    answer(wxString());
+    Doc()->OnSaveProgram();
+    SetFileChooser({});
+
+    struct Seen {
+        wxString strTitle, strFolder;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+    for (const FileChoice& choice : shown) {
+        seen.push_back({choice.strTitle, choice.strFolder});
+        EXPECT_NE(choice.strFolder, g_strAppDir) << choice.strTitle;
+        EXPECT_NE(choice.strFolder, wxGetCwd()) << choice.strTitle;
+    }
+    const std::vector<Seen> expected = {
+        {"Save the program", strBefore},
+        {"Save the program under a new name", strPlant},
+        {"Open a program", strPlant},
+        {"Save the program", strPlant},
+    };
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(FileCommandsTest, ASavedFileKeepsTheModeOfTheOneItReplacesOrGetsTheUsualMode) {

@@ -294,6 +294,46 @@ TEST_F(MainFrameTest, OnlyCommandsThatNothingCarriesOutAreShownDisabled) {
     }
 }
 
+// The help window closes from the keyboard, from wherever the focus is in it: Escape, and Ctrl+W as
+// the desktop's windows do; other keys and Escape with a modifier leave it open.
+TEST_F(MainFrameTest, EscapeAndCtrlWCloseTheHelpWindow) {
+    if (!wxFileSystem::HasHandlerForPath("file:book.htb#zip:index.htm"))
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    const auto helpFrame = [] {
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pFrame = AsKind<wxHtmlHelpFrame>(pWindow); pFrame && !pFrame->IsBeingDeleted())
+                return pFrame;
+        return static_cast<wxHtmlHelpFrame*>(nullptr);
+    };
+    struct Case {
+        int nKey;
+        int nModifiers;
+        bool bCloses;
+    };
+    const Case cases[] = {
+        {WXK_ESCAPE, wxMOD_NONE, true},   {'W', wxMOD_CONTROL, true},  {'W', wxMOD_NONE, false},
+        {WXK_ESCAPE, wxMOD_SHIFT, false}, {WXK_F4, wxMOD_NONE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("key " + std::to_string(c.nKey) + " modifiers " + std::to_string(c.nModifiers));
+        m_pFrame->OpenHelp();
+        wxHtmlHelpFrame* pHelp = helpFrame();
+        ASSERT_NE(pHelp, nullptr);
+        // The key as the toolkit hands it to the page, which has the focus when the window opens.
+        wxWindow* pPage = pHelp->GetHelpWindow()->GetHtmlWindow();
+        CTestKeyEvent event(wxEVT_CHAR_HOOK, c.nKey);
+        event.SetControlDown((c.nModifiers & wxMOD_CONTROL) != 0);
+        event.SetShiftDown((c.nModifiers & wxMOD_SHIFT) != 0);
+        event.SetEventObject(pPage);
+        pPage->ProcessWindowEvent(event);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(helpFrame() == nullptr, c.bCloses);
+        if (wxHtmlHelpFrame* pOpen = helpFrame())
+            pOpen->Close();
+        wxTheApp->ProcessIdle();
+    }
+}
+
 TEST_F(MainFrameTest, TheHelpWindowAnswersItsOwnControls) {
     if (!wxFileSystem::HasHandlerForPath("file:book.htb#zip:index.htm"))
         wxFileSystem::AddHandler(new wxArchiveFSHandler);

@@ -205,7 +205,7 @@ TEST_F(LadderKeysTest, CursorAfterEachKey) {
         {"I in a link column is refused", false, 'I', 0, 3, 4, 3, 4, false},
         {"X on the coil of 200 lines is refused", true, 'X', 0, COIL, 4, COIL, 4, false},
         {"S on the coil of 200 lines is refused", true, 'S', SHIFT, COIL, 4, COIL, 4, false},
-        {"A letter with Ctrl acts as without", false, 'C', CTRL, 0, 7, 0, 7, true},
+        {"A letter with Ctrl does nothing", false, 'C', CTRL, 0, 7, 0, 7, false},
         {"An unlisted key", false, 'B', 0, 0, 7, 0, 7, false},
         {"Space edits in place", false, WXK_SPACE, 0, 2, 7, 2, 7, false},
     };
@@ -339,3 +339,38 @@ TEST_F(LadderKeysTest, AKeyNeedsACursorCellInTheRowsInUse) {
 }
 
 }  // namespace
+
+// With Ctrl or Alt held a letter is the desktop's or a menu's key (Ctrl+W closes a window): no
+// letter places, chooses or opens anything, in any column; the plain letter still acts.
+TEST_F(LadderKeysTest, NoLetterActsWithCtrlOrAltHeld) {
+    constexpr int ALT = VIEW_MK_ALT;
+    View().m_byModelCode = MODEL_HAS_LINK | MODEL_HAS_PWM;
+    std::vector<uint8_t> lines(View().m_lines, View().m_lines + sizeof View().m_lines);
+    std::vector<uint8_t> rows(View().m_rowFlags, View().m_rowFlags + sizeof View().m_rowFlags);
+    for (const KeyRule& rule : LADDER_KEY_RULES) {
+        if (!IsLetterKey(rule.nKey))
+            continue;
+        for (const int nFlags : {CTRL, ALT, CTRL | ALT, CTRL | SHIFT, ALT | SHIFT})
+            for (const int nCol : {0, 1, COIL}) {
+                SCOPED_TRACE(std::string("key ") + char(rule.nKey) + " flags " + std::to_string(nFlags) +
+                             " column " + std::to_string(nCol));
+                EXPECT_EQ(FindKeyRule(rule.nKey, (nFlags & CTRL) != 0, (nFlags & ALT) != 0), nullptr);
+                CursorAt(nCol, 4);
+                CRecordElementDialogs dialogs;
+                Press(rule.nKey, nFlags);
+                EXPECT_TRUE(dialogs.m_kinds.empty()) << "a dialog opened";
+                EXPECT_EQ(View().m_nTool, ekNone);
+                EXPECT_EQ(Cursor(), std::make_pair(nCol, 4));
+                EXPECT_TRUE(std::equal(lines.begin(), lines.end(), View().m_lines)) << "the program changed";
+                EXPECT_TRUE(std::equal(rows.begin(), rows.end(), View().m_rowFlags)) << "a row changed";
+            }
+    }
+    // The keys that are no letters keep their rows with Ctrl: Ctrl+Home still moves.
+    EXPECT_NE(FindKeyRule(WXK_HOME, true, false), nullptr);
+    // The plain letter places (and its dialog opens).
+    CursorAt(COIL, 4);
+    CRecordElementDialogs dialogs;
+    Press('T');
+    EXPECT_EQ(dialogs.m_kinds.size(), 1u);
+    EXPECT_EQ(View().m_nTool, EK_NO_TOOL);
+}

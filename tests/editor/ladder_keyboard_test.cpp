@@ -6,7 +6,9 @@
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "model/element_kinds.h"
 #include "res/command_ids.h"
@@ -89,7 +91,7 @@ TEST_F(LadderKeyboardTest, TheViewScrollsOnlyToShowTheCursor) {
     EXPECT_EQ(nRow, TopRow() + RowsShown() - 1) << "in sight, and scrolled no further than needed";
 }
 
-TEST_F(LadderKeyboardTest, CommandKeysGoOnToTheFrameAndLettersActWhateverTheModifiers) {
+TEST_F(LadderKeyboardTest, CommandKeysGoOnToTheFrameAndLettersWithCtrlOrAltDoNothing) {
     struct Case {
         const char* pszWhat;
         int nKey;
@@ -105,9 +107,17 @@ TEST_F(LadderKeyboardTest, CommandKeysGoOnToTheFrameAndLettersActWhateverTheModi
         EXPECT_FALSE(Press(c.nKey, c.bCtrl, c.bAlt)) << c.pszWhat;
         EXPECT_EQ(m_pView->m_nTool, ekNone) << c.pszWhat << ": the ladder never saw the key";
     }
-    CCancelDialogs cancel;  // the timer key opens the contact dialog at the cursor
-    EXPECT_TRUE(Press('T', true));
-    EXPECT_EQ(m_pView->m_nTool, EK_NO_TOOL) << "the timer key placed, as it does without Ctrl";
+    // Ctrl+W is the desktop's close key, never the comment row of W; no other letter acts either.
+    CCancelDialogs cancel;  // the timer key alone opens the contact dialog at the cursor
+    const std::vector<uint8_t> rows(m_pView->m_rowFlags, m_pView->m_rowFlags + sizeof m_pView->m_rowFlags);
+    for (const int nKey : {'W', 'T'})
+        for (const auto& [bCtrl, bAlt] : {std::pair(true, false), std::pair(false, true)}) {
+            Press(nKey, bCtrl, bAlt);
+            EXPECT_EQ(m_pView->m_nTool, ekNone) << char(nKey) << (bCtrl ? " with Ctrl" : " with Alt");
+            EXPECT_TRUE(std::equal(rows.begin(), rows.end(), m_pView->m_rowFlags)) << char(nKey);
+        }
+    EXPECT_TRUE(Press('T'));
+    EXPECT_EQ(m_pView->m_nTool, EK_NO_TOOL) << "the timer key alone places";
 }
 
 }  // namespace

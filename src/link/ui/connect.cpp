@@ -1,5 +1,8 @@
 // Device link: connecting to a device through the port dialog, the link state the status bar shows,
 // the station-dependent link-block words, and closing the link.
+#include <wx/evtloop.h>
+#include <wx/utils.h>
+
 #include "core/main_frame.h"
 #include "core/message_dlg.h"
 #include "core/rh5ladder_doc.h"
@@ -16,17 +19,35 @@
 
 namespace {
 
+// The relay is tried on the user-interface thread, which cannot paint while it waits for replies: so
+// the window first paints what the closed port dialog covered, and the busy cursor shows until the
+// connect ends. The dialogs of the run show the ordinary cursor.
+class CConnectWait {
+public:
+    explicit CConnectWait(wxWindow* pWindow) {
+        // Only the painting is let through: no command can start in the middle of the connect.
+        if (wxEventLoopBase* pLoop = wxEventLoopBase::GetActive())
+            pLoop->YieldFor(wxEVT_CATEGORY_UI);
+        if (wxWindow* pTop = pWindow ? wxGetTopLevelParent(pWindow) : nullptr)
+            pTop->Update();
+    }
+
+private:
+    wxBusyCursor m_busy;
+};
+
 // The view as the host of the connect runs: the search dialog, the model adoption and what the
 // status bar, the message window and the monitor make of a relay found.
 class CViewConnectHost : public IConnectHost {
 public:
-    explicit CViewConnectHost(CRH5LADDERView& view) : m_view(view) {}
+    explicit CViewConnectHost(CRH5LADDERView& view) : m_view(view), m_wait(view.GetFrame()) {}
 
     void SetSearchRange(int nFirst, int nLast) override {
         m_view.m_nSearchFirst = nFirst;
         m_view.m_nSearchLast = nLast;
     }
     std::optional<int> SearchStation(int nFirst, int nLast) override {
+        wxBusyCursorSuspender ordinaryCursor;
         CStationSearchDlg dlg;
         dlg.m_nFirst = nFirst;
         dlg.m_nLast = nLast;
@@ -63,7 +84,11 @@ public:
         if (bReconnected)
             ShowConnectedMessage();
     }
-    void StartMonitoring() override { m_view.OnMonitor(); }
+    // Monitoring asks its questions first, and its exchanges are short.
+    void StartMonitoring() override {
+        wxBusyCursorSuspender ordinaryCursor;
+        m_view.OnMonitor();
+    }
     void RefreshAfterConnect(bool bReconnected) override {
         if (bReconnected) {
             if (m_view.m_pCanvas)
@@ -79,11 +104,13 @@ public:
 
 private:
     void ShowConnectedMessage() {
+        wxBusyCursorSuspender ordinaryCursor;
         m_view.m_dlgMessage.m_strText = LoadResString(res::IDS_CONNECTED);
         m_view.m_dlgMessage.DoModal(m_view.GetFrame());
     }
 
     CRH5LADDERView& m_view;
+    CConnectWait m_wait;
 };
 
 }  // namespace

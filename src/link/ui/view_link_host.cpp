@@ -4,6 +4,7 @@
 
 #include <wx/app.h>
 #include <wx/thread.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <iterator>
@@ -133,8 +134,10 @@ void CViewLinkHost::SetSummerTime(int nMode, const int (&rule)[5]) {
     std::copy(std::begin(rule), std::end(rule), m_view.m_nRtcRule);
 }
 
+// The dialogs of an exchange show the ordinary cursor, also while a connect shows the busy one.
 void CViewLinkHost::ShowError(const wxString& strText) {
     OnView([strText](CRH5LADDERView* pView) {
+        wxBusyCursorSuspender ordinaryCursor;
         pView->m_dlgMessage.m_strText = strText;
         pView->m_dlgMessage.DoModal(pView->GetFrame());
     });
@@ -149,6 +152,7 @@ void CViewLinkHost::ShowMessage(unsigned nStringId) {
 bool CViewLinkHost::AskAdoptStation(int nStation) {
     if (!OnUiThreadNow())
         return false;
+    wxBusyCursorSuspender ordinaryCursor;
     CTextMsgDlg dlg;
     dlg.m_strText = wxString::Format(LoadResString(res::IDS_STATION_DIFFERS), nStation, nStation);
     return dlg.DoModal(m_view.GetFrame()) == res::IDC_MSG_OK;
@@ -159,6 +163,7 @@ bool CViewLinkHost::AskAdoptStation(int nStation) {
 // message of its own when nothing answers.
 void CViewLinkHost::SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) {
     OnView([nFirst, nLast, done](CRH5LADDERView* pView) {
+        wxBusyCursorSuspender ordinaryCursor;
         CStationSearchDlg dlg;
         dlg.m_nFirst = nFirst;
         dlg.m_nLast = nLast;

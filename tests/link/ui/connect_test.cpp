@@ -6,9 +6,12 @@
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "core/message_dlg.h"
@@ -16,6 +19,7 @@
 #include "link/ui/comm_port_dlg.h"
 #include "link/ui/link_view_fixture.h"
 #include "link/ui/station_search_dlg.h"
+#include "platform/mono_clock.h"
 #include "platform/res_archive.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
@@ -97,6 +101,34 @@ TEST_F(ConnectTest, ASilentPortEndsWithTheMessageAndTheViewOffline) {
     EXPECT_FALSE(g_serialPort.IsOpen());
     EXPECT_FALSE(m_pView->IsViewTimerSet(TIMER_DEVICE_POLL));
     EXPECT_TRUE(PaneShows(PANE_LINK, LoadResString(res::IDS_LINK_OFFLINE).utf8_string())) << Pane(PANE_LINK);
+}
+
+// The three attempts run on the window's thread: while they wait for the relay the busy cursor
+// shows, until the connect ends.
+TEST_F(ConnectTest, ASilentRelayIsTriedUnderTheBusyCursor) {
+    m_relay.QueueFaults(RelayFault::Silence, 6);
+    // Every wait of the exchanges reads the clock; each read notes whether the cursor was busy.
+    const std::thread::id window = std::this_thread::get_id();
+    std::vector<bool> busyAtWait;
+    bool bMessageShown = false;
+    SetMonotonicSource([&] {
+        if (std::this_thread::get_id() == window && !bMessageShown)
+            busyAtWait.push_back(wxIsBusy());
+        return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count());
+    });
+    wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL,
+                                                      [&](CMessageDlg::CWindow&) { bMessageShown = true; }));
+    SetMonotonicSource({});
+    EXPECT_TRUE(bMessageShown);
+    // The waits of the attempts, after the port dialog had opened the port.
+    const auto first = std::find(busyAtWait.begin(), busyAtWait.end(), true);
+    ASSERT_NE(first, busyAtWait.end()) << "no wait under the busy cursor";
+    EXPECT_GE(busyAtWait.end() - first, 6) << "each of the attempts waits";
+    EXPECT_TRUE(std::all_of(first, busyAtWait.end(), [](bool b) { return b; }));
+    EXPECT_FALSE(wxIsBusy()) << "the connect has ended";
 }
 
 TEST_F(ConnectTest, ConnectWhileSimulatingAsksFirstAndNoKeepsTheSimulation) {

@@ -15,6 +15,7 @@
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
+#include "sim/ui/analog_sim_ext_dlg.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
 #include "sim/ui/sim_panels.h"
@@ -166,6 +167,24 @@ TEST_F(MonitoringTest, AnInputSetOnTheRelayTurnsItsWireLive) {
     EXPECT_EQ(m_pView->m_elemState.m_x[0], 1);
     EXPECT_EQ(m_pView->m_runState.m_cellConducts[0][0], 1);
     EXPECT_EQ(m_pView->m_runState.m_cellPower[0][3].m_nCurrent, 1);
+}
+
+// The panels that monitoring opens come up as the simulation's do: shown, standing on the main
+// window (the window manager keeps them above it), and leaving the keys with the ladder.
+TEST_F(MonitoringTest, ThePanelsOpenAboveTheMainWindowAndLeaveTheKeysWithTheLadder) {
+    m_pView->m_bReopenPanel[4] = 1;
+    m_pView->m_bReopenPanel[2] = 1;
+    m_pFrame->SetFocus();
+    StartMonitoring();
+    for (const wxWindow* pPanel : {static_cast<const wxWindow*>(m_pView->m_pIOPanel),
+                                   static_cast<const wxWindow*>(m_pView->m_pAnalogExtPanel)}) {
+        ASSERT_TRUE(PanelHasWindow(pPanel));
+        SCOPED_TRACE(pPanel->GetLabel().utf8_string());
+        EXPECT_TRUE(pPanel->IsShown());
+        ASSERT_NE(pPanel->GetParent(), nullptr);
+        EXPECT_EQ(wxGetTopLevelParent(pPanel->GetParent()), m_pFrame);
+    }
+    EXPECT_EQ(wxWindow::FindFocus(), m_pCanvas);
 }
 
 TEST_F(MonitoringTest, ClickedX03IsForcedOnceAndShownAtOnce) {
