@@ -134,8 +134,9 @@ bool CellBlank(const PanelContext& ctx, int nCell);
 int HexGlyphValue(LcdGlyph glyph);
 // The number two cells show as hex digits.
 int HexNumberOf(LcdGlyph high, LcdGlyph low);
-// The listing's status line, opened with the LADDER item, ends before a key acts on the listing, so
-// the timer that would put the listing back cannot paint over what the key did.
+// The listing's status lines, the one opened with the LADDER item and the one of a held page step or
+// ESC, end before a key acts on the listing, so the timer that would put the listing back cannot
+// paint over what the key did.
 void EndListingOverlay(PanelContext& ctx);
 // The listing as it was before its status line covered it.
 void RestoreListingBackup(PanelContext& ctx);
