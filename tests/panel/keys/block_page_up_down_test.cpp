@@ -328,6 +328,17 @@ TEST_F(BlockUpDownTest, AHeldKeyShowsTheNextBlockOnThePagesOwnCells) {
     ExpectCursorGlyphOnlyAt(13);
 }
 
+TEST_F(BlockUpDownTest, AHeldKeyOnTheShiftPageShowsTheOneShiftBlockAgain) {
+    DrawBlock("S", 1);
+    const std::string strRow2 = LcdRowText(s, 2);
+    s.m_bKeyHold = 1;
+    PlaceCursor(45);
+    for (int nStep : {UP, DOWN}) {
+        EXPECT_EQ(Press(nStep), 45);
+        EXPECT_EQ(LcdRowText(s, 2), strRow2) << "the page of S01, its output range and name";
+    }
+}
+
 // ---- Down beside Up -------------------------------------------------------------------------------
 
 // Away from a wrap, Down undoes Up on every edit that mirrors Up.
