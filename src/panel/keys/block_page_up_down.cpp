@@ -862,10 +862,25 @@ bool MultiplexerNoRegister(const Edit& e) {
 bool ParamRegisterRef(const Edit& e) {
     return e.p.Char(37) == 'R';
 }
+bool Column5NoDigit(const Edit& e) {
+    return !e.p.Digit(e.Row() + 5);
+}
+bool Column4NoDigit(const Edit& e) {
+    return !e.p.Digit(e.Row() + 4);
+}
+
+// The letters of a reference, and the sign and blank cells around its number, are no digits to
+// step: SEL changes the kind, Up and Down only its number.
+void KeepReference(const Edit&) {}
 
 constexpr EditGuard ALWAYS = nullptr;
 
 constexpr EditRow BLOCK_EDIT[] = {
+    {"AS MD", ANY, "20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"PI", ANY, "20..22, 25, 26, 36..38, 41, 42, 52..54, 57, 58", Column9Blank, KeepReference},
+    {"AR MX", ANY, "4..6, 9, 20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"DR", ANY, "37..39, 42", RegisterNumber, KeepReference},
+    {"G", ANY, "21..22, 37..38", Column5NoDigit, KeepReference},
     {"DR", ANY, "40, 41", RegisterNumber, StepOperand},
     {"DR", ANY, "37..42", ALWAYS, StepSignedSix, 5, 2},
     {"C", ANY, "4", ALWAYS, StepModeDigit, 0, 8},
@@ -940,6 +955,10 @@ constexpr EditRow BLOCK_EDIT[] = {
 };
 
 constexpr EditRow PARAM_EDIT[] = {
+    {"AS MD", ANY, "20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"PI", ANY, "20..22, 25, 26, 36..38, 41, 42, 52..54, 57, 58", Column9Blank, KeepReference},
+    {"AR MX", ANY, "4..6, 9, 20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"G", ANY, "20..21, 36..37", Column4NoDigit, KeepReference},
     {"C", ANY, "20..24, 36..41, 52..57", ALWAYS, StepValueCell, 4, 6},
     {"AS MD", ANY, "23, 24, 39, 40, 55, 56", Column9Blank, StepOperand},
     {"AS MD", ANY, "21..25, 37..41, 53..57", ALWAYS, StepFiveDigit, 5},

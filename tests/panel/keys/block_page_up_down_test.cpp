@@ -170,6 +170,55 @@ TEST_F(BlockUpDownTest, FieldEditStepsTheCellsAsTheTablesSay) {
     EXPECT_EQ(s.m_lcd[20], B);
 }
 
+// A field holding a reference steps only its number: its letters, its sign cell and the blanks after
+// it are no digits, on every kind whose fields take references, on both page families.
+TEST_F(BlockUpDownTest, AReferencesLettersAndBlanksDoNotStepOnlyItsNumberDoes) {
+    struct Case {
+        const char* pszKind;
+        bool bParameter;
+        int nFirst;  // the field's first cell, where its text below starts
+        const char* pszField;
+        int nNumber;  // the cell of the number's units digit
+        const char* pszStepped;
+    };
+    const Case cases[] = {
+        {"AS", false, 20, "  A01 ", 24, "  A02 "},  {"MD", true, 36, " MD01 ", 40, " MD02 "},
+        {"MD", false, 52, " DR1F ", 56, " DR10 "},  {"PI", false, 20, "  V01  ", 24, "  V02  "},
+        {"PI", true, 52, " AT01  ", 56, " AT02  "}, {"AR", false, 4, "  T01 ", 8, "  T02 "},
+        {"AR", true, 36, " MD1F ", 40, " MD10 "},   {"MX", false, 20, " AS01 ", 24, " AS02 "},
+        {"MX", true, 20, "  C01 ", 24, "  C02 "},   {"DR", false, 37, " MX01 ", 41, " MX02 "},
+        {"G", false, 21, " A01 ", 24, " A02 "},     {"G", true, 36, "AT01 ", 39, "AT02 "},
+    };
+    for (const Case& c : cases) {
+        const std::string where =
+            std::string(c.pszKind) + (c.bParameter ? " PARAMETER " : " FUN.BLOCK ") + c.pszField;
+        const int nCount = int(std::string(c.pszField).size());
+        for (int w = c.nFirst; w < c.nFirst + nCount; ++w)
+            for (int nStep : {UP, DOWN}) {
+                if (c.bParameter)
+                    DrawParam(c.pszKind);
+                else
+                    DrawBlock(c.pszKind);
+                Put(c.nFirst, c.pszField);
+                s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+                PlaceCursor(w);
+                Press(nStep);
+                if (w == c.nNumber || w == c.nNumber - 1)
+                    continue;
+                EXPECT_EQ(Cells(c.nFirst, nCount), c.pszField) << where << " cell " << w << " step " << nStep;
+            }
+        if (c.bParameter)
+            DrawParam(c.pszKind);
+        else
+            DrawBlock(c.pszKind);
+        Put(c.nFirst, c.pszField);
+        s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+        PlaceCursor(c.nNumber);
+        Press(UP);
+        EXPECT_EQ(Cells(c.nFirst, nCount), c.pszStepped) << where;
+    }
+}
+
 TEST_F(BlockUpDownTest, AModeDigitMarksTheEditAndRedrawsTheModesFields) {
     DrawBlock("T");
     s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;

@@ -270,7 +270,23 @@ struct RecordSetUp {
     const char* pszCellsOver = "";
 };
 
+// The letters and blanks of a reference's field.
+constexpr const char* AS_MD_REFERENCE_TEXT = "20..22, 25, 36..38, 41, 52..54, 57";
+constexpr const char* PI_REFERENCE_TEXT = "20..22, 25, 26, 36..38, 41, 42, 52..54, 57, 58";
+constexpr const char* AR_MX_REFERENCE_TEXT = "4..6, 9, 20..22, 25, 36..38, 41, 52..54, 57";
+
 const RecordSetUp RECORD_SETUPS[] = {
+    {false, "AS", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {false, "MD", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {false, "PI", PI_REFERENCE_TEXT, "Kp is T05", OperandRef(2, okT, 0x05)},
+    {false, "AR", AR_MX_REFERENCE_TEXT, "L1 is T05", OperandRef(2, okT, 0x05)},
+    {false, "MX", AR_MX_REFERENCE_TEXT, "V1 is T05", OperandRef(2, okT, 0x05)},
+    {false, "DR", "37..39, 42", "the register holds DR25", OperandRef(1, okDR, 0x25)},
+    {true, "AS", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {true, "MD", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {true, "PI", PI_REFERENCE_TEXT, "Kp is T05", OperandRef(2, okT, 0x05)},
+    {true, "AR", AR_MX_REFERENCE_TEXT, "L1 is T05", OperandRef(2, okT, 0x05)},
+    {true, "MX", AR_MX_REFERENCE_TEXT, "V1 is T05", OperandRef(2, okT, 0x05)},
     {false, "DR", "40, 41", "the register holds DR25", OperandRef(1, okDR, 0x25)},
     {false, "C", "17, 18", "mode 1 counts I05", Contact(4, 'I', 0x05)},
     {false, "C", "49, 50", "the reset input is I05", Contact(6, 'I', 0x05)},
