@@ -393,12 +393,14 @@ bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     return std::abs(a - b) == 2 && (cBetween == '.' || IsHexChar(cBetween));
 }
 
-// A field that shows a reference (a kind letter after its first cell, then two hex digits) has the
-// reference's two digits for its stops; the first digit of the number when nothing is found.
+// A field that shows a reference (a kind letter after its first cell, then the two hex digits that
+// end it) has the reference's two digits for its stops; the first digit of the number, -1 for none.
+// The number is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
 int ReferenceDigitsOf(const PanelContext& ctx, int nBase, int nLow, int nHigh) {
+    const auto hex = [&](int x) { return IsHexChar(CellChar(ctx, nBase + x)); };
     for (int x = nLow + 1; x <= nHigh; ++x)
-        if (IsUpperLetter(CellChar(ctx, nBase + x)) && IsHexChar(CellChar(ctx, nBase + x + 1)) &&
-            IsHexChar(CellChar(ctx, nBase + x + 2)))
+        if (IsUpperLetter(CellChar(ctx, nBase + x)) && hex(x + 1) && hex(x + 2) &&
+            (x + 2 >= nHigh || !hex(x + 3)))
             return x + 1;
     return -1;
 }

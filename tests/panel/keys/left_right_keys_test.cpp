@@ -527,6 +527,40 @@ TEST_F(BlockChainTest, AReferenceInAFieldHasItsNumbersDigitsForStops) {
     }
 }
 
+// Whatever kind a reference names, its stops are its number's two digits: a letter that reads as a hex
+// digit (the D of MD and DR, the A of AT and AS) is no stop, and the number's tens are reached.
+TEST_F(BlockChainTest, AReferencesStopsAreItsNumbersDigitsForEveryKindName) {
+    struct Field {
+        const char* pszKind;
+        bool bParameter;
+        int nPage;
+        int nFirst;  // the reference's first cell
+    };
+    const Field fields[] = {
+        {"AS", false, LCD_PAGE_BLOCK, 21}, {"MD", true, LCD_PAGE_FIELD_EDIT, 37},
+        {"MX", false, LCD_PAGE_BLOCK, 37}, {"AR", false, LCD_PAGE_FIELD_EDIT, 5},
+        {"PI", true, LCD_PAGE_BLOCK, 37},  {"PI", false, LCD_PAGE_FIELD_EDIT, 21},
+    };
+    const char* names[] = {" A", "AT", "AS", "MD", "MX", "PI", "AR", "DR", " V", " T", " C"};
+    for (const Field& f : fields)
+        for (const char* pszName : names) {
+            ShowPage(f.pszKind, BlockLayout::New, f.bParameter, false);
+            s.m_nLcdPage = f.nPage;
+            PutCells(s, f.nFirst, std::string(pszName) + "1F");
+            const std::string where = std::string(f.pszKind) +
+                                      (f.bParameter ? " PARAMETER " : " FUN.BLOCK ") + pszName + "1F page " +
+                                      std::to_string(f.nPage);
+            const int nTens = f.nFirst + 2, nUnits = f.nFirst + 3;
+            const std::vector<int> right = Walk(nTens, PanelKey::Right);
+            const std::vector<int> left = Walk(nUnits, PanelKey::Left);
+            EXPECT_EQ(right.size() > 1 ? right[1] : -1, nUnits) << where;
+            EXPECT_EQ(left.size() > 1 ? left[1] : -1, nTens) << where;
+            for (const std::vector<int>* pWalk : {&right, &left})
+                for (int w : *pWalk)
+                    EXPECT_TRUE(w < f.nFirst - 1 || w > f.nFirst + 1) << where << ": a stop on cell " << w;
+        }
+}
+
 TEST_F(BlockChainTest, AHeldKeyTurnsTheSubPageOfAPiPageOnlyWhileAFieldIsNotEdited) {
     s.m_nLcdItem = 2;
     s.m_bLcdWindowFromTop = 1;
