@@ -641,8 +641,13 @@ bool ModelWithSixInputs(uint8_t byModel) {
     return (byModel >= 8 && byModel <= 11) || (byModel >= 24 && byModel <= 27);
 }
 
+// The kinds the clear question clears; the others keep their records.
+constexpr Kind CLEARED_KINDS[] = {Kind::T, Kind::C, Kind::G, Kind::R};
+
 // The block of the clear question goes back to a new block's settings; a PT member stays in its pair.
 bool ClearRecord(ProgramData& program, Kind kind, Rec& r) {
+    if (std::ranges::find(CLEARED_KINDS, kind) == std::end(CLEARED_KINDS))
+        return false;
     const int n = r.n;
     const auto fill = [&r](int nFrom, int nTo, int v) {
         for (int i = nFrom; i <= nTo; ++i)
@@ -664,8 +669,6 @@ bool ClearRecord(ProgramData& program, Kind kind, Rec& r) {
         r.Set(1, 0x10), r.Set(4, bSix ? 5 : 1), r.Set(5, bSix ? 6 : 2), r.Set(6, 3), r.Set(7, 3);
     } else if (kind == Kind::R) {
         r.Set(1, 0x10), r.Set(2, 7), r.Set(3, 7), r.Set(4, 0), r.Set(5, 0);
-    } else {
-        return false;
     }
     return true;
 }

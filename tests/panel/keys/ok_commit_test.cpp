@@ -260,6 +260,57 @@ TEST_F(OkCommitTest, ClearBlockKeepsAPtMemberInItsPair) {
     EXPECT_EQ(p.m_blockTables.Record(BlockTable::R, 1)[2], 0x42);
 }
 
+// The clear question's OK gives a timer, counter, comparator or clock switch a new block's bytes and
+// marks the program; on every other kind it leaves the record, and every other byte of the tables,
+// as it was, and the program unmarked.
+TEST_F(OkCommitTest, ClearBlockClearsTheFourBasicKindsAndLeavesEveryOtherRecordWhole) {
+    struct Row {
+        const char* pszName;
+        BlockTable table;
+        std::vector<uint8_t> cleared;  // block n's first ten bytes after the clear; empty: untouched
+    };
+    const Row rows[] = {
+        {" T02", BlockTable::T, {0x82, 0x11, 0, 0, 'L', 'o', 0, 0, 0, 0}},
+        {" C02", BlockTable::C, {0x82, 0x10, 0, 0, 'L', 'o', 'L', 'o', 0, 0}},
+        {" G02", BlockTable::G, {0x82, 0x10, 0, 0, 1, 2, 3, 3, 0, 0}},
+        {" R02", BlockTable::R, {0x82, 0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
+        {" H02", BlockTable::H, {}},
+        {" L02", BlockTable::L, {}},
+        {" P02", BlockTable::P, {}},
+        {"AS02", BlockTable::AS, {}},
+        {"MD02", BlockTable::MD, {}},
+        {"MX02", BlockTable::MX, {}},
+        {"AR02", BlockTable::AR, {}},
+        {"PI02", BlockTable::PI, {}},
+        {" S01", BlockTable::SHIFT, {}},
+        {"MU02", BlockTable::MU, {}},
+    };
+    for (const Row& row : rows) {
+        const std::string name = row.pszName;
+        // Distinct bytes everywhere, the mode bytes of T below a PT pair's.
+        for (size_t i = 0; i < sizeof p.m_blockTables; ++i)
+            p.m_blockTables.Bytes()[i] = uint8_t(0x30 + i % 0x37);
+        T(2)[1] = 0x21;
+        const BlockParamTables before = p.m_blockTables;
+        m.m_bModified = false;
+        EditBlockField(name.substr(name[0] == ' ' ? 1 : 0, name[0] == ' ' ? 1 : 2), name[3] - '0', 4);
+        for (int i = 0; i < 4; ++i)
+            s.m_lcdSavedLine[12 + i] = name[size_t(i)] == ' ' ? B : G(name[size_t(i)]);
+        s.m_nLcdPage = LCD_PAGE_CLEAR_BLOCK;
+        panel.OnKey(PanelKey::Ok);
+        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK) << row.pszName;
+        uint8_t* r = p.m_blockTables.Record(row.table, name[3] - '0');
+        ASSERT_NE(r, nullptr) << row.pszName;
+        if (!row.cleared.empty()) {
+            EXPECT_EQ(std::vector<uint8_t>(r, r + 10), row.cleared) << row.pszName;
+            std::memcpy(r, before.Bytes() + (r - p.m_blockTables.Bytes()), 10);
+        }
+        EXPECT_EQ(std::memcmp(p.m_blockTables.Bytes(), before.Bytes(), sizeof before), 0)
+            << row.pszName << ": a byte outside the cleared record changed";
+        EXPECT_EQ(m.m_bModified, !row.cleared.empty()) << row.pszName;
+    }
+}
+
 // Drawing a block page from its record and committing any field unchanged leaves the record as it was:
 // each field goes back into the bytes it was drawn from.
 TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
