@@ -818,7 +818,8 @@ void RefuseCoil(PanelContext& ctx, const CoilEdit& e, std::string_view text) {
     ctx.m_hooks.SetViewTimer(TIMER_LCD_REOPEN_LADDER, NOTICE_MS);
 }
 
-// A PT coil joins timers n and n + 1 in mode 7; a plain coil on a pair's timer takes both back to mode 1.
+// A PT coil joins timers n and n + 1 in mode 7; a plain coil on a pair's timer takes both back to mode
+// 1, each with its own time base.
 void PairTimers(PanelContext& ctx, const CoilEdit& e) {
     ProgramData& p = ctx.m_program;
     // A number that names no timer, or T1F's missing partner, gives a record that takes no bytes.
@@ -830,8 +831,8 @@ void PairTimers(PanelContext& ctx, const CoilEdit& e) {
         for (Rec* r : {&first, &second})
             r->Set(1, 0x71), r->Set(2, 0), r->Set(3, 0), r->Set(4, 'T'), r->Set(5, e.n + 1);
     } else if (ctx.m_state.m_nLcdCursor % LCD_LINE_CELLS == COIL_COLUMN && first.Get(1) >= PT_MODE) {
-        const int nMode = 0x10 | (first.Get(1) & 0x0F);
-        first.Set(1, nMode), second.Set(1, nMode);
+        for (Rec* r : {&first, &second})
+            r->Set(1, 0x10 | (r->Get(1) & 0x0F));
     }
 }
 

@@ -449,6 +449,15 @@ TEST_F(OkCommitTest, APlainCoilTakesAPairBackToModeOneWithinTheTimers) {
     EXPECT_EQ(T(31)[1], 0x12);
     EXPECT_EQ(Bytes(BlockTable::C, 1, 0, 10), counter);
     EXPECT_EQ(Coil(0), "\x07T1F");
+
+    // Each timer of the pair keeps its own time base.
+    T(5)[1] = 0x72;
+    T(6)[1] = 0x74;
+    EditCoil(1, "\x07T05");
+    Place(16 + 12);
+    panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(T(5)[1], 0x12);
+    EXPECT_EQ(T(6)[1], 0x14);
 }
 
 TEST_F(OkCommitTest, OkOnTheListingOpensTheCoilsBlockPage) {
