@@ -73,6 +73,12 @@ KeyEnd UpDownOnParamPage(PanelContext& ctx, int nStep);
 // ---- ok_commit.cpp: what OK stores into the program ------------------------------------------------
 
 void CommitLcdLadder(PanelContext& ctx);
+// The rules a coil the cursor's line shows must pass before it is written into the line, whichever
+// key writes it: a block another line's coil already uses is refused with "DOUBLE USED!" and a PT coil
+// on the last timer with "NO PTF!" (the edit stays open, and the reopened listing shows the coil's
+// glyphs again); a PT coil joins its two timers, and a plain timer coil written from its mode glyph
+// takes a pair's timers back to mode 1. False when the coil is refused.
+bool ApplyCoilRules(PanelContext& ctx);
 void CommitLcdBlockPage(PanelContext& ctx);
 void CommitLcdParamPage(PanelContext& ctx);
 

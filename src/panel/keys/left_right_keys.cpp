@@ -134,10 +134,11 @@ uint8_t CoilModeOfGlyph(LcdGlyph g) {
     return uint8_t(CoilMode::Normal);
 }
 
-// Columns 12..15 of the cursor's line into line bytes 12..15. From the mode glyph its mode is kept;
-// from the letter only a two-letter block (or the shift coil S) keeps its first letter, any other
-// coil is normal. A coil taken away is written blank, as the editor's delete leaves it.
-void WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
+// Columns 12..15 of the cursor's line into line bytes 12..15, when OK's rules for coils let it. From
+// the mode glyph its mode is kept; from the letter only a two-letter block (or the shift coil S) keeps
+// its first letter, any other coil is normal. A coil taken away is written blank, as the editor's
+// delete leaves it. False when the coil is refused: the line stays as it was and the edit open.
+bool WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
     LcdPanelState& s = ctx.m_state;
     const int nFirst = s.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS;
     const int nMode = nFirst + COIL_MODE_COLUMN;
@@ -155,10 +156,13 @@ void WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
     uint8_t* pBytes = ctx.m_program.m_lines + nMode;
     if (std::memcmp(pBytes, coil, sizeof coil) == 0) {
         DrawLcdLadder(ctx);
-        return;
+        return true;
     }
+    if (!ApplyCoilRules(ctx))
+        return false;
     std::memcpy(pBytes, coil, sizeof coil);
     ListingWritten(ctx);
+    return true;
 }
 
 // What Left and Right do on each column of an element under edit.
@@ -225,12 +229,12 @@ void RunEditStep(PanelContext& ctx, EditStep step) {
                 s.m_nLcdCursor = c - 1;
                 break;
             }
-            WriteBackCoil(ctx, false);
-            EndElementEdit(ctx, nLinkCell);
+            if (WriteBackCoil(ctx, false))
+                EndElementEdit(ctx, nLinkCell);
             break;
         case EditStep::LeaveCoil:
-            WriteBackCoil(ctx, true);
-            EndElementEdit(ctx, nLinkCell);
+            if (WriteBackCoil(ctx, true))
+                EndElementEdit(ctx, nLinkCell);
             break;
     }
 }

@@ -825,7 +825,6 @@ void PairTimers(PanelContext& ctx, const CoilEdit& e) {
     // A number that names no timer, or T1F's missing partner, gives a record that takes no bytes.
     Rec first = RecordOf(p, BlockTable::T, e.n), second = RecordOf(p, BlockTable::T, e.n + 1);
     if (e.bPair) {
-        ctx.m_state.m_lcdEdit[LCD_EDIT_PT_COIL] = 1;
         if (first.Get(1) >= PT_MODE)
             return;
         for (Rec* r : {&first, &second})
@@ -834,6 +833,14 @@ void PairTimers(PanelContext& ctx, const CoilEdit& e) {
         for (Rec* r : {&first, &second})
             r->Set(1, 0x10 | (r->Get(1) & 0x0F));
     }
+}
+
+// The coil the cursor's line shows, as OK reads it from the cells.
+CoilEdit CoilOfCursorLine(PanelContext& ctx, const Cells& c) {
+    const int g = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS + COIL_COLUMN;
+    CoilEdit e{g, c.Char(g), c.Char(g + 1), c.Hex2(g + 2), false};
+    e.bPair = e.cLetter == 'T' && c.Char(g) == 'P';
+    return e;
 }
 
 // The coil cell from the cells: the mode glyph gives the prefix byte, the two-letter kinds spell
@@ -865,20 +872,12 @@ void WriteCoil(PanelContext& ctx, const CoilEdit& e, const Cells& c) {
 
 // False when the coil was refused and the edit stays open.
 bool CommitCoil(PanelContext& ctx) {
+    if (!ApplyCoilRules(ctx))
+        return false;
     const Cells c{ctx, 0};
-    const int g = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS + COIL_COLUMN;
-    CoilEdit e{g, c.Char(g), c.Char(g + 1), c.Hex2(g + 2), false};
-    e.bPair = e.cLetter == 'T' && c.Char(g) == 'P';
-    if (CoilDoubleUsed(ctx, e, c)) {
-        RefuseCoil(ctx, e, "DOUBLE USED");
-        return false;
-    }
-    if (e.bPair && e.n >= LAST_TIMER) {
-        RefuseCoil(ctx, e, "NO PTF");
-        return false;
-    }
-    if (e.cLetter == 'T')
-        PairTimers(ctx, e);
+    const CoilEdit e = CoilOfCursorLine(ctx, c);
+    if (e.bPair)
+        ctx.m_state.m_lcdEdit[LCD_EDIT_PT_COIL] = 1;
     WriteCoil(ctx, e, c);
     ReloadCursorGlyph(ctx);
     ctx.m_state.m_nLcdPage = LCD_PAGE_IDLE;
@@ -961,6 +960,22 @@ void CommitElement(PanelContext& ctx) {
 }  // namespace
 
 namespace panel {
+
+bool ApplyCoilRules(PanelContext& ctx) {
+    const Cells c{ctx, 0};
+    const CoilEdit e = CoilOfCursorLine(ctx, c);
+    if (CoilDoubleUsed(ctx, e, c)) {
+        RefuseCoil(ctx, e, "DOUBLE USED");
+        return false;
+    }
+    if (e.bPair && e.n >= LAST_TIMER) {
+        RefuseCoil(ctx, e, "NO PTF");
+        return false;
+    }
+    if (e.cLetter == 'T')
+        PairTimers(ctx, e);
+    return true;
+}
 
 void CommitLcdLadder(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "link/view_timer_ids.h"
 #include "model/ladder_edit.h"
+#include "model/program_store.h"
 #include "panel/fake_panel_hooks.h"
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/lcd_menu_state.h"
+#include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
 
 namespace {
@@ -186,6 +189,72 @@ TEST_F(LeftRightTest, ACoilLeftToTheLeftIsWrittenIntoTheProgram) {
         const bool bWritten = c.bytes != before;
         EXPECT_EQ(m.m_bModified, bWritten) << c.pszCase;
         EXPECT_EQ(m.m_nUndoSteps, bWritten ? 1 : 0) << c.pszCase;
+    }
+}
+
+// A coil left with the arrows passes OK's rules for coils: a block another line uses, or a PT pair
+// at the last timer, is refused on the LCD and the line stays as it was with the edit open; a PT coil
+// joins its timers, a plain coil off a pair parts them.
+TEST_F(LeftRightTest, ACoilLeftWithTheArrowsKeepsOksCoilRules) {
+    struct Row {
+        const char* pszCase;
+        const char* pszOther;  // line 0's coil
+        LcdGlyph mode;
+        const char* pszLetterAndNumber;
+        int nColumn;
+        const char* pszRefusal;  // null: the coil is written
+    };
+    const Row rows[] = {
+        {"a timer another line uses", "\x07T01", COIL, "T01", 12, "DOUBLE USED!"},
+        {"the partner of another line's PT pair", "PT04", COIL, "T05", 12, "DOUBLE USED!"},
+        {"a counter another line uses, from its letter",
+         "\x07"
+         "C05",
+         COIL, "C05", 13, "DOUBLE USED!"},
+        {"a PT pair at the last timer", "\x07Q01", CharToGlyph('P'), "T1F", 12, "NO PTF!"},
+        {"a PT pair on free timers", "\x07Q01", CharToGlyph('P'), "T03", 12, nullptr},
+        {"a timer nobody else uses", "\x07T01", COIL, "T02", 12, nullptr},
+    };
+    constexpr int LINE = 2;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.pszCase);
+        std::string other = std::string("I01-        ") + r.pszOther;
+        SetLine(0, other.c_str());
+        SetLine(LINE, "I01-            ");
+        p.m_blockTables.Record(BlockTable::T, 3)[1] = 0x12;
+        p.m_blockTables.Record(BlockTable::T, 4)[1] = 0x11;
+        panel.DrawLcdLadder();
+        m.m_bModified = false;
+        m.KillViewTimer(TIMER_LCD_REOPEN_LADDER);
+        s.m_nLcdTopLine = 0;
+        s.m_nLcdPage = LCD_PAGE_EDIT;
+        s.m_lcd[16 * LINE + 12] = r.mode;
+        PutCells(s, 16 * LINE + 13, r.pszLetterAndNumber);
+        PlaceCursor(16 * LINE + r.nColumn);
+        Press(PanelKey::Left);
+        const std::vector<uint8_t> coil = Bytes(p.m_lines + 16 * LINE + 12, 4);
+        if (r.pszRefusal) {
+            EXPECT_EQ(coil, (std::vector<uint8_t>{' ', ' ', ' ', ' '}));
+            EXPECT_EQ(LcdCellsText(s, 0, int(std::strlen(r.pszRefusal))), r.pszRefusal);
+            EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_EDIT);
+            EXPECT_EQ(s.m_nLcdCursor, 16 * LINE + r.nColumn);
+            EXPECT_FALSE(m.m_bModified);
+            std::string strOut, strError;
+            ASSERT_TRUE(m.RunLine("ms 1000", strOut, strError)) << strError;
+            EXPECT_EQ(LcdCellsText(s, 16 * LINE + 13, 3), r.pszLetterAndNumber) << "the coil is shown again";
+            continue;
+        }
+        EXPECT_EQ(coil[1], 'T');
+        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_IDLE);
+        EXPECT_TRUE(m.m_bModified);
+        if (r.mode == CharToGlyph('P')) {
+            for (int n : {3, 4}) {
+                const uint8_t* t = p.m_blockTables.Record(BlockTable::T, n);
+                EXPECT_EQ(std::vector<uint8_t>(t + 1, t + 6), (std::vector<uint8_t>{0x71, 0, 0, 'T', 4}))
+                    << n;
+            }
+            EXPECT_EQ(s.m_lcdEdit[LCD_EDIT_PT_COIL], 0) << "no block page opens for ESC to turn";
+        }
     }
 }
 
