@@ -904,10 +904,14 @@ void CommitContact(PanelContext& ctx, const ContactColumn& col) {
         lines[nLetter + i] = uint8_t(c.Char(nLetter + i));
     const bool bWireShown =
         c.Glyph(w) == LCD_GLYPH_WIRE || (col.bMinusIsWire && c.Glyph(w) == LCD_GLYPH_MINUS);
-    if (c.Char(nLetter) == ' ' && bWireShown) {
-        lines[w] = 0;
-        SetCell(ctx, w, LCD_GLYPH_BLANK);
-    } else if (c.Char(nLetter) != ' ' && c.Blank(w)) {
+    if (c.Char(nLetter) == ' ') {
+        // A contact taken away takes its wire with it, also when SEL's blank step has already cleared
+        // the wire's cell.
+        if (bWireShown)
+            SetCell(ctx, w, LCD_GLYPH_BLANK);
+        if (bWireShown || lines[w] == '-')
+            lines[w] = 0;
+    } else if (c.Blank(w)) {
         lines[w] = '-';
         SetCell(ctx, w, LCD_GLYPH_WIRE);
     }

@@ -152,6 +152,36 @@ TEST_F(OkCommitTest, ContactCommitWritesTheWireWithTheContact) {
     EXPECT_EQ(m.m_nUndoSteps, 2);
 }
 
+// SEL's steps take a contact through its inverted form and the wire to a blank, which blanks the wire
+// cell too; OK then removes the wire byte with the contact, whichever of its cells it is pressed on,
+// so the listing drawn again and the saved line show neither.
+TEST(OkCommitScript, AContactTakenAwayWithSelLosesItsWireOnOk) {
+    const struct {
+        const char* pszCase;
+        std::vector<std::string> keys;
+    } rows[] = {
+        {"OK on the letter", {"key OK"}},
+        {"OK on the first digit", {"key RIGHT", "key OK"}},
+        {"Left off the letter", {"key LEFT"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CPanelMachine m;
+        m.EnterPanelMode();
+        std::vector<std::string> script = {"key ESC", "key OK",   "ms 1000",  "key DOWN", "key SEL",
+                                           "key OK",  "key LEFT", "key LEFT", "key LEFT", "key LEFT",
+                                           "key SEL", "key SEL",  "key SEL",  "key SEL"};
+        script.insert(script.end(), row.keys.begin(), row.keys.end());
+        for (const char* psz : {"key DOWN", "key UP", "show", "line 1"})
+            script.emplace_back(psz);
+        std::string strOut, strError;
+        for (const std::string& strLine : script)
+            ASSERT_TRUE(m.RunLine(strLine, strOut, strError)) << strLine << ": " << strError;
+        EXPECT_NE(strOut.find("line 1: 20 20 20 00 "), std::string::npos) << strOut;
+        EXPECT_EQ(m.m_state.m_lcd[16 + 3], B) << "no wire drawn";
+    }
+}
+
 TEST_F(OkCommitTest, HeldOkInsertsALineOnlyWhenTheLastRowIsEmpty) {
     for (int k = 0; k < 3; ++k)
         SetLine(k, "I01-            ");
