@@ -49,8 +49,17 @@ struct StopChains {
 };
 StopChains ParseStopChains(std::string_view text);
 
-// The layouts of a block page that move its fields away from those of a new block.
-enum class BlockLayout : uint8_t { New, CounterMode8, ClockMode3, ClockMode4, TimerOneInput, SecondSubPage };
+// The layouts of a block page that move its fields away from those of a new block. The PARAMETER page
+// takes its mode from the block's record, the FUN.BLOCK page from its mode digit.
+enum class BlockLayout : uint8_t {
+    New,
+    CounterMode8,
+    ClockMode3,
+    ClockMode4,
+    TimerOneInput,
+    SecondSubPage,
+    PwmSteps,  // a PWM block in mode 1, which shows its step index and output
+};
 struct StopChainRow {
     std::string_view kinds;  // the page kinds of the row, blank-separated ("AS MD")
     BlockLayout layout;

@@ -40,10 +40,12 @@ TEST_F(BlockUpDownTest, FieldSelectionMovesAsThePagesTablesSay) {
         {"counter mode 2: Up from r3c1 to r2c6 when r2c5 is blank", "C", false, "4:2;36:  ", 49, UP, 38},
         {"counter mode 2: Down from r1c0 to r2c8 without a digit in r2c4", "C", false, "4:2;36: ", 16, DOWN,
          40},
-        {"counter mode 0 does not move", "C", false, "4:0", 4, UP, 4},
+        {"counter mode 0: Up from the mode digit goes to the kind", "C", false, "4:0", 4, UP, 45},
+        {"counter mode 0: from the kind back to the mode digit", "C", false, "4:0", 45, DOWN, 4},
         {"comparator mode 5: Up from r3c5 to the kind letter on FUN.BLOCK", "G", false, "4:5", 53, UP, 45},
         {"comparator mode 1: Down from r3c7 to the mode", "G", false, "4:1", 55, DOWN, 4},
-        {"text screen: Up and Down swap r0c3 and r2c10", "H", false, "", 3, DOWN, 42},
+        {"text screen: Down from the mode digit goes to the kind", "H", false, "", 4, DOWN, 45},
+        {"text screen: Up from the kind back to the mode digit", "H", false, "", 45, UP, 4},
         {"shift: Down moves as Up does", "S", false, "", 33, DOWN, 18},
         {"link mode 1: Up from the mode goes to the kind letter on FUN.BLOCK", "L", false, "4:1", 4, UP, 45},
         {"link mode 2: Up from the mode goes to r3c6", "L", false, "4:2", 4, UP, 54},
@@ -81,9 +83,9 @@ TEST_F(BlockUpDownTest, TheTextScreenPageInAWindowFromLine10MovesInThatWindow) {
     m_nBase = 160;
     panel.DrawLcdBlockPage(' ', 'H', 1);
     s.m_nLcdPage = LCD_PAGE_BLOCK;
-    PlaceCursor(3);
-    EXPECT_EQ(Press(UP), 42) << "r2c10 of the window, cell 202";
-    EXPECT_EQ(Press(DOWN), 3);
+    PlaceCursor(45);
+    EXPECT_EQ(Press(UP), 4) << "r0c4 of the window, cell 164";
+    EXPECT_EQ(Press(DOWN), 4) << "the kind is stepped on FUN.BLOCK only";
 }
 
 // On the P page Down ends off blanks, but never past the page's end.

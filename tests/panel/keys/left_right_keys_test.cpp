@@ -420,9 +420,31 @@ protected:
             BlockLayout layout;
             int nCell;
             char c;
-        } MARKS[] = {{BlockLayout::CounterMode8, 4, '8'},   {BlockLayout::ClockMode3, 18, '3'},
-                     {BlockLayout::ClockMode4, 18, '4'},    {BlockLayout::TimerOneInput, 4, '1'},
-                     {BlockLayout::SecondSubPage, 63, '2'}, {BlockLayout::New, 4, '2'}};
+        } MARKS[] = {{BlockLayout::CounterMode8, 4, '8'},
+                     {BlockLayout::ClockMode3, 18, '3'},
+                     {BlockLayout::ClockMode4, 18, '4'},
+                     {BlockLayout::TimerOneInput, 4, '1'},
+                     {BlockLayout::SecondSubPage, 63, '2'},
+                     {BlockLayout::PwmSteps, 4, '1'},
+                     {BlockLayout::New, 4, '2'}};
+        // The PARAMETER page shows no mode: the record of block 01 holds it.
+        const struct {
+            BlockLayout layout;
+            const char* pszKind;
+            BlockTable table;
+            uint8_t mode;
+        } RECORD_MODES[] = {{BlockLayout::CounterMode8, "C", BlockTable::C, 0x80},
+                            {BlockLayout::ClockMode3, "R", BlockTable::R, 0x30},
+                            {BlockLayout::ClockMode4, "R", BlockTable::R, 0x40}};
+        if (bParameter) {
+            for (const auto& mode : RECORD_MODES)
+                if (kind == mode.pszKind)
+                    p.m_blockTables.Record(mode.table, 1)[1] = 0x10;
+            for (const auto& mode : RECORD_MODES)
+                if (kind == mode.pszKind && mode.layout == layout)
+                    p.m_blockTables.Record(mode.table, 1)[1] = mode.mode;
+            return;
+        }
         for (const auto& mark : MARKS)
             if (mark.layout == layout) {
                 s.m_lcd[m_nBase + mark.nCell] = G(mark.c);

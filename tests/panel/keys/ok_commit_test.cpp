@@ -369,6 +369,7 @@ TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
         {"R", BlockTable::R, "R", BlockLayout::ClockMode4, 3, 0x40},
         {"L", BlockTable::L, "L", BlockLayout::New, 1, 0},
         {"P", BlockTable::P, "P", BlockLayout::New, 1, 0x20},
+        {"P", BlockTable::P, "P", BlockLayout::PwmSteps, 2, 0x10},
         {"MD", BlockTable::MD, "AS MD", BlockLayout::New, 1, 0},
         {"AS", BlockTable::AS, "AS MD", BlockLayout::New, 1, 0},
         {"MX", BlockTable::MX, "MX", BlockLayout::New, 1, 0},
@@ -391,6 +392,8 @@ TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
         for (int i = 0; i < chains.nChains; ++i)
             for (int j = 0; j < chains.counts[i]; ++j) {
                 EditBlockField(k.pszKind, k.nNumber, chains.cells[i][j]);
+                if (s.m_lcd[chains.cells[i][j]] == B)
+                    continue;  // a cell the record leaves blank is no stop
                 panel.OnKey(PanelKey::Ok);
                 EXPECT_EQ(Bytes(k.table, k.nNumber, 0, int(before.size())), before)
                     << k.pszKind << k.nNumber << " at cell " << chains.cells[i][j];
