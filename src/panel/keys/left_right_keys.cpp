@@ -532,17 +532,24 @@ BlockLayout LayoutOfBlockPage(const PanelContext& ctx, int nBase, std::string_vi
 }
 
 // The PARAMETER page shows no mode: the layout of its counter and clock switch follows the record.
+struct RecordLayout {
+    std::string_view kind;
+    BlockTable table;
+    int nMode;  // the high nibble of the record's byte 1
+    BlockLayout layout;
+};
+constexpr RecordLayout PARAM_LAYOUTS[] = {
+    {"C", BlockTable::C, 8, BlockLayout::CounterMode8},
+    {"R", BlockTable::R, 3, BlockLayout::ClockMode3},
+    {"R", BlockTable::R, 4, BlockLayout::ClockMode4},
+};
+
 BlockLayout LayoutOfParamPage(const PanelContext& ctx, std::string_view kind) {
     const int n = HexNumberOf(ctx.m_state.m_lcd[PARAM_NUMBER_CELL], ctx.m_state.m_lcd[PARAM_NUMBER_CELL + 1]);
-    const BlockTable table = kind == "C" ? BlockTable::C : BlockTable::R;
-    const uint8_t* r = kind == "C" || kind == "R" ? ctx.m_program.m_blockTables.Record(table, n) : nullptr;
-    const int nMode = r ? r[1] >> 4 : -1;
-    if (kind == "C" && nMode == 8)
-        return BlockLayout::CounterMode8;
-    if (kind == "R" && nMode == 3)
-        return BlockLayout::ClockMode3;
-    if (kind == "R" && nMode == 4)
-        return BlockLayout::ClockMode4;
+    for (const RecordLayout& l : PARAM_LAYOUTS)
+        if (l.kind == kind)
+            if (const uint8_t* r = ctx.m_program.m_blockTables.Record(l.table, n); r && r[1] >> 4 == l.nMode)
+                return l.layout;
     return BlockLayout::New;
 }
 
