@@ -197,8 +197,11 @@ bool CLcdPanel::OnLcdTimer(int nId) {
         case TIMER_LCD_RESTORE_BLINK:
             m_ctx.m_hooks.KillViewTimer(nId);
             s.m_bLineStatusShown = 0;
-            std::copy(std::begin(s.m_lcdCopy), std::end(s.m_lcdCopy), std::begin(s.m_lcd));
-            panel::ReloadCursorGlyph(m_ctx);
+            // The backup is the listing: it goes back only over the listing's status line.
+            if (ShowsLadderListing(s)) {
+                std::copy(std::begin(s.m_lcdCopy), std::end(s.m_lcdCopy), std::begin(s.m_lcd));
+                panel::ReloadCursorGlyph(m_ctx);
+            }
             m_ctx.m_hooks.KillViewTimer(TIMER_LCD_BLINK);
             s.m_bLcdBlink = 0;
             m_ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, LCD_BLINK_MS);

@@ -33,6 +33,7 @@ enum class LcdKind : uint8_t {
     Q,
     V,
     P,
+    S,
     AT,
     AQ,
     AS,
@@ -67,6 +68,7 @@ constexpr KindLetter KIND_LETTERS[] = {
     {'T', LcdKind::T, false}, {'R', LcdKind::R, false}, {'H', LcdKind::H, true},  {'I', LcdKind::I, false},
     {'M', LcdKind::M, false}, {'N', LcdKind::N, true},  {'X', LcdKind::X, false}, {'Y', LcdKind::Y, false},
     {'Z', LcdKind::Z, false}, {'Q', LcdKind::Q, false}, {'V', LcdKind::V, false}, {'P', LcdKind::P, false},
+    {'S', LcdKind::S, false},
 };
 
 // The numbers StepLcdElementNumber steps through: up past nUpMax to 1, down below 1 to nDownTop.
@@ -91,6 +93,7 @@ constexpr NumberLimits NUMBER_LIMITS[] = {
     {LcdKind::AR, 15, 15, 15, 15},
     {LcdKind::MU, 15, 15, 15, 15},
     {LcdKind::DR, 0xF0, 0xF0, 0xF0, 0xF0},
+    {LcdKind::S, 1, 1, 1, 1},  // the one shift block
 };
 
 // The numbers of an operand kind as rows of its high digit: rows 0..nRows - 1, row 0 holding

@@ -273,6 +273,10 @@ TEST_F(LcdPanelTest, TheBlinkFlipsItsPhaseAndTheOverlayTimersPutTheBackupBack) {
     EXPECT_EQ(state.m_bLcdBlink, 1);
     EXPECT_EQ(hooks.nRepaints, 100) << "a repaint with erasing";
 
+    // The listing's status line of a held page step.
+    state.m_nLcdLevel = 2;
+    state.m_nLcdItem = 1;
+    state.m_nLcdPage = 0;
     std::fill(std::begin(state.m_lcdCopy), std::end(state.m_lcdCopy), 700);
     state.m_bLineStatusShown = 1;
     hooks.timers[TIMER_LCD_RESTORE_BLINK] = 1000;

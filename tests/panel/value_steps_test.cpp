@@ -99,6 +99,8 @@ TEST_F(ValueStepsTest, TheBlockNumberStepsWithinItsKindsRange) {
         {"DR down below 01", F, 44, false, false, "DR01", "DRF0"},
         {"DR up past F0", F, 44, false, true, "DRF0", "DR01"},
         {"DR counts in hex", F, 44, false, true, "DR7F", "DR80"},
+        {"S, the one shift block, up stays 01", F, 44, false, true, " S01", " S01"},
+        {"... and down", F, 44, false, false, " S01", " S01"},
         {"a kind without a range shows 00", F, 44, false, true, " I05", " I00"},
         {"FUN.BLOCK acts only on window cell 45", F, 76, false, true, " T05", " T05"},
         {"PARAMETER acts only on window cell 13", P, 28, false, true, " T05", " T05"},

@@ -119,6 +119,8 @@ constexpr uint16_t ANY = ANY_BLOCK_MODE;
 
 // Up on the FUN.BLOCK (and ladder-opened) pages: the previous field.
 constexpr SelectRow BLOCK_SELECT_UP[] = {
+    // The register page has one field: either key takes the cursor onto its value.
+    {"DR", ANY, "0..36, 43..63", C, 38, Snap::SkipToNumber},
     {"C", Mode(8), "4", C, 52, Snap::None, If::TargetIsDigit, 0, 0, 55},
     {"C", Mode(8), "16, 17, 18, 20, 21, 23, 24", C, 4},
     {"C", Mode(8), "36..41, 45", C, 17, Snap::None, If::CellShows, 18, 'w', 18},
@@ -127,6 +129,9 @@ constexpr SelectRow BLOCK_SELECT_UP[] = {
     {"C", Modes(1, 7), "16, 17", C, 4},
     {"C", Modes(1, 7), "37..42, 45", C, 17, Snap::None, If::CellShows, 18, 'o', 16},
     {"C", Modes(1, 7), "48..50", C, 38, Snap::None, If::CellIsBlank, 37, 0, 37},
+    // Mode 0 shows no fields but the mode digit, which leads on to the kind on FUN.BLOCK.
+    {"C G", Mode(0), "4", C, 45, Snap::None, If::FunBlockItem, 0, 0, 4},
+    {"C G", Mode(0), "*", C, 4},
     {"AS MD", ANY, "36..41, 52..57", O, -16, Snap::NonBlank},
     {"AS MD", ANY, "20..25", O, 32, Snap::NonBlank},
     {"AS MD", ANY, "45", C, 29},
@@ -140,8 +145,9 @@ constexpr SelectRow BLOCK_SELECT_UP[] = {
     {"G", Modes(4, 7), "21..25", C, 4},
     {"G", Modes(4, 7), "45", C, 24},
     {"G", Modes(4, 7), "53..57", C, 45, Snap::None, If::FunBlockItem, 0, 0, 24},
-    {"H", ANY, "42", C, 3},
-    {"H", ANY, "3", C, 42},
+    // The text-screen page's fields: its mode digit and, on FUN.BLOCK, the kind.
+    {"H", ANY, "4", C, 45, Snap::None, If::FunBlockItem, 0, 0, 4},
+    {"H", ANY, "45", C, 4},
     {"PI", ANY, "36..42, 52..58", O, -16, Snap::NonBlankThenDot},
     {"PI", ANY, "20..25", O, 32, Snap::Skip},
     {"PI", ANY, "2", C, 52, Snap::Digit},
@@ -207,6 +213,7 @@ constexpr SelectRow BLOCK_SELECT_UP[] = {
 
 // Down on the same pages: the next field.
 constexpr SelectRow BLOCK_SELECT_DOWN[] = {
+    {"DR", ANY, "0..36, 43..63", C, 38, Snap::SkipToNumber},
     {"C", Mode(8), "4", C, 17, Snap::None, If::CellShows, 18, 'o', 18},
     {"C", Mode(8), "16, 17, 18, 20..24", C, 36, Snap::None, If::TargetIsDigit, 0, 0, 39},
     {"C", Mode(8), "36..41, 45", C, 52, Snap::None, If::TargetIsDigit, 0, 0, 55},
@@ -215,6 +222,8 @@ constexpr SelectRow BLOCK_SELECT_DOWN[] = {
     {"C", Modes(1, 7), "16..18", C, 37, Snap::None, If::CellIsDigit, 36, 0, 40},
     {"C", Modes(1, 7), "36..41, 45", C, 49, Snap::None, If::CellShows, 50, 'o', 48},
     {"C", Modes(1, 7), "48, 49", C, 4},
+    {"C G", Mode(0), "4", C, 45, Snap::None, If::FunBlockItem, 0, 0, 4},
+    {"C G", Mode(0), "*", C, 4},
     {"AS MD", ANY, "20..25, 36..41", O, 16, Snap::NonBlank},
     {"AS MD", ANY, "52..57", O, -32, Snap::NonBlank},
     {"AS MD", ANY, "28..30", C, 45},
@@ -290,21 +299,23 @@ constexpr SelectRow BLOCK_SELECT_DOWN[] = {
 };
 
 constexpr SelectRow PARAM_SELECT_UP[] = {
-    {"C", Mode(8), "13", C, 36, Snap::Skip},
+    // Mode 8's three presets, the last one on row 3.
+    {"C", Mode(8), "13", C, 52, Snap::Skip},
     {"C", Mode(8), "20..25", C, 13, Snap::Skip},
     {"C", Mode(8), "36..41", C, 20, Snap::Skip},
+    {"C", Mode(8), "52..57", C, 36, Snap::Skip},
     {"C", Modes(1, 7), "13", C, 36, Snap::Skip},
     {"C", Modes(1, 7), "36..41", C, 13, Snap::Skip},
     {"AS MD PI", ANY, "13", C, 53, Snap::Skip},
     {"AS MD PI", ANY, "16..31", C, 13, Snap::Skip},
     {"AS MD PI", ANY, "32..63", O, -16, Snap::Skip},
-    {"G", Modes(1, 3), "13", C, 52, Snap::Skip},
-    {"G", Modes(1, 3), "16..31", C, 13, Snap::Skip},
-    {"G", Modes(1, 3), "32..63", O, -16, Snap::Skip},
-    {"G", Modes(4, 15), "13", C, 20, Snap::Skip},
-    {"G", Modes(4, 15), "16..31", O, 32, Snap::Skip},
-    {"G", Modes(4, 15), "32..63", C, 13, Snap::Skip},
-    {"G", Mode(0), "*", O, 0, Snap::Skip},
+    {"G", Modes(1, 3), "13", C, 52, Snap::SkipToNumber},
+    {"G", Modes(1, 3), "16..31", C, 13, Snap::SkipToNumber},
+    {"G", Modes(1, 3), "32..63", O, -16, Snap::SkipToNumber},
+    {"G", Modes(4, 15), "13", C, 20, Snap::SkipToNumber},
+    {"G", Modes(4, 15), "16..31", O, 32, Snap::SkipToNumber},
+    {"G", Modes(4, 15), "32..63", C, 13, Snap::SkipToNumber},
+    {"G", Mode(0), "*", O, 0, Snap::SkipToNumber},
     {"AR", ANY, "13", C, 53, Snap::Skip, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '1'},
     {"AR", ANY, "16..31", C, 13, Snap::Skip, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '1'},
     {"AR", ANY, "32..63", O, -16, Snap::Skip, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '1'},
@@ -333,19 +344,20 @@ constexpr SelectRow PARAM_SELECT_UP[] = {
 constexpr SelectRow PARAM_SELECT_DOWN[] = {
     {"C", Mode(8), "13", C, 20, Snap::Skip},
     {"C", Mode(8), "20..25", C, 36, Snap::Skip},
-    {"C", Mode(8), "36..41", C, 13, Snap::Skip},
+    {"C", Mode(8), "36..41", C, 52, Snap::Skip},
+    {"C", Mode(8), "52..57", C, 13, Snap::Skip},
     {"C", Modes(1, 7), "13", C, 36, Snap::Skip},
     {"C", Modes(1, 7), "36..41", C, 13, Snap::Skip},
     {"AS MD", ANY, "13", C, 21, Snap::Skip},
     {"AS MD", ANY, "16..47", O, 16, Snap::Skip},
     {"AS MD", ANY, "48..63", C, 13, Snap::Skip},
-    {"G", Modes(1, 3), "13", C, 20, Snap::Skip},
-    {"G", Modes(1, 3), "16..47", O, 16, Snap::Skip},
-    {"G", Modes(1, 3), "48..63", C, 13, Snap::Skip},
-    {"G", Modes(4, 15), "13", C, 20, Snap::Skip},
-    {"G", Modes(4, 15), "16..31", O, 32, Snap::Skip},
-    {"G", Modes(4, 15), "32..63", C, 13, Snap::Skip},
-    {"G", Mode(0), "*", O, 0, Snap::Skip},
+    {"G", Modes(1, 3), "13", C, 20, Snap::SkipToNumber},
+    {"G", Modes(1, 3), "16..47", O, 16, Snap::SkipToNumber},
+    {"G", Modes(1, 3), "48..63", C, 13, Snap::SkipToNumber},
+    {"G", Modes(4, 15), "13", C, 20, Snap::SkipToNumber},
+    {"G", Modes(4, 15), "16..31", O, 32, Snap::SkipToNumber},
+    {"G", Modes(4, 15), "32..63", C, 13, Snap::SkipToNumber},
+    {"G", Mode(0), "*", O, 0, Snap::SkipToNumber},
     {"PI", ANY, "13", C, 21, Snap::Skip},
     {"PI", ANY, "31", C, 37, Snap::Skip},
     {"PI", ANY, "16..47", O, 16, Snap::Skip},
@@ -445,6 +457,13 @@ int SnapOf(const Page& p, Snap snap, int w, int nFrom) {
             return w % LCD_LINE_CELLS == PARAM_KIND_CELL ? w : SnapAlongRow(w, 8, nFrom, digit);
         case Snap::DotThenParamTimer:
             return SnapOf(p, Snap::ParamTimer, dotRight(w), nFrom);
+        case Snap::SkipToNumber: {
+            int c = SnapOf(p, Snap::Skip, w, nFrom);
+            while (c != PARAM_KIND_CELL && c % LCD_LINE_CELLS < LCD_LINE_CELLS - 1 &&
+                   IsUpperLetter(p.Char(c)))
+                ++c;
+            return c;
+        }
     }
     return w;
 }
@@ -869,10 +888,25 @@ bool MultiplexerNoRegister(const Edit& e) {
 bool ParamRegisterRef(const Edit& e) {
     return e.p.Char(37) == 'R';
 }
+bool Column5NoDigit(const Edit& e) {
+    return !e.p.Digit(e.Row() + 5);
+}
+bool Column4NoDigit(const Edit& e) {
+    return !e.p.Digit(e.Row() + 4);
+}
+
+// The letters of a reference, and the sign and blank cells around its number, are no digits to
+// step: SEL changes the kind, Up and Down only its number.
+void KeepReference(const Edit&) {}
 
 constexpr EditGuard ALWAYS = nullptr;
 
 constexpr EditRow BLOCK_EDIT[] = {
+    {"AS MD", ANY, "20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"PI", ANY, "20..22, 25, 26, 36..38, 41, 42, 52..54, 57, 58", Column9Blank, KeepReference},
+    {"AR MX", ANY, "4..6, 9, 20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"DR", ANY, "37..39, 42", RegisterNumber, KeepReference},
+    {"G", ANY, "21..22, 37..38", Column5NoDigit, KeepReference},
     {"DR", ANY, "40, 41", RegisterNumber, StepOperand},
     {"DR", ANY, "37..42", ALWAYS, StepSignedSix, 5, 2},
     {"C", ANY, "4", ALWAYS, StepModeDigit, 0, 8},
@@ -949,6 +983,11 @@ constexpr EditRow BLOCK_EDIT[] = {
 };
 
 constexpr EditRow PARAM_EDIT[] = {
+    {"MU", ANY, "36, 37", ParamRegisterRef, KeepReference},
+    {"AS MD", ANY, "20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"PI", ANY, "20..22, 25, 26, 36..38, 41, 42, 52..54, 57, 58", Column9Blank, KeepReference},
+    {"AR MX", ANY, "4..6, 9, 20..22, 25, 36..38, 41, 52..54, 57", Column9Blank, KeepReference},
+    {"G", ANY, "20..21, 36..37", Column4NoDigit, KeepReference},
     {"C", ANY, "20..24, 36..41, 52..57", ALWAYS, StepValueCell, 4, 6},
     {"AS MD", ANY, "23, 24, 39, 40, 55, 56", Column9Blank, StepOperand},
     {"AS MD", ANY, "21..25, 37..41, 53..57", ALWAYS, StepFiveDigit, 5},

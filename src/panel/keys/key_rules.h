@@ -49,8 +49,17 @@ struct StopChains {
 };
 StopChains ParseStopChains(std::string_view text);
 
-// The layouts of a block page that move its fields away from those of a new block.
-enum class BlockLayout : uint8_t { New, CounterMode8, ClockMode3, ClockMode4, TimerOneInput, SecondSubPage };
+// The layouts of a block page that move its fields away from those of a new block. The PARAMETER page
+// takes its mode from the block's record, the FUN.BLOCK page from its mode digit.
+enum class BlockLayout : uint8_t {
+    New,
+    CounterMode8,
+    ClockMode3,
+    ClockMode4,
+    TimerOneInput,
+    SecondSubPage,
+    PwmSteps,  // a PWM block in mode 1, which shows its step index and output
+};
 struct StopChainRow {
     std::string_view kinds;  // the page kinds of the row, blank-separated ("AS MD")
     BlockLayout layout;
@@ -73,6 +82,12 @@ KeyEnd UpDownOnParamPage(PanelContext& ctx, int nStep);
 // ---- ok_commit.cpp: what OK stores into the program ------------------------------------------------
 
 void CommitLcdLadder(PanelContext& ctx);
+// The rules a coil the cursor's line shows must pass before it is written into the line, whichever
+// key writes it: a block another line's coil already uses is refused with "DOUBLE USED!" and a PT coil
+// on the last timer with "NO PTF!" (the edit stays open, and the reopened listing shows the coil's
+// glyphs again); a PT coil joins its two timers, and a plain timer coil written from its mode glyph
+// takes a pair's timers back to mode 1. False when the coil is refused.
+bool ApplyCoilRules(PanelContext& ctx);
 void CommitLcdBlockPage(PanelContext& ctx);
 void CommitLcdParamPage(PanelContext& ctx);
 
@@ -134,8 +149,9 @@ bool CellBlank(const PanelContext& ctx, int nCell);
 int HexGlyphValue(LcdGlyph glyph);
 // The number two cells show as hex digits.
 int HexNumberOf(LcdGlyph high, LcdGlyph low);
-// The listing's status line, opened with the LADDER item, ends before a key acts on the listing, so
-// the timer that would put the listing back cannot paint over what the key did.
+// The listing's status lines, the one opened with the LADDER item and the one of a held page step or
+// ESC, end before a key acts on the listing, so the timer that would put the listing back cannot
+// paint over what the key did.
 void EndListingOverlay(PanelContext& ctx);
 // The listing as it was before its status line covered it.
 void RestoreListingBackup(PanelContext& ctx);

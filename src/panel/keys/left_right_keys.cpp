@@ -134,10 +134,11 @@ uint8_t CoilModeOfGlyph(LcdGlyph g) {
     return uint8_t(CoilMode::Normal);
 }
 
-// Columns 12..15 of the cursor's line into line bytes 12..15. From the mode glyph its mode is kept;
-// from the letter only a two-letter block (or the shift coil S) keeps its first letter, any other
-// coil is normal. A coil taken away is written blank, as the editor's delete leaves it.
-void WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
+// Columns 12..15 of the cursor's line into line bytes 12..15, when OK's rules for coils let it. From
+// the mode glyph its mode is kept; from the letter only a two-letter block (or the shift coil S) keeps
+// its first letter, any other coil is normal. A coil taken away is written blank, as the editor's
+// delete leaves it. False when the coil is refused: the line stays as it was and the edit open.
+bool WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
     LcdPanelState& s = ctx.m_state;
     const int nFirst = s.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS;
     const int nMode = nFirst + COIL_MODE_COLUMN;
@@ -155,10 +156,13 @@ void WriteBackCoil(PanelContext& ctx, bool bFromModeGlyph) {
     uint8_t* pBytes = ctx.m_program.m_lines + nMode;
     if (std::memcmp(pBytes, coil, sizeof coil) == 0) {
         DrawLcdLadder(ctx);
-        return;
+        return true;
     }
+    if (!ApplyCoilRules(ctx))
+        return false;
     std::memcpy(pBytes, coil, sizeof coil);
     ListingWritten(ctx);
+    return true;
 }
 
 // What Left and Right do on each column of an element under edit.
@@ -225,12 +229,12 @@ void RunEditStep(PanelContext& ctx, EditStep step) {
                 s.m_nLcdCursor = c - 1;
                 break;
             }
-            WriteBackCoil(ctx, false);
-            EndElementEdit(ctx, nLinkCell);
+            if (WriteBackCoil(ctx, false))
+                EndElementEdit(ctx, nLinkCell);
             break;
         case EditStep::LeaveCoil:
-            WriteBackCoil(ctx, true);
-            EndElementEdit(ctx, nLinkCell);
+            if (WriteBackCoil(ctx, true))
+                EndElementEdit(ctx, nLinkCell);
             break;
     }
 }
@@ -306,15 +310,18 @@ constexpr StopChainRow BLOCK_PAGE_CHAINS[] = {
     {"C", BL::CounterMode8, ANY_PAGE, "16, 17, 18, 21, 22, 24, 25; 37..42, 45; 53..58", ""},
     {"G", BL::New, P3, "21, 22, 24, 25; 37, 38, 40, 41, 45; 53, 54, 56, 57", ""},
     {"G", BL::New, P4, "21, 22, 24, 25; 37, 38, 40, 41, 45; 53, 54, 56, 57", "45; 41, 40, 38, 37"},
-    {"R", BL::New, P3, "5, 8; 38, 41, 45; 54, 57", ""},
-    {"R", BL::New, P4, "5, 8; 38, 41; 54, 57", "45, 41, 38"},
-    {"R", BL::ClockMode3, P3, "6, 9; 38, 41, 45; 54, 57", ""},
-    {"R", BL::ClockMode3, P4, "6, 9; 38, 41; 54, 57", "45, 41, 38"},
-    {"R", BL::ClockMode4, P3, "8; 38, 41, 45; 57", ""},
-    {"R", BL::ClockMode4, P4, "8; 38, 41; 57", "45, 41, 38"},
+    // The weekdays are stepped on the second cell of their names, the years of mode 3 digit by digit.
+    {"R", BL::New, P3, "6, 9; 38, 41, 45; 54, 57", ""},
+    {"R", BL::New, P4, "6, 9; 38, 41; 54, 57", "45, 41, 38"},
+    {"R", BL::ClockMode3, P3, "5, 6, 8, 9; 38, 41, 45; 54, 57", ""},
+    {"R", BL::ClockMode3, P4, "5, 6, 8, 9; 38, 41; 54, 57", "45, 41, 38"},
+    {"R", BL::ClockMode4, P3, "9; 38, 41, 45; 57", ""},
+    {"R", BL::ClockMode4, P4, "9; 38, 41; 57", "45, 41, 38"},
     {"L", BL::New, P3, "18, 20, 21, 22", ""},
     {"L", BL::New, P4, "20, 21, 22", ""},
-    {"P", BL::New, ANY_PAGE, "37..41; 53..57", "45, 40, 39, 38, 37; 11, 4"},
+    {"P", BL::New, ANY_PAGE, "37..41; 53..57", "45, 40, 39, 38, 37"},
+    // Mode 1 shows the step index r0c11 and the output r1c15 beside the mode digit.
+    {"P", BL::PwmSteps, ANY_PAGE, "4, 11, 31; 37..41; 53..57", "45, 40, 39, 38, 37; 31, 11, 4"},
     {"AS MD", BL::New, P3, "20..25, 28, 29, 30; 36..41, 45; 52..57, 45", "45, 41..36; 57..52"},
     {"AS MD", BL::New, P4, "20..25; 28, 29, 30; 36..41; 52..57", "30, 29, 28, 25..20; 45, 41..36"},
     {"MX", BL::New, P3, "5..9; 16, 17, 18, 21..25; 32, 33, 34, 37..41, 45; 52..57", ""},
@@ -338,17 +345,22 @@ constexpr StopChainRow BLOCK_PAGE_CHAINS[] = {
     {"S", BL::New, P4, "32, 33, 34; 36, 37, 38", "45, 38, 37, 36"},
     {"H", BL::New, P3, "4, 45", ""},
     {"H", BL::New, P4, "", ""},
+    // The register's value: its sign and five digits.
+    {"DR", BL::New, ANY_PAGE, "37..42", ""},
 };
 
 // The PARAMETER page: the kind cell 13 is never a stop; a cursor on a sign cell of PI and AR is
 // carried on to the first digit by either key.
 constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
-    {"T", BL::New, ANY_PAGE, "36, 37, 39, 40", ""},
+    {"T", BL::New, ANY_PAGE, "36, 37, 39, 40, 41", ""},
     {"C", BL::New, ANY_PAGE, "36..41", ""},
+    {"C", BL::CounterMode8, ANY_PAGE, "20, 21, 23, 24; 36..41; 52..57", ""},
     {"G", BL::New, P3, "20, 21, 23, 24; 36, 37, 39, 40; 52, 53, 55, 56", ""},
     {"G", BL::New, P4, "20, 22, 23, 24; 36, 38, 39, 40; 52, 54, 55, 56",
      "24, 22, 21, 20; 40, 38, 37, 36; 56, 54, 53, 52"},
     {"R", BL::New, ANY_PAGE, "37, 40, 43; 53, 56, 59", ""},
+    {"R", BL::ClockMode3, ANY_PAGE, "36, 37, 40, 43; 52, 53, 56, 59", ""},
+    {"R", BL::ClockMode4, ANY_PAGE, "51, 54, 57, 60", ""},
     {"AS MD", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
     {"MX", BL::New, ANY_PAGE, "20..25; 36..41", ""},
     {"PI AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
@@ -395,17 +407,45 @@ bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     return std::abs(a - b) == 2 && (cBetween == '.' || IsHexChar(cBetween));
 }
 
-// A field that shows a reference (a kind letter after its first cell, then two hex digits) has the
-// reference's two digits for its stops; the first digit of the number when nothing is found.
+// A field that shows a reference (a kind letter after its first cell, then the two hex digits that
+// end it) has the reference's two digits for its stops; the first digit of the number, -1 for none.
+// The number is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
 int ReferenceDigitsOf(const PanelContext& ctx, int nBase, int nLow, int nHigh) {
+    const auto hex = [&](int x) { return IsHexChar(CellChar(ctx, nBase + x)); };
     for (int x = nLow + 1; x <= nHigh; ++x)
-        if (IsUpperLetter(CellChar(ctx, nBase + x)) && IsHexChar(CellChar(ctx, nBase + x + 1)) &&
-            IsHexChar(CellChar(ctx, nBase + x + 2)))
+        if (IsUpperLetter(CellChar(ctx, nBase + x)) && hex(x + 1) && hex(x + 2) &&
+            (x + 2 >= nHigh || !hex(x + 3)))
             return x + 1;
     return -1;
 }
 
-// One chain as the page shows it: each field holding a reference gives way to the reference's digits.
+bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The cells of a chain's field [nLow, nHigh] that show a digit.
+int DigitsOf(const PanelContext& ctx, int nBase, int nLow, int nHigh, std::array<int, 32>& digits) {
+    int n = 0;
+    for (int x = nLow; x <= nHigh; ++x)
+        if (IsDigitChar(CellChar(ctx, nBase + x)))
+            digits[size_t(n++)] = x;
+    return n;
+}
+
+// A field whose point stands on a cell of its chain, or shows a digit on a cell its chain passes over.
+bool PointMoved(const PanelContext& ctx, int nBase, const int* cells, int nCount, int nLow, int nHigh) {
+    for (int x = nLow; x <= nHigh; ++x) {
+        const char c = CellChar(ctx, nBase + x);
+        const bool bInChain = std::find(cells, cells + nCount, x) != cells + nCount;
+        if (bInChain ? c == '.' : IsDigitChar(c))
+            return true;
+    }
+    return false;
+}
+
+// One chain as the page shows it. A field holding a reference gives way to the reference's digits; a
+// constant with a point (its chain passes over a cell inside it) to the digits it shows, wherever its
+// time base puts the point. A unit word the chain names after either stays a stop of its own.
 void ChainAsShown(const PanelContext& ctx, int nBase, const int* cells, int nCount, std::array<int, 32>& out,
                   int& nOut) {
     nOut = 0;
@@ -414,14 +454,24 @@ void ChainAsShown(const PanelContext& ctx, int nBase, const int* cells, int nCou
         while (j < nCount && SameField(ctx, nBase, cells[j - 1], cells[j]))
             ++j;
         const int nLow = std::min(cells[i], cells[j - 1]), nHigh = std::max(cells[i], cells[j - 1]);
-        const int nDigit = j - i > 1 ? ReferenceDigitsOf(ctx, nBase, nLow, nHigh) : -1;
-        if (nDigit >= 0) {
-            const bool bUp = cells[j - 1] > cells[i];
-            out[size_t(nOut++)] = bUp ? nDigit : nDigit + 1;
-            out[size_t(nOut++)] = bUp ? nDigit + 1 : nDigit;
-        } else {
+        std::array<int, 32> shown{};
+        int nShown = 0;
+        if (const int nDigit = j - i > 1 ? ReferenceDigitsOf(ctx, nBase, nLow, nHigh) : -1; nDigit >= 0) {
+            shown[0] = nDigit, shown[1] = nDigit + 1, nShown = 2;
+        } else if (nHigh - nLow + 1 != j - i && PointMoved(ctx, nBase, cells + i, j - i, nLow, nHigh)) {
+            nShown = DigitsOf(ctx, nBase, nLow, nHigh, shown);
+        }
+        if (nShown == 0) {
             for (int k = i; k < j; ++k)
                 out[size_t(nOut++)] = cells[k];
+        } else {
+            const int nLast = shown[size_t(nShown - 1)];
+            for (int k = i; k < j; ++k)
+                if (cells[k] > nLast && IsUpperLetter(CellChar(ctx, nBase + cells[k])))
+                    shown[size_t(nShown++)] = cells[k];
+            const bool bUp = cells[j - 1] > cells[i];
+            for (int k = 0; k < nShown; ++k)
+                out[size_t(nOut++)] = shown[size_t(bUp ? k : nShown - 1 - k)];
         }
         i = j;
     }
@@ -478,6 +528,34 @@ BlockLayout LayoutOfBlockPage(const PanelContext& ctx, int nBase, std::string_vi
     }
     if ((kind == "PI" || kind == "AR") && CellChar(ctx, nBase + PAGE_DIGIT_CELL) == '2')
         return BlockLayout::SecondSubPage;
+    if (kind == "P" && cMode == '1')
+        return BlockLayout::PwmSteps;
+    return BlockLayout::New;
+}
+
+// The PARAMETER page shows no mode: the layout of its counter and clock switch follows the record, and
+// PI's second sub-page has its own.
+struct RecordLayout {
+    std::string_view kind;
+    BlockTable table;
+    int nMode;  // the high nibble of the record's byte 1
+    BlockLayout layout;
+};
+constexpr RecordLayout PARAM_LAYOUTS[] = {
+    {"C", BlockTable::C, 8, BlockLayout::CounterMode8},
+    {"R", BlockTable::R, 3, BlockLayout::ClockMode3},
+    {"R", BlockTable::R, 4, BlockLayout::ClockMode4},
+};
+
+BlockLayout LayoutOfParamPage(const PanelContext& ctx, std::string_view kind) {
+    // PI's process value has its point elsewhere on the second sub-page.
+    if (kind == "PI" && CellChar(ctx, PAGE_DIGIT_CELL) == '2')
+        return BlockLayout::SecondSubPage;
+    const int n = HexNumberOf(ctx.m_state.m_lcd[PARAM_NUMBER_CELL], ctx.m_state.m_lcd[PARAM_NUMBER_CELL + 1]);
+    for (const RecordLayout& l : PARAM_LAYOUTS)
+        if (l.kind == kind)
+            if (const uint8_t* r = ctx.m_program.m_blockTables.Record(l.table, n); r && r[1] >> 4 == l.nMode)
+                return l.layout;
     return BlockLayout::New;
 }
 
@@ -517,11 +595,8 @@ KeyEnd StepParamPage(PanelContext& ctx) {
     }
     std::array<char, 2> name{};
     const std::string_view kind = KindOfName(ctx, PARAM_PREFIX_CELL, name);
-    // The PARAMETER page moves no field by its mode; only PI's process value has its point elsewhere
-    // on the second sub-page.
-    const BlockLayout layout =
-        kind == "PI" && CellChar(ctx, PAGE_DIGIT_CELL) == '2' ? BlockLayout::SecondSubPage : BlockLayout::New;
-    const StopChainRow* pRow = FindChainRow(PARAM_PAGE_CHAINS, kind, layout, s.m_nLcdPage);
+    const StopChainRow* pRow =
+        FindChainRow(PARAM_PAGE_CHAINS, kind, LayoutOfParamPage(ctx, kind), s.m_nLcdPage);
     if (pRow)
         s.m_nLcdCursor = NextStop(ctx, *pRow, 0, s.m_nLcdCursor, RIGHT);
     return KeyEnd::Repaint;

@@ -91,10 +91,19 @@ void RestoreListingBackup(PanelContext& ctx) {
 }
 
 void EndListingOverlay(PanelContext& ctx) {
-    if (!ctx.m_hooks.IsViewTimerSet(TIMER_LCD_RESTORE))
-        return;
-    ctx.m_hooks.KillViewTimer(TIMER_LCD_RESTORE);
-    RestoreListingBackup(ctx);
+    LcdPanelState& s = ctx.m_state;
+    if (ctx.m_hooks.IsViewTimerSet(TIMER_LCD_RESTORE)) {
+        ctx.m_hooks.KillViewTimer(TIMER_LCD_RESTORE);
+        RestoreListingBackup(ctx);
+    }
+    // A page step's line status stopped the blink; it comes back with the listing.
+    if (s.m_bLineStatusShown) {
+        ctx.m_hooks.KillViewTimer(TIMER_LCD_RESTORE_BLINK);
+        s.m_bLineStatusShown = 0;
+        RestoreListingBackup(ctx);
+        s.m_bLcdBlink = 0;
+        ctx.m_hooks.SetViewTimer(TIMER_LCD_BLINK, ViewTimerPeriodMs(TIMER_LCD_BLINK));
+    }
 }
 
 LcdGlyph PasswordCursorGlyph(const PanelContext& ctx) {

@@ -657,8 +657,13 @@ bool ModelWithSixInputs(uint8_t byModel) {
     return (byModel >= 8 && byModel <= 11) || (byModel >= 24 && byModel <= 27);
 }
 
+// The kinds the clear question clears; the others keep their records.
+constexpr Kind CLEARED_KINDS[] = {Kind::T, Kind::C, Kind::G, Kind::R};
+
 // The block of the clear question goes back to a new block's settings; a PT member stays in its pair.
 bool ClearRecord(ProgramData& program, Kind kind, Rec& r) {
+    if (std::ranges::find(CLEARED_KINDS, kind) == std::end(CLEARED_KINDS))
+        return false;
     const int n = r.n;
     const auto fill = [&r](int nFrom, int nTo, int v) {
         for (int i = nFrom; i <= nTo; ++i)
@@ -680,8 +685,6 @@ bool ClearRecord(ProgramData& program, Kind kind, Rec& r) {
         r.Set(1, 0x10), r.Set(4, bSix ? 5 : 1), r.Set(5, bSix ? 6 : 2), r.Set(6, 3), r.Set(7, 3);
     } else if (kind == Kind::R) {
         r.Set(1, 0x10), r.Set(2, 7), r.Set(3, 7), r.Set(4, 0), r.Set(5, 0);
-    } else {
-        return false;
     }
     return true;
 }
@@ -833,21 +836,29 @@ void RefuseCoil(PanelContext& ctx, const CoilEdit& e, std::string_view text) {
     ctx.m_hooks.SetViewTimer(TIMER_LCD_REOPEN_LADDER, NOTICE_MS);
 }
 
-// A PT coil joins timers n and n + 1 in mode 7; a plain coil on a pair's timer takes both back to mode 1.
+// A PT coil joins timers n and n + 1 in mode 7; a plain coil on a pair's timer takes both back to mode
+// 1, each with its own time base.
 void PairTimers(PanelContext& ctx, const CoilEdit& e) {
     ProgramData& p = ctx.m_program;
     // A number that names no timer, or T1F's missing partner, gives a record that takes no bytes.
     Rec first = RecordOf(p, BlockTable::T, e.n), second = RecordOf(p, BlockTable::T, e.n + 1);
     if (e.bPair) {
-        ctx.m_state.m_lcdEdit[LCD_EDIT_PT_COIL] = 1;
         if (first.Get(1) >= PT_MODE)
             return;
         for (Rec* r : {&first, &second})
             r->Set(1, 0x71), r->Set(2, 0), r->Set(3, 0), r->Set(4, 'T'), r->Set(5, e.n + 1);
     } else if (ctx.m_state.m_nLcdCursor % LCD_LINE_CELLS == COIL_COLUMN && first.Get(1) >= PT_MODE) {
-        const int nMode = 0x10 | (first.Get(1) & 0x0F);
-        first.Set(1, nMode), second.Set(1, nMode);
+        for (Rec* r : {&first, &second})
+            r->Set(1, 0x10 | (r->Get(1) & 0x0F));
     }
+}
+
+// The coil the cursor's line shows, as OK reads it from the cells.
+CoilEdit CoilOfCursorLine(PanelContext& ctx, const Cells& c) {
+    const int g = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS + COIL_COLUMN;
+    CoilEdit e{g, c.Char(g), c.Char(g + 1), c.Hex2(g + 2), false};
+    e.bPair = e.cLetter == 'T' && c.Char(g) == 'P';
+    return e;
 }
 
 // The coil cell from the cells: the mode glyph gives the prefix byte, the two-letter kinds spell
@@ -879,20 +890,12 @@ void WriteCoil(PanelContext& ctx, const CoilEdit& e, const Cells& c) {
 
 // False when the coil was refused and the edit stays open.
 bool CommitCoil(PanelContext& ctx) {
+    if (!ApplyCoilRules(ctx))
+        return false;
     const Cells c{ctx, 0};
-    const int g = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS * LCD_LINE_CELLS + COIL_COLUMN;
-    CoilEdit e{g, c.Char(g), c.Char(g + 1), c.Hex2(g + 2), false};
-    e.bPair = e.cLetter == 'T' && c.Char(g) == 'P';
-    if (CoilDoubleUsed(ctx, e, c)) {
-        RefuseCoil(ctx, e, "DOUBLE USED");
-        return false;
-    }
-    if (e.bPair && e.n >= LAST_TIMER) {
-        RefuseCoil(ctx, e, "NO PTF");
-        return false;
-    }
-    if (e.cLetter == 'T')
-        PairTimers(ctx, e);
+    const CoilEdit e = CoilOfCursorLine(ctx, c);
+    if (e.bPair)
+        ctx.m_state.m_lcdEdit[LCD_EDIT_PT_COIL] = 1;
     WriteCoil(ctx, e, c);
     ReloadCursorGlyph(ctx);
     ctx.m_state.m_nLcdPage = LCD_PAGE_IDLE;
@@ -919,10 +922,14 @@ void CommitContact(PanelContext& ctx, const ContactColumn& col) {
         lines[nLetter + i] = uint8_t(c.Char(nLetter + i));
     const bool bWireShown =
         c.Glyph(w) == LCD_GLYPH_WIRE || (col.bMinusIsWire && c.Glyph(w) == LCD_GLYPH_MINUS);
-    if (c.Char(nLetter) == ' ' && bWireShown) {
-        lines[w] = 0;
-        SetCell(ctx, w, LCD_GLYPH_BLANK);
-    } else if (c.Char(nLetter) != ' ' && c.Blank(w)) {
+    if (c.Char(nLetter) == ' ') {
+        // A contact taken away takes its wire with it, also when SEL's blank step has already cleared
+        // the wire's cell.
+        if (bWireShown)
+            SetCell(ctx, w, LCD_GLYPH_BLANK);
+        if (bWireShown || lines[w] == '-')
+            lines[w] = 0;
+    } else if (c.Blank(w)) {
         lines[w] = '-';
         SetCell(ctx, w, LCD_GLYPH_WIRE);
     }
@@ -975,6 +982,22 @@ void CommitElement(PanelContext& ctx) {
 }  // namespace
 
 namespace panel {
+
+bool ApplyCoilRules(PanelContext& ctx) {
+    const Cells c{ctx, 0};
+    const CoilEdit e = CoilOfCursorLine(ctx, c);
+    if (CoilDoubleUsed(ctx, e, c)) {
+        RefuseCoil(ctx, e, "DOUBLE USED");
+        return false;
+    }
+    if (e.bPair && e.n >= LAST_TIMER) {
+        RefuseCoil(ctx, e, "NO PTF");
+        return false;
+    }
+    if (e.cLetter == 'T')
+        PairTimers(ctx, e);
+    return true;
+}
 
 void CommitLcdLadder(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;

@@ -45,6 +45,7 @@ enum class SelectSnap : uint8_t {
     RightIfBlank,  // one column right when the target is blank
     ParamTimer,    // while blank or no digit or letter, a column toward column 8
     DotThenParamTimer,
+    SkipToNumber,  // SkipLcdFixedGlyph, then on past a reference's letters onto its number
 };
 
 // One move of field selection: on a page of one of the kinds (blank-separated, "AS MD") in one of the

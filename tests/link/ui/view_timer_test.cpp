@@ -122,9 +122,12 @@ const TickCase TICK_CASES[] = {
              EXPECT_EQ(v.m_lcd[16 + i], 600 + i);
          EXPECT_EQ(v.m_nLcdCursorGlyph, 602);
      }},
-    {"the end of the line-status overlay restores the LCD and restarts the blink at phase 0",
+    {"the end of the line-status overlay restores the listing and restarts the blink at phase 0",
      TIMER_LCD_RESTORE_BLINK,
      [](CRH5LADDERView& v) {
+         v.m_nLcdLevel = 2;
+         v.m_nLcdItem = 1;
+         v.m_nLcdPage = 0;
          v.m_bLineStatusShown = 1;
          v.m_bLcdBlink = 1;
          v.m_lcdCopy[3] = 650;

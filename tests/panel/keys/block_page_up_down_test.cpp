@@ -40,10 +40,12 @@ TEST_F(BlockUpDownTest, FieldSelectionMovesAsThePagesTablesSay) {
         {"counter mode 2: Up from r3c1 to r2c6 when r2c5 is blank", "C", false, "4:2;36:  ", 49, UP, 38},
         {"counter mode 2: Down from r1c0 to r2c8 without a digit in r2c4", "C", false, "4:2;36: ", 16, DOWN,
          40},
-        {"counter mode 0 does not move", "C", false, "4:0", 4, UP, 4},
+        {"counter mode 0: Up from the mode digit goes to the kind", "C", false, "4:0", 4, UP, 45},
+        {"counter mode 0: from the kind back to the mode digit", "C", false, "4:0", 45, DOWN, 4},
         {"comparator mode 5: Up from r3c5 to the kind letter on FUN.BLOCK", "G", false, "4:5", 53, UP, 45},
         {"comparator mode 1: Down from r3c7 to the mode", "G", false, "4:1", 55, DOWN, 4},
-        {"text screen: Up and Down swap r0c3 and r2c10", "H", false, "", 3, DOWN, 42},
+        {"text screen: Down from the mode digit goes to the kind", "H", false, "", 4, DOWN, 45},
+        {"text screen: Up from the kind back to the mode digit", "H", false, "", 45, UP, 4},
         {"shift: Down moves as Up does", "S", false, "", 33, DOWN, 18},
         {"link mode 1: Up from the mode goes to the kind letter on FUN.BLOCK", "L", false, "4:1", 4, UP, 45},
         {"link mode 2: Up from the mode goes to r3c6", "L", false, "4:2", 4, UP, 54},
@@ -81,9 +83,9 @@ TEST_F(BlockUpDownTest, TheTextScreenPageInAWindowFromLine10MovesInThatWindow) {
     m_nBase = 160;
     panel.DrawLcdBlockPage(' ', 'H', 1);
     s.m_nLcdPage = LCD_PAGE_BLOCK;
-    PlaceCursor(3);
-    EXPECT_EQ(Press(UP), 42) << "r2c10 of the window, cell 202";
-    EXPECT_EQ(Press(DOWN), 3);
+    PlaceCursor(45);
+    EXPECT_EQ(Press(UP), 4) << "r0c4 of the window, cell 164";
+    EXPECT_EQ(Press(DOWN), 4) << "the kind is stepped on FUN.BLOCK only";
 }
 
 // On the P page Down ends off blanks, but never past the page's end.
@@ -168,6 +170,55 @@ TEST_F(BlockUpDownTest, FieldEditStepsTheCellsAsTheTablesSay) {
     EXPECT_EQ(s.m_lcd[20], LCD_GLYPH_SIGN_MINUS) << "the sign cell toggles";
     Press(DOWN);
     EXPECT_EQ(s.m_lcd[20], B);
+}
+
+// A field holding a reference steps only its number: its letters, its sign cell and the blanks after
+// it are no digits, on every kind whose fields take references, on both page families.
+TEST_F(BlockUpDownTest, AReferencesLettersAndBlanksDoNotStepOnlyItsNumberDoes) {
+    struct Case {
+        const char* pszKind;
+        bool bParameter;
+        int nFirst;  // the field's first cell, where its text below starts
+        const char* pszField;
+        int nNumber;  // the cell of the number's units digit
+        const char* pszStepped;
+    };
+    const Case cases[] = {
+        {"AS", false, 20, "  A01 ", 24, "  A02 "},  {"MD", true, 36, " MD01 ", 40, " MD02 "},
+        {"MD", false, 52, " DR1F ", 56, " DR10 "},  {"PI", false, 20, "  V01  ", 24, "  V02  "},
+        {"PI", true, 52, " AT01  ", 56, " AT02  "}, {"AR", false, 4, "  T01 ", 8, "  T02 "},
+        {"AR", true, 36, " MD1F ", 40, " MD10 "},   {"MX", false, 20, " AS01 ", 24, " AS02 "},
+        {"MX", true, 20, "  C01 ", 24, "  C02 "},   {"DR", false, 37, " MX01 ", 41, " MX02 "},
+        {"G", false, 21, " A01 ", 24, " A02 "},     {"G", true, 36, "AT01 ", 39, "AT02 "},
+    };
+    for (const Case& c : cases) {
+        const std::string where =
+            std::string(c.pszKind) + (c.bParameter ? " PARAMETER " : " FUN.BLOCK ") + c.pszField;
+        const int nCount = int(std::string(c.pszField).size());
+        for (int w = c.nFirst; w < c.nFirst + nCount; ++w)
+            for (int nStep : {UP, DOWN}) {
+                if (c.bParameter)
+                    DrawParam(c.pszKind);
+                else
+                    DrawBlock(c.pszKind);
+                Put(c.nFirst, c.pszField);
+                s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+                PlaceCursor(w);
+                Press(nStep);
+                if (w == c.nNumber || w == c.nNumber - 1)
+                    continue;
+                EXPECT_EQ(Cells(c.nFirst, nCount), c.pszField) << where << " cell " << w << " step " << nStep;
+            }
+        if (c.bParameter)
+            DrawParam(c.pszKind);
+        else
+            DrawBlock(c.pszKind);
+        Put(c.nFirst, c.pszField);
+        s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+        PlaceCursor(c.nNumber);
+        Press(UP);
+        EXPECT_EQ(Cells(c.nFirst, nCount), c.pszStepped) << where;
+    }
 }
 
 TEST_F(BlockUpDownTest, AModeDigitMarksTheEditAndRedrawsTheModesFields) {
@@ -326,6 +377,17 @@ TEST_F(BlockUpDownTest, AHeldKeyShowsTheNextBlockOnThePagesOwnCells) {
     EXPECT_EQ(Press(DOWN), 13);
     EXPECT_TRUE(LcdRowText(s, 0).ends_with("T1F")) << "below T01 the last timer";
     ExpectCursorGlyphOnlyAt(13);
+}
+
+TEST_F(BlockUpDownTest, AHeldKeyOnTheShiftPageShowsTheOneShiftBlockAgain) {
+    DrawBlock("S", 1);
+    const std::string strRow2 = LcdRowText(s, 2);
+    s.m_bKeyHold = 1;
+    PlaceCursor(45);
+    for (int nStep : {UP, DOWN}) {
+        EXPECT_EQ(Press(nStep), 45);
+        EXPECT_EQ(LcdRowText(s, 2), strRow2) << "the page of S01, its output range and name";
+    }
 }
 
 // ---- Down beside Up -------------------------------------------------------------------------------

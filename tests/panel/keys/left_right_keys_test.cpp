@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "link/view_timer_ids.h"
 #include "model/ladder_edit.h"
+#include "model/program_store.h"
 #include "panel/fake_panel_hooks.h"
 #include "panel/keys/key_rules.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/lcd_menu_state.h"
+#include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
 
 namespace {
@@ -189,6 +192,72 @@ TEST_F(LeftRightTest, ACoilLeftToTheLeftIsWrittenIntoTheProgram) {
     }
 }
 
+// A coil left with the arrows passes OK's rules for coils: a block another line uses, or a PT pair
+// at the last timer, is refused on the LCD and the line stays as it was with the edit open; a PT coil
+// joins its timers, a plain coil off a pair parts them.
+TEST_F(LeftRightTest, ACoilLeftWithTheArrowsKeepsOksCoilRules) {
+    struct Row {
+        const char* pszCase;
+        const char* pszOther;  // line 0's coil
+        LcdGlyph mode;
+        const char* pszLetterAndNumber;
+        int nColumn;
+        const char* pszRefusal;  // null: the coil is written
+    };
+    const Row rows[] = {
+        {"a timer another line uses", "\x07T01", COIL, "T01", 12, "DOUBLE USED!"},
+        {"the partner of another line's PT pair", "PT04", COIL, "T05", 12, "DOUBLE USED!"},
+        {"a counter another line uses, from its letter",
+         "\x07"
+         "C05",
+         COIL, "C05", 13, "DOUBLE USED!"},
+        {"a PT pair at the last timer", "\x07Q01", CharToGlyph('P'), "T1F", 12, "NO PTF!"},
+        {"a PT pair on free timers", "\x07Q01", CharToGlyph('P'), "T03", 12, nullptr},
+        {"a timer nobody else uses", "\x07T01", COIL, "T02", 12, nullptr},
+    };
+    constexpr int LINE = 2;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.pszCase);
+        std::string other = std::string("I01-        ") + r.pszOther;
+        SetLine(0, other.c_str());
+        SetLine(LINE, "I01-            ");
+        p.m_blockTables.Record(BlockTable::T, 3)[1] = 0x12;
+        p.m_blockTables.Record(BlockTable::T, 4)[1] = 0x11;
+        panel.DrawLcdLadder();
+        m.m_bModified = false;
+        m.KillViewTimer(TIMER_LCD_REOPEN_LADDER);
+        s.m_nLcdTopLine = 0;
+        s.m_nLcdPage = LCD_PAGE_EDIT;
+        s.m_lcd[16 * LINE + 12] = r.mode;
+        PutCells(s, 16 * LINE + 13, r.pszLetterAndNumber);
+        PlaceCursor(16 * LINE + r.nColumn);
+        Press(PanelKey::Left);
+        const std::vector<uint8_t> coil = Bytes(p.m_lines + 16 * LINE + 12, 4);
+        if (r.pszRefusal) {
+            EXPECT_EQ(coil, (std::vector<uint8_t>{' ', ' ', ' ', ' '}));
+            EXPECT_EQ(LcdCellsText(s, 0, int(std::strlen(r.pszRefusal))), r.pszRefusal);
+            EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_EDIT);
+            EXPECT_EQ(s.m_nLcdCursor, 16 * LINE + r.nColumn);
+            EXPECT_FALSE(m.m_bModified);
+            std::string strOut, strError;
+            ASSERT_TRUE(m.RunLine("ms 1000", strOut, strError)) << strError;
+            EXPECT_EQ(LcdCellsText(s, 16 * LINE + 13, 3), r.pszLetterAndNumber) << "the coil is shown again";
+            continue;
+        }
+        EXPECT_EQ(coil[1], 'T');
+        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_IDLE);
+        EXPECT_TRUE(m.m_bModified);
+        if (r.mode == CharToGlyph('P')) {
+            for (int n : {3, 4}) {
+                const uint8_t* t = p.m_blockTables.Record(BlockTable::T, n);
+                EXPECT_EQ(std::vector<uint8_t>(t + 1, t + 6), (std::vector<uint8_t>{0x71, 0, 0, 'T', 4}))
+                    << n;
+            }
+            EXPECT_EQ(s.m_lcdEdit[LCD_EDIT_PT_COIL], 0) << "no block page opens for ESC to turn";
+        }
+    }
+}
+
 TEST_F(LeftRightTest, AWrittenCoilShowsOnTheListingAndGivesTheSameBytesAgainWithoutAnUndoStep) {
     s.m_nLcdPage = 1;
     s.m_lcd[12] = COIL;
@@ -351,9 +420,34 @@ protected:
             BlockLayout layout;
             int nCell;
             char c;
-        } MARKS[] = {{BlockLayout::CounterMode8, 4, '8'},   {BlockLayout::ClockMode3, 18, '3'},
-                     {BlockLayout::ClockMode4, 18, '4'},    {BlockLayout::TimerOneInput, 4, '1'},
-                     {BlockLayout::SecondSubPage, 63, '2'}, {BlockLayout::New, 4, '2'}};
+        } MARKS[] = {{BlockLayout::CounterMode8, 4, '8'},
+                     {BlockLayout::ClockMode3, 18, '3'},
+                     {BlockLayout::ClockMode4, 18, '4'},
+                     {BlockLayout::TimerOneInput, 4, '1'},
+                     {BlockLayout::SecondSubPage, 63, '2'},
+                     {BlockLayout::PwmSteps, 4, '1'},
+                     {BlockLayout::New, 4, '2'}};
+        // The PARAMETER page shows no mode: the record of block 01 holds it.
+        const struct {
+            BlockLayout layout;
+            const char* pszKind;
+            BlockTable table;
+            uint8_t mode;
+        } RECORD_MODES[] = {{BlockLayout::CounterMode8, "C", BlockTable::C, 0x80},
+                            {BlockLayout::ClockMode3, "R", BlockTable::R, 0x30},
+                            {BlockLayout::ClockMode4, "R", BlockTable::R, 0x40}};
+        if (bParameter) {
+            for (const auto& mode : RECORD_MODES)
+                if (kind == mode.pszKind)
+                    p.m_blockTables.Record(mode.table, 1)[1] = 0x10;
+            for (const auto& mode : RECORD_MODES)
+                if (kind == mode.pszKind && mode.layout == layout)
+                    p.m_blockTables.Record(mode.table, 1)[1] = mode.mode;
+            // The sub-page digit it does show.
+            if (layout == BlockLayout::SecondSubPage)
+                s.m_lcd[m_nBase + 63] = G('2');
+            return;
+        }
         for (const auto& mark : MARKS)
             if (mark.layout == layout) {
                 s.m_lcd[m_nBase + mark.nCell] = G(mark.c);
@@ -525,6 +619,40 @@ TEST_F(BlockChainTest, AReferenceInAFieldHasItsNumbersDigitsForStops) {
         PutCells(s, r.nField, r.pszReference);
         EXPECT_EQ(Walk(r.nFrom, r.key), r.visited) << r.pszCase;
     }
+}
+
+// Whatever kind a reference names, its stops are its number's two digits: a letter that reads as a hex
+// digit (the D of MD and DR, the A of AT and AS) is no stop, and the number's tens are reached.
+TEST_F(BlockChainTest, AReferencesStopsAreItsNumbersDigitsForEveryKindName) {
+    struct Field {
+        const char* pszKind;
+        bool bParameter;
+        int nPage;
+        int nFirst;  // the reference's first cell
+    };
+    const Field fields[] = {
+        {"AS", false, LCD_PAGE_BLOCK, 21}, {"MD", true, LCD_PAGE_FIELD_EDIT, 37},
+        {"MX", false, LCD_PAGE_BLOCK, 37}, {"AR", false, LCD_PAGE_FIELD_EDIT, 5},
+        {"PI", true, LCD_PAGE_BLOCK, 37},  {"PI", false, LCD_PAGE_FIELD_EDIT, 21},
+    };
+    const char* names[] = {" A", "AT", "AS", "MD", "MX", "PI", "AR", "DR", " V", " T", " C"};
+    for (const Field& f : fields)
+        for (const char* pszName : names) {
+            ShowPage(f.pszKind, BlockLayout::New, f.bParameter, false);
+            s.m_nLcdPage = f.nPage;
+            PutCells(s, f.nFirst, std::string(pszName) + "1F");
+            const std::string where = std::string(f.pszKind) +
+                                      (f.bParameter ? " PARAMETER " : " FUN.BLOCK ") + pszName + "1F page " +
+                                      std::to_string(f.nPage);
+            const int nTens = f.nFirst + 2, nUnits = f.nFirst + 3;
+            const std::vector<int> right = Walk(nTens, PanelKey::Right);
+            const std::vector<int> left = Walk(nUnits, PanelKey::Left);
+            EXPECT_EQ(right.size() > 1 ? right[1] : -1, nUnits) << where;
+            EXPECT_EQ(left.size() > 1 ? left[1] : -1, nTens) << where;
+            for (const std::vector<int>* pWalk : {&right, &left})
+                for (int w : *pWalk)
+                    EXPECT_TRUE(w < f.nFirst - 1 || w > f.nFirst + 1) << where << ": a stop on cell " << w;
+        }
 }
 
 TEST_F(BlockChainTest, AHeldKeyTurnsTheSubPageOfAPiPageOnlyWhileAFieldIsNotEdited) {

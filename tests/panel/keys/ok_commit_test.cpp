@@ -152,6 +152,36 @@ TEST_F(OkCommitTest, ContactCommitWritesTheWireWithTheContact) {
     EXPECT_EQ(m.m_nUndoSteps, 2);
 }
 
+// SEL's steps take a contact through its inverted form and the wire to a blank, which blanks the wire
+// cell too; OK then removes the wire byte with the contact, whichever of its cells it is pressed on,
+// so the listing drawn again and the saved line show neither.
+TEST(OkCommitScript, AContactTakenAwayWithSelLosesItsWireOnOk) {
+    const struct {
+        const char* pszCase;
+        std::vector<std::string> keys;
+    } rows[] = {
+        {"OK on the letter", {"key OK"}},
+        {"OK on the first digit", {"key RIGHT", "key OK"}},
+        {"Left off the letter", {"key LEFT"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CPanelMachine m;
+        m.EnterPanelMode();
+        std::vector<std::string> script = {"key ESC", "key OK",   "ms 1000",  "key DOWN", "key SEL",
+                                           "key OK",  "key LEFT", "key LEFT", "key LEFT", "key LEFT",
+                                           "key SEL", "key SEL",  "key SEL",  "key SEL"};
+        script.insert(script.end(), row.keys.begin(), row.keys.end());
+        for (const char* psz : {"key DOWN", "key UP", "show", "line 1"})
+            script.emplace_back(psz);
+        std::string strOut, strError;
+        for (const std::string& strLine : script)
+            ASSERT_TRUE(m.RunLine(strLine, strOut, strError)) << strLine << ": " << strError;
+        EXPECT_NE(strOut.find("line 1: 20 20 20 00 "), std::string::npos) << strOut;
+        EXPECT_EQ(m.m_state.m_lcd[16 + 3], B) << "no wire drawn";
+    }
+}
+
 TEST_F(OkCommitTest, HeldOkInsertsALineOnlyWhenTheLastRowIsEmpty) {
     for (int k = 0; k < 3; ++k)
         SetLine(k, "I01-            ");
@@ -260,6 +290,57 @@ TEST_F(OkCommitTest, ClearBlockKeepsAPtMemberInItsPair) {
     EXPECT_EQ(p.m_blockTables.Record(BlockTable::R, 1)[2], 0x42);
 }
 
+// The clear question's OK gives a timer, counter, comparator or clock switch a new block's bytes and
+// marks the program; on every other kind it leaves the record, and every other byte of the tables,
+// as it was, and the program unmarked.
+TEST_F(OkCommitTest, ClearBlockClearsTheFourBasicKindsAndLeavesEveryOtherRecordWhole) {
+    struct Row {
+        const char* pszName;
+        BlockTable table;
+        std::vector<uint8_t> cleared;  // block n's first ten bytes after the clear; empty: untouched
+    };
+    const Row rows[] = {
+        {" T02", BlockTable::T, {0x82, 0x11, 0, 0, 'L', 'o', 0, 0, 0, 0}},
+        {" C02", BlockTable::C, {0x82, 0x10, 0, 0, 'L', 'o', 'L', 'o', 0, 0}},
+        {" G02", BlockTable::G, {0x82, 0x10, 0, 0, 1, 2, 3, 3, 0, 0}},
+        {" R02", BlockTable::R, {0x82, 0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
+        {" H02", BlockTable::H, {}},
+        {" L02", BlockTable::L, {}},
+        {" P02", BlockTable::P, {}},
+        {"AS02", BlockTable::AS, {}},
+        {"MD02", BlockTable::MD, {}},
+        {"MX02", BlockTable::MX, {}},
+        {"AR02", BlockTable::AR, {}},
+        {"PI02", BlockTable::PI, {}},
+        {" S01", BlockTable::SHIFT, {}},
+        {"MU02", BlockTable::MU, {}},
+    };
+    for (const Row& row : rows) {
+        const std::string name = row.pszName;
+        // Distinct bytes everywhere, the mode bytes of T below a PT pair's.
+        for (size_t i = 0; i < sizeof p.m_blockTables; ++i)
+            p.m_blockTables.Bytes()[i] = uint8_t(0x30 + i % 0x37);
+        T(2)[1] = 0x21;
+        const BlockParamTables before = p.m_blockTables;
+        m.m_bModified = false;
+        EditBlockField(name.substr(name[0] == ' ' ? 1 : 0, name[0] == ' ' ? 1 : 2), name[3] - '0', 4);
+        for (int i = 0; i < 4; ++i)
+            s.m_lcdSavedLine[12 + i] = name[size_t(i)] == ' ' ? B : G(name[size_t(i)]);
+        s.m_nLcdPage = LCD_PAGE_CLEAR_BLOCK;
+        panel.OnKey(PanelKey::Ok);
+        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK) << row.pszName;
+        uint8_t* r = p.m_blockTables.Record(row.table, name[3] - '0');
+        ASSERT_NE(r, nullptr) << row.pszName;
+        if (!row.cleared.empty()) {
+            EXPECT_EQ(std::vector<uint8_t>(r, r + 10), row.cleared) << row.pszName;
+            std::memcpy(r, before.Bytes() + (r - p.m_blockTables.Bytes()), 10);
+        }
+        EXPECT_EQ(std::memcmp(p.m_blockTables.Bytes(), before.Bytes(), sizeof before), 0)
+            << row.pszName << ": a byte outside the cleared record changed";
+        EXPECT_EQ(m.m_bModified, !row.cleared.empty()) << row.pszName;
+    }
+}
+
 // Drawing a block page from its record and committing any field unchanged leaves the record as it was:
 // each field goes back into the bytes it was drawn from.
 TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
@@ -288,6 +369,7 @@ TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
         {"R", BlockTable::R, "R", BlockLayout::ClockMode4, 3, 0x40},
         {"L", BlockTable::L, "L", BlockLayout::New, 1, 0},
         {"P", BlockTable::P, "P", BlockLayout::New, 1, 0x20},
+        {"P", BlockTable::P, "P", BlockLayout::PwmSteps, 2, 0x10},
         {"MD", BlockTable::MD, "AS MD", BlockLayout::New, 1, 0},
         {"AS", BlockTable::AS, "AS MD", BlockLayout::New, 1, 0},
         {"MX", BlockTable::MX, "MX", BlockLayout::New, 1, 0},
@@ -310,6 +392,8 @@ TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
         for (int i = 0; i < chains.nChains; ++i)
             for (int j = 0; j < chains.counts[i]; ++j) {
                 EditBlockField(k.pszKind, k.nNumber, chains.cells[i][j]);
+                if (s.m_lcd[chains.cells[i][j]] == B)
+                    continue;  // a cell the record leaves blank is no stop
                 panel.OnKey(PanelKey::Ok);
                 EXPECT_EQ(Bytes(k.table, k.nNumber, 0, int(before.size())), before)
                     << k.pszKind << k.nNumber << " at cell " << chains.cells[i][j];
@@ -401,6 +485,15 @@ TEST_F(OkCommitTest, APlainCoilTakesAPairBackToModeOneWithinTheTimers) {
     EXPECT_EQ(T(31)[1], 0x12);
     EXPECT_EQ(Bytes(BlockTable::C, 1, 0, 10), counter);
     EXPECT_EQ(Coil(0), "\x07T1F");
+
+    // Each timer of the pair keeps its own time base.
+    T(5)[1] = 0x72;
+    T(6)[1] = 0x74;
+    EditCoil(1, "\x07T05");
+    Place(16 + 12);
+    panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(T(5)[1], 0x12);
+    EXPECT_EQ(T(6)[1], 0x14);
 }
 
 TEST_F(OkCommitTest, OkOnTheListingOpensTheCoilsBlockPage) {

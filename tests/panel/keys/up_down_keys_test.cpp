@@ -215,6 +215,43 @@ TEST_F(UpDownTest, AHeldUpPagesUpShowsTheLineStatusAndTheTickRestoresTheListing)
     EXPECT_EQ(s.m_bLineStatusShown, 0);
 }
 
+// A key after a held page step ends the step's status line: the tick a second later no longer puts
+// the old listing over what the key did, and the cursor blinks again.
+TEST(UpDownScript, AKeyAfterAHeldPageStepKeepsWhatItShowsPastTheStatusLinesSecond) {
+    struct Row {
+        const char* pszCase;
+        std::vector<std::string> keys;
+        const char* pszShown;  // the window's first row after the key
+        const char* pszLine4;  // line 4's first bytes once OK has committed what the key began
+    };
+    const Row rows[] = {
+        {"ESC shows the main list", {"key ESC"}, "|_LADDER         |", "49 30 31 2D"},
+        {"DEL removes the contact", {"key DEL"}, "|_               |", "20 20 20 00"},
+        {"SEL inverts the contact", {"key SEL", "key SEL"}, "|_01─            |", "69 30 31 2D"},
+        {"SEL writes a contact on a blank cell",
+         {"key RIGHT", "key RIGHT", "key RIGHT", "key RIGHT", "key SEL"},
+         "|I01─_01         |",
+         "49 30 31 2D 49 30 31 2D"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        CPanelMachine m;
+        m.EnterPanelMode();
+        // I01 on line 4, then a held Down from line 0 onto it.
+        RunScript(m, {"key ESC", "key OK", "ms 1100",  "key DOWN", "key DOWN", "key DOWN", "key DOWN",
+                      "key SEL", "key OK", "key LEFT", "key LEFT", "key LEFT", "key LEFT", "key UP",
+                      "key UP",  "key UP", "key UP",   "hold",     "key DOWN", "hold"});
+        ASSERT_TRUE(m.IsTimerSet(TIMER_LCD_RESTORE_BLINK));
+        RunScript(m, row.keys);
+        const std::string strShown = RunScript(m, {"show"});
+        EXPECT_NE(strShown.find(row.pszShown), std::string::npos) << strShown;
+        EXPECT_TRUE(m.IsTimerSet(TIMER_LCD_BLINK));
+        EXPECT_EQ(RunScript(m, {"ms 1100", "show"}), strShown);
+        const std::string strLine = RunScript(m, {"key OK", "line 4"});
+        EXPECT_NE(strLine.find(std::string("line 4: ") + row.pszLine4), std::string::npos) << strLine;
+    }
+}
+
 TEST_F(UpDownTest, AHeldDownPagesDownAndStopsAtTheLastWindow) {
     struct Row {
         const char* pszCase;

@@ -270,7 +270,23 @@ struct RecordSetUp {
     const char* pszCellsOver = "";
 };
 
+// The letters and blanks of a reference's field.
+constexpr const char* AS_MD_REFERENCE_TEXT = "20..22, 25, 36..38, 41, 52..54, 57";
+constexpr const char* PI_REFERENCE_TEXT = "20..22, 25, 26, 36..38, 41, 42, 52..54, 57, 58";
+constexpr const char* AR_MX_REFERENCE_TEXT = "4..6, 9, 20..22, 25, 36..38, 41, 52..54, 57";
+
 const RecordSetUp RECORD_SETUPS[] = {
+    {false, "AS", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {false, "MD", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {false, "PI", PI_REFERENCE_TEXT, "Kp is T05", OperandRef(11, okT, 0x05)},
+    {false, "AR", AR_MX_REFERENCE_TEXT, "L1 is T05", OperandRef(2, okT, 0x05)},
+    {false, "MX", AR_MX_REFERENCE_TEXT, "V1 is T05", OperandRef(2, okT, 0x05)},
+    {false, "DR", "37..39, 42", "the register holds DR25", OperandRef(1, okDR, 0x25)},
+    {true, "AS", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {true, "MD", AS_MD_REFERENCE_TEXT, "V1 is T05", OperandRef(1, okT, 0x05)},
+    {true, "PI", PI_REFERENCE_TEXT, "Kp is T05", OperandRef(11, okT, 0x05)},
+    {true, "AR", AR_MX_REFERENCE_TEXT, "L1 is T05", OperandRef(2, okT, 0x05)},
+    {true, "MX", AR_MX_REFERENCE_TEXT, "V1 is T05", OperandRef(2, okT, 0x05)},
     {false, "DR", "40, 41", "the register holds DR25", OperandRef(1, okDR, 0x25)},
     {false, "C", "17, 18", "mode 1 counts I05", Contact(4, 'I', 0x05)},
     {false, "C", "49, 50", "the reset input is I05", Contact(6, 'I', 0x05)},
@@ -323,6 +339,7 @@ const RecordSetUp RECORD_SETUPS[] = {
     {true, "R", "59", "mode 3, 24.06.15", CLOCK_DATES},
     {true, "MU", "38, 39", "V1 is DR25", MOVE_FROM_DR25},
     {true, "MU", "54, 55", "V2 is DR25", MOVE_TO_DR25},
+    {true, "MU", "36, 37", "V1 is DR25", MOVE_FROM_DR25},
 };
 
 // The selection rows that hold on the second sub-page only.
@@ -495,6 +512,7 @@ TEST_F(UpDownTablesTest, NeitherKeyStepsTheComparatorConstantsPoint) {
 
 // The Up moves whose target Down leads elsewhere, as Down's own table has it.
 const Skip SELECT_SKIPS[] = {
+    {false, "DR", "0..36, 43..63", "the page's one field: either key goes onto it"},
     {false, "PI", "2", "Down leads from row 3 to row 1; r0c2 is reached from no field"},
     {false, "PI", "45", "Down has no move from r1c13"},
     {false, "L", "20..22", "Down leads from the mode to r1c2"},
@@ -579,4 +597,104 @@ TEST_F(UpDownTablesTest, DownStepsTheInputLettersTheOtherWay) {
         }
 }
 
+}  // namespace
+
+namespace {
+// Every cell Up or Down edits on a page is reached from the cell the page opens on with the arrows:
+// Left and Right along its rows and Up and Down from field to field, in every mode and time base.
+TEST_F(UpDownTablesTest, EveryFieldAPageEditsIsReachedWithTheArrows) {
+    struct Shown {
+        std::string kind;
+        bool bParameter;
+        int nMode;      // -1: the record's own
+        int nTimeBase;  // 0: the new block's
+        const RecordSetUp* pSetUp;
+    };
+    // Fields no arrow is to reach: a PT pair's mode follows its coil, and mode 1 of a link block
+    // shows the station's own words.
+    struct Unreached {
+        const char* pszKind;
+        int nMode;
+        int nCell;
+    };
+    constexpr Unreached UNREACHED[] = {{"T", 7, 4}, {"L", 1, 54}};
+    const char* kinds[] = {"T", "C", "G", "R", "H", "L", "P", "AS", "MD", "MX", "AR", "PI", "MU", "S", "DR"};
+    std::vector<Shown> pages;
+    for (bool bParameter : {false, true})
+        for (const std::string kind : kinds) {
+            if (bParameter && !TableOf(kind))
+                continue;
+            if (bParameter && (kind == "H" || kind == "L" || kind == "P" || kind == "S" || kind == "DR"))
+                continue;
+            const std::vector<int> modes = ModesToTry(kind, ANY_BLOCK_MODE);
+            for (int nTimeBase = 0; nTimeBase <= (kind == "T" ? 4 : 0); ++nTimeBase)
+                for (int nMode : modes)
+                    if (nTimeBase != 1)
+                        pages.push_back({kind, bParameter, nMode, nTimeBase, nullptr});
+            for (const RecordSetUp& u : RECORD_SETUPS)
+                if (u.bParameter == bParameter && kind == u.pszKind && !*u.pszCellsOver)
+                    pages.push_back({kind, bParameter, -1, 0, &u});
+        }
+    const BlockParamTables newTables = m_newTables;
+    for (const Shown& pg : pages) {
+        m_newTables = newTables;
+        if (pg.nTimeBase) {
+            uint8_t* r = m_newTables.Record(BlockTable::T, 1);
+            r[1] = uint8_t((r[1] & 0xF0) | pg.nTimeBase);
+        }
+        const auto show = [&](int nPage, int w) {
+            ShowBlock(pg.kind, pg.nMode, pg.bParameter, pg.pSetUp);
+            s.m_nLcdPage = nPage;
+            PlaceCursor(w);
+        };
+        show(LCD_PAGE_BLOCK, 0);
+        const std::string shown = Page();
+        if (shown.find("No Parameter") != std::string::npos)
+            continue;
+        const int nMode = pg.nMode >= 0 ? pg.nMode : -1;
+        std::set<int> edited;
+        for (int w = 0; w < LCD_WINDOW_CELLS; ++w) {
+            const auto unreached = [&](const Unreached& u) {
+                return pg.kind == u.pszKind && nMode == u.nMode && w == u.nCell && !pg.bParameter;
+            };
+            if (std::ranges::any_of(UNREACHED, unreached))
+                continue;
+            for (int nStep : {UP, DOWN}) {
+                show(LCD_PAGE_FIELD_EDIT, w);
+                const LcdGlyph g = s.m_lcd[m_nBase + w];
+                if (!panel::EditRowAtCursor(m_ctx) || g == B || GlyphToChar(g) == '.')
+                    continue;
+                const std::string before = Page();
+                Press(nStep);
+                if (Page() != before)
+                    edited.insert(w);
+            }
+        }
+        std::set<int> reached = {pg.bParameter ? 13 : 45};
+        std::vector<int> todo(reached.begin(), reached.end());
+        while (!todo.empty()) {
+            const int w = todo.back();
+            todo.pop_back();
+            std::vector<int> next;
+            for (int nPage : {LCD_PAGE_BLOCK, LCD_PAGE_FIELD_EDIT})
+                for (PanelKey key : {PanelKey::Left, PanelKey::Right, PanelKey::Up, PanelKey::Down}) {
+                    // In an edit Up and Down step the field.
+                    if (nPage == LCD_PAGE_FIELD_EDIT && (key == PanelKey::Up || key == PanelKey::Down))
+                        continue;
+                    show(nPage, w);
+                    panel.OnKey(key);
+                    next.push_back(s.m_nLcdCursor - m_nBase);
+                }
+            for (int n : next)
+                if (reached.insert(n).second)
+                    todo.push_back(n);
+        }
+        for (int w : edited)
+            EXPECT_TRUE(reached.count(w))
+                << (pg.bParameter ? "PARAMETER " : "FUN.BLOCK ") << pg.kind << " mode " << pg.nMode
+                << " time base " << pg.nTimeBase << " " << (pg.pSetUp ? pg.pSetUp->pszShows : "") << ": cell "
+                << w << " is edited but never reached [" << shown << "]";
+    }
+    m_newTables = newTables;
+}
 }  // namespace
