@@ -14,6 +14,8 @@ if [ ! -f "$dir/build.ninja" ]; then
         -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$flags"
 fi
 
+# RH5_JOBS limits the build's and the tests' parallelism on a shared machine; every core by default.
+jobs=${RH5_JOBS:-$(nproc)}
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
-cmake --build "$dir" --parallel "$(nproc)" --target link_tests sim_tests
-exec ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" -R '^(link|sim)_tests' "$@"
+cmake --build "$dir" --parallel "$jobs" --target link_tests sim_tests
+exec ctest --test-dir "$dir" --output-on-failure -j "$jobs" -R '^(link|sim)_tests' "$@"

@@ -100,7 +100,7 @@ std::array<wxRect, 3> LadderScrollBands(int xc, int nBottom) {
 }
 
 wxRect LadderInfoColumn(int xc, int nBottom) {
-    return wxRect(xc + 416, LADDER_TOP, 310, std::max(nBottom - LADDER_TOP, 0));
+    return wxRect(xc + LADDER_INFO_LEFT, LADDER_TOP, LADDER_INFO_WIDTH, std::max(nBottom - LADDER_TOP, 0));
 }
 
 CLadderCanvas::CLadderCanvas(CRH5LADDERView* pView, wxWindow* pParent)
@@ -151,13 +151,12 @@ void CLadderCanvas::OnPaint(wxPaintEvent&) {
         pView->OnDraw(&dc);
 }
 
-// The window gets its real size only once the frame is laid out, after the view's first update.
+// The window gets its real size only once the frame is laid out, after the view's first update; the
+// scrolled width follows each new width, as the grid's origin does, and so keeps the boxes in reach.
 void CLadderCanvas::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (CRH5LADDERView* pView = GetView()) {
-        pView->FitClientRect();
-        pView->PlaceListButtons();
-    }
+    if (CRH5LADDERView* pView = GetView())
+        pView->LayoutLadder();
 }
 
 void CLadderCanvas::OnEraseBackground(wxEraseEvent& event) {

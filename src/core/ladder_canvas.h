@@ -48,9 +48,17 @@ constexpr int LadderPageHeight(int nRows) {
     return n * LADDER_ROW_HEIGHT + LADDER_TOP;
 }
 
-// The scrolled width for a client width: at least LADDER_MIN_WIDTH, else the width less nMargin.
+// The column of the block information boxes, from x0 + LADDER_INFO_LEFT, LADDER_INFO_WIDTH wide.
+constexpr int LADDER_INFO_LEFT = 416;
+constexpr int LADDER_INFO_WIDTH = 310;
+
+// The scrolled width for a client width: at least LADDER_MIN_WIDTH, else the width less nMargin;
+// and since the grid stands a third of the way across the window as it is, never short of the right
+// edge of the information boxes' column, so a window too narrow for the boxes scrolls to them.
 constexpr int LadderScrollWidth(int nClientWidth, int nMargin) {
-    return nClientWidth < LADDER_MIN_WIDTH ? LADDER_MIN_WIDTH : nClientWidth - nMargin;
+    const int nWidth = nClientWidth < LADDER_MIN_WIDTH ? LADDER_MIN_WIDTH : nClientWidth - nMargin;
+    const int nBoxesRight = LadderOriginX(0, nClientWidth) + LADDER_INFO_LEFT + LADDER_INFO_WIDTH;
+    return nWidth < nBoxesRight ? nBoxesRight : nWidth;
 }
 
 // The scroll-bar requests of the vertical bar.

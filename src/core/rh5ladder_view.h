@@ -123,6 +123,9 @@ public:
     // stays a third of the way across the window as it is now; a window not yet given a size keeps
     // the last one.
     void FitClientRect();
+    // The initial update's layout without the redraw: list buttons, client rectangle, scroll sizes;
+    // also run on every resize of the window.
+    void LayoutLadder();
     // The view's background is never erased by the window system: true, nothing erased.
     bool OnEraseBkgnd() { return true; }
     // A vertical scroll request; false in the panel mode, where the window scrolls by itself.
@@ -754,8 +757,6 @@ private:
 
     // View core.
     void BindCoreCommands();
-    // The initial update's layout without the redraw: list buttons, client rectangle, scroll sizes.
-    void LayoutLadder();
     void CreateListButtons();
     void SetLadderScrollSizes(int nMargin);
     void SetPanelScrollSizes();

@@ -47,11 +47,14 @@ constexpr BlockSection PAGE1_SECTIONS[] = {
     {'R', BlockTable::R, USAGE_R, res::IDS_PRINT_SECTION_R, 185, true},
 };
 constexpr double PAGE1_LINES[] = {32, 108, 184};
+// The second page has no date row: its first section starts 1 mm under the rule below the column
+// titles, as the first page's sections start under theirs, and each section's closing rule lies 5 mm
+// under its last row, so no row of 3.5 mm text crosses a rule.
 constexpr BlockSection PAGE2_SECTIONS[] = {
-    {'G', BlockTable::G, USAGE_G, res::IDS_PRINT_SECTION_G, 24, true},
-    {'H', BlockTable::H, USAGE_H, res::IDS_PRINT_SECTION_H, 100, false},
+    {'G', BlockTable::G, USAGE_G, res::IDS_PRINT_SECTION_G, 27, true},
+    {'H', BlockTable::H, USAGE_H, res::IDS_PRINT_SECTION_H, 103, false},
 };
-constexpr double PAGE2_LINES[] = {99, 175};
+constexpr double PAGE2_LINES[] = {102, 178};
 
 // The texts are the string table's words in UTF-8 with record bytes kept to printable ASCII.
 wxString Utf8(const std::string& str) {

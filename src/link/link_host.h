@@ -61,6 +61,10 @@ public:
     // The summer-time settings that the clock write sends, and the mode and user rule read back.
     virtual SummerTimeSettings SummerTime() const { return {}; }
     virtual void SetSummerTime(int /*nMode*/, const int (&/*rule*/)[5]) {}
+
+    // The monitor's worker is about to start its cycle: a host whose flags belong to another thread
+    // takes the copies that the worker's exchanges read.
+    virtual void WorkerStarting() {}
 };
 
 // One thing an exchange tells the user: a resource string, or a text as it stands (a device error).

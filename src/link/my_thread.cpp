@@ -2,6 +2,7 @@
 #include "link/my_thread.h"
 
 #include "link/comm_protocol.h"
+#include "link/link_host.h"
 
 CMyThread::~CMyThread() {
     Join();
@@ -11,6 +12,7 @@ void CMyThread::CreateThread() {
     if (m_bStarted)
         return;
     m_bStarted = true;
+    CCommProtocol::LinkHost().WorkerStarting();
     m_thread = std::thread([this] {
         InitInstance();
         m_nExitCode = Run();

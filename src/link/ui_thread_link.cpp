@@ -24,15 +24,53 @@ void CUiThreadLink::OnUiThread(std::function<void()> fn) {
     });
 }
 
+bool CUiThreadLink::IsMonitoring() const {
+    return OnUiThreadNow() ? MonitoringNow() : m_copies.bMonitoring.load();
+}
+
+bool CUiThreadLink::IsOnline() const {
+    return OnUiThreadNow() ? OnlineNow() : m_copies.bOnline.load();
+}
+
+bool CUiThreadLink::IsUploading() const {
+    return OnUiThreadNow() ? UploadingNow() : m_copies.bUploading.load();
+}
+
+bool CUiThreadLink::IsDownloading() const {
+    return OnUiThreadNow() ? DownloadingNow() : m_copies.bDownloading.load();
+}
+
+float CUiThreadLink::FirmwareVersion() const {
+    return OnUiThreadNow() ? FirmwareVersionNow() : m_copies.fFirmware.load();
+}
+
+void CUiThreadLink::WorkerStarting() {
+    if (!OnUiThreadNow())
+        return;
+    m_copies.bMonitoring = MonitoringNow();
+    m_copies.bOnline = OnlineNow();
+    m_copies.bUploading = UploadingNow();
+    m_copies.bDownloading = DownloadingNow();
+    m_copies.fFirmware = FirmwareVersionNow();
+}
+
+// A change the worker makes is in its copies at once, so its next exchanges see it, and reaches the
+// flags when the user-interface thread takes the hand-over.
 void CUiThreadLink::SetOnline(bool bOnline) {
+    if (!OnUiThreadNow())
+        m_copies.bOnline = bOnline;
     OnUiThread([this, bOnline] { ApplyOnline(bOnline); });
 }
 
 void CUiThreadLink::SetUploading(bool bUploading) {
+    if (!OnUiThreadNow())
+        m_copies.bUploading = bUploading;
     OnUiThread([this, bUploading] { ApplyUploading(bUploading); });
 }
 
 void CUiThreadLink::SetDownloading(bool bDownloading) {
+    if (!OnUiThreadNow())
+        m_copies.bDownloading = bDownloading;
     OnUiThread([this, bDownloading] { ApplyDownloading(bDownloading); });
 }
 

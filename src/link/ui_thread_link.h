@@ -1,8 +1,8 @@
 // Device link: the link flags belong to the user-interface thread, which reads them without a lock
 // (the update rules, the timers, the next command). An exchange on the monitor's worker thread that
 // changes one hands the change to that thread through a queued call, so each flag is written on one
-// thread only, and a lost link reaches the window the way every other result of the worker does.
-// Window-free.
+// thread only, and a lost link reaches the window the way every other result of the worker does;
+// the worker reads copies of the flags and of the firmware version taken as it starts. Window-free.
 #pragma once
 
 #include <atomic>
@@ -24,6 +24,17 @@ public:
     CUiThreadLink(const CUiThreadLink&) = delete;
     CUiThreadLink& operator=(const CUiThreadLink&) = delete;
 
+    // On the user-interface thread the flags as they are; on any other the copies taken when the
+    // worker started, with the worker's own changes since, so the worker never reads a flag that
+    // the user-interface thread may be writing.
+    bool IsMonitoring() const final;
+    bool IsOnline() const final;
+    bool IsUploading() const final;
+    bool IsDownloading() const final;
+    float FirmwareVersion() const final;
+    // Takes the copies; on the user-interface thread, before the worker starts.
+    void WorkerStarting() final;
+
     void SetOnline(bool bOnline) final;
     void SetUploading(bool bUploading) final;
     void SetDownloading(bool bDownloading) final;
@@ -31,6 +42,12 @@ public:
     void SetPostUploadFix() final;
 
 protected:
+    // The flags themselves, read on the user-interface thread only.
+    virtual bool MonitoringNow() const = 0;
+    virtual bool OnlineNow() const = 0;
+    virtual bool UploadingNow() const = 0;
+    virtual bool DownloadingNow() const = 0;
+    virtual float FirmwareVersionNow() const = 0;
     // The changes themselves, always on the user-interface thread.
     virtual void ApplyOnline(bool bOnline) = 0;
     virtual void ApplyUploading(bool bUploading) = 0;
@@ -44,7 +61,17 @@ protected:
     void OnUiThread(std::function<void()> fn);
 
 private:
+    // What the worker reads in place of the flags.
+    struct WorkerCopies {
+        std::atomic<bool> bMonitoring{false};
+        std::atomic<bool> bOnline{false};
+        std::atomic<bool> bUploading{false};
+        std::atomic<bool> bDownloading{false};
+        std::atomic<float> fFirmware{3.0f};
+    };
+
     Post m_post;
     std::thread::id m_uiThread = std::this_thread::get_id();
     std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
+    WorkerCopies m_copies;
 };

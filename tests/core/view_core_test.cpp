@@ -9,6 +9,7 @@
 #include <wx/msgdlg.h>
 #include <wx/print.h>
 #include <wx/testing.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <cstring>
@@ -79,9 +80,12 @@ TEST(ViewCoreGeometry, ScrollRequestsLandOnRowsInsideTheRange) {
 TEST(ViewCoreGeometry, ScrollSizes) {
     EXPECT_EQ(LadderPageHeight(300), 300 * 62 + 20);
     EXPECT_EQ(LadderPageHeight(5000), 800 * 62 + 20);
-    EXPECT_EQ(LadderScrollWidth(900, 10), 1004);
+    EXPECT_EQ(LadderScrollWidth(600, 10), 1004);
     EXPECT_EQ(LadderScrollWidth(1280, 10), 1270);
     EXPECT_EQ(LadderScrollWidth(1280, 20), 1260);
+    // Between, the information boxes' column ends at a third of the width + 726.
+    EXPECT_EQ(LadderScrollWidth(900, 10), 300 + 726);
+    EXPECT_EQ(LadderScrollWidth(1024, 10), 341 + 726);
     // The redrawn bands of a scroll: [xc - 18, xc + 413), [xc - 60, xc - 25), [xc + 416, xc + 726).
     const auto bands = LadderScrollBands(400, 700);
     EXPECT_EQ(bands[0], wxRect(wxPoint(382, 20), wxPoint(812, 699)));
@@ -248,6 +252,35 @@ TEST_F(ViewCoreFrameTest, TheLadderFollowsTheWindowsWidthBothWays) {
     }
 }
 
+// The block information boxes right of the grid stay in reach at every window width: after each
+// resize of the main window the scrolled width covers their column, and a window narrower than that
+// scrolls sideways.
+TEST_F(ViewCoreFrameTest, TheScrolledWidthReachesTheInformationBoxesAfterEveryResize) {
+    const int nHeight = m_pFrame->GetSize().y;
+    for (int nWidth : {1024, 800, 1024, 1200, 800}) {
+        const wxSize sizeBefore = m_pCanvas->GetClientSize();
+        m_pFrame->SetSize(wxSize(nWidth, nHeight));
+        for (int nTurn = 0; nTurn < 50 && m_pCanvas->GetClientSize() == sizeBefore; ++nTurn) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        wxYield();
+        const int nClient = m_pCanvas->GetClientSize().x;
+        ASSERT_LT(nClient, nWidth + 1) << "frame width " << nWidth;
+        const int x0 = LadderOriginX(m_pView->m_rcClient.x, m_pView->m_rcClient.width);
+        EXPECT_EQ(x0, nClient / 3) << "frame width " << nWidth;
+        const int nBoxesRight = LadderInfoColumn(x0, 100).GetRight() + 1;
+        EXPECT_GE(m_pCanvas->GetVirtualSize().x, nBoxesRight) << "frame width " << nWidth;
+        int nUnitX = 0, nUnitY = 0;
+        m_pCanvas->GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
+        ASSERT_GT(nUnitX, 0);
+        if (nClient < nBoxesRight) {
+            EXPECT_GT(m_pCanvas->GetScrollLines(wxHORIZONTAL) * nUnitX, nClient)
+                << "frame width " << nWidth << ": a sideways scroll range";
+        }
+    }
+}
+
 TEST_F(ViewCoreFrameTest, CanvasScrollsTheLadderInRows) {
     EXPECT_EQ(m_pCanvas->GetParent(), m_pView->GetFrame());
     EXPECT_EQ(m_pView->m_rcClient.width, m_pCanvas->GetClientSize().x) << "the client area as it is";
@@ -374,7 +407,10 @@ TEST_F(ViewCoreFrameTest, PanelModeNeedsAProgramThatPassesTheCheck) {
     EXPECT_EQ(m_pView->m_bPasswordPrompt, 0);
     EXPECT_EQ(m_pFrame->m_bBarsShown, 1);
     EXPECT_TRUE(BottomBarsShown());
-    EXPECT_EQ(m_pCanvas->GetVirtualSize(), LadderSize(20));
+    // The ladder's scrolled size again; its width was taken before the vertical bar came back and
+    // narrowed the client area, so it may reach the information boxes of the wider window.
+    EXPECT_EQ(m_pCanvas->GetVirtualSize().y, LadderSize(20).y);
+    EXPECT_GE(m_pCanvas->GetVirtualSize().x, LadderSize(20).x);
 }
 
 // The device poll across the mode switches: the panel restarts a monitor's poll through its start

@@ -14,10 +14,12 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "editor/ladder_printout.h"
 #include "editor/print_geometry.h"
@@ -224,6 +226,50 @@ TEST_F(PrintPdfTest, APrintToAPdfFileShowsTheLadderPageWithNamesAndWires) {
         EXPECT_TRUE(darkNear(g.X(w.xMM), g.Y(PrintRowY(w.nRow) + 3))) << "the wire of " << w.pszWhat;
     EXPECT_TRUE(darkNear(g.X(25), g.Y(PrintRowY(3)))) << "the left rail";
     EXPECT_TRUE(darkNear(g.X(60), g.Y(PrintRowY(1)))) << "the link from line 2 up to line 1";
+
+    // The parameter pages: every rule across the table runs clear of the rows, with no text from
+    // 0.5 to 1 mm above or below it (the vertical frame lines aside). Their base lies 3 mm above top.
+    struct PageRules {
+        int nPage;
+        std::vector<double> rules;
+    };
+    const PageRules pages[] = {
+        {2, {20, 26, 32, 108, 184, 260}},  // the T, C and R page
+        {3, {20, 26, 102, 178, 260}},      // the G and H page
+    };
+    const double frameColumns[] = {15, 36, 50, 115, 185, 195};
+    for (const PageRules& page : pages) {
+        const std::string strPagePng = strPng + std::to_string(page.nPage);
+        const std::string strToPagePng = "pdftoppm -png -r 254 -f " + std::to_string(page.nPage) + " -l " +
+                                         std::to_string(page.nPage) + " -singlefile '" +
+                                         std::string(strPdf.utf8_str()) + "' '" + strPagePng + "'";
+        ASSERT_EQ(std::system(strToPagePng.c_str()), 0);
+        wxImage pageImage;
+        ASSERT_TRUE(pageImage.LoadFile(strPagePng + ".png", wxBITMAP_TYPE_PNG));
+        auto onFrameColumn = [&](int x) {
+            return std::any_of(std::begin(frameColumns), std::end(frameColumns), [&](double xMM) {
+                return std::abs(x - g.X(xMM) * fToImage) <= 0.5 * g.pxX * fToImage;
+            });
+        };
+        auto inkBetween = [&](int yDevice1, int yDevice2) {
+            for (int y = int(yDevice1 * fToImage); y <= int(yDevice2 * fToImage); ++y)
+                for (int x = int(g.X(15.5) * fToImage); x < int(g.X(194.5) * fToImage); ++x)
+                    if (!onFrameColumn(x) && pageImage.GetRed(x, y) < 128 && pageImage.GetGreen(x, y) < 128 &&
+                        pageImage.GetBlue(x, y) < 128)
+                        return true;
+            return false;
+        };
+        for (double yRule : page.rules) {
+            EXPECT_TRUE(inkBetween(g.A(yRule) - 2, g.A(yRule) + 2))
+                << "page " << page.nPage << " has its rule at " << yRule;
+            EXPECT_FALSE(inkBetween(g.A(yRule - 1.0), g.A(yRule - 0.5)))
+                << "page " << page.nPage << ": a row runs into the rule at " << yRule << " from above";
+            EXPECT_FALSE(inkBetween(g.A(yRule + 0.5), g.A(yRule + 1.0)))
+                << "page " << page.nPage << ": a row runs into the rule at " << yRule << " from below";
+        }
+        if (!std::getenv("RH5_PRINT_PDF_KEEP"))
+            wxRemoveFile(strPagePng + ".png");
+    }
 
     if (!std::getenv("RH5_PRINT_PDF_KEEP")) {
         wxRemoveFile(strPdf);

@@ -37,11 +37,6 @@ public:
             fn();
     }
 
-    bool IsMonitoring() const override { return bMonitoring; }
-    bool IsOnline() const override { return bOnline; }
-    bool IsUploading() const override { return bUploading; }
-    bool IsDownloading() const override { return bDownloading; }
-    float FirmwareVersion() const override { return 3.0f; }
     int DocumentStation() const override { return 1; }
     void SetDocumentStation(int) override {}
     int SearchFirst() const override { return 0; }
@@ -64,12 +59,18 @@ public:
     }
 
     bool bMonitoring = true, bOnline = true, bUploading = false, bDownloading = false;
+    float fFirmware = 3.0f;
     bool bLinkDown = false, bPostUploadFix = false;
     std::map<int, int> timers{{TIMER_DEVICE_POLL, 100}};
     std::vector<std::string> applied;
     int nAppliedElsewhere = 0;
 
 protected:
+    bool MonitoringNow() const override { return bMonitoring; }
+    bool OnlineNow() const override { return bOnline; }
+    bool UploadingNow() const override { return bUploading; }
+    bool DownloadingNow() const override { return bDownloading; }
+    float FirmwareVersionNow() const override { return fFirmware; }
     void ApplyOnline(bool b) override {
         Applied(b ? "online" : "offline");
         bOnline = b;
@@ -141,6 +142,36 @@ TEST_F(UiThreadLinkTest, ARelayThatDiesWhileMonitoredTakesTheLinkDownOnTheUserIn
     // The main window's stop handler finds the link marked down, so it sends no stop.
     EXPECT_EQ(m_host.applied, (std::vector<std::string>{"uploading", "downloading", "offline",
                                                         "post-upload fix", "link down", "device stopped"}));
+}
+
+// The user-interface thread changes the link flags and the firmware version as a connect or a
+// command does while the worker's exchanges run: the worker reads what the host held when it started,
+// never the fields being written (the thread sanitizer's run sees every access of both threads).
+TEST_F(UiThreadLinkTest, TheWorkerReadsTheFlagsAsTheyWereWhenItStarted) {
+    MonitorPollSetup setup;
+    setup.nModelCode = 0x2C;
+    for (int nCycle = 0; nCycle < 4; ++nCycle) {
+        m_host.bOnline = true;
+        m_host.fFirmware = 3.0f;
+        CMyThread worker(setup);
+        worker.CreateThread();
+        int nTurn = 0;
+        while (worker.IsRunning()) {
+            ++nTurn;
+            m_host.bOnline = nTurn % 2 == 0;
+            m_host.bUploading = nTurn % 3 == 0;
+            m_host.bDownloading = nTurn % 5 == 0;
+            m_host.fFirmware = nTurn % 2 == 0 ? 3.0f : 2.0f;
+        }
+        worker.Join();
+        EXPECT_EQ(worker.Outcome(), MonitorPollOutcome::Read) << "cycle " << nCycle;
+        m_host.bUploading = m_host.bDownloading = false;
+    }
+    m_host.RunHandedOver();
+    EXPECT_TRUE(m_host.applied.empty()) << "a cycle that read everything changes no flag";
+    // On the user-interface thread the host reads the fields themselves.
+    m_host.fFirmware = 2.0f;
+    EXPECT_EQ(m_host.FirmwareVersion(), 2.0f);
 }
 
 // On the user-interface thread itself a change is made at once.

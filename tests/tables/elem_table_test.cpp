@@ -2,6 +2,8 @@
 // the grid and stored on a kind change or Apply, used marks and live states, and a program reset.
 #include <gtest/gtest.h>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/radiobut.h>
 #include <wx/utils.h>
 
@@ -140,6 +142,88 @@ TEST_F(ElemTableTest, TheEditorTakesTwelveCharactersAndKeepsALongerStoredComment
     Press(res::IDC_ELEM_APPLY);
     EXPECT_EQ(Note(nkOutput, 0), "a comment longer than twelve");
     EXPECT_EQ(Note(nkOutput, 1), "0123456789AB");
+}
+
+// While a comment is typed into a column too narrow for it, the editor widens to the whole text,
+// measured in the grid's font, plus 5 pixels: same left edge, top and height, never past the grid.
+TEST_F(ElemTableTest, TheEditorWidensToItsTextUpToTheGridsRightEdge) {
+    Command(res::ID_SHOW_LIST_M);
+    for (int i = 0; i < 5; ++i)
+        wxYield();  // the columns take their shares of the shown grid first
+    const int nClient = List().GetGridWindow()->GetClientSize().x;
+    struct Case {
+        const char* pszWhat;
+        int nNameWidth;  // the comment column starts here
+        int nCommentWidth;
+        bool bToTheEdge;
+    };
+    const Case cases[] = {
+        {"a narrow column in the middle", 60, 40, false},
+        {"a column at the grid's right edge", nClient - 60, 40, true},
+    };
+    for (const Case& c : cases) {
+        List().SetColSize(Col::COL_NAME, c.nNameWidth);
+        List().SetColSize(Col::COL_COMMENT, c.nCommentWidth);
+        List().ForceRefresh();
+        ClickCell(List(), 2, Col::COL_COMMENT);
+        wxTextCtrl* pText = OpenEditText(List());
+        ASSERT_NE(pText, nullptr) << c.pszWhat;
+        pText->Clear();
+        const wxRect rcOpened = pText->GetRect();
+        EXPECT_LE(rcOpened.width, c.nCommentWidth) << c.pszWhat << ": the editor opens over its cell";
+        TypeText(List(), "MMMMMMMMMMMM");
+        const wxRect rcTyped = pText->GetRect();
+        EXPECT_EQ(rcTyped.x, rcOpened.x) << c.pszWhat;
+        EXPECT_EQ(rcTyped.y, rcOpened.y) << c.pszWhat;
+        EXPECT_EQ(rcTyped.height, rcOpened.height) << c.pszWhat;
+        wxClientDC dc(pText);
+        dc.SetFont(List().GetFont());
+        const int nWanted = dc.GetTextExtent("MMMMMMMMMMMM").x + 5;
+        ASSERT_GT(nWanted, c.nCommentWidth) << "the text is wider than its column";
+        if (c.bToTheEdge)
+            EXPECT_EQ(rcTyped.GetRight() + 1, nClient) << c.pszWhat;
+        else
+            EXPECT_EQ(rcTyped.width, nWanted) << c.pszWhat;
+        List().CancelEdit();
+    }
+}
+
+// The comment column is drawn over the grid's own painting at 10 pixels per character from 5 pixels
+// right of its painted area, so a comment longer than its column shows whole across the next.
+TEST_F(ElemTableTest, ACommentLongerThanItsColumnIsDrawnWhole) {
+    SetNote(nkMarker, 1, "IIIIIIIIIIIIIIIIIIII");  // 20 characters: 200 pixels
+    Command(res::ID_SHOW_LIST_M);
+    for (int i = 0; i < 5; ++i)
+        wxYield();
+    List().SetColSize(Col::COL_NAME, 50);
+    List().SetColSize(Col::COL_COMMENT, 60);
+    List().SetColSize(Col::COL_USED, 150);
+    const wxSize size = List().GetGridWindow()->GetClientSize();
+    wxBitmap bitmap(size);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    List().PaintGridWindow(dc, wxRegion(wxRect(size)));
+    dc.SelectObject(wxNullBitmap);
+    const wxImage image = bitmap.ConvertToImage();
+
+    const wxRect rcCell = List().CellToRect(1, Col::COL_COMMENT);
+    const wxRect rcBox = List().CommentTextBox(1);
+    EXPECT_EQ(rcBox.x, rcCell.x + 7);
+    EXPECT_EQ(rcBox.width, 200);
+    // The ink of each of the 20 strokes, one in every 10-pixel step of the box, past the column too.
+    auto inkBetween = [&](int x1, int x2) {
+        for (int x = x1; x < x2; ++x)
+            for (int y = rcBox.y; y < rcBox.GetBottom(); ++y)
+                if (x >= 0 && x < image.GetWidth() && image.GetRed(x, y) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBetween(rcCell.x + 3, rcBox.x)) << "the text starts 5 pixels into the painted area";
+    for (int i = 0; i < 20; ++i)
+        EXPECT_TRUE(inkBetween(rcBox.x + 10 * i, rcBox.x + 10 * (i + 1))) << "character " << i + 1;
+    EXPECT_GT(rcBox.x + 10 * 19, rcCell.GetRight()) << "the last characters lie beyond the column";
+    EXPECT_FALSE(inkBetween(rcBox.GetRight() + 2, rcBox.GetRight() + 12)) << "nothing after the text";
 }
 
 TEST_F(ElemTableTest, PageAndCtrlKeysMoveTheEditorWithinTheCommentColumn) {

@@ -33,19 +33,19 @@ void CViewLinkHost::OnView(std::function<void(CRH5LADDERView*)> fn) {
     OnUiThread([pView = &m_view, fn = std::move(fn)] { fn(pView); });
 }
 
-bool CViewLinkHost::IsMonitoring() const {
+bool CViewLinkHost::MonitoringNow() const {
     return m_view.m_bMonitoring != 0;
 }
 
-bool CViewLinkHost::IsOnline() const {
+bool CViewLinkHost::OnlineNow() const {
     return m_view.m_bOnline != 0;
 }
 
-bool CViewLinkHost::IsUploading() const {
+bool CViewLinkHost::UploadingNow() const {
     return m_view.m_bUploading != 0;
 }
 
-bool CViewLinkHost::IsDownloading() const {
+bool CViewLinkHost::DownloadingNow() const {
     return m_view.m_bDownloading != 0;
 }
 
@@ -70,7 +70,7 @@ void CViewLinkHost::ApplyPostUploadFix() {
     m_view.m_bPostUploadFix = 1;
 }
 
-float CViewLinkHost::FirmwareVersion() const {
+float CViewLinkHost::FirmwareVersionNow() const {
     const CRH5LADDERView* pPoll = g_pPollView ? g_pPollView : &m_view;
     return pPoll->m_fFirmwareVersion;
 }

@@ -16,11 +16,6 @@ class CViewLinkHost : public CUiThreadLink, public ILinkUser {
 public:
     explicit CViewLinkHost(CRH5LADDERView& view);
 
-    bool IsMonitoring() const override;
-    bool IsOnline() const override;
-    bool IsUploading() const override;
-    bool IsDownloading() const override;
-    float FirmwareVersion() const override;
     int DocumentStation() const override;
     void SetDocumentStation(int nStation) override;
     int SearchFirst() const override;
@@ -38,6 +33,11 @@ public:
     void SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) override;
 
 protected:
+    bool MonitoringNow() const override;
+    bool OnlineNow() const override;
+    bool UploadingNow() const override;
+    bool DownloadingNow() const override;
+    float FirmwareVersionNow() const override;
     void ApplyOnline(bool bOnline) override;
     void ApplyUploading(bool bUploading) override;
     void ApplyDownloading(bool bDownloading) override;

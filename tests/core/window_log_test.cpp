@@ -1,0 +1,168 @@
+// The toolkit's log while every window of the editor opens: the main window with a program in both
+// display modes, its bars shown and hidden, the simulation's floating panels, the element comment
+// table and the modal dialogs of the menus. A widget given less room than it needs makes GTK log a
+// critical message (or a warning about negative sizes); none may appear.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/main_frame.h"
+#include "core/rh5ladder_view.h"
+#include "res/command_ids.h"
+#include "support/frame_fixture.h"
+
+namespace {
+
+// The few GLib calls of the test, looked up in the toolkit that the program links already. GTK logs
+// through GLib's structured log, so the test's writer sees every message; it passes each on to
+// GLib's own writer as well.
+struct LogField {
+    const char* pszKey;
+    const void* pValue;
+    long nLength;
+};
+using LogWriter = int (*)(int nLevel, const LogField* pFields, size_t nFields, void* pData);
+constexpr int LOG_LEVEL_CRITICAL = 1 << 3;
+constexpr int LOG_LEVEL_WARNING = 1 << 4;
+
+template <typename Fn>
+Fn GLib(const char* pszName) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, pszName));
+}
+
+// Collects what the toolkit logs as warnings or criticals while it lives. With RH5_TRAP_GTK_LOG set
+// the program stops at the first, for a debugger's backtrace. A program has one log writer, so the
+// first collector installs it for the rest of the run.
+class CToolkitLog {
+public:
+    CToolkitLog() {
+        static const bool s_bInstalled = [] {
+            const auto setWriter = GLib<void (*)(LogWriter, void*, void (*)(void*))>("g_log_set_writer_func");
+            if (!setWriter)
+                return false;
+            setWriter(&Write, nullptr, nullptr);
+            return true;
+        }();
+        m_bListening = s_bInstalled;
+        s_pActive = this;
+    }
+    ~CToolkitLog() { s_pActive = nullptr; }
+    CToolkitLog(const CToolkitLog&) = delete;
+    CToolkitLog& operator=(const CToolkitLog&) = delete;
+
+    bool Listening() const { return m_bListening; }
+    std::vector<std::string> m_lines;
+
+private:
+    static int Write(int nLevel, const LogField* pFields, size_t nFields, void* pData) {
+        if (s_pActive && (nLevel & (LOG_LEVEL_CRITICAL | LOG_LEVEL_WARNING))) {
+            std::string strLine;
+            for (size_t i = 0; i < nFields; ++i)
+                if (std::string(pFields[i].pszKey) == "GLIB_DOMAIN" ||
+                    std::string(pFields[i].pszKey) == "MESSAGE")
+                    strLine += (strLine.empty() ? "" : ": ") +
+                               std::string(static_cast<const char*>(pFields[i].pValue));
+            s_pActive->m_lines.push_back(strLine);
+            if (std::getenv("RH5_TRAP_GTK_LOG"))
+                std::raise(SIGTRAP);
+        }
+        static const auto defaultWriter = GLib<LogWriter>("g_log_writer_default");
+        return defaultWriter ? defaultWriter(nLevel, pFields, nFields, pData) : 1;
+    }
+
+    static inline CToolkitLog* s_pActive = nullptr;
+    bool m_bListening = false;
+};
+
+// Shows every modal dialog for a moment, so it is laid out and drawn, then cancels it.
+class CShowThenCancelDialogs : public wxModalDialogHook {
+public:
+    CShowThenCancelDialogs() { Register(); }
+    ~CShowThenCancelDialogs() override { Unregister(); }
+    CShowThenCancelDialogs(const CShowThenCancelDialogs&) = delete;
+    CShowThenCancelDialogs& operator=(const CShowThenCancelDialogs&) = delete;
+
+    int m_nShown = 0;
+
+protected:
+    int Enter(wxDialog* pDialog) override {
+        ++m_nShown;
+        auto* pTimer = new wxTimer;
+        pTimer->Bind(wxEVT_TIMER, [pDialog, pTimer](wxTimerEvent&) {
+            pTimer->Stop();
+            if (pDialog->IsModal())
+                pDialog->EndModal(wxID_CANCEL);
+            wxTheApp->CallAfter([pTimer] { delete pTimer; });
+        });
+        pTimer->StartOnce(150);
+        return wxID_NONE;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+class WindowLogTest : public CFrameTest {
+protected:
+    void SetUp() override {
+        CFrameTest::SetUp();
+        OpenProgram();
+    }
+    // The command, then time for the windows it opens to be mapped, laid out and drawn.
+    void Run(int nCommand) {
+        Command(nCommand);
+        Settle();
+    }
+    static void Settle() {
+        for (int i = 0; i < 6; ++i) {
+            wxYield();
+            wxMilliSleep(20);
+        }
+    }
+};
+
+TEST_F(WindowLogTest, EveryWindowOpensWithoutToolkitComplaints) {
+    CToolkitLog log;
+    ASSERT_TRUE(log.Listening());
+    m_pFrame->Maximize();
+    Settle();
+    m_pFrame->SetSize(wxSize(800, 600));
+    Settle();
+    for (int nCommand : {res::ID_TOGGLE_CONTROL_BARS, res::ID_TOGGLE_CONTROL_BARS, res::ID_SHOW_USAGE_STRIP,
+                         res::ID_SHOW_USAGE_STRIP, res::ID_PANEL_MODE, res::ID_LADDER_MODE,
+                         res::ID_SHOW_ELEM_TABLE, res::ID_SHOW_ELEM_TABLE})
+        Run(nCommand);
+    // The simulation and each of its floating panels, opened and closed.
+    Run(res::ID_SIMULATION);
+    ASSERT_EQ(m_pView->m_bSimulating, 1);
+    for (int nPanel : {res::ID_IO_PANEL, res::ID_STATUS_PANEL, res::ID_ANALOG_INPUT_PANEL,
+                       res::ID_ANALOG_INPUT_PANEL_EXT, res::ID_VALUE_PANEL, res::ID_ANALOG_VALUE_PANEL}) {
+        Run(nPanel);
+        Run(nPanel);
+    }
+    Run(res::ID_PANEL_MODE);
+    Run(res::ID_LADDER_MODE);
+    Run(res::ID_SIMULATION);
+    {
+        CShowThenCancelDialogs dialogs;
+        for (int nCommand : {res::ID_TEXT_SCREENS, res::ID_DATA_REG_TABLE, res::ID_SELECT_MODEL,
+                             res::ID_ANALOG_GAIN_SETTING, res::ID_ANALOG_OUTPUT_SETTING, res::ID_PRINT_TITLE,
+                             res::ID_SIM_EVENT_RULES, res::ID_EDIT_FIND, res::ID_EDIT_REPLACE})
+            Run(nCommand);
+        EXPECT_GT(dialogs.m_nShown, 3);
+    }
+    std::string strAll;
+    for (const std::string& strLine : log.m_lines)
+        strAll += strLine + "\n";
+    EXPECT_TRUE(log.m_lines.empty()) << strAll;
+}
+
+}  // namespace
