@@ -128,9 +128,15 @@ bool CRH5LADDERApp::AskBeforeReplacing(bool bAskModes, int& nDisplayMode) {
     return AskSaveChanges();
 }
 
+// A program that comes back in the panel display is what the way back to the ladder compares with,
+// as if the panel display had been opened on it: unchanged, it is not marked modified there.
 void CRH5LADDERApp::RestoreDisplayMode(int nDisplayMode) {
-    if (CRH5LADDERView* pView = ActiveView())
-        pView->ReturnToDisplayMode(nDisplayMode);
+    CRH5LADDERView* pView = ActiveView();
+    if (!pView)
+        return;
+    pView->ReturnToDisplayMode(nDisplayMode);
+    if (nDisplayMode == 1)
+        pView->m_panelHooks.TakeOpeningForm();
 }
 
 // The keys work on the ladder at once: the program's window, not its frame, takes the keyboard.
@@ -185,8 +191,8 @@ void CRH5LADDERApp::OnFileNew() {
             pView->CloseDeviceLink();
         }
         FocusProgram();
+        pDoc->Modify(false);  // before the panel display takes the new program as its opening form
         RestoreDisplayMode(nDisplayMode);
-        pDoc->Modify(false);
         ShowLinkState();
         m_pMainFrame->GetDockManager().Update();
         pDoc->m_bUntitled = 1;

@@ -268,6 +268,36 @@ TEST_F(FileCommandsTest, OpeningTheOpenFileAgainTakesItFromTheDisk) {
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
 }
 
+// A program opened or started while the panel display is shown opens in it; back in the ladder it
+// is as unchanged as its file, whichever command brought it.
+TEST_F(FileCommandsTest, AProgramOpenedInThePanelDisplayIsUnchangedBackInTheLadder) {
+    const wxString strPath = SaveAs("panel.prg");
+    struct Way {
+        const char* pszName;
+        void (*open)(const wxString& strPath);
+    };
+    const Way ways[] = {
+        {"File Open",
+         [](const wxString& strFile) {
+             Choose(strFile);
+             App().OnFileOpen();
+         }},
+        {"the recent list", [](const wxString&) { App().OnRecentFile(0); }},
+        {"File New", [](const wxString&) { wxTEST_DIALOG(App().OnFileNew(), CExpectModelChoice(0, 0, 0)); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.pszName);
+        Doc()->Modify(false);  // no save question for the program before
+        View()->OnPanelMode();
+        ASSERT_EQ(View()->m_nDisplayMode, 1);
+        way.open(strPath);
+        ASSERT_EQ(View()->m_nDisplayMode, 1) << "the program opens in the panel display";
+        ASSERT_FALSE(Doc()->IsModified());
+        View()->OnLadderMode();
+        EXPECT_FALSE(Doc()->IsModified());
+    }
+}
+
 TEST_F(FileCommandsTest, NewAndConnectReplacesTheOpenProgramThenOffersThePort) {
     SaveAs("first.prg");
     Doc()->Modify(true);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -750,18 +752,36 @@ bool StoreScreenField(PanelContext& ctx, const ScreenItem& item, int nBase) {
     }
 }
 
+namespace {
+
+// The stored value of a set-value row, with what follows a store. Only a changed record marks the
+// program modified, and only a changed T, C, G or R record, which the undo ring keeps, takes an undo
+// step: a step for a record the ring does not keep would make an Undo that changes nothing. The relay
+// gets the value whenever it was stored, as it may hold another than the program.
+void CommitStoredValue(PanelContext& ctx, const ScreenItem& item, int nBase) {
+    const auto pBefore = std::make_unique<BlockParamTables>(ctx.m_program.m_blockTables);
+    if (!StoreScreenField(ctx, item, nBase))
+        return;
+    const bool bBlockRecord = std::string_view("TCGR").find(char(item.byKind)) != std::string_view::npos;
+    if (std::memcmp(pBefore.get(), &ctx.m_program.m_blockTables, sizeof(BlockParamTables)) != 0) {
+        ctx.m_hooks.SetModified();
+        if (bBlockRecord)
+            ctx.m_hooks.SaveUndoState();
+    }
+    if (bBlockRecord && ctx.m_hooks.Online())
+        SendScreenBlockParam(ctx, char(item.byKind), item.nNumber);
+}
+
+}  // namespace
+
 void CommitScreenField(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     const int nLine = s.m_nLcdCursor / COLS;
     const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
     RestoreCursorGlyph(ctx);
     // A marker is no part of the program: nothing is stored or sent for it.
-    if (!CommitScreenMarker(ctx) && item && StoreScreenField(ctx, *item, COLS * nLine)) {
-        ctx.m_hooks.SetModified();
-        if (ctx.m_hooks.Online() &&
-            std::string_view("TCGR").find(char(item->byKind)) != std::string_view::npos)
-            SendScreenBlockParam(ctx, char(item->byKind), item->nNumber);
-    }
+    if (!CommitScreenMarker(ctx) && item)
+        CommitStoredValue(ctx, *item, COLS * nLine);
     s.m_bScreenFieldEdit = 0;
     StepTextMessage(ctx, s.m_nTextScreen, 1);
     ReloadCursorGlyph(ctx);

@@ -3,6 +3,7 @@
 // lines, and the RTC SET page's steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -253,12 +254,51 @@ TEST_F(ScreenFieldTest, OkStoresTheShownValueIntoTheBytesOfItsKindAndField) {
         std::memset(rec + 1, 0, 9);
         rec[1] = c.byMode;
         m.m_bModified = false;
+        m.m_nUndoSteps = 0;
         EditAt(c.nLine, 5);
         Put(16 * c.nLine + 5, c.pszShown);
         m.m_panel.OnKey(PanelKey::Ok);
         for (const auto& [nByte, byValue] : c.bytes)
             EXPECT_EQ(rec[nByte], byValue) << "byte " << nByte;
         EXPECT_TRUE(m.m_bModified);
+        // The undo ring keeps the T, C, G and R records, not the data registers.
+        EXPECT_EQ(m.m_nUndoSteps, c.table == BlockTable::DR ? 0 : 1);
+        EXPECT_FALSE(s.m_bScreenFieldEdit);
+    }
+}
+
+// OK on a value as it is stored changes no record: no save question, no undo step for it.
+TEST_F(ScreenFieldTest, OkOnTheValueAsStoredMarksNothingAndTakesNoUndoStep) {
+    struct Case {
+        const char* pszRow;
+        BlockTable table;
+        std::vector<uint8_t> record;  // from byte 1
+        const char* pszShown;         // from column 5
+    };
+    const Case cases[] = {
+        {"\xF0"
+         "T01 1",
+         BlockTable::T,
+         {0x11, 0x12, 0x34},
+         "12.34"},
+        {"\xF0"
+         "D01 1",
+         BlockTable::DR,
+         {0x00, 0x01, 0x29},
+         " 00129"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszRow + 1);
+        SetUp();
+        Row(0, c.pszRow);
+        std::copy(c.record.begin(), c.record.end(), Rec(c.table, 1) + 1);
+        m.m_bModified = false;
+        m.m_nUndoSteps = 0;
+        EditAt(0, 5);
+        Put(5, c.pszShown);
+        m.m_panel.OnKey(PanelKey::Ok);
+        EXPECT_FALSE(m.m_bModified);
+        EXPECT_EQ(m.m_nUndoSteps, 0);
         EXPECT_FALSE(s.m_bScreenFieldEdit);
     }
 }

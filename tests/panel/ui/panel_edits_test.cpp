@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,18 @@
 #include "support/frame_fixture.h"
 
 namespace {
+
+class PanelEditsTest;
+
+// An edit made in the ladder view or on the panel, and a row of them with where Undo and Redo are given.
+struct Step {
+    const char* pszWhat;
+    void (*run)(PanelEditsTest&);
+};
+struct Sequence {
+    std::vector<Step> steps;
+    int nUndoDisplayMode;
+};
 
 class PanelEditsTest : public CFrameTest {
 protected:
@@ -82,6 +95,42 @@ public:
         m_pView->m_nLcdCursorGlyph = m_pView->m_lcd[32];
         Key(PanelKey::Ok);
     }
+    // A text screen's preset edited on the LCD: screen 1 shown with its T01 field under edit, the
+    // preset's first digit stepped up and stored with OK.
+    void EditScreenPreset() {
+        Command(res::ID_PANEL_MODE);
+        m_pView->m_nLcdLevel = LCD_LEVEL_HOME;
+        m_pView->m_nTextScreen = 1;
+        m_pView->m_bScreenFieldEdit = 0;
+        m_pView->m_lcdPanel.DrawTextMessage(1);
+        m_pView->m_bScreenView = m_pView->m_bScreenFieldSel = m_pView->m_bScreenFieldEdit = 1;
+        m_pView->m_nLcdCursor = 5;
+        m_pView->m_nLcdCursorGlyph = m_pView->m_lcd[5];
+        Key(PanelKey::Up);
+        Key(PanelKey::Ok);
+    }
+    // Each sequence's steps made in turn, then undone one by one back to where it began and redone
+    // one by one to its end; the next sequence starts from there.
+    void ExpectUndoAndRedoStepByStep(const std::vector<Sequence>& sequences) {
+        for (const Sequence& seq : sequences) {
+            std::vector<std::string> states = {State()};
+            for (const Step& step : seq.steps) {
+                step.run(*this);
+                states.push_back(State());
+                ASSERT_NE(states.back(), states[states.size() - 2]) << step.pszWhat << " changed nothing";
+            }
+            Command(seq.nUndoDisplayMode == 1 ? res::ID_PANEL_MODE : res::ID_LADDER_MODE);
+            for (size_t i = seq.steps.size(); i-- > 0;) {
+                Command(res::ID_EDIT_UNDO);
+                EXPECT_EQ(State(), states[i]) << "Undo of " << seq.steps[i].pszWhat;
+            }
+            for (size_t i = 0; i < seq.steps.size(); ++i) {
+                Command(res::ID_EDIT_REDO);
+                EXPECT_EQ(State(), states[i + 1]) << "Redo of " << seq.steps[i].pszWhat;
+            }
+            m_pView->SaveUndoState();
+        }
+    }
     // What the steps below change: the first bytes of lines 0..3 and T01's and C01's presets in hex.
     std::string State() const {
         const uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
@@ -126,14 +175,6 @@ TEST_F(PanelEditsTest, UndoInThePanelDisplayBringsTheElementBackOnTheListing) {
 // Each commit of the panel is a step of its own between the ladder's edits: Undo takes them back one
 // by one in the order they were made, Redo brings them again, in the panel display and in the ladder.
 TEST_F(PanelEditsTest, UndoAndRedoStepThroughThePanelsCommitsBetweenLadderEdits) {
-    struct Step {
-        const char* pszWhat;
-        void (*run)(PanelEditsTest&);
-    };
-    struct Sequence {
-        std::vector<Step> steps;
-        int nUndoDisplayMode;  // where Undo and Redo are given
-    };
     uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
     t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
     uint8_t* c = m_pView->m_blockTables.Record(BlockTable::C, 1);
@@ -149,28 +190,34 @@ TEST_F(PanelEditsTest, UndoAndRedoStepThroughThePanelsCommitsBetweenLadderEdits)
     const Step paramPage{"C01's preset on the PARAMETER page",
                          [](PanelEditsTest& f) { f.EditField(MenuItem::Parameter, 'C', 41, '7'); }};
     const Step clearProg{"CLEAR PROG.", [](PanelEditsTest& f) { f.ClearProgram(); }};
-    const Sequence sequences[] = {
+    ExpectUndoAndRedoStepByStep({
         {{ladderWire1, blockPage, ladderWire2}, 1},
         {{paramPage, ladderWire3, clearProg}, 0},
-    };
-    for (const Sequence& seq : sequences) {
-        std::vector<std::string> states = {State()};
-        for (const Step& step : seq.steps) {
-            step.run(*this);
-            states.push_back(State());
-            ASSERT_NE(states.back(), states[states.size() - 2]) << step.pszWhat << " changed nothing";
-        }
-        Command(seq.nUndoDisplayMode == 1 ? res::ID_PANEL_MODE : res::ID_LADDER_MODE);
-        for (size_t i = seq.steps.size(); i-- > 0;) {
-            Command(res::ID_EDIT_UNDO);
-            EXPECT_EQ(State(), states[i]) << "Undo of " << seq.steps[i].pszWhat;
-        }
-        for (size_t i = 0; i < seq.steps.size(); ++i) {
-            Command(res::ID_EDIT_REDO);
-            EXPECT_EQ(State(), states[i + 1]) << "Redo of " << seq.steps[i].pszWhat;
-        }
-        m_pView->SaveUndoState();  // the next sequence starts from here
-    }
+    });
+}
+
+// A preset stored from a text screen's field is a step of its own too, in both displays.
+TEST_F(PanelEditsTest, UndoAndRedoStepThroughATextScreensPresetsBetweenLadderEdits) {
+    WriteLine(*m_pView, 0, "I01 --- --- : T01");  // a field names a block the ladder uses
+    uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
+    TextScreen& screen = m_pView->m_textScreens[1];
+    std::memset(screen.m_text, ' ', sizeof screen.m_text);
+    std::memcpy(screen.m_text[0],
+                "\xF0"
+                "T01 1",
+                6);
+    m_pView->m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+    m_pView->UpdateOperandUsage();
+    m_pView->SaveUndoState();
+    const Step preset{"T01's preset on text screen 1", [](PanelEditsTest& f) { f.EditScreenPreset(); }};
+    const Step ladderWire1{"a wire in row 1", [](PanelEditsTest& f) { f.LadderWire(1); }};
+    const Step ladderWire2{"a wire in row 2", [](PanelEditsTest& f) { f.LadderWire(2); }};
+    const Step ladderWire3{"a wire in row 3", [](PanelEditsTest& f) { f.LadderWire(3); }};
+    ExpectUndoAndRedoStepByStep({
+        {{preset, ladderWire1, preset}, 1},
+        {{ladderWire2, preset, ladderWire3}, 0},
+    });
 }
 
 TEST_F(PanelEditsTest, TheWayBackToTheLadderMarksTheDocumentOnlyWhenThePanelChangedTheProgram) {
