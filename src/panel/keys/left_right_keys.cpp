@@ -349,8 +349,9 @@ constexpr StopChainRow BLOCK_PAGE_CHAINS[] = {
     {"DR", BL::New, ANY_PAGE, "37..42", ""},
 };
 
-// The PARAMETER page: the kind cell 13 is never a stop; a cursor on a sign cell of PI and AR is
-// carried on to the first digit by either key.
+// The PARAMETER page: the kind cell 13 is never a stop. A signed value has its sign cell for a stop, so
+// it can be made negative; the sign cell of a value that is never negative carries a cursor on to the
+// first digit.
 constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
     {"T", BL::New, ANY_PAGE, "36, 37, 39, 40, 41", ""},
     {"C", BL::New, ANY_PAGE, "36..41", ""},
@@ -363,10 +364,13 @@ constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
     {"R", BL::ClockMode4, ANY_PAGE, "51, 54, 57, 60", ""},
     {"AS MD", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
     {"MX", BL::New, ANY_PAGE, "20..25; 36..41", ""},
-    {"PI AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
+    {"PI", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
      "25..21; 41..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
     {"PI", BL::SecondSubPage, ANY_PAGE, "20..25; 36..40, 42; 52..55, 57, 58",
-     "25..21; 42, 40..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
+     "25..20; 42, 40..36; 58, 57, 55, 54, 53; 52, 53"},
+    {"AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
+    // The gain's point stays in place; the start level, the rate and the gain are never negative.
+    {"AR", BL::SecondSubPage, ANY_PAGE, "5..9; 21..25; 37, 38, 40, 41; 52..57", ""},
     {"MU", BL::New, ANY_PAGE, "20, 21; 36..39; 54, 55", ""},
 };
 
@@ -534,7 +538,7 @@ BlockLayout LayoutOfBlockPage(const PanelContext& ctx, int nBase, std::string_vi
 }
 
 // The PARAMETER page shows no mode: the layout of its counter and clock switch follows the record, and
-// PI's second sub-page has its own.
+// the second sub-pages of PI and AR have their own.
 struct RecordLayout {
     std::string_view kind;
     BlockTable table;
@@ -548,8 +552,8 @@ constexpr RecordLayout PARAM_LAYOUTS[] = {
 };
 
 BlockLayout LayoutOfParamPage(const PanelContext& ctx, std::string_view kind) {
-    // PI's process value has its point elsewhere on the second sub-page.
-    if (kind == "PI" && CellChar(ctx, PAGE_DIGIT_CELL) == '2')
+    // The second sub-pages of PI and AR show other fields.
+    if ((kind == "PI" || kind == "AR") && CellChar(ctx, PAGE_DIGIT_CELL) == '2')
         return BlockLayout::SecondSubPage;
     const int n = HexNumberOf(ctx.m_state.m_lcd[PARAM_NUMBER_CELL], ctx.m_state.m_lcd[PARAM_NUMBER_CELL + 1]);
     for (const RecordLayout& l : PARAM_LAYOUTS)
