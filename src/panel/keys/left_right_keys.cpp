@@ -503,10 +503,33 @@ int StepAlong(const PanelContext& ctx, int nBase, const StopChains& chains, bool
     return nFound;
 }
 
+// The first digit of the reference whose field holds w ahead of that digit (on its kind letters, where
+// Up or Down may leave the cursor), -1 for none.
+int ReferenceDigitAhead(const PanelContext& ctx, int nBase, const StopChains& chains, int w) {
+    for (int c = 0; c < chains.nChains; ++c) {
+        const int* cells = chains.cells[c];
+        for (int i = 0, j = 1; i < chains.counts[c]; i = j++) {
+            while (j < chains.counts[c] && SameField(ctx, nBase, cells[j - 1], cells[j]))
+                ++j;
+            const int nLow = std::min(cells[i], cells[j - 1]), nHigh = std::max(cells[i], cells[j - 1]);
+            if (w < nLow || w > nHigh || j - i < 2)
+                continue;
+            if (const int nDigit = ReferenceDigitsOf(ctx, nBase, nLow, nHigh); nDigit > w)
+                return nDigit;
+        }
+    }
+    return -1;
+}
+
 int NextStop(const PanelContext& ctx, const StopChainRow& row, int nBase, int w, bool bRight) {
+    const StopChains right = ParseChainsText(row.right);
+    // A cursor on a reference's letters is on no stop: either key takes it on to the number, the
+    // field's only stops, rather than leaving it caught there.
+    if (const int nDigit = ReferenceDigitAhead(ctx, nBase, right, w); nDigit >= 0)
+        return nDigit;
     if (!bRight && !row.left.empty() && StepAlong(ctx, nBase, ParseChainsText(row.left), false, w) >= 0)
         return w;
-    StepAlong(ctx, nBase, ParseChainsText(row.right), !bRight, w);
+    StepAlong(ctx, nBase, right, !bRight, w);
     return w;
 }
 

@@ -257,6 +257,43 @@ TEST_F(BlockFieldCommitTest, TheRampsSecondParameterSubPageWalksEachValuesDigits
         }
 }
 
+// Down onto a field that holds a reference leaves the cursor on its first letter; an arrow takes it on
+// to the number, and Up on its units digit steps the number, so OK stores the same kind with another
+// number.
+TEST_F(BlockFieldCommitTest, AReferenceReachedWithDownHasItsNumberSteppedAfterAnArrow) {
+    const Record asRef = {"AS A01, MD10, 12345", BlockTable::AS, "30 01 00 A0 10 00 01 23 45"};
+    const struct {
+        int nDowns;
+        PanelKey arrow;
+        int nTens;  // the cell of the number's first digit
+        int nByte;  // the field's first byte
+    } cases[] = {{1, PanelKey::Right, 23, 1},
+                 {1, PanelKey::Left, 23, 1},
+                 {2, PanelKey::Right, 39, 4},
+                 {2, PanelKey::Left, 39, 4}};
+    for (const auto& c : cases) {
+        Write(asRef);
+        const std::vector<uint8_t> before = Bytes(asRef);
+        const Field f{Family::Param, "AS", asRef, 0, 13, ""};
+        Show(f);
+        for (int i = 0; i < c.nDowns; ++i)
+            panel.OnKey(PanelKey::Down);
+        panel.OnKey(c.arrow);
+        EXPECT_EQ(s.m_nLcdCursor, c.nTens) << "row " << c.nDowns;
+        panel.OnKey(PanelKey::Right);
+        panel.OnKey(PanelKey::Sel);
+        panel.OnKey(PanelKey::Up);
+        panel.OnKey(PanelKey::Ok);
+        const std::vector<uint8_t> after = Bytes(asRef);
+        const size_t k = size_t(c.nByte);
+        EXPECT_EQ(after[k], before[k]) << "row " << c.nDowns << ": the reference keeps its kind";
+        EXPECT_NE(after[k + 1], before[k + 1]) << "row " << c.nDowns << ": the number is stepped";
+        std::vector<uint8_t> expected = before;
+        expected[k + 1] = after[k + 1];
+        EXPECT_EQ(after, expected) << "row " << c.nDowns << ": only the number's byte changes";
+    }
+}
+
 // A register source shows its letters where a constant shows its first hex digits: OK on them stores
 // the register, not the letters read as digits.
 TEST_F(BlockFieldCommitTest, OkOnTheLettersOfARegisterSourceKeepsTheRegister) {
