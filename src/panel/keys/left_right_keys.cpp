@@ -349,8 +349,9 @@ constexpr StopChainRow BLOCK_PAGE_CHAINS[] = {
     {"DR", BL::New, ANY_PAGE, "37..42", ""},
 };
 
-// The PARAMETER page: the kind cell 13 is never a stop; a cursor on a sign cell of PI and AR is
-// carried on to the first digit by either key.
+// The PARAMETER page: the kind cell 13 is never a stop. A signed value has its sign cell for a stop, so
+// it can be made negative; the sign cell of a value that is never negative carries a cursor on to the
+// first digit.
 constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
     {"T", BL::New, ANY_PAGE, "36, 37, 39, 40, 41", ""},
     {"C", BL::New, ANY_PAGE, "36..41", ""},
@@ -363,10 +364,13 @@ constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
     {"R", BL::ClockMode4, ANY_PAGE, "51, 54, 57, 60", ""},
     {"AS MD", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
     {"MX", BL::New, ANY_PAGE, "20..25; 36..41", ""},
-    {"PI AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
+    {"PI", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
      "25..21; 41..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
     {"PI", BL::SecondSubPage, ANY_PAGE, "20..25; 36..40, 42; 52..55, 57, 58",
-     "25..21; 42, 40..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
+     "25..20; 42, 40..36; 58, 57, 55, 54, 53; 52, 53"},
+    {"AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
+    // The gain's point stays in place; the start level, the rate and the gain are never negative.
+    {"AR", BL::SecondSubPage, ANY_PAGE, "5..9; 21..25; 37, 38, 40, 41; 52..57", ""},
     {"MU", BL::New, ANY_PAGE, "20, 21; 36..39; 54, 55", ""},
 };
 
@@ -499,10 +503,33 @@ int StepAlong(const PanelContext& ctx, int nBase, const StopChains& chains, bool
     return nFound;
 }
 
+// The first digit of the reference whose field holds w ahead of that digit (on its kind letters, where
+// Up or Down may leave the cursor), -1 for none.
+int ReferenceDigitAhead(const PanelContext& ctx, int nBase, const StopChains& chains, int w) {
+    for (int c = 0; c < chains.nChains; ++c) {
+        const int* cells = chains.cells[c];
+        for (int i = 0, j = 1; i < chains.counts[c]; i = j++) {
+            while (j < chains.counts[c] && SameField(ctx, nBase, cells[j - 1], cells[j]))
+                ++j;
+            const int nLow = std::min(cells[i], cells[j - 1]), nHigh = std::max(cells[i], cells[j - 1]);
+            if (w < nLow || w > nHigh || j - i < 2)
+                continue;
+            if (const int nDigit = ReferenceDigitsOf(ctx, nBase, nLow, nHigh); nDigit > w)
+                return nDigit;
+        }
+    }
+    return -1;
+}
+
 int NextStop(const PanelContext& ctx, const StopChainRow& row, int nBase, int w, bool bRight) {
+    const StopChains right = ParseChainsText(row.right);
+    // A cursor on a reference's letters is on no stop: either key takes it on to the number, the
+    // field's only stops, rather than leaving it caught there.
+    if (const int nDigit = ReferenceDigitAhead(ctx, nBase, right, w); nDigit >= 0)
+        return nDigit;
     if (!bRight && !row.left.empty() && StepAlong(ctx, nBase, ParseChainsText(row.left), false, w) >= 0)
         return w;
-    StepAlong(ctx, nBase, ParseChainsText(row.right), !bRight, w);
+    StepAlong(ctx, nBase, right, !bRight, w);
     return w;
 }
 
@@ -534,7 +561,7 @@ BlockLayout LayoutOfBlockPage(const PanelContext& ctx, int nBase, std::string_vi
 }
 
 // The PARAMETER page shows no mode: the layout of its counter and clock switch follows the record, and
-// PI's second sub-page has its own.
+// the second sub-pages of PI and AR have their own.
 struct RecordLayout {
     std::string_view kind;
     BlockTable table;
@@ -548,8 +575,8 @@ constexpr RecordLayout PARAM_LAYOUTS[] = {
 };
 
 BlockLayout LayoutOfParamPage(const PanelContext& ctx, std::string_view kind) {
-    // PI's process value has its point elsewhere on the second sub-page.
-    if (kind == "PI" && CellChar(ctx, PAGE_DIGIT_CELL) == '2')
+    // The second sub-pages of PI and AR show other fields.
+    if ((kind == "PI" || kind == "AR") && CellChar(ctx, PAGE_DIGIT_CELL) == '2')
         return BlockLayout::SecondSubPage;
     const int n = HexNumberOf(ctx.m_state.m_lcd[PARAM_NUMBER_CELL], ctx.m_state.m_lcd[PARAM_NUMBER_CELL + 1]);
     for (const RecordLayout& l : PARAM_LAYOUTS)

@@ -208,6 +208,92 @@ TEST_F(BlockFieldCommitTest, TheProcessValuesDigitsAreTheStopsAroundItsPoint) {
         }
 }
 
+// Every signed value of the PARAMETER page has its sign cell for a stop: Left from the first digit
+// reaches it, Up there turns the sign and OK stores the constant with it, its digits kept.
+TEST_F(BlockFieldCommitTest, ASignedParameterValueTurnsItsSignFromItsSignCell) {
+    const struct {
+        const Record& record;
+        int nSubPage;
+        int nSign;  // the field's sign cell
+        int nByte;  // the field's first byte, which holds the sign
+        uint8_t byAfter;
+    } cases[] = {
+        {PI, 2, 20, 2, 0x00}, {PI, 2, 36, 5, 0x11}, {AR, 1, 20, 2, 0x00},
+        {AR, 1, 36, 5, 0x10}, {AR, 1, 52, 8, 0x11}, {AR, 2, 52, 20, 0x00},
+    };
+    for (const auto& c : cases) {
+        const Field f{Family::Param, c.record.table == BlockTable::PI ? "PI" : "AR",
+                      c.record,      c.nSubPage,
+                      c.nSign + 1,   ""};
+        Write(c.record);
+        std::vector<uint8_t> expected = Bytes(c.record);
+        expected[size_t(c.nByte)] = c.byAfter;
+        Show(f);
+        panel.OnKey(PanelKey::Sel);
+        panel.OnKey(PanelKey::Left);
+        EXPECT_EQ(s.m_nLcdCursor, c.nSign) << Where(f);
+        panel.OnKey(PanelKey::Up);
+        panel.OnKey(PanelKey::Ok);
+        EXPECT_EQ(Bytes(c.record), expected) << Where(f);
+    }
+}
+
+// AR's second sub-page: Right walks the start level's digits on the first line and passes over the
+// gain's point.
+TEST_F(BlockFieldCommitTest, TheRampsSecondParameterSubPageWalksEachValuesDigits) {
+    Write(AR);
+    for (const int nPage : {LCD_PAGE_BLOCK, LCD_PAGE_FIELD_EDIT})
+        for (const std::vector<int>& chain :
+             {std::vector<int>{5, 6, 7, 8, 9}, std::vector<int>{37, 38, 40, 41}}) {
+            Show({Family::Param, "AR", AR, 2, chain.front(), ""});
+            s.m_nLcdPage = nPage;
+            std::vector<int> visited = {s.m_nLcdCursor};
+            for (size_t i = 1; i < chain.size() + 1; ++i) {
+                panel.OnKey(PanelKey::Right);
+                if (s.m_nLcdCursor != visited.back())
+                    visited.push_back(s.m_nLcdCursor);
+            }
+            EXPECT_EQ(visited, chain) << "page " << nPage;
+        }
+}
+
+// Down onto a field that holds a reference leaves the cursor on its first letter; an arrow takes it on
+// to the number, and Up on its units digit steps the number, so OK stores the same kind with another
+// number.
+TEST_F(BlockFieldCommitTest, AReferenceReachedWithDownHasItsNumberSteppedAfterAnArrow) {
+    const Record asRef = {"AS A01, MD10, 12345", BlockTable::AS, "30 01 00 A0 10 00 01 23 45"};
+    const struct {
+        int nDowns;
+        PanelKey arrow;
+        int nTens;  // the cell of the number's first digit
+        int nByte;  // the field's first byte
+    } cases[] = {{1, PanelKey::Right, 23, 1},
+                 {1, PanelKey::Left, 23, 1},
+                 {2, PanelKey::Right, 39, 4},
+                 {2, PanelKey::Left, 39, 4}};
+    for (const auto& c : cases) {
+        Write(asRef);
+        const std::vector<uint8_t> before = Bytes(asRef);
+        const Field f{Family::Param, "AS", asRef, 0, 13, ""};
+        Show(f);
+        for (int i = 0; i < c.nDowns; ++i)
+            panel.OnKey(PanelKey::Down);
+        panel.OnKey(c.arrow);
+        EXPECT_EQ(s.m_nLcdCursor, c.nTens) << "row " << c.nDowns;
+        panel.OnKey(PanelKey::Right);
+        panel.OnKey(PanelKey::Sel);
+        panel.OnKey(PanelKey::Up);
+        panel.OnKey(PanelKey::Ok);
+        const std::vector<uint8_t> after = Bytes(asRef);
+        const size_t k = size_t(c.nByte);
+        EXPECT_EQ(after[k], before[k]) << "row " << c.nDowns << ": the reference keeps its kind";
+        EXPECT_NE(after[k + 1], before[k + 1]) << "row " << c.nDowns << ": the number is stepped";
+        std::vector<uint8_t> expected = before;
+        expected[k + 1] = after[k + 1];
+        EXPECT_EQ(after, expected) << "row " << c.nDowns << ": only the number's byte changes";
+    }
+}
+
 // A register source shows its letters where a constant shows its first hex digits: OK on them stores
 // the register, not the letters read as digits.
 TEST_F(BlockFieldCommitTest, OkOnTheLettersOfARegisterSourceKeepsTheRegister) {

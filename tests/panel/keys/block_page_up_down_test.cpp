@@ -190,6 +190,7 @@ TEST_F(BlockUpDownTest, AReferencesLettersAndBlanksDoNotStepOnlyItsNumberDoes) {
         {"AR", true, 36, " MD1F ", 40, " MD10 "},   {"MX", false, 20, " AS01 ", 24, " AS02 "},
         {"MX", true, 20, "  C01 ", 24, "  C02 "},   {"DR", false, 37, " MX01 ", 41, " MX02 "},
         {"G", false, 21, " A01 ", 24, " A02 "},     {"G", true, 36, "AT01 ", 39, "AT02 "},
+        {"MU", true, 36, "DR2E", 39, "DR2F"},
     };
     for (const Case& c : cases) {
         const std::string where =

@@ -652,6 +652,14 @@ TEST_F(BlockChainTest, AReferencesStopsAreItsNumbersDigitsForEveryKindName) {
             for (const std::vector<int>* pWalk : {&right, &left})
                 for (int w : *pWalk)
                     EXPECT_TRUE(w < f.nFirst - 1 || w > f.nFirst + 1) << where << ": a stop on cell " << w;
+            // Up and Down may leave the cursor on a letter: either key takes it on to the number.
+            for (int w = f.nFirst + (pszName[0] == ' '); w < nTens; ++w)
+                for (PanelKey key : {PanelKey::Left, PanelKey::Right}) {
+                    const std::vector<int> walk = Walk(w, key);
+                    EXPECT_EQ(walk.size() > 1 ? walk[1] : -1, nTens)
+                        << where << ": from the letter on cell " << w
+                        << (key == PanelKey::Left ? " Left" : " Right");
+                }
         }
 }
 

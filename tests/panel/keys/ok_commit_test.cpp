@@ -417,14 +417,15 @@ TEST_F(OkCommitTest, EveryParameterFieldCommittedUnchangedKeepsTheRecord) {
     const Kind kinds[] = {
         {"T", BlockTable::T, "T"},    {"C", BlockTable::C, "C"},       {"G", BlockTable::G, "G"},
         {"R", BlockTable::R, "R"},    {"MD", BlockTable::MD, "AS MD"}, {"AS", BlockTable::AS, "AS MD"},
-        {"MX", BlockTable::MX, "MX"}, {"AR", BlockTable::AR, "PI AR"}, {"PI", BlockTable::PI, "PI AR"},
+        {"MX", BlockTable::MX, "MX"}, {"AR", BlockTable::AR, "AR"},    {"PI", BlockTable::PI, "PI"},
         {"MU", BlockTable::MU, "MU"},
     };
     s.m_nLcdItem = ItemNumberOf(MenuItem::Parameter, false);
     for (const Kind& k : kinds) {
         const panel::StopChainRow* pRow = nullptr;
         for (const panel::StopChainRow& r : panel::ParamPageStopChains())
-            if (r.kinds == k.pszChains && r.nPage != LCD_PAGE_FIELD_EDIT)
+            if (r.kinds == k.pszChains && r.layout == panel::BlockLayout::New &&
+                r.nPage != LCD_PAGE_FIELD_EDIT)
                 pRow = &r;
         ASSERT_NE(pRow, nullptr) << k.pszKind;
         const panel::StopChains chains = panel::ParseStopChains(pRow->right);
