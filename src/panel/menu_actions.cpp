@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <type_traits>
 
 #include "link/device_settings_send.h"
 #include "link/view_timer_ids.h"
@@ -29,6 +31,37 @@ constexpr int PASSWORD_DIGITS = 4;
 // The main list again with the cursor on the line of the item that was open.
 void BackToItemLine(PanelContext& ctx) {
     ShowMainListAt(ctx, ctx.m_state.m_nLcdItem - 1);
+}
+
+// What the settings pages' OK may change of what a save writes: an OK that leaves it as it was (the
+// same value confirmed, the menu lock opened) marks nothing, so no save question follows.
+struct SettingsForm {
+    explicit SettingsForm(PanelContext& ctx) : nStation(ctx.m_hooks.StationNo()) {
+        const ProgramData& p = ctx.m_program;
+        std::copy(std::begin(p.m_sysSet), std::end(p.m_sysSet), sysSet.begin());
+        std::copy(std::begin(p.m_nDeviceSet), std::end(p.m_nDeviceSet), deviceSet.begin());
+        nPassword = p.m_nProgramPassword;
+        nLanguage = p.m_nLcdLanguage;
+        nLanguageExt = p.m_nLcdLanguageExt;
+        for (size_t i = 0; i < analog.size(); ++i)
+            if (const uint8_t* r = p.m_blockTables.Record(BlockTable::A, int(i) + 1))
+                std::copy(r, r + ANALOG_RECORD_BYTES, analog[i].begin());
+    }
+    bool operator==(const SettingsForm&) const = default;
+
+    static constexpr size_t ANALOG_RECORD_BYTES = 5;  // the mark and the gain and offset bytes 1..4
+    std::array<int, std::extent_v<decltype(ProgramData::m_sysSet)>> sysSet{};
+    std::array<int, std::extent_v<decltype(ProgramData::m_nDeviceSet)>> deviceSet{};
+    int nStation = 0;
+    int nPassword = 0;
+    int nLanguage = 0;
+    int nLanguageExt = 0;
+    std::array<std::array<uint8_t, ANALOG_RECORD_BYTES>, 8> analog{};
+};
+
+void MarkIfSettingsChanged(PanelContext& ctx, const SettingsForm& before) {
+    if (!(SettingsForm(ctx) == before))
+        ctx.m_hooks.SetModified();
 }
 
 // ---- SET ------------------------------------------------------------------------------------------
@@ -197,9 +230,10 @@ void ApplyLcdSetPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     if (!EnteringValues(s))
         return;
-    ctx.m_hooks.SetModified();
+    const SettingsForm before(ctx);
     const int nSubPage = SetSubPage(s);
     StoreSetPageValues(ctx, nSubPage);
+    MarkIfSettingsChanged(ctx, before);
     DrawLcdSetValues(ctx);
     s.m_nLcdPage = LCD_PAGE_IDLE;
     ReloadCursorGlyph(ctx);
@@ -212,10 +246,11 @@ void ApplyLcdSetPage(PanelContext& ctx) {
 void ApplyLcdLanguage(PanelContext& ctx) {
     constexpr int LANGUAGE_FIRST_EXTENDED = 9;
     ProgramData& p = ctx.m_program;
-    ctx.m_hooks.SetModified();
+    const SettingsForm before(ctx);
     p.m_nLcdLanguage = ctx.m_state.m_nLcdCursor / LCD_LINE_CELLS + 1;
     if (p.m_nLcdLanguage >= LANGUAGE_FIRST_EXTENDED)
         p.m_nLcdLanguageExt = p.m_nLcdLanguage - LANGUAGE_FIRST_EXTENDED;
+    MarkIfSettingsChanged(ctx, before);
     DrawLcdLanguageList(ctx);
     Repaint(ctx);
 }
@@ -225,7 +260,7 @@ void ApplyLcdAnalogSet(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     if (!EnteringValues(s))
         return;
-    ctx.m_hooks.SetModified();
+    const SettingsForm before(ctx);
     int* v = s.m_lcdCellValue;
     const int c = ANALOG_FIRST_GAIN_CELL;
     if (v[c] == 0 && v[c + 1] == 0 && v[c + 2] == 0)
@@ -234,6 +269,7 @@ void ApplyLcdAnalogSet(PanelContext& ctx) {
     BlockParamTables& tables = ctx.m_program.m_blockTables;
     StoreAnalogChannel(tables.Record(BlockTable::A, nFirst), v, ANALOG_FIRST_GAIN_CELL);
     StoreAnalogChannel(tables.Record(BlockTable::A, nFirst + 1), v, ANALOG_SECOND_GAIN_CELL);
+    MarkIfSettingsChanged(ctx, before);
     s.m_nLcdPage = LCD_PAGE_IDLE;
     DrawLcdAnalogPage(ctx);
     ReloadCursorGlyph(ctx);
@@ -243,9 +279,10 @@ void ApplyLcdPassword(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     if (!EnteringValues(s))
         return;
-    ctx.m_hooks.SetModified();
+    const SettingsForm before(ctx);
     int* v = s.m_lcdCellValue;
     const int nCompared = StorePassword(ctx, EnteredPassword(v));
+    MarkIfSettingsChanged(ctx, before);
     std::fill(v + PASSWORD_FIRST_DIGIT_CELL, v + PASSWORD_FIRST_DIGIT_CELL + PASSWORD_DIGITS, 0);
     s.m_nLcdPage = LCD_PAGE_IDLE;
     if (s.m_bLcdPasswordEntry && nCompared == ctx.m_program.m_nProgramPassword) {

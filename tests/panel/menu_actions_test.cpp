@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -148,7 +149,7 @@ TEST_F(MenuActionsTest, PasswordEntryStoresRemovesOrKeepsThePasswordAndTheLockOp
         SetCellValues(4, {c.digits[0], c.digits[1], c.digits[2], c.digits[3]});
         panel.ApplyLcdPassword();
         EXPECT_EQ(program->m_nProgramPassword, c.nAfter);
-        EXPECT_EQ(hooks.nModified, 1);
+        EXPECT_EQ(hooks.nModified, c.nAfter != c.nStored ? 1 : 0) << "only a changed password marks";
         EXPECT_EQ(state.m_nLcdPage, 0);
         EXPECT_EQ(std::vector<int>(state.m_lcdCellValue + 4, state.m_lcdCellValue + 8),
                   std::vector<int>(4, 0));
@@ -227,6 +228,54 @@ TEST_F(MenuActionsTest, LanguageLineSetsTheLanguageAndOnlyRussianAndTurkishTheCo
         EXPECT_EQ(program->m_nLcdLanguageExt, c.nExt);
     }
     EXPECT_EQ(hooks.nModified, 3);
+}
+
+// An OK that confirms the settings as they are changes nothing a save writes, so the program stays
+// unmarked; the same page with one value changed marks it.
+TEST_F(MenuActionsTest, SettingsConfirmedUnchangedLeaveTheProgramUnmarked) {
+    struct Case {
+        const char* pszWhat;
+        std::function<void(bool bChange)> enter;
+        std::function<void()> apply;
+    };
+    const Case cases[] = {
+        {"SET, the station",
+         [this](bool bChange) {
+             EnterValues(9, 14);
+             state.m_lcdEdit[13] = 1;
+             SetCellValues(13, {0, bChange ? 2 : 1});
+             state.m_lcdCellValue[30] = program->m_sysSet[1];
+             state.m_lcdCellValue[46] = program->m_sysSet[2];
+             state.m_lcdCellValue[62] = program->m_sysSet[3];
+         },
+         [this] { panel.ApplyLcdSetPage(); }},
+        {"LANGUAGE, the line of the language",
+         [this](bool bChange) { state.m_nLcdCursor = 16 * (bChange ? 1 : 0); },
+         [this] { panel.ApplyLcdLanguage(); }},
+        {"ANALOG SET, A01's gain",
+         [this](bool bChange) {
+             for (int n : {1, 2}) {
+                 uint8_t* a = program->m_blockTables.Record(BlockTable::A, n);
+                 a[1] = 0x01, a[2] = 0x00, a[3] = 0x00, a[4] = 0x00;  // gain 100, offset +00
+             }
+             std::fill(state.m_lcdEdit + 10, state.m_lcdEdit + 13, 0);
+             EnterValues(11, 11);
+             SetCellValues(11, {1, 0, bChange ? 1 : 0});
+             SetCellValues(27, {1, 0, 0});
+             SetCellValues(43, {1, 0, 0});
+             SetCellValues(59, {1, 0, 0});
+         },
+         [this] { panel.ApplyLcdAnalogSet(); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool bChange : {false, true}) {
+            SCOPED_TRACE(std::string(c.pszWhat) + (bChange ? " changed" : " as it was"));
+            hooks.nModified = 0;
+            c.enter(bChange);
+            c.apply();
+            EXPECT_EQ(hooks.nModified, bChange ? 1 : 0);
+        }
+    }
 }
 
 TEST_F(MenuActionsTest, InitialKeepsTheChoiceAndReturnsToItsLine) {

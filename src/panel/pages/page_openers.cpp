@@ -19,8 +19,8 @@ constexpr int FUN_BLOCK_KIND_CELL = 45;  // the kind letter of the block's name
 
 void OpenLcdFunBlockPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
-    // Blocks may be changed from this page, so the program counts as changed once it opens.
-    ctx.m_hooks.SetModified();
+    // Opening is only a look: each commit on the page marks the program when it changes a record, so
+    // a look alone leaves no save question behind.
     std::fill(s.m_lcd, s.m_lcd + LCD_WINDOW_CELLS, LCD_GLYPH_BLANK);
     s.m_nLcdCursor = 0;
     s.m_nLcdPage = LCD_PAGE_BLOCK;

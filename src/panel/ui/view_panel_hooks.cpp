@@ -181,8 +181,8 @@ void CViewPanelHooks::TakeSavedForm() {
     m_bModifiedAtForm = false;
 }
 
-// The panel's keys mark the document as they go (opening FUN.BLOCK does); the form tells whether they
-// changed anything, so a program that matches its file again is no longer asked to be saved.
+// The panel's keys mark the document as they go; the form tells whether they changed anything, so a
+// program that matches its file again is no longer asked to be saved.
 void CViewPanelHooks::MarkModifiedIfChanged() {
     wxDocument* pDoc = m_view.GetDocument();
     if (m_openingForm.empty() || SavedForm() != m_openingForm)

@@ -513,7 +513,7 @@ protected:
     }
 };
 
-TEST_F(FunBlockItemTest, FunBlockOpensOnT01WithTheCursorOnItsLetterAndCountsTheProgramChanged) {
+TEST_F(FunBlockItemTest, FunBlockOpensOnT01WithTheCursorOnItsLetterAndOnlyAChangeMarksTheProgram) {
     SetRecord(BlockTable::T, 1, {{1, 0x11}, {2, 0x12}, {3, 0x34}});
     m.m_state.m_nLcdTopLine = 1;  // the main list was scrolled
     m.m_panel.OpenLcdFunBlockPage();
@@ -527,7 +527,10 @@ TEST_F(FunBlockItemTest, FunBlockOpensOnT01WithTheCursorOnItsLetterAndCountsTheP
               "cursor 2 13\n"
               "menu 2 2 3\n");
     EXPECT_EQ(m.m_state.m_nLcdCursorGlyph, CharToGlyph('T'));
-    EXPECT_EQ(Run("modified"), "modified 1\n") << "even before anything was changed";
+    EXPECT_EQ(Run("modified"), "modified 0\n") << "a look changes nothing";
+    for (const char* pszKey : {"key LEFT", "key SEL", "key UP", "key OK"})
+        Run(pszKey);
+    EXPECT_EQ(Run("modified"), "modified 1\n") << "a changed preset marks the program";
 }
 
 // A program whose T01 runs from I01: the open page shows its value moving on each paint, the cursor
