@@ -135,6 +135,23 @@ protected:
     }
 };
 
+// A program named on the command line opens before the main window shows, and its window is laid
+// out before the notebook that holds it has a size.
+TEST_F(WindowLogTest, AProgramOpenedBeforeTheWindowShowsLaysOutWithoutToolkitComplaints) {
+    m_pDoc->Modify(false);
+    m_pDoc->DeleteAllViews();
+    m_pFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    CToolkitLog log;
+    ASSERT_TRUE(log.Listening());
+    m_pFrame = new CMainFrame(m_pManager.get());
+    OpenProgram();
+    m_pFrame->Maximize();
+    m_pFrame->Show();
+    Settle();
+    EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
+}
+
 // File New closes the program and opens the new one's window, and its document sets the status
 // panes at once, before the toolkit has sized the new window; a pane is painted as it is set.
 TEST_F(WindowLogTest, ThePanesOfANewProgramPaintWithoutToolkitComplaints) {
