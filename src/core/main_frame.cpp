@@ -20,6 +20,7 @@
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
 #include "platform/kind_of.h"
+#include "platform/ui/pending_layout.h"
 #include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
@@ -115,6 +116,13 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
             SetMenuBar(pMenu);
     }
 
+#if defined(__WXGTK__)
+    // The class library holds the first show back until the window manager tells the size of its
+    // frame, and then shows a window it had marked 2 by 1 pixels wide without asking for its size
+    // again: GTK gives the menu bar less than it needs and logs a critical. The window opens
+    // maximised, so the frame's size is not needed to place it.
+    m_deferShow = false;
+#endif
     m_dock.SetManagedWindow(this);
     CreateBars();
     CreateStatusPanes();
@@ -188,6 +196,8 @@ void CMainFrame::SetStatusPane(int nPane, const wxString& strValue) {
         strText = PaneLabel(nPane) + strValue;
     else
         strText = " " + PaneLabel(nPane) + strValue;
+    // The pane is painted at once, and with it whatever else waits to be drawn.
+    LayOutPending(this);
     m_wndStatusBar->SetStatusText(strText, nPane);
     if (nPane == PANE_FILE)
         m_strFilePane = strText;

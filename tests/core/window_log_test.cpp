@@ -127,7 +127,50 @@ protected:
             wxMilliSleep(20);
         }
     }
+    static std::string Lines(const CToolkitLog& log) {
+        std::string strAll;
+        for (const std::string& strLine : log.m_lines)
+            strAll += strLine + "\n";
+        return strAll;
+    }
 };
+
+// A program named on the command line opens before the main window shows, and its window is laid
+// out before the notebook that holds it has a size.
+TEST_F(WindowLogTest, AProgramOpenedBeforeTheWindowShowsLaysOutWithoutToolkitComplaints) {
+    m_pDoc->Modify(false);
+    m_pDoc->DeleteAllViews();
+    m_pFrame->Destroy();
+    wxTheApp->ProcessIdle();
+    CToolkitLog log;
+    ASSERT_TRUE(log.Listening());
+    m_pFrame = new CMainFrame(m_pManager.get());
+    OpenProgram();
+    m_pFrame->Maximize();
+    m_pFrame->Show();
+    Settle();
+    EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
+}
+
+// File New closes the program and opens the new one's window, and its document sets the status
+// panes at once, before the toolkit has sized the new window; a pane is painted as it is set.
+TEST_F(WindowLogTest, ThePanesOfANewProgramPaintWithoutToolkitComplaints) {
+    m_pFrame->Maximize();
+    Settle();
+    CToolkitLog log;
+    ASSERT_TRUE(log.Listening());
+    m_pDoc->Modify(false);
+    m_pDoc->DeleteAllViews();
+    m_pDoc = new CRH5LADDERDoc;
+    m_pManager->AddDocument(m_pDoc);
+    m_pView = new CRH5LADDERView;
+    m_pView->SetDocument(m_pDoc);
+    new CChildFrame(m_pDoc, m_pView, m_pFrame);
+    ASSERT_TRUE(m_pView->OnCreate(m_pDoc, 0));
+    m_pFrame->SetStatusPane(PANE_FILE, "Untitled");
+    Settle();
+    EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
+}
 
 TEST_F(WindowLogTest, EveryWindowOpensWithoutToolkitComplaints) {
     CToolkitLog log;
@@ -159,10 +202,7 @@ TEST_F(WindowLogTest, EveryWindowOpensWithoutToolkitComplaints) {
             Run(nCommand);
         EXPECT_GT(dialogs.m_nShown, 3);
     }
-    std::string strAll;
-    for (const std::string& strLine : log.m_lines)
-        strAll += strLine + "\n";
-    EXPECT_TRUE(log.m_lines.empty()) << strAll;
+    EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
 }
 
 }  // namespace
