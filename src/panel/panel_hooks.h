@@ -24,6 +24,9 @@ public:
     virtual void SetModified() = 0;
     // An undo step of the program as it stands, after an edit on the panel.
     virtual void SaveUndoState() = 0;
+    // The simulation's running copy of a block's parameters (ElementKind, number from 1) taken from
+    // its record again, as the next scan takes it, so a value just stored shows at once.
+    virtual void RefreshRunningBlock(int /*nKind*/, int /*nNumber*/) {}
     virtual SimClockTime PcClock() = 0;
 
     // The relay, each default standing for none connected. Its firmware version as the relay reports

@@ -44,6 +44,9 @@ public:
     void RequestRepaint(bool) override {}
     void SetModified() override { m_bModified = true; }
     void SaveUndoState() override { ++m_nUndoSteps; }
+    void RefreshRunningBlock(int nKind, int nNumber) override {
+        m_sim.m_engine.ResolveBlockOperands(nKind, nNumber - 1);
+    }
     SimClockTime PcClock() override { return m_sim.m_pcClock; }
     // A relay connected before the script (the runner's --port): its firmware, the clock the link
     // read, the real exchange; messages the window would show go to the output of the line.

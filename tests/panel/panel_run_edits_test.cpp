@@ -149,6 +149,30 @@ TEST_F(PanelRunEdits, ThreeSetValuesOfARunningScreenAreEditedOneAfterAnother) {
     EXPECT_TRUE(Printed("C01 81 10 10 01 ")) << m_strOut;
 }
 
+// While the program runs the screen shows the running presets; the one just stored shows at once,
+// before the next scan takes it from the record: 05.00 s stepped to 15.00 s, and a counter's 000100
+// to 100100.
+TEST_F(PanelRunEdits, ARunningScreenShowsTheValueJustStoredAtOnce) {
+    ProgramData& p = Program();
+    WriteLine(p, 0, "I01 --- --- : H01");
+    WriteLine(p, 1, "I02 --- --- : T01");
+    WriteLine(p, 2, "I02 --- --- : C01");
+    uint8_t* t = Record(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;
+    uint8_t* c = Record(BlockTable::C, 1);
+    c[1] = 0x10, c[2] = 0x00, c[3] = 0x01, c[8] = 0x00;  // 000100
+    Screen({"\xF0T01 1",
+            "\xF0"
+            "C01 1"});
+    p.UpdateOperandUsage();
+    Play({"run", "set I01 1", "scan", "scan", "key SEL", "key SEL", "key UP", "key RIGHT", "key OK", "show"});
+    EXPECT_EQ(LastRows()[0].substr(0, 13), " T01=1_.00Sec") << m_strOut;
+    Play({"key DOWN", "key SEL", "key UP", "key RIGHT", "key OK", "show"});
+    EXPECT_EQ(LastRows()[1].substr(0, 11), " C01=1_0100") << m_strOut;
+    Play({"scan", "show"});
+    EXPECT_EQ(LastRows()[0].substr(0, 13), " T01=15.00Sec") << m_strOut;
+}
+
 // Stopped, one OK redraws the screen; Down then still reaches the next set value.
 TEST_F(PanelRunEdits, AfterAnOkOnAStoppedScreenDownReachesTheNextSetValue) {
     for (int n : {1, 2}) {

@@ -13,6 +13,7 @@
 #include "link/comm_protocol.h"
 #include "link/command_table.h"
 #include "link/device_settings_rules.h"
+#include "model/element_kinds.h"
 #include "model/rtc_page_model.h"
 #include "model/screen_set_value.h"
 #include "model/shared_codes.h"
@@ -754,6 +755,19 @@ bool StoreScreenField(PanelContext& ctx, const ScreenItem& item, int nBase) {
 
 namespace {
 
+// The set-value kinds whose running screen rows show the simulation's copy of the value, not the record.
+struct RunningKind {
+    char cKind;
+    ElementKind kind;
+};
+constexpr RunningKind RUNNING_KINDS[] = {
+    {'T', ekTimer}, {'C', ekCounter}, {'G', ekAnalogCompare}, {'D', ekDR}};
+
+const ElementKind* RunningKindOf(char cKind) {
+    const auto* p = std::ranges::find(RUNNING_KINDS, cKind, &RunningKind::cKind);
+    return p == std::end(RUNNING_KINDS) ? nullptr : &p->kind;
+}
+
 // The stored value of a set-value row, with what follows a store. Only a changed record marks the
 // program modified, and only a changed T, C, G or R record, which the undo ring keeps, takes an undo
 // step: a step for a record the ring does not keep would make an Undo that changes nothing. The relay
@@ -770,6 +784,10 @@ void CommitStoredValue(PanelContext& ctx, const ScreenItem& item, int nBase) {
     }
     if (bBlockRecord && ctx.m_hooks.Online())
         SendScreenBlockParam(ctx, char(item.byKind), item.nNumber);
+    // The running screen shows the simulation's copy of a set value, which would keep the old one
+    // until the next scan.
+    if (const ElementKind* pKind = RunningKindOf(char(item.byKind)); pKind && ctx.m_hooks.Simulating())
+        ctx.m_hooks.RefreshRunningBlock(*pKind, item.nNumber);
 }
 
 }  // namespace

@@ -49,6 +49,10 @@ void CViewPanelHooks::SaveUndoState() {
     m_view.SaveUndoState();
 }
 
+void CViewPanelHooks::RefreshRunningBlock(int nKind, int nNumber) {
+    m_view.ResolveBlockOperands(nKind, nNumber - 1);
+}
+
 SimClockTime CViewPanelHooks::PcClock() {
     return PcLocalTime();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor/ladder_geometry.h"
+#include "link/view_timer_ids.h"
 #include "model/element_kinds.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/lcd_rows.h"
@@ -29,6 +30,8 @@ struct Step {
 struct Sequence {
     std::vector<Step> steps;
     int nUndoDisplayMode;
+    // The steps are made while the simulation runs, a scan after each, and undone after its stop.
+    bool bRunning = false;
 };
 
 class PanelEditsTest : public CFrameTest {
@@ -114,10 +117,22 @@ public:
     void ExpectUndoAndRedoStepByStep(const std::vector<Sequence>& sequences) {
         for (const Sequence& seq : sequences) {
             std::vector<std::string> states = {State()};
+            if (seq.bRunning) {
+                Command(res::ID_PANEL_MODE);
+                Command(res::ID_SIMULATION);
+                ASSERT_TRUE(m_pView->m_bSimulating);
+                Scan();
+            }
             for (const Step& step : seq.steps) {
                 step.run(*this);
+                if (seq.bRunning)
+                    Scan();
                 states.push_back(State());
                 ASSERT_NE(states.back(), states[states.size() - 2]) << step.pszWhat << " changed nothing";
+            }
+            if (seq.bRunning) {
+                Command(res::ID_SIMULATION);
+                ASSERT_EQ(State(), states.back()) << "the stop keeps what the run stored";
             }
             Command(seq.nUndoDisplayMode == 1 ? res::ID_PANEL_MODE : res::ID_LADDER_MODE);
             for (size_t i = seq.steps.size(); i-- > 0;) {
@@ -130,6 +145,11 @@ public:
             }
             m_pView->SaveUndoState();
         }
+    }
+    // One tick of the simulation's scan and of its timers, as the window's timers run them.
+    void Scan() {
+        m_pView->OnTimer(TIMER_SIM_SCAN);
+        m_pView->OnTimer(TIMER_SIM_TIMERS);
     }
     // What the steps below change: the first bytes of lines 0..3 and T01's and C01's presets in hex.
     std::string State() const {
@@ -217,6 +237,36 @@ TEST_F(PanelEditsTest, UndoAndRedoStepThroughATextScreensPresetsBetweenLadderEdi
     ExpectUndoAndRedoStepByStep({
         {{preset, ladderWire1, preset}, 1},
         {{ladderWire2, preset, ladderWire3}, 0},
+    });
+}
+
+// Made while the simulation runs, a screen's preset and a PARAMETER commit are steps of their own
+// too: after the stop Undo takes them back one by one and Redo brings them again, in both displays.
+TEST_F(PanelEditsTest, PanelCommitsMadeWhileRunningAreUndoneOneByOneAfterTheStop) {
+    WriteLine(*m_pView, 0, "I01 --- --- : T01");
+    WriteLine(*m_pView, 1, "I01 --- --- : C01");
+    uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
+    uint8_t* c = m_pView->m_blockTables.Record(BlockTable::C, 1);
+    c[1] = 0x10, c[2] = 0x00, c[3] = 0x00, c[8] = 0x05;  // mode 1, preset 000005
+    TextScreen& screen = m_pView->m_textScreens[1];
+    std::memset(screen.m_text, ' ', sizeof screen.m_text);
+    std::memcpy(screen.m_text[0],
+                "\xF0"
+                "T01 1",
+                6);
+    m_pView->m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+    m_pView->UpdateOperandUsage();
+    m_pView->SaveUndoState();
+    const Step preset{"T01's preset on the running text screen 1",
+                      [](PanelEditsTest& f) { f.EditScreenPreset(); }};
+    const Step paramPage{"C01's preset on the running PARAMETER page",
+                         [](PanelEditsTest& f) { f.EditField(MenuItem::Parameter, 'C', 41, '7'); }};
+    const Step ladderWire{"a wire in row 3", [](PanelEditsTest& f) { f.LadderWire(3); }};
+    ExpectUndoAndRedoStepByStep({
+        {{preset, paramPage, preset}, 1, true},
+        {{ladderWire}, 0},
+        {{preset, preset}, 0, true},
     });
 }
 
