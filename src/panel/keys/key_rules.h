@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -80,6 +81,25 @@ KeyEnd UpDownOnBlockPage(PanelContext& ctx, int nStep);
 KeyEnd UpDownOnParamPage(PanelContext& ctx, int nStep);
 
 // ---- ok_commit.cpp: what OK stores into the program ------------------------------------------------
+
+// What a commit can change of the program, to tell an OK that stored what was there from an edit: only
+// an edit marks the program modified.
+struct ProgramSnapshot {
+    explicit ProgramSnapshot(const ProgramData& p) : m_program(p) {
+        std::memcpy(m_lines, p.m_lines, sizeof m_lines);
+        std::memcpy(m_links, p.m_links, sizeof m_links);
+        std::memcpy(&m_tables, &p.m_blockTables, sizeof m_tables);
+    }
+    bool Changed() const {
+        return std::memcmp(m_lines, m_program.m_lines, sizeof m_lines) != 0 ||
+               std::memcmp(m_links, m_program.m_links, sizeof m_links) != 0 ||
+               std::memcmp(&m_tables, &m_program.m_blockTables, sizeof m_tables) != 0;
+    }
+    const ProgramData& m_program;
+    uint8_t m_lines[PROG_LINES_BYTES];
+    uint8_t m_links[PROG_LINES_BYTES];
+    BlockParamTables m_tables;
+};
 
 void CommitLcdLadder(PanelContext& ctx);
 // The rules a coil the cursor's line shows must pass before it is written into the line, whichever

@@ -89,25 +89,6 @@ Rec RecordOf(ProgramData& program, BlockTable table, int n) {
     return r;
 }
 
-// What a commit can change of the program, to tell an OK that stored what was there from an edit: only
-// an edit marks the program modified.
-struct ProgramSnapshot {
-    explicit ProgramSnapshot(const ProgramData& p) : m_program(p) {
-        std::memcpy(m_lines, p.m_lines, sizeof m_lines);
-        std::memcpy(m_links, p.m_links, sizeof m_links);
-        std::memcpy(&m_tables, &p.m_blockTables, sizeof m_tables);
-    }
-    bool Changed() const {
-        return std::memcmp(m_lines, m_program.m_lines, sizeof m_lines) != 0 ||
-               std::memcmp(m_links, m_program.m_links, sizeof m_links) != 0 ||
-               std::memcmp(&m_tables, &m_program.m_blockTables, sizeof m_tables) != 0;
-    }
-    const ProgramData& m_program;
-    uint8_t m_lines[PROG_LINES_BYTES];
-    uint8_t m_links[PROG_LINES_BYTES];
-    BlockParamTables m_tables;
-};
-
 // A 12-bit reference (kind and number) of four cells into three bytes; a name of no kind stores nothing.
 void StoreRef12(const Cells& c, Rec& r, int nFirst, int nByte) {
     const int nCode = OperandDeviceCode12(c.Text(nFirst, 4));

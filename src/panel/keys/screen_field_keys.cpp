@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -773,11 +772,11 @@ const ElementKind* RunningKindOf(char cKind) {
 // step: a step for a record the ring does not keep would make an Undo that changes nothing. The relay
 // gets the value whenever it was stored, as it may hold another than the program.
 void CommitStoredValue(PanelContext& ctx, const ScreenItem& item, int nBase) {
-    const auto pBefore = std::make_unique<BlockParamTables>(ctx.m_program.m_blockTables);
+    const auto pBefore = std::make_unique<ProgramSnapshot>(ctx.m_program);
     if (!StoreScreenField(ctx, item, nBase))
         return;
     const bool bBlockRecord = std::string_view("TCGR").find(char(item.byKind)) != std::string_view::npos;
-    if (std::memcmp(pBefore.get(), &ctx.m_program.m_blockTables, sizeof(BlockParamTables)) != 0) {
+    if (pBefore->Changed()) {
         ctx.m_hooks.SetModified();
         if (bBlockRecord)
             ctx.m_hooks.SaveUndoState();

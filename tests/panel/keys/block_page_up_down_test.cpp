@@ -196,27 +196,25 @@ TEST_F(BlockUpDownTest, AReferencesLettersAndBlanksDoNotStepOnlyItsNumberDoes) {
         const std::string where =
             std::string(c.pszKind) + (c.bParameter ? " PARAMETER " : " FUN.BLOCK ") + c.pszField;
         const int nCount = int(std::string(c.pszField).size());
+        // The page with the field under edit and the cursor on cell w.
+        auto editAt = [&](int w) {
+            if (c.bParameter)
+                DrawParam(c.pszKind);
+            else
+                DrawBlock(c.pszKind);
+            Put(c.nFirst, c.pszField);
+            s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
+            PlaceCursor(w);
+        };
         for (int w = c.nFirst; w < c.nFirst + nCount; ++w)
             for (int nStep : {UP, DOWN}) {
-                if (c.bParameter)
-                    DrawParam(c.pszKind);
-                else
-                    DrawBlock(c.pszKind);
-                Put(c.nFirst, c.pszField);
-                s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
-                PlaceCursor(w);
+                editAt(w);
                 Press(nStep);
                 if (w == c.nNumber || w == c.nNumber - 1)
                     continue;
                 EXPECT_EQ(Cells(c.nFirst, nCount), c.pszField) << where << " cell " << w << " step " << nStep;
             }
-        if (c.bParameter)
-            DrawParam(c.pszKind);
-        else
-            DrawBlock(c.pszKind);
-        Put(c.nFirst, c.pszField);
-        s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
-        PlaceCursor(c.nNumber);
+        editAt(c.nNumber);
         Press(UP);
         EXPECT_EQ(Cells(c.nFirst, nCount), c.pszStepped) << where;
     }

@@ -98,6 +98,21 @@ public:
         m_pView->m_nLcdCursorGlyph = m_pView->m_lcd[32];
         Key(PanelKey::Ok);
     }
+    // T01 at 05.00 s, and text screen 1 with T01's preset as its one set value, shown while H01 is on;
+    // the undo ring starts from there.
+    void PutT01PresetOnScreen1() {
+        uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
+        t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
+        TextScreen& screen = m_pView->m_textScreens[1];
+        std::memset(screen.m_text, ' ', sizeof screen.m_text);
+        std::memcpy(screen.m_text[0],
+                    "\xF0"
+                    "T01 1",
+                    6);
+        m_pView->m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+        m_pView->UpdateOperandUsage();
+        m_pView->SaveUndoState();
+    }
     // A text screen's preset edited on the LCD: screen 1 shown with its T01 field under edit, the
     // preset's first digit stepped up and stored with OK.
     void EditScreenPreset() {
@@ -219,17 +234,7 @@ TEST_F(PanelEditsTest, UndoAndRedoStepThroughThePanelsCommitsBetweenLadderEdits)
 // A preset stored from a text screen's field is a step of its own too, in both displays.
 TEST_F(PanelEditsTest, UndoAndRedoStepThroughATextScreensPresetsBetweenLadderEdits) {
     WriteLine(*m_pView, 0, "I01 --- --- : T01");  // a field names a block the ladder uses
-    uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
-    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
-    TextScreen& screen = m_pView->m_textScreens[1];
-    std::memset(screen.m_text, ' ', sizeof screen.m_text);
-    std::memcpy(screen.m_text[0],
-                "\xF0"
-                "T01 1",
-                6);
-    m_pView->m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
-    m_pView->UpdateOperandUsage();
-    m_pView->SaveUndoState();
+    PutT01PresetOnScreen1();
     const Step preset{"T01's preset on text screen 1", [](PanelEditsTest& f) { f.EditScreenPreset(); }};
     const Step ladderWire1{"a wire in row 1", [](PanelEditsTest& f) { f.LadderWire(1); }};
     const Step ladderWire2{"a wire in row 2", [](PanelEditsTest& f) { f.LadderWire(2); }};
@@ -245,19 +250,9 @@ TEST_F(PanelEditsTest, UndoAndRedoStepThroughATextScreensPresetsBetweenLadderEdi
 TEST_F(PanelEditsTest, PanelCommitsMadeWhileRunningAreUndoneOneByOneAfterTheStop) {
     WriteLine(*m_pView, 0, "I01 --- --- : T01");
     WriteLine(*m_pView, 1, "I01 --- --- : C01");
-    uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
-    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
     uint8_t* c = m_pView->m_blockTables.Record(BlockTable::C, 1);
     c[1] = 0x10, c[2] = 0x00, c[3] = 0x00, c[8] = 0x05;  // mode 1, preset 000005
-    TextScreen& screen = m_pView->m_textScreens[1];
-    std::memset(screen.m_text, ' ', sizeof screen.m_text);
-    std::memcpy(screen.m_text[0],
-                "\xF0"
-                "T01 1",
-                6);
-    m_pView->m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
-    m_pView->UpdateOperandUsage();
-    m_pView->SaveUndoState();
+    PutT01PresetOnScreen1();
     const Step preset{"T01's preset on the running text screen 1",
                       [](PanelEditsTest& f) { f.EditScreenPreset(); }};
     const Step paramPage{"C01's preset on the running PARAMETER page",
