@@ -411,6 +411,14 @@ bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     return std::abs(a - b) == 2 && (cBetween == '.' || IsHexChar(cBetween));
 }
 
+// One past the last cell of the field that starts at cells[i]: the run of cells one field joins.
+int FieldEnd(const PanelContext& ctx, int nBase, const int* cells, int nCount, int i) {
+    int j = i + 1;
+    while (j < nCount && SameField(ctx, nBase, cells[j - 1], cells[j]))
+        ++j;
+    return j;
+}
+
 // A field that shows a reference (a kind letter after its first cell, then the two hex digits that
 // end it) has the reference's two digits for its stops; the first digit of the number, -1 for none.
 // The number is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
@@ -454,9 +462,7 @@ void ChainAsShown(const PanelContext& ctx, int nBase, const int* cells, int nCou
                   int& nOut) {
     nOut = 0;
     for (int i = 0; i < nCount;) {
-        int j = i + 1;
-        while (j < nCount && SameField(ctx, nBase, cells[j - 1], cells[j]))
-            ++j;
+        const int j = FieldEnd(ctx, nBase, cells, nCount, i);
         const int nLow = std::min(cells[i], cells[j - 1]), nHigh = std::max(cells[i], cells[j - 1]);
         std::array<int, 32> shown{};
         int nShown = 0;
@@ -508,9 +514,8 @@ int StepAlong(const PanelContext& ctx, int nBase, const StopChains& chains, bool
 int ReferenceDigitAhead(const PanelContext& ctx, int nBase, const StopChains& chains, int w) {
     for (int c = 0; c < chains.nChains; ++c) {
         const int* cells = chains.cells[c];
-        for (int i = 0, j = 1; i < chains.counts[c]; i = j++) {
-            while (j < chains.counts[c] && SameField(ctx, nBase, cells[j - 1], cells[j]))
-                ++j;
+        for (int i = 0, j = 0; i < chains.counts[c]; i = j) {
+            j = FieldEnd(ctx, nBase, cells, chains.counts[c], i);
             const int nLow = std::min(cells[i], cells[j - 1]), nHigh = std::max(cells[i], cells[j - 1]);
             if (w < nLow || w > nHigh || j - i < 2)
                 continue;

@@ -96,12 +96,17 @@ void StoreRef12(const Cells& c, Rec& r, int nFirst, int nByte) {
         r.Set(nByte, nCode >> 8), r.Set(nByte + 1, nCode & 0xFF), r.Set(nByte + 2, 0);
 }
 
+// A signed value's first byte keeps its sign in the high nibble: 1 where the sign cell shows minus.
+int SignNibble(const Cells& c, int nSignCell) {
+    return c.Glyph(nSignCell) == LCD_GLYPH_SIGN_MINUS ? 0x10 : 0;
+}
+
 // A sign cell and five value cells, or a reference in the four cells after the sign.
 void StoreSigned(const Cells& c, Rec& r, int n, int nByte) {
     if (c.Blank(n + 5))
         return StoreRef12(c, r, n + 1, nByte);
-    const int nSign = c.Glyph(n) == LCD_GLYPH_SIGN_MINUS ? 0x10 : 0;
-    r.Set(nByte, nSign + c.Digit(n + 1)), r.Set(nByte + 1, c.Hex2(n + 2)), r.Set(nByte + 2, c.Hex2(n + 4));
+    r.Set(nByte, SignNibble(c, n) + c.Digit(n + 1)), r.Set(nByte + 1, c.Hex2(n + 2)),
+        r.Set(nByte + 2, c.Hex2(n + 4));
 }
 
 // A contact field of three cells: "Low" is kept as "L", "o".
@@ -153,8 +158,7 @@ template <int REF_BLANK, int D1, int D2, int D3, int D4, int D5>
 void StoreDecimal(const Cells& c, Rec& r, int n, int nByte) {
     if (c.Blank(n + REF_BLANK))
         return StoreRef12(c, r, n + 1, nByte);
-    const int nSign = c.Glyph(n) == LCD_GLYPH_SIGN_MINUS ? 0x10 : 0;
-    r.Set(nByte, nSign + c.Digit(n + D1));
+    r.Set(nByte, SignNibble(c, n) + c.Digit(n + D1));
     r.Set(nByte + 1, 16 * c.Digit(n + D2) + c.Digit(n + D3));
     r.Set(nByte + 2, 16 * c.Digit(n + D4) + c.Digit(n + D5));
 }
@@ -163,8 +167,7 @@ void StoreDecimal(const Cells& c, Rec& r, int n, int nByte) {
 void StoreRampGain(const Cells& c, Rec& r, int n, int nByte) {
     if (c.Blank(n + 5))
         return StoreRef12(c, r, n + 1, nByte);
-    const int nSign = c.Glyph(n) == LCD_GLYPH_SIGN_MINUS ? 0x10 : 0;
-    r.Set(nByte, nSign), r.Set(nByte + 1, c.Bcd(n + 1)), r.Set(nByte + 2, c.Bcd(n + 4));
+    r.Set(nByte, SignNibble(c, n)), r.Set(nByte + 1, c.Bcd(n + 1)), r.Set(nByte + 2, c.Bcd(n + 4));
 }
 
 // ---- the rules with a shape of their own ----------------------------------------------------------
