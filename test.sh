@@ -4,4 +4,4 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/tools/bootstrap.sh"
 export GDK_BACKEND=x11
-exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)" "$@"
+exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)" "$@"

@@ -11,4 +11,4 @@ source "$(dirname "$0")/asan_build.sh"
 # Their code is exercised here through the other tests, so the normal run alone takes them.
 export GTEST_FILTER=-EditorSessionTest.*:FindReplaceDlgTest.ARealClickOnTheShownListMovesTheCursor
 export GDK_BACKEND=x11
-exec xvfb-run -a -s "-screen 0 1600x1200x24" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
+exec xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"

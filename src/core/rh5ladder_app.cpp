@@ -89,9 +89,9 @@ void CRH5LADDERApp::OnInitCmdLine(wxCmdLineParser& parser) {
     parser.AddParam(wxString(), wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL);
 }
 
+// Every parse replaces the file: a command line without one opens nothing, whatever an earlier parse named.
 bool CRH5LADDERApp::OnCmdLineParsed(wxCmdLineParser& parser) {
-    if (parser.GetParamCount() > 0)
-        m_strCommandLineFile = parser.GetParam(0);
+    m_strCommandLineFile = parser.GetParamCount() > 0 ? parser.GetParam(0) : wxString();
     return true;
 }
 

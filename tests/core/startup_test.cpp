@@ -17,6 +17,7 @@
 #include "core/rh5ladder_app.h"
 #include "platform/ui/res_library.h"
 #include "res/string_ids.h"
+#include "support/cancel_dialogs.h"
 #include "support/expect_window.h"
 #include "support/test_env.h"
 
@@ -44,7 +45,9 @@ protected:
         ASSERT_EQ(parser.Parse(false), 0);
         wxGetApp().OnCmdLineParsed(parser);
     }
+    // A file left on the command line would make every later start-up in this process open it.
     void TearDown() override {
+        GiveCommandLine("");
         g_strAppDir = TestProgramDir();
         CResLibrary::Get().Load(TestProgramDir() + "/" + CResLibrary::RES_ARCHIVE_NAME);
     }
@@ -102,7 +105,26 @@ TEST_F(StartUpTest, AProgramOnTheCommandLineThatCannotBeOpenedLeavesTheEditorWit
         pFrame->Destroy();
         wxTheApp->ProcessIdle();
     }
+}
+
+TEST_F(StartUpTest, AnEmptyCommandLineForgetsTheFileAnEarlierOneNamed) {
+    GiveCommandLine(m_dir.File("missing.prg"));
     GiveCommandLine("");
+    // A file still named would show its error box; it is answered here so the test fails, not hangs.
+    class CCountDialogs : public CCancelDialogs {
+    public:
+        int m_nShown = 0;
+
+    protected:
+        int Enter(wxDialog*) override { return ++m_nShown, wxID_CANCEL; }
+    } dialogs;
+    EXPECT_TRUE(wxGetApp().StartUp());
+    EXPECT_EQ(dialogs.m_nShown, 0);
+    CMainFrame* pFrame = wxGetApp().GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_TRUE(wxGetApp().GetDocManager()->GetDocumentsVector().empty());
+    pFrame->Destroy();
+    wxTheApp->ProcessIdle();
 }
 
 TEST_F(StartUpTest, TheEditorStartsWithAProgramNamedOnTheCommandLine) {

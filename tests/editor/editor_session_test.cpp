@@ -4,6 +4,7 @@
 // test writes for that drawing through the store. Then the program is opened and saved once more.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "editor/ladder_geometry.h"
@@ -64,9 +66,10 @@ std::vector<uint8_t> FileBytes(const std::string& strPath) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Starts a program of this test: its output goes nowhere, so no test runner waits on it, and it ends
-// with the test program even when that is cut short.
-pid_t SpawnChild(std::vector<std::string> args, std::vector<std::string> env) {
+// Starts a program of this test: its output goes to strLog (or nowhere), so no test runner waits on
+// it, and it ends with the test program even when that is cut short. nKeepFd stays open in it.
+pid_t SpawnChild(std::vector<std::string> args, std::vector<std::string> env, const std::string& strLog = "",
+                 int nKeepFd = -1) {
     std::vector<char*> argv, envp;
     for (std::string& str : args)
         argv.push_back(str.data());
@@ -78,9 +81,12 @@ pid_t SpawnChild(std::vector<std::string> args, std::vector<std::string> env) {
     if (pid != 0)
         return pid < 0 ? 0 : pid;
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    const int nNull = open("/dev/null", O_WRONLY);
-    dup2(nNull, STDOUT_FILENO);
-    dup2(nNull, STDERR_FILENO);
+    const int nOut = strLog.empty() ? open("/dev/null", O_WRONLY)
+                                    : open(strLog.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(nOut, STDOUT_FILENO);
+    dup2(nOut, STDERR_FILENO);
+    if (nKeepFd >= 0)
+        fcntl(nKeepFd, F_SETFD, 0);
     execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
 }
@@ -93,19 +99,27 @@ std::vector<std::string> Environment() {
 }
 
 // A virtual screen of the session's own, so that no window of another test running beside it can
-// come between the pointer and the editor.
+// come between the pointer and the editor. The server picks a free display itself and names it on a
+// pipe, so two runs started at once never race for one number. It does not reset when its last client
+// leaves: the second editor of a test connects after the first one has gone.
 class CPrivateDisplay {
 public:
     CPrivateDisplay() {
-        for (int n = 150; n < 250 && m_pid <= 0; ++n) {
-            if (std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
-                std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)))
-                continue;
-            m_strName = ":" + std::to_string(n);
-            m_pid = SpawnChild({"Xvfb", m_strName, "-screen", "0", "1600x1200x24", "-nolisten", "tcp"},
-                               Environment());
-        }
-        m_bUp = m_pid > 0 && Eventually([this] { return std::filesystem::exists(SocketPath()); }, 10s);
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        m_pid = SpawnChild({"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen", "0",
+                            "1600x1200x24", "-nolisten", "tcp"},
+                           Environment(), "", fds[1]);
+        close(fds[1]);
+        std::string strNumber;
+        pollfd poller = {fds[0], POLLIN, 0};
+        char ch = 0;
+        while (m_pid > 0 && poll(&poller, 1, 10000) > 0 && read(fds[0], &ch, 1) == 1 && ch != '\n')
+            strNumber += ch;
+        close(fds[0]);
+        m_bUp = ch == '\n' && !strNumber.empty();
+        m_strName = ":" + strNumber;
     }
     ~CPrivateDisplay() {
         if (m_pid > 0) {
@@ -117,8 +131,6 @@ public:
     const std::string& Name() const { return m_strName; }
 
 private:
-    std::string SocketPath() const { return "/tmp/.X11-unix/X" + m_strName.substr(1); }
-
     pid_t m_pid = 0;
     std::string m_strName;
     bool m_bUp = false;
@@ -136,7 +148,9 @@ public:
             if (str.rfind("HOME=", 0) && str.rfind("XDG_", 0) && str.rfind("TMPDIR=", 0) &&
                 str.rfind("DISPLAY=", 0))
                 env.push_back(str);
-        m_pid = SpawnChild({TestExecutable(), strProgram}, env);
+        static int s_nStarted = 0;
+        m_strLog = home.File("editor-" + std::to_string(++s_nStarted) + ".log");
+        m_pid = SpawnChild({TestExecutable(), strProgram}, env, m_strLog);
     }
     ~CEditorProcess() { Stop(); }
     void Stop() {
@@ -147,14 +161,33 @@ public:
         waitpid(m_pid, &nStatus, 0);
         m_pid = 0;
     }
-    // The editor's main window and its place on the screen, once it shows.
+    // Whether the editor still runs; one that ended is reaped.
+    bool Runs() {
+        if (m_pid <= 0)
+            return false;
+        int nStatus = 0;
+        if (waitpid(m_pid, &nStatus, WNOHANG) != m_pid)
+            return true;
+        m_pid = 0;
+        return false;
+    }
+    // What the editor wrote on its error output, for a failure's message.
+    std::string Output() const {
+        std::ifstream in(m_strLog);
+        return "the editor's output:\n" + std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // The editor's main window and its place on the screen, once it shows; false at once when the
+    // editor has ended.
     bool FindWindow(wxPoint& ptOrigin, wxSize& size) {
         std::string strId;
         if (!Eventually([&] {
+                if (!Runs())
+                    return true;
                 strId = Capture("DISPLAY=" + m_strDisplay + " xdotool search --onlyvisible --pid " +
                                 std::to_string(m_pid) + " --name 'Ladder Editor' 2>/dev/null | head -n 1");
                 return !strId.empty();
-            }))
+            }) ||
+            strId.empty())
             return false;
         m_strWindow = strId.substr(0, strId.find('\n'));
         int x = 0, y = 0, cx = 0, cy = 0;
@@ -168,6 +201,7 @@ public:
 
 private:
     std::string m_strDisplay;
+    std::string m_strLog;
     pid_t m_pid = 0;
     std::string m_strWindow;
 };
@@ -184,8 +218,25 @@ protected:
         ASSERT_TRUE(m_pDisplay->IsUp()) << "no virtual screen for the editor";
         CFrameTest::SetUp();
         OpenProgram();
-        for (int i = 0; i < 10; ++i)
-            wxYield();
+        // The frame is measured once the toolkit has settled it: two reads a yield apart agree.
+        const auto layout = [this] {
+            return std::vector<int>{m_pFrame->GetScreenPosition().x,
+                                    m_pFrame->GetScreenPosition().y,
+                                    m_pFrame->GetSize().x,
+                                    m_pFrame->GetSize().y,
+                                    m_pCanvas->GetScreenPosition().x,
+                                    m_pCanvas->GetScreenPosition().y,
+                                    m_pCanvas->GetClientSize().x};
+        };
+        std::vector<int> last;
+        ASSERT_TRUE(Eventually(
+            [&] {
+                wxYield();
+                const std::vector<int> now = layout();
+                return std::exchange(last, now) == now && m_pFrame->IsShownOnScreen();
+            },
+            10s))
+            << "the measured frame never settled";
         m_ptFrame = m_pFrame->GetScreenPosition();
         m_sizeFrame = m_pFrame->GetSize();
         m_ptCanvas = m_pCanvas->ClientToScreen(wxPoint(0, 0)) - m_ptFrame;
@@ -269,6 +320,51 @@ protected:
     std::string OnScreen(const std::string& strCommand) const {
         return "DISPLAY=" + m_pDisplay->Name() + " " + strCommand + " >/dev/null 2>&1";
     }
+    // The id of a shown window of that name on the editor's screen, or empty.
+    std::string WindowId(const std::string& strName) {
+        const std::string strIds =
+            Capture("DISPLAY=" + m_pDisplay->Name() + " xdotool search --onlyvisible --name '" + strName +
+                    "' 2>/dev/null");
+        return strIds.substr(0, strIds.find('\n'));
+    }
+    // Gives the window of that name the keyboard focus and waits until it holds it, so typing reaches
+    // it: with no window manager the screen's focus follows the pointer until a window takes it.
+    bool WindowTakesKeys(const std::string& strName) {
+        return Eventually(
+            [&] {
+                const std::string strId = WindowId(strName);
+                if (strId.empty() ||
+                    std::system(OnScreen("timeout 5 xdotool windowfocus --sync " + strId).c_str()) != 0)
+                    return false;
+                const std::string strFocus =
+                    Capture("DISPLAY=" + m_pDisplay->Name() + " xdotool getwindowfocus 2>/dev/null");
+                return strFocus.substr(0, strFocus.find('\n')) == strId;
+            },
+            10s);
+    }
+    // Waits until the window of that name looks unlike the picture taken before (what was typed shows).
+    bool WindowChangedFrom(const std::string& strName, const wxImage& before) {
+        return Eventually(
+            [&] {
+                const wxImage now = WindowPicture(strName);
+                if (!now.IsOk() || !before.IsOk() || now.GetSize() != before.GetSize())
+                    return false;
+                int nChanged = 0;
+                for (int i = 0; i < now.GetWidth() * now.GetHeight() * 3; ++i)
+                    nChanged += std::abs(now.GetData()[i] - before.GetData()[i]) > 64;
+                return nChanged > 60;  // seven letters, more than a caret's few pixels
+            },
+            10s);
+    }
+    wxImage WindowPicture(const std::string& strName) {
+        const std::string strShot = m_dir.File("window.png");
+        wxImage image;
+        const std::string strId = WindowId(strName);
+        if (strId.empty() || std::system(OnScreen("import -window " + strId + " " + strShot).c_str()) != 0 ||
+            !image.LoadFile(strShot, wxBITMAP_TYPE_PNG))
+            return wxImage();
+        return image;
+    }
     bool WindowShows(const std::string& strName) {
         return Eventually(
             [&] {
@@ -326,7 +422,8 @@ TEST_F(EditorSessionTest, AProgramDrawnInTheWindowIsSavedAsTheStoreWritesIt) {
 
     CEditorProcess editor(strProgram, m_dir, m_pDisplay->Name());
     wxSize sizeEditor;
-    ASSERT_TRUE(editor.FindWindow(m_ptEditor, sizeEditor)) << "the editor's window did not show";
+    ASSERT_TRUE(editor.FindWindow(m_ptEditor, sizeEditor))
+        << "the editor's window did not show; " << editor.Output();
     ASSERT_EQ(sizeEditor, m_sizeFrame) << "the editor's window is laid out unlike the measured frame";
 
     // The palette's wire on line 0's three contacts and on line 1's first.
@@ -343,7 +440,10 @@ TEST_F(EditorSessionTest, AProgramDrawnInTheWindowIsSavedAsTheStoreWritesIt) {
     Keys("a a");
     Keys("w");
     ASSERT_TRUE(WindowShows("Rung Comment"));
+    ASSERT_TRUE(WindowTakesKeys("Rung Comment")) << "the Rung Comment dialog never took the keyboard";
+    const wxImage empty = WindowPicture("Rung Comment");
     Type("PUMP ON");
+    ASSERT_TRUE(WindowChangedFrom("Rung Comment", empty)) << "the typed comment never showed";
     Keys("Return");
     Keys("ctrl+z");
     Click(ToolAt(res::ID_EDIT_REDO));
@@ -353,16 +453,22 @@ TEST_F(EditorSessionTest, AProgramDrawnInTheWindowIsSavedAsTheStoreWritesIt) {
     Keys("ctrl+c");
     Click(CellAt(2, 6));
     Keys("ctrl+v");
-    Keys("ctrl+s");
-    ASSERT_TRUE(Eventually([&] { return FileBytes(strProgram) != before; }, 10s)) << "nothing was saved";
-    std::this_thread::sleep_for(500ms);
-    editor.Stop();
-
     auto pExpected = std::make_unique<ProgramData>();
     WriteExpected(*pExpected);
     WriteStore(*pExpected, identity, m_dir.File("expected.prg"));
     const std::vector<uint8_t> expected = FileBytes(m_dir.File("expected.prg"));
-    const std::vector<uint8_t> saved = FileBytes(strProgram);
+    Keys("ctrl+s");
+    // The save is over when the file holds the expected bytes, or when it has stopped changing.
+    std::vector<uint8_t> saved;
+    ASSERT_TRUE(Eventually(
+        [&] {
+            const std::vector<uint8_t> now = FileBytes(strProgram);
+            return now == expected || (now != before && std::exchange(saved, now) == now);
+        },
+        10s))
+        << "nothing was saved";
+    editor.Stop();
+    saved = FileBytes(strProgram);
     ASSERT_EQ(saved.size(), expected.size());
     const auto mismatch = std::mismatch(saved.begin(), saved.end(), expected.begin());
     EXPECT_TRUE(mismatch.first == saved.end())
@@ -370,14 +476,14 @@ TEST_F(EditorSessionTest, AProgramDrawnInTheWindowIsSavedAsTheStoreWritesIt) {
 
     // Opened again and saved again, the program keeps every byte.
     CEditorProcess again(strProgram, m_dir, m_pDisplay->Name());
-    ASSERT_TRUE(again.FindWindow(m_ptEditor, sizeEditor));
+    ASSERT_TRUE(again.FindWindow(m_ptEditor, sizeEditor))
+        << "the editor's window did not show again; " << again.Output();
     std::filesystem::remove(strProgram);
     Click(CellAt(6, 8));
     Keys("ctrl+s");
-    ASSERT_TRUE(Eventually([&] { return std::filesystem::exists(strProgram); }, 10s));
-    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(Eventually([&] { return FileBytes(strProgram) == expected; }, 10s))
+        << "the program saved again differs from the one opened";
     again.Stop();
-    EXPECT_TRUE(FileBytes(strProgram) == expected);
 }
 
 }  // namespace
