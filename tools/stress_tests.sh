@@ -30,8 +30,8 @@ out=$(mktemp -d "${TMPDIR:-/tmp}/rh5-stress.XXXXXX")
 echo "logs in $out"
 
 # One line per CTest entry: name, kind (free: needs no display; window: one of the shared screen's
-# programs; screen: an entry with a screen of its own), the screen size, the environment and the
-# command, as ctest would run them.
+# programs, which hold on any screen; variant: part of one in a setting of its own; screen: an entry
+# with a screen of its own), the screen size, the environment and the command, as ctest runs them.
 ctest --test-dir "$top/build" --show-only=json-v1 | python3 -c '
 import json, shlex, sys
 for t in json.load(sys.stdin)["tests"]:
@@ -45,6 +45,8 @@ for t in json.load(sys.stdin)["tests"]:
         size = screen.split()[2].rsplit("x", 1)[0]
         cmd = cmd[cmd.index("-s") + 2:]
         kind = "screen"
+    elif kind == "window" and any(a.startswith("--gtest_filter") for a in cmd):
+        kind = "variant"  # a part of a program run once more in a setting of its own
     cwd = props.get("WORKING_DIRECTORY", ".")
     print("\t".join([t["name"], kind, size, cwd, shlex.join(env), shlex.join(cmd)]))
 ' | grep -E "^[^	]*(${filter})" >"$out/entries.tsv" || true

@@ -3,6 +3,7 @@
 #include "model/user_glyph_edit.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -88,7 +89,7 @@ TEST(UserGlyphEditTest, TraditionalCharactersGoThroughTheTableToTheirSimplifiedF
 
 TEST(UserGlyphEditTest, AMissingOrShortTableIsReported) {
     CBig5ToGbTable table;
-    const std::string strShort = testing::TempDir() + "short_b2g.dat";
+    const std::string strShort = testing::TempDir() + "short_b2g_" + std::to_string(getpid()) + ".dat";
     std::ofstream(strShort, std::ios::binary) << std::string(1000, '\xA1');
     EXPECT_EQ(table.Load(strShort), Big5TableStatus::TooShort);
     EXPECT_FALSE(table.Ready());

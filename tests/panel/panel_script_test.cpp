@@ -3,11 +3,13 @@
 #include "panel/panel_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "link/view_timer_ids.h"
 #include "model/model_test_env.h"
@@ -230,7 +232,8 @@ TEST_F(PanelScriptTest, SaveWritesTheProgramFileAndClearsTheModifiedMark) {
     m.m_sim.m_nStationNo = 12;
     m.m_nModelCode = p.m_byModelCode;
     m.SetModified();
-    const std::string strPath = ::testing::TempDir() + "panel_script_save.prg";
+    const std::string strPath =
+        ::testing::TempDir() + "panel_script_save_" + std::to_string(getpid()) + ".prg";
     ASSERT_TRUE(Run("save " + strPath)) << m_strError;
     ASSERT_TRUE(Run("modified"));
     EXPECT_EQ(m_strOutput, "modified 0\n");

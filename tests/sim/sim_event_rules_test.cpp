@@ -2,6 +2,8 @@
 // their delays on the millisecond counter, the dialog's list edits and the runner that plays them.
 #include "sim/sim_event_rules.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -231,8 +233,10 @@ TEST(SimRun, PlaysTheRulesOfTheProgramFileOnTheScriptsClock) {
     const std::string strMaker = ToolPath("RH5_PROGRAM_FILE_TOOL");
     if (strTool.empty() || strMaker.empty())
         GTEST_SKIP() << "run through CTest, which names the tools";
-    const std::string strProgram = ::testing::TempDir() + "/sim_run_rules.prg";
-    const std::string strScript = ::testing::TempDir() + "/sim_run_rules.txt";
+    const std::string strProgram =
+        ::testing::TempDir() + "/sim_run_rules_" + std::to_string(getpid()) + ".prg";
+    const std::string strScript =
+        ::testing::TempDir() + "/sim_run_rules_" + std::to_string(getpid()) + ".txt";
     MakeProgramFile(strMaker, strProgram, [](ProgramData& program) {
         WriteLine(program, 0, "I01 --- --- : Q01");
         WriteLine(program, 1, "I03 --- --- : Q02");

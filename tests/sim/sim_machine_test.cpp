@@ -1,5 +1,7 @@
 // Simulation tests: the run state a start and a stop leave, and the runner that plays a script
 // against a program file.
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -79,8 +81,8 @@ TEST(SimRun, PlaysAScriptAgainstAProgramFileAndPrintsTheStatesAfterEveryScan) {
     if (strTool.empty() || strMaker.empty())
         GTEST_SKIP() << "run through CTest, which names the tools";
     const std::string strDir = ::testing::TempDir();
-    const std::string strProgram = strDir + "/sim_run_test.prg";
-    const std::string strScript = strDir + "/sim_run_test.txt";
+    const std::string strProgram = strDir + "/sim_run_test_" + std::to_string(getpid()) + ".prg";
+    const std::string strScript = strDir + "/sim_run_test_" + std::to_string(getpid()) + ".txt";
     int nStatus = -1;
     // The program: I01 in series with an on delay of 0.8 s (T01) drives Q01.
     MakeProgramFile(strMaker, strProgram, [](ProgramData& program) {
@@ -107,7 +109,9 @@ TEST(SimRun, PlaysAScriptAgainstAProgramFileAndPrintsTheStatesAfterEveryScan) {
     std::ofstream(strScript) << "scan\nset W01 1\n";
     const std::string strRefused = RunTool(strTool + " " + strProgram + " " + strScript, nStatus);
     EXPECT_NE(nStatus, 0);
-    EXPECT_NE(strRefused.find("sim_run_test.txt:2: no such element"), std::string::npos) << strRefused;
+    EXPECT_NE(strRefused.find("sim_run_test_" + std::to_string(getpid()) + ".txt:2: no such element"),
+              std::string::npos)
+        << strRefused;
 }
 
 // The analog steps of the runner on a program whose comparators watch an adder, a ramp and a PID
@@ -118,8 +122,8 @@ TEST(SimRun, AnalogInputsAndAtValuesDriveTheArithmeticBlocksOnTheScriptsClock) {
     if (strTool.empty() || strMaker.empty())
         GTEST_SKIP() << "run through CTest, which names the tools";
     const std::string strDir = ::testing::TempDir();
-    const std::string strProgram = strDir + "/sim_run_analog.prg";
-    const std::string strScript = strDir + "/sim_run_analog.txt";
+    const std::string strProgram = strDir + "/sim_run_analog_" + std::to_string(getpid()) + ".prg";
+    const std::string strScript = strDir + "/sim_run_analog_" + std::to_string(getpid()) + ".txt";
     int nStatus = -1;
     MakeProgramFile(strMaker, strProgram, [](ProgramData& program) {
         WriteLine(program, 0, "I01 --- --- : AS01");
