@@ -49,7 +49,7 @@ for t in json.load(sys.stdin)["tests"]:
         kind = "variant"  # a part of a program run once more in a setting of its own
     cwd = props.get("WORKING_DIRECTORY", ".")
     print("\t".join([t["name"], kind, size, cwd, shlex.join(env), shlex.join(cmd)]))
-' | grep -E "^[^	]*(${filter})" >"$out/entries.tsv" || true
+' | awk -F '\t' -v re="$filter" '$1 ~ re' >"$out/entries.tsv" || true
 [ -s "$out/entries.tsv" ] || { echo "no test entries match"; exit 2; }
 
 # The jobs: one line each, "mode name run size core extra-arguments".

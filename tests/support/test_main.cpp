@@ -5,6 +5,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include <filesystem>
+
 #include "core/rh5ladder_app.h"
 #include "platform/ui/desktop_registration.h"
 #include "support/test_env.h"
@@ -37,10 +39,14 @@ CRH5LADDERApp& wxGetApp() {
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Settings, recent files and the desktop registration of the editor under test stay in a
-    // scratch home, never the user's.
+    // scratch home, never the user's. So does the temporary folder: the hand-over file there is read
+    // by every start-up, and one left by a test program running beside this one would open its
+    // program here.
     static CScratchDir s_home;
     setenv("XDG_CONFIG_HOME", s_home.File("config").c_str(), 1);
     setenv("XDG_DATA_HOME", s_home.File("data").c_str(), 1);
+    std::filesystem::create_directory(s_home.File("tmp"));
+    setenv("TMPDIR", s_home.File("tmp").c_str(), 1);
     wxApp::SetInstance(new CTestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "cannot start the window system (is DISPLAY set?)\n");
