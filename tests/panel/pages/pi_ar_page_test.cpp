@@ -167,4 +167,66 @@ TEST_F(PiArPageTest, TheSubPageOnScreenFollowsTheRunningProgram) {
     }
 }
 
+// ESC on the clear question, a stop with the question open and ESC on a dropped edit of an input or
+// the output bring the whole page back as it opens, its name and values with it; a dropped edit keeps
+// the sub-page it was made on.
+TEST_F(PiArPageTest, ThePageComesBackWholeAfterTheClearQuestionAStopOrADroppedEdit) {
+    SetPid();
+    Program().m_blockTables.Record(BlockTable::PI, 1)[20] = 1;  // output M05
+    Program().m_blockTables.Record(BlockTable::PI, 1)[21] = 5;
+    SetRamp();
+    std::string strOutput, strError;
+    auto play = [&](std::initializer_list<const char*> lines) {
+        for (const char* pszLine : lines)
+            ASSERT_TRUE(m.RunLine(pszLine, strOutput, strError)) << pszLine << ": " << strError;
+    };
+    // The page as it opens, on the sub-page asked for; the cursor cell read as its own glyph.
+    auto open = [&](char cPrefix, char cLetter, bool bSecondPage) {
+        m.m_state.m_nLcdPage = LCD_PAGE_BLOCK;
+        m.m_panel.DrawLcdBlockPage(cPrefix, cLetter, 1);
+        if (bSecondPage)
+            m.m_panel.DrawLcdPiArPage(cLetter == 'I' ? ekPI : ekAR);
+        m.m_panel.ReloadCursorGlyph();
+        return LcdRows(m.m_state);
+    };
+    auto shown = [&] {
+        m.m_panel.RestoreCursorGlyph();
+        return LcdRows(m.m_state);
+    };
+    struct Kind {
+        char cPrefix, cLetter;
+        const char* pszName;
+    };
+    for (const Kind& k : {Kind{' ', 'I', "PI"}, Kind{'A', 'R', "AR"}}) {
+        SCOPED_TRACE(k.pszName);
+        const Rows first = open(k.cPrefix, k.cLetter, false);
+        const Rows second = open(k.cPrefix, k.cLetter, true);
+        for (const bool bSecondPage : {false, true}) {
+            open(k.cPrefix, k.cLetter, bSecondPage);
+            play({"hold", "key DEL"});
+            ASSERT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_CLEAR_BLOCK);
+            play({"key ESC"});
+            EXPECT_EQ(shown(), first) << "ESC on the clear question, from sub-page " << (bSecondPage ? 2 : 1);
+            EXPECT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_BLOCK);
+        }
+        play({"run"});
+        open(k.cPrefix, k.cLetter, true);
+        play({"hold", "key DEL", "stop"});
+        EXPECT_EQ(shown(), first) << "a stop with the clear question open";
+        EXPECT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_BLOCK);
+        // The output, and AR's first input, edited and dropped on either sub-page.
+        for (const int nField : k.cLetter == 'I' ? std::vector<int>{28} : std::vector<int>{28, 16})
+            for (const bool bSecondPage : {false, true}) {
+                open(k.cPrefix, k.cLetter, bSecondPage);
+                m.m_state.m_nLcdCursor = nField;
+                m.m_panel.ReloadCursorGlyph();
+                play({"key SEL", "key SEL"});
+                ASSERT_NE(shown(), bSecondPage ? second : first) << "cell " << nField << " was edited";
+                play({"key ESC"});
+                EXPECT_EQ(shown(), bSecondPage ? second : first)
+                    << "the edit of cell " << nField << " dropped on sub-page " << (bSecondPage ? 2 : 1);
+            }
+    }
+}
+
 }  // namespace
