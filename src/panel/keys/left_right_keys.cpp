@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "model/ladder_edit.h"
@@ -403,12 +405,14 @@ const StopChainRow* FindChainRow(std::span<const StopChainRow> rows, std::string
 }
 
 // Neighbouring stops of a chain belong to one field when they touch or lie either side of a point or
-// a digit; a blank or a frame glyph between them parts two fields.
+// a digit; a blank or a frame glyph between them parts two fields. A blank stop past a blank is the
+// rest of a field that a reference, shorter than a pointed constant, leaves empty.
 bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     if (std::abs(a - b) == 1)
         return true;
     const char cBetween = CellChar(ctx, nBase + (a + b) / 2);
-    return std::abs(a - b) == 2 && (cBetween == '.' || IsHexChar(cBetween));
+    return std::abs(a - b) == 2 &&
+           (cBetween == '.' || IsHexChar(cBetween) || (cBetween == ' ' && CellBlank(ctx, nBase + b)));
 }
 
 // One past the last cell of the field that starts at cells[i]: the run of cells one field joins.
@@ -419,14 +423,31 @@ int FieldEnd(const PanelContext& ctx, int nBase, const int* cells, int nCount, i
     return j;
 }
 
-// A field that shows a reference (a kind letter after its first cell, then the two hex digits that
-// end it) has the reference's two digits for its stops; the first digit of the number, -1 for none.
-// The number is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
+// The kinds a reference names. Every two-letter kind has a letter no hex digit is; A and C are hex
+// digits, so a one-letter kind stands after a cell that holds none (0ABC is a constant).
+constexpr std::string_view REFERENCE_KINDS[] = {"V",  "A",  "T",  "C",  "AT", "AQ",
+                                                "DR", "AS", "MD", "PI", "MX", "AR"};
+
+// The kind whose last letter is window cell nLast: two letters, or one after no hex digit.
+bool NamesReferenceKind(const PanelContext& ctx, int nBase, int nLast) {
+    const auto named = [](std::string_view kind) {
+        return std::find(std::begin(REFERENCE_KINDS), std::end(REFERENCE_KINDS), kind) !=
+               std::end(REFERENCE_KINDS);
+    };
+    const char cBefore = CellChar(ctx, nBase + nLast - 1), cLast = CellChar(ctx, nBase + nLast);
+    if (IsUpperLetter(cBefore) && named(std::string{cBefore, cLast}))
+        return true;
+    return !IsHexChar(cBefore) && named(std::string(1, cLast));
+}
+
+// A field that shows a reference (a kind after its first cell, then the two hex digits that end it)
+// has the reference's two digits for its stops; the first digit of the number, -1 for none. The number
+// is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
 int ReferenceDigitsOf(const PanelContext& ctx, int nBase, int nLow, int nHigh) {
     const auto hex = [&](int x) { return IsHexChar(CellChar(ctx, nBase + x)); };
     for (int x = nLow + 1; x <= nHigh; ++x)
         if (IsUpperLetter(CellChar(ctx, nBase + x)) && hex(x + 1) && hex(x + 2) &&
-            (x + 2 >= nHigh || !hex(x + 3)))
+            (x + 2 >= nHigh || !hex(x + 3)) && NamesReferenceKind(ctx, nBase, x))
             return x + 1;
     return -1;
 }
