@@ -721,14 +721,14 @@ TEST_F(BlockChainTest, AHeldKeyTurnsTheSubPageOfAPiPageOnlyWhileAFieldIsNotEdite
     EXPECT_EQ(s.m_lcd[63], LCD_GLYPH_PAGE_1);
     // While a field is edited the held key moves along the sub-page's chain.
     s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
-    PlaceCursor(20);
+    PlaceCursor(21);
     Press(PanelKey::Right);
-    EXPECT_EQ(s.m_nLcdCursor, 21);
+    EXPECT_EQ(s.m_nLcdCursor, 22);
     EXPECT_EQ(s.m_lcd[63], LCD_GLYPH_PAGE_1);
     // Without a paged block a held key does nothing on a block page.
     s.m_bLcdPagedBlock = 0;
     Press(PanelKey::Right);
-    EXPECT_EQ(s.m_nLcdCursor, 21);
+    EXPECT_EQ(s.m_nLcdCursor, 22);
 }
 
 // ---- the menu pages ------------------------------------------------------------------------------
