@@ -238,6 +238,11 @@ void CLcdPanel::OnRunStateChanged(bool bRunning, bool bPanelMode) {
         } else if (BlockPageOpen(s)) {
             RedrawOpenBlockPage(m_ctx);
             bBlockPageKept = true;
+        } else if (s.m_nLcdPage == LCD_PAGE_DELETE_LINE) {
+            // The running listing deletes no line: the question goes and the listing comes back,
+            // the cursor and the window kept, as ESC leaves it.
+            panel::DrawLcdLadder(m_ctx);
+            panel::ReloadCursorGlyph(m_ctx);
         }
     }
     if (bRunning) {

@@ -149,7 +149,8 @@ constexpr SelectRow BLOCK_SELECT_UP[] = {
     {"H", ANY, "4", C, 45, Snap::None, If::FunBlockItem, 0, 0, 4},
     {"H", ANY, "45", C, 4},
     {"PI", ANY, "36..42, 52..58", O, -16, Snap::NonBlankThenDot},
-    {"PI", ANY, "20..25", O, 32, Snap::Skip},
+    // The mode digit left of the frame stands before row 1 in the round.
+    {"PI", ANY, "20..26", C, 2},
     {"PI", ANY, "2", C, 52, Snap::Digit},
     {"PI", ANY, "45", C, 29},
     {"L", Mode(1), "20..22", C, 4},
@@ -173,14 +174,14 @@ constexpr SelectRow BLOCK_SELECT_UP[] = {
     {"P", Mode(2), "31", C, 4},
     {"P", Mode(2), "4", C, 56},
     {"P", Mode(2), "53..57", C, 40},
-    {"AR", ANY, "20..25", O, 32, Snap::None, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '1'},
+    {"AR", ANY, "20..25", C, 2, Snap::None, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '1'},
     {"AR", ANY, "20..25, 36..41, 52..58", O, -16, Snap::Digit},
-    {"AR", ANY, "4..9", O, 48, Snap::Digit},
+    {"AR", ANY, "4..9", C, 2},
     {"AR", ANY, "16..18", O, 16},
     {"AR", ANY, "32..34, 45", O, -16},
     {"AR", ANY, "2", C, 52, Snap::NonBlank},
     {"MX", ANY, "20..25, 36..41, 52..58", O, -16, Snap::Digit},
-    {"MX", ANY, "4..9", O, 48, Snap::Digit},
+    {"MX", ANY, "4..9", C, 2},
     {"MX", ANY, "16..18", O, 16},
     {"MX", ANY, "32..34", O, -16},
     {"MX", ANY, "2", C, 52, Snap::NonBlank},
@@ -235,8 +236,8 @@ constexpr SelectRow BLOCK_SELECT_DOWN[] = {
     {"G", Modes(4, 7), "21..25", C, 45},
     {"G", Modes(4, 7), "45", C, 56},
     {"G", Modes(4, 7), "53..57", C, 4},
-    {"PI", ANY, "20..25, 36..42", O, 16, Snap::DigitThenDot},
-    {"PI", ANY, "52..58", O, -32, Snap::Skip},
+    {"PI", ANY, "20..26, 36..42", O, 16, Snap::DigitThenDot},
+    {"PI", ANY, "52..58", C, 2},
     {"PI", ANY, "2", C, 16, Snap::Digit},
     {"L", Mode(1), "20, 22", C, 45, Snap::None, If::FunBlockItem, 0, 0, 4},
     {"L", Mode(1), "54", C, 4},
@@ -261,14 +262,16 @@ constexpr SelectRow BLOCK_SELECT_DOWN[] = {
     {"P", Mode(2), "31", C, 38, Snap::None, If::CellIsBlank, 37, 0, 37},
     {"AR", ANY, "4..9, 20..25, 36..41", O, 16, Snap::Digit},
     {"AR", ANY, "52..57", C, 4, Snap::Digit, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '2'},
-    {"AR", ANY, "52..57", O, -32, Snap::Digit},
-    {"AR", ANY, "2", C, 18},
+    {"AR", ANY, "52..57", C, 2},
+    // The mode digit leads on to the row Up left it from: S on sub-page 2, L1 on sub-page 1.
+    {"AR", ANY, "2", C, 4, Snap::Digit, If::Always, 0, 0, 0, PAGE_DIGIT_CELL, '2'},
+    {"AR", ANY, "2", C, 20, Snap::Digit},
     {"AR", ANY, "16..18", O, 16},
     {"AR", ANY, "32..34", C, 52, Snap::Digit},
     {"AR", ANY, "28..30", C, 45},
     {"MX", ANY, "4..9, 20..25, 36..41", O, 16, Snap::Digit},
     {"MX", ANY, "52..57", C, 4, Snap::Digit},
-    {"MX", ANY, "2", C, 18},
+    {"MX", ANY, "2", C, 4, Snap::Digit},
     {"MX", ANY, "16..18", O, 16},
     {"MX", ANY, "32..34", C, 52, Snap::Digit},
     {"R", Modes(1, 3), "6..9", C, 18},
@@ -627,19 +630,20 @@ void StepSignedSix(const Edit& e) {
     const bool bSigned = e.b == 2 ? e.p.ctx.m_program.m_nDeviceSet[5] == 1 : e.b == 1;
     StepSignedCells(e, {e.a, e.a + 1, e.a + 2, e.a + 3, e.a + 4, e.a + 5}, e.Column() - e.a, bSigned);
 }
-// A PI time, five digits around the point in column 8 (ddd.dd); the sign cell does nothing.
+// PI's Kp or Ts, five digits around the point in column 8 (ddd.dd), never negative: the sign cell
+// does nothing.
 void StepPointedSix(const Edit& e) {
     const int c = e.Column();
     if (c == 4 || c == 8)
         return;
     StepSignedCells(e, {4, 5, 6, 7, 9, 10}, c < 8 ? c - 4 : c - 5, false);
 }
-// PI's process value, a sign and five digits around the point in column 9 (dddd.d).
+// PI's Ti or Td, five digits around the point in column 9 (dddd.d), never negative.
 void StepTenthsSix(const Edit& e) {
     const int c = e.Column();
-    if (c == 9)
+    if (c == 4 || c == 9)
         return;
-    StepSignedCells(e, {4, 5, 6, 7, 8, 10}, c < 9 ? c - 4 : c - 5, true);
+    StepSignedCells(e, {4, 5, 6, 7, 8, 10}, c < 9 ? c - 4 : c - 5, false);
 }
 // The AR's second sub-page shows row 2 without its sign and its leading zero.
 void StepRampRow2(const Edit& e) {
@@ -936,9 +940,10 @@ constexpr EditRow BLOCK_EDIT[] = {
     {"PI", ANY, "23, 24, 39, 40, 55, 56", Column9Blank, StepOperand},
     {"PI", ANY, "29, 30", ALWAYS, StepOperand},
     {"PI", ANY, "2", ALWAYS, StepDigit, 0, 3},
-    {"PI", ANY, "20..25, 36..41", FirstPageShown, StepSignedSix, 4, 0},
-    {"PI", ANY, "20..25", ALWAYS, StepSignedSix, 4, 1},
-    {"PI", ANY, "36..42", SecondPageShown, StepTenthsSix},
+    // Sub-page 1: Kp in hundredths, Ti and Td in tenths; sub-page 2: SV and PV signed, Ts in hundredths.
+    {"PI", ANY, "20..26", FirstPageShown, StepPointedSix},
+    {"PI", ANY, "36..42, 52..58", FirstPageShown, StepTenthsSix},
+    {"PI", ANY, "20..25, 36..41", ALWAYS, StepSignedSix, 4, 1},
     {"PI", ANY, "52..58", ALWAYS, StepPointedSix},
     {"L", ANY, "4", ALWAYS, StepModeDigit, 1, 2},
     {"L", ANY, "20", ALWAYS, StepLinkKind},
@@ -1000,9 +1005,10 @@ constexpr EditRow PARAM_EDIT[] = {
     {"G", ANY, "54, 55", ALWAYS, StepOperand},
     {"PI", ANY, "23, 24, 39, 40, 55, 56, 29, 30", Column9Blank, StepOperand},
     {"PI", ANY, "31", ALWAYS, StepDigit, 0, 3},
-    {"PI", ANY, "20..25, 36..41", FirstPageShown, StepSignedSix, 4, 0},
-    {"PI", ANY, "20..25", ALWAYS, StepSignedSix, 4, 1},
-    {"PI", ANY, "36..42", SecondPageShown, StepTenthsSix},
+    // Sub-page 1: Kp in hundredths, Ti and Td in tenths; sub-page 2: SV and PV signed, Ts in hundredths.
+    {"PI", ANY, "20..26", FirstPageShown, StepPointedSix},
+    {"PI", ANY, "36..42, 52..58", FirstPageShown, StepTenthsSix},
+    {"PI", ANY, "20..25, 36..41", ALWAYS, StepSignedSix, 4, 1},
     {"PI", ANY, "52..58", ALWAYS, StepPointedSix},
     {"AR MX", ANY, "7, 8, 23, 24, 39, 40, 55, 56", Column9Blank, StepOperand},
     {"AR", ANY, "36..41", SecondPageShown, StepRampRow2},

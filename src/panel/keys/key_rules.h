@@ -155,7 +155,8 @@ void ShowMainList(PanelContext& ctx);
 // The home level, just entered.
 void GoHome(PanelContext& ctx);
 // The block page whose name the window shows, or, with bSaved, the name kept while the clear question
-// is up; a PI or AR page turns to its other sub-page.
+// is up, drawn whole as it opens; a PI or AR page then turns to the sub-page it showed (the first
+// after the clear question, which covered its digit). The cursor goes where the page puts it.
 void ShowWindowBlockPage(PanelContext& ctx, bool bSaved);
 // A key's edit reached the program's lines: the usage and the text screens' fields follow it, and it
 // is marked modified by one undo step, as the ladder editor's edits are.

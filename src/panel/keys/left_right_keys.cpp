@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "model/ladder_edit.h"
@@ -324,21 +326,24 @@ constexpr StopChainRow BLOCK_PAGE_CHAINS[] = {
     {"P", BL::PwmSteps, ANY_PAGE, "4, 11, 31; 37..41; 53..57", "45, 40, 39, 38, 37; 31, 11, 4"},
     {"AS MD", BL::New, P3, "20..25, 28, 29, 30; 36..41, 45; 52..57, 45", "45, 41..36; 57..52"},
     {"AS MD", BL::New, P4, "20..25; 28, 29, 30; 36..41; 52..57", "30, 29, 28, 25..20; 45, 41..36"},
-    {"MX", BL::New, P3, "5..9; 16, 17, 18, 21..25; 32, 33, 34, 37..41, 45; 52..57", ""},
+    // The mode digit r0c2 of PI, AR and MX leads line 0.
+    {"MX", BL::New, P3, "2, 5..9; 16, 17, 18, 21..25; 32, 33, 34, 37..41, 45; 52..57", ""},
     {"MX", BL::New, P4, "4..9; 16, 17, 18, 21..25; 20..25; 32, 33, 34, 37..41; 36..41; 52..57",
      "9..4; 18, 17, 16; 25..20; 34, 33, 32; 45, 41..36"},
-    {"AR", BL::New, P3, "5..9; 16, 17, 18, 21..25, 28, 29, 30; 32, 33, 34, 37..41, 45; 52..57",
+    {"AR", BL::New, P3, "2, 5..9; 16, 17, 18, 21..25, 28, 29, 30; 32, 33, 34, 37..41, 45; 52..57",
      "30, 29, 28, 25..20, 18, 17, 16; 45, 41..36, 34, 33, 32"},
     {"AR", BL::New, P4, "5..9; 16, 17, 18, 21..25; 28, 29, 30; 32, 33, 34, 37..41; 52..57",
      "18, 17, 16; 25..19; 30, 29, 28; 34, 33, 32; 45, 41..35"},
     {"AR", BL::SecondSubPage, P3,
-     "5..9; 16, 17, 18, 21..25, 28, 29, 30; 32, 33, 34, 37, 38, 40, 41, 45; 52..57", ""},
+     "2, 5..9; 16, 17, 18, 21..25, 28, 29, 30; 32, 33, 34, 37, 38, 40, 41, 45; 52..57", ""},
     {"AR", BL::SecondSubPage, P4, "5..9; 16, 17, 18, 21..25; 28, 29, 30; 32, 33, 34, 37, 38, 40, 41; 52..57",
      "18, 17, 16; 25..21; 30, 29, 28; 34, 33, 32; 45, 41, 40, 38, 37"},
-    {"PI", BL::New, P3, "20..25, 28, 29, 30; 36..41, 45; 52, 53, 54, 55, 57, 58", ""},
-    {"PI", BL::New, P4, "20..25; 28, 29, 30; 36..41; 52..55, 57, 58", "45, 41..36"},
-    {"PI", BL::SecondSubPage, P3, "20..25, 28, 29, 30; 36..40, 42, 45; 53, 54, 55, 57, 58", ""},
-    {"PI", BL::SecondSubPage, P4, "20..25; 28, 29, 30; 36..40, 42; 53, 54, 55, 57, 58", "45, 42, 40..36"},
+    // PI's sub-page 1: Kp ddd.dd, Ti and Td dddd.d; sub-page 2: SV and PV signed, Ts ddd.dd. Only
+    // SV and PV can be negative, so only they have their sign cells for stops.
+    {"PI", BL::New, P3, "21, 22, 23, 25, 26, 28, 29, 30; 37..40, 42, 45; 53..56, 58", ""},
+    {"PI", BL::New, P4, "21, 22, 23, 25, 26; 28, 29, 30; 37..40, 42; 53..56, 58", "45, 42, 40..37"},
+    {"PI", BL::SecondSubPage, P3, "20..25, 28, 29, 30; 36..41, 45; 53, 54, 55, 57, 58", ""},
+    {"PI", BL::SecondSubPage, P4, "20..25; 28, 29, 30; 36..41; 53, 54, 55, 57, 58", "45, 41..36"},
     {"MU", BL::New, P3, "23, 24; 37..40, 45; 55, 56", ""},
     {"MU", BL::New, P4, "23, 24; 37..40; 55, 56", "45, 40..37"},
     {"S", BL::New, P3, "32, 33, 34, 36, 37, 38, 45", ""},
@@ -363,14 +368,13 @@ constexpr StopChainRow PARAM_PAGE_CHAINS[] = {
     {"R", BL::ClockMode3, ANY_PAGE, "36, 37, 40, 43; 52, 53, 56, 59", ""},
     {"R", BL::ClockMode4, ANY_PAGE, "51, 54, 57, 60", ""},
     {"AS MD", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
-    {"MX", BL::New, ANY_PAGE, "20..25; 36..41", ""},
-    {"PI", BL::New, ANY_PAGE, "20..25; 36..41; 52..55, 57, 58",
-     "25..21; 41..37; 58, 57, 55, 54, 53; 20, 21; 36, 37; 52, 53"},
-    {"PI", BL::SecondSubPage, ANY_PAGE, "20..25; 36..40, 42; 52..55, 57, 58",
-     "25..20; 42, 40..36; 58, 57, 55, 54, 53; 52, 53"},
-    {"AR", BL::New, ANY_PAGE, "20..25; 36..41; 52..57", ""},
+    // The mode digit of PI, AR and MX ends line 1.
+    {"MX", BL::New, ANY_PAGE, "20..25, 31; 36..41", ""},
+    {"PI", BL::New, ANY_PAGE, "21, 22, 23, 25, 26, 31; 37..40, 42; 53..56, 58", "20, 21; 36, 37; 52, 53"},
+    {"PI", BL::SecondSubPage, ANY_PAGE, "20..25, 31; 36..41; 53, 54, 55, 57, 58", "52, 53"},
+    {"AR", BL::New, ANY_PAGE, "20..25, 31; 36..41; 52..57", ""},
     // The gain's point stays in place; the start level, the rate and the gain are never negative.
-    {"AR", BL::SecondSubPage, ANY_PAGE, "5..9; 21..25; 37, 38, 40, 41; 52..57", ""},
+    {"AR", BL::SecondSubPage, ANY_PAGE, "5..9; 21..25, 31; 37, 38, 40, 41; 52..57", ""},
     {"MU", BL::New, ANY_PAGE, "20, 21; 36..39; 54, 55", ""},
 };
 
@@ -403,12 +407,14 @@ const StopChainRow* FindChainRow(std::span<const StopChainRow> rows, std::string
 }
 
 // Neighbouring stops of a chain belong to one field when they touch or lie either side of a point or
-// a digit; a blank or a frame glyph between them parts two fields.
+// a digit; a blank or a frame glyph between them parts two fields. A blank stop past a blank is the
+// rest of a field that a reference, shorter than a pointed constant, leaves empty.
 bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     if (std::abs(a - b) == 1)
         return true;
     const char cBetween = CellChar(ctx, nBase + (a + b) / 2);
-    return std::abs(a - b) == 2 && (cBetween == '.' || IsHexChar(cBetween));
+    return std::abs(a - b) == 2 &&
+           (cBetween == '.' || IsHexChar(cBetween) || (cBetween == ' ' && CellBlank(ctx, nBase + b)));
 }
 
 // One past the last cell of the field that starts at cells[i]: the run of cells one field joins.
@@ -419,14 +425,31 @@ int FieldEnd(const PanelContext& ctx, int nBase, const int* cells, int nCount, i
     return j;
 }
 
-// A field that shows a reference (a kind letter after its first cell, then the two hex digits that
-// end it) has the reference's two digits for its stops; the first digit of the number, -1 for none.
-// The number is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
+// The kinds a reference names. Every two-letter kind has a letter no hex digit is; A and C are hex
+// digits, so a one-letter kind stands after a cell that holds none (0ABC is a constant).
+constexpr std::string_view REFERENCE_KINDS[] = {"V",  "A",  "T",  "C",  "AT", "AQ",
+                                                "DR", "AS", "MD", "PI", "MX", "AR"};
+
+// The kind whose last letter is window cell nLast: two letters, or one after no hex digit.
+bool NamesReferenceKind(const PanelContext& ctx, int nBase, int nLast) {
+    const auto named = [](std::string_view kind) {
+        return std::find(std::begin(REFERENCE_KINDS), std::end(REFERENCE_KINDS), kind) !=
+               std::end(REFERENCE_KINDS);
+    };
+    const char cBefore = CellChar(ctx, nBase + nLast - 1), cLast = CellChar(ctx, nBase + nLast);
+    if (IsUpperLetter(cBefore) && named(std::string{cBefore, cLast}))
+        return true;
+    return !IsHexChar(cBefore) && named(std::string(1, cLast));
+}
+
+// A field that shows a reference (a kind after its first cell, then the two hex digits that end it)
+// has the reference's two digits for its stops; the first digit of the number, -1 for none. The number
+// is the last two hex digits, so the 'D' of MD is a letter of the kind, not a digit.
 int ReferenceDigitsOf(const PanelContext& ctx, int nBase, int nLow, int nHigh) {
     const auto hex = [&](int x) { return IsHexChar(CellChar(ctx, nBase + x)); };
     for (int x = nLow + 1; x <= nHigh; ++x)
         if (IsUpperLetter(CellChar(ctx, nBase + x)) && hex(x + 1) && hex(x + 2) &&
-            (x + 2 >= nHigh || !hex(x + 3)))
+            (x + 2 >= nHigh || !hex(x + 3)) && NamesReferenceKind(ctx, nBase, x))
             return x + 1;
     return -1;
 }

@@ -1,6 +1,7 @@
 // Front-panel keypad: the steps the keys' rules share: back to the main list or home, a block page
 // drawn again from the name its window shows, the listing's status line ended early.
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "link/view_timer_ids.h"
@@ -69,18 +70,22 @@ bool CellBlank(const PanelContext& ctx, int nCell) {
 void ShowWindowBlockPage(PanelContext& ctx, bool bSaved) {
     LcdPanelState& s = ctx.m_state;
     const int b = WindowBase(ctx);
-    const LcdGlyph* name = bSaved ? s.m_lcdSavedLine + 12 : s.m_lcd + b + NAME_CELL;
-    if (s.m_bLcdPagedBlock) {
-        const LcdGlyph digit = s.m_lcd[b + PAGE_DIGIT_CELL];
-        SetCell(ctx, b + PAGE_DIGIT_CELL, digit == LCD_GLYPH_PAGE_1 ? LCD_GLYPH_PAGE_2 : LCD_GLYPH_PAGE_1);
-        DrawLcdPiArPage(ctx, GlyphToChar(name[1]) == 'R' ? AR_PAGE : PI_PAGE);
-    } else if (name[0] == LCD_GLYPH_BLANK && name[1] == LCD_GLYPH_BLANK) {
+    // The name is read before the page is drawn over it.
+    const LcdGlyph* pName = bSaved ? s.m_lcdSavedLine + 12 : s.m_lcd + b + NAME_CELL;
+    const std::array<LcdGlyph, 4> name = {pName[0], pName[1], pName[2], pName[3]};
+    // The question over a PI or AR page covered its sub-page digit: the page comes back on its first.
+    const bool bSecondSubPage =
+        !bSaved && s.m_bLcdPagedBlock && s.m_lcd[b + PAGE_DIGIT_CELL] == LCD_GLYPH_PAGE_2;
+    if (name[0] == LCD_GLYPH_BLANK && name[1] == LCD_GLYPH_BLANK) {
         // A DR page shows its name further up, where a block's number would stand.
         DrawLcdBlockPage(ctx, 'D', 'R',
                          HexNumberOf(s.m_lcd[b + DR_NUMBER_CELL], s.m_lcd[b + DR_NUMBER_CELL + 1]));
-    } else {
-        DrawLcdBlockPage(ctx, GlyphToChar(name[0]), GlyphToChar(name[1]), HexNumberOf(name[2], name[3]));
+        return;
     }
+    // The whole page, as it opens: a dropped edit of an input or output leaves nothing behind.
+    DrawLcdBlockPage(ctx, GlyphToChar(name[0]), GlyphToChar(name[1]), HexNumberOf(name[2], name[3]));
+    if (bSecondSubPage && s.m_bLcdPagedBlock)
+        DrawLcdPiArPage(ctx, GlyphToChar(name[1]) == 'R' ? AR_PAGE : PI_PAGE);
 }
 
 void RestoreListingBackup(PanelContext& ctx) {

@@ -126,7 +126,7 @@ void StoreBcd(const Cells& c, Rec& r, int n, int nByte) {
 void StoreWeekday(const Cells& c, Rec& r, int n, int nByte) {
     r.Set(nByte, c.Weekday(n));
 }
-// A digit the page does not show (the PI, AR and MX symbols draw no mode) stores nothing.
+// A cell that shows no digit stores nothing.
 void StoreLowNibble(const Cells& c, Rec& r, int n, int nByte) {
     if (c.IsDigit(n))
         r.Set(nByte, (r.Get(nByte) & 0xF0) | c.Digit(n));
@@ -451,18 +451,19 @@ struct FieldRow {
     int nByte;  // its first byte, or the store's own number
 };
 
-constexpr auto PiTd = StoreDecimal<5, 1, 2, 3, 5, 6>;  // ddd.dd from the cell after the sign
-constexpr auto PiPv = StoreDecimal<5, 1, 2, 3, 4, 6>;  // dddd.d
+constexpr auto PiHundredths = StoreDecimal<5, 1, 2, 3, 5, 6>;  // ddd.dd from the cell after the sign
+constexpr auto PiTenths = StoreDecimal<5, 1, 2, 3, 4, 6>;      // dddd.d
 
 // The value fields of PI and AR, the same cells on their block page and on the PARAMETER page. PI's
-// first sub-page holds Kp, Ti and Td, its second SV, PV and Ts, each in the bytes the controller reads.
+// first sub-page holds Kp, Ti and Td, its second SV, PV and Ts, each in the bytes the controller reads
+// and with the point it gives the value.
 constexpr FieldRow PAGED_VALUE_ROWS[] = {
-    {Kind::PI, 20, 25, When::Sub1, StoreSigned, 20, 11},
-    {Kind::PI, 36, 41, When::Sub1, StoreSigned, 36, 14},
-    {Kind::PI, 52, 58, When::Sub1, PiTd, 52, 17},
+    {Kind::PI, 20, 26, When::Sub1, PiHundredths, 20, 11},
+    {Kind::PI, 36, 42, When::Sub1, PiTenths, 36, 14},
+    {Kind::PI, 52, 58, When::Sub1, PiTenths, 52, 17},
     {Kind::PI, 20, 25, When::Sub2, StoreSigned, 20, 2},
-    {Kind::PI, 36, 42, When::Sub2, PiPv, 36, 5},
-    {Kind::PI, 52, 58, When::Sub2, PiTd, 52, 8},
+    {Kind::PI, 36, 41, When::Sub2, StoreSigned, 36, 5},
+    {Kind::PI, 52, 58, When::Sub2, PiHundredths, 52, 8},
     {Kind::AR, 4, 9, When::Always, StoreSigned, 4, 11},
     {Kind::AR, 20, 25, When::Sub1, StoreSigned, 20, 2},
     {Kind::AR, 36, 41, When::Sub1, StoreSigned, 36, 5},
@@ -561,6 +562,7 @@ constexpr FieldRow PARAM_PAGE_ROWS[] = {
     {Kind::MU, 36, 39, When::Always, StoreMoveSourceParam, 36, 0},
     {Kind::MU, 54, 55, When::Always, StoreMoveRegister, 54, 5},
     {Kind::MX, 31, 31, When::Always, StoreLowNibble, 31, 1},
+    {Kind::AR, 31, 31, When::Always, StoreLowNibble, 31, 1},
     {Kind::MX, 20, 25, When::Sub1, StoreSigned, 20, 2},
     {Kind::MX, 36, 41, When::Sub1, StoreSigned, 36, 5},
     {Kind::MX, 20, 25, When::Sub2, StoreSigned, 20, 8},

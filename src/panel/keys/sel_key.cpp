@@ -311,7 +311,8 @@ enum class CycleTwist : uint8_t {
     TimeBaseFromAr,  // a constant that was an AR reference takes the timer's time-base form
     Limit200Again,   // on the 200-line model a constant is stepped on to " V01"
     PageTwoOnly,     // the point only on sub-page 2, the blank after only on the other
-    Not200,          // the 200-line model leaves the field alone
+    PointByPage,  // the point of the sub-page shown (nPointPageTwo on sub-page 2); no point, the blank after
+    Not200,       // the 200-line model leaves the field alone
 };
 
 // The operand-kind step over nWidth cells from nFirst. Cells are window cells, or columns of the
@@ -323,6 +324,7 @@ struct OperandCycle {
     int nBlankBefore = NONE;
     int nPoint = NONE;  // where a constant gets its '.'
     int nBlankAfter = NONE;
+    int nPointPageTwo = NONE;
     CycleTwist twist = CycleTwist::None;
 };
 
@@ -364,7 +366,16 @@ constexpr FieldRule BLOCK_FIELD_RULES[] = {
      A::Cycle,
      {.nFirst = 5, .nWidth = 5, .bOfLine = true, .nPoint = 7, .twist = T::Limit200Again}},
     {{K::G}, {{{53, 57}}}, A::Cycle, {.nFirst = 53, .nWidth = 5, .nPoint = 55}},
-    {{K::PI}, {{{20, 25}}}, A::Cycle, {.nFirst = 21, .nWidth = 6, .nBlankAfter = 26}},
+    // PI's rows: sub-page 1 Kp ddd.dd, Ti and Td dddd.d; sub-page 2 SV and PV plain, Ts ddd.dd.
+    {{K::PI},
+     {{{20, 26}}},
+     A::Cycle,
+     {.nFirst = 21,
+      .nWidth = 6,
+      .nBlankBefore = 20,
+      .nPoint = 24,
+      .nBlankAfter = 26,
+      .twist = T::PointByPage}},
     {{K::PI},
      {{{36, 42}}},
      A::Cycle,
@@ -373,8 +384,16 @@ constexpr FieldRule BLOCK_FIELD_RULES[] = {
       .nBlankBefore = 36,
       .nPoint = 41,
       .nBlankAfter = 42,
-      .twist = T::PageTwoOnly}},
-    {{K::PI}, {{{52, 58}}}, A::Cycle, {.nFirst = 53, .nWidth = 6, .nBlankBefore = 52, .nPoint = 56}},
+      .twist = T::PointByPage}},
+    {{K::PI},
+     {{{52, 58}}},
+     A::Cycle,
+     {.nFirst = 53,
+      .nWidth = 6,
+      .nBlankBefore = 52,
+      .nPoint = 57,
+      .nPointPageTwo = 56,
+      .twist = T::PointByPage}},
     {{K::P},
      {{{16, 18}, {32, 34}, {48, 50}}},
      A::Input,
@@ -412,11 +431,34 @@ constexpr FieldRule PARAM_FIELD_RULES[] = {
      {{{20, 25}, {36, 41}, {52, 57}}},
      A::Cycle,
      {.nFirst = 5, .nWidth = 5, .bOfLine = true, .nBlankBefore = 4}},
-    {{K::PI}, {{{20, 25}}}, A::Cycle, {.nFirst = 21, .nWidth = 6}},
+    // PI's rows: sub-page 1 Kp ddd.dd, Ti and Td dddd.d; sub-page 2 SV and PV plain, Ts ddd.dd.
     {{K::PI},
-     {{{36, 42}, {52, 58}}},
+     {{{20, 26}}},
      A::Cycle,
-     {.nFirst = 5, .nWidth = 6, .bOfLine = true, .nBlankBefore = 4}},
+     {.nFirst = 21,
+      .nWidth = 6,
+      .nBlankBefore = 20,
+      .nPoint = 24,
+      .nBlankAfter = 26,
+      .twist = T::PointByPage}},
+    {{K::PI},
+     {{{36, 42}}},
+     A::Cycle,
+     {.nFirst = 37,
+      .nWidth = 6,
+      .nBlankBefore = 36,
+      .nPoint = 41,
+      .nBlankAfter = 42,
+      .twist = T::PointByPage}},
+    {{K::PI},
+     {{{52, 58}}},
+     A::Cycle,
+     {.nFirst = 53,
+      .nWidth = 6,
+      .nBlankBefore = 52,
+      .nPoint = 57,
+      .nPointPageTwo = 56,
+      .twist = T::PointByPage}},
     {{K::AR},
      {{{4, 9}, {20, 25}, {36, 42}, {52, 58}}},
      A::Cycle,
@@ -553,6 +595,11 @@ void CycleOperand(PanelContext& ctx, const FieldPage& page, const OperandCycle& 
         nPoint = NONE;
     if (c.twist == T::PageTwoOnly && bPageTwo)
         nBlankAfter = NONE;
+    if (c.twist == T::PointByPage) {
+        nPoint = bConstant ? cell(bPageTwo ? c.nPointPageTwo : c.nPoint) : NONE;
+        if (nPoint != NONE)
+            nBlankAfter = NONE;
+    }
     if (nPoint != NONE)
         SetCell(ctx, nPoint, LCD_GLYPH_DOT);
     if (nBlankAfter != NONE)

@@ -33,6 +33,7 @@ constexpr LcdGlyph GLYPH_DIGIT_ZERO = 295;
 constexpr int NAME_CELL = 44;  // prefix or first letter, kind letter, two hex digits
 constexpr int KIND_CELL = 45;
 constexpr int PAGE_DIGIT_CELL = 63;
+constexpr int PAGED_MODE_CELL = 2;
 constexpr uint8_t MOVE_FROM_REGISTER = 0x80;
 constexpr int PWM_STEPS = 8;
 constexpr int PWM_STEP_BYTES = 6;
@@ -413,9 +414,15 @@ void DrawShiftPage(const BlockPage& p) {
     p.Cursor(18);
 }
 
+// PI, AR and MX keep their mode in the low nibble of byte 1; it stands left of the frame's top.
+void PutPagedMode(const BlockPage& p) {
+    p.ModeDigit(PAGED_MODE_CELL, p.r[1] & 0x0F);
+}
+
 // The first sub-page of PI and AR; the second is turned to by DrawLcdPiArPage.
 void DrawPidPage(const BlockPage& p) {
     p.Set(35, GLYPH_BOX_SIDE);
+    PutPagedMode(p);
     PutOutputField(p, 28, p.r[20], p.r[21]);
     DrawPidValues(p.ctx, PagedBlockValues{p.b, p.r, p.nIndex, p.bLive, false});
     p.CursorOnFirstValue(52);
@@ -427,6 +434,7 @@ void DrawRampPage(const BlockPage& p) {
     PutContact(p, 16, p.r[23], p.r[24]);
     PutContact(p, 32, p.r[25], p.r[26]);
     PutOutputField(p, 28, p.r[27], p.r[28]);
+    PutPagedMode(p);
     DrawRampValues(p.ctx, PagedBlockValues{p.b, p.r, p.nIndex, p.bLive, false});
     p.CursorOnFirstValue(52);
 }
@@ -437,6 +445,7 @@ void DrawMuxPage(const BlockPage& p) {
     p.Set(35, GLYPH_BOX_INPUT);
     PutContact(p, 16, p.r[14], p.r[15]);
     PutContact(p, 32, p.r[16], p.r[17]);
+    PutPagedMode(p);
     constexpr int VALUE_CELLS[] = {4, 20, 36, 52};
     for (int i = 0; i < 4; ++i)
         if (p.bLive)

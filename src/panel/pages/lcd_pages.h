@@ -190,7 +190,8 @@ struct PagedBlockValues {
     bool bSecondPage;
 };
 // PI's first sub-page holds Kp, Ti and Td, its second SV, PV and Ts: the operands the controller
-// reads under those names, the times and PV with their points, stopped and running alike.
+// reads under those names, each with the point the controller gives it (Kp and Ts hundredths, Ti and
+// Td tenths; SV and PV whole), stopped and running alike.
 void DrawPidValues(PanelContext& ctx, const PagedBlockValues& v);
 void DrawRampValues(PanelContext& ctx, const PagedBlockValues& v);
 

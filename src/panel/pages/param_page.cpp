@@ -175,7 +175,8 @@ void PutPidPointed(PanelContext& ctx, int s, std::string_view text, size_t nDeci
     SetCell(ctx, s + 1 + int(nWhole), LCD_GLYPH_DOT);
     PutTextChars(ctx, s + 2 + int(nWhole), text, nSkip + nWhole, nDecimals);
 }
-// The times Td and Ts (ddd.dd) and the process value PV (dddd.d).
+// The controller takes Kp and Ts in hundredths (ddd.dd), Ti and Td in tenths of a second (dddd.d);
+// SV and PV are plain words.
 void PutPidHundredths(PanelContext& ctx, int s, std::string_view text) {
     PutPidPointed(ctx, s, text, 2);
 }
@@ -189,25 +190,25 @@ void DrawPidFirstValues(PanelContext& ctx, const PagedBlockValues& v, const PidR
     const int b = v.nBase;
     if (v.bLive) {
         PutSignedLiveField(ctx, b + 4, run.m_nOutput);
-        PutSignedLiveField(ctx, b + 20, run.m_nKp);
-        PutSignedLiveField(ctx, b + 36, run.m_nTi);
-        PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTd));
+        PutPidHundredths(ctx, b + 20, FormatLcdInt("%.5d", run.m_nKp));
+        PutPidTenths(ctx, b + 36, FormatLcdInt("%.5d", run.m_nTi));
+        PutPidTenths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTd));
         return;
     }
-    PutOperandRows(ctx, v.pRecord, {{b + 20, PID_GAIN}, {b + 36, PID_INTEGRAL_TIME}});
-    PutPidHundredths(ctx, b + 52, OperandFieldText(v.pRecord, PID_DERIVATIVE_TIME, 5));
+    PutPidHundredths(ctx, b + 20, OperandFieldText(v.pRecord, PID_GAIN, 5));
+    PutPidTenths(ctx, b + 36, OperandFieldText(v.pRecord, PID_INTEGRAL_TIME, 5));
+    PutPidTenths(ctx, b + 52, OperandFieldText(v.pRecord, PID_DERIVATIVE_TIME, 5));
 }
 
 void DrawPidSecondValues(PanelContext& ctx, const PagedBlockValues& v, const PidRun& run) {
     const int b = v.nBase;
     if (v.bLive) {
         PutSignedLiveField(ctx, b + 20, run.m_nSv);
-        PutPidTenths(ctx, b + 36, FormatLcdInt("%.5d", run.m_nPv));
+        PutSignedLiveField(ctx, b + 36, run.m_nPv);
         PutPidHundredths(ctx, b + 52, FormatLcdInt("%.5d", run.m_nTs));
         return;
     }
-    PutOperandRows(ctx, v.pRecord, {{b + 20, PID_SET_POINT}});
-    PutPidTenths(ctx, b + 36, OperandFieldText(v.pRecord, PID_PROCESS_VALUE, 5));
+    PutOperandRows(ctx, v.pRecord, {{b + 20, PID_SET_POINT}, {b + 36, PID_PROCESS_VALUE}});
     PutPidHundredths(ctx, b + 52, OperandFieldText(v.pRecord, PID_SAMPLE_TIME, 5));
 }
 
@@ -274,6 +275,7 @@ namespace {
 constexpr int NO_PARAMETER_CELL = 33;
 constexpr int KIND_LETTER_CELL = 13;
 constexpr int PAGE_DIGIT_CELL = 63;
+constexpr int PARAM_MODE_CELL = 31;
 
 // What a kind's layout is drawn from: the record, the block's 0-based index into the live records
 // (the same count as the table's), the live flag and, on the paged kinds, which sub-page.
@@ -480,18 +482,25 @@ PagedBlockValues ValuesOf(const ParamBlock& b) {
     return PagedBlockValues{0, b.pRecord, b.nIndex, b.bLive, b.bSecondPage};
 }
 
+// The mode of PI, AR and MX, the low nibble of byte 1, at the end of line 1.
+void PutPagedMode(PanelContext& ctx, const ParamBlock& b) {
+    SetCell(ctx, PARAM_MODE_CELL, HexDigitGlyph(b.pRecord[1] & 0x0F));
+}
+
+// The times carry their unit; the gain and the two process words have none.
 void DrawPidParams(PanelContext& ctx, const ParamBlock& b) {
     PutText(ctx, 59, "Sec");
     if (b.bSecondPage) {
         PutText(ctx, 17, "SV=");
         PutText(ctx, 33, "PV=");
         PutText(ctx, 49, "Ts=");
-        PutText(ctx, 43, "Sec");
     } else {
         PutText(ctx, 17, "Kp=");
         PutText(ctx, 33, "Ti=");
         PutText(ctx, 49, "Td=");
+        PutText(ctx, 43, "Sec");
     }
+    PutPagedMode(ctx, b);
     DrawPidValues(ctx, ValuesOf(b));
 }
 
@@ -505,6 +514,7 @@ void DrawRampParams(PanelContext& ctx, const ParamBlock& b) {
         PutText(ctx, 33, "L2=");
         PutText(ctx, 49, "ML=");
     }
+    PutPagedMode(ctx, b);
     DrawRampValues(ctx, ValuesOf(b));
 }
 
@@ -513,6 +523,7 @@ void DrawMuxParams(PanelContext& ctx, const ParamBlock& b) {
     const int nFirst = b.bSecondPage ? 2 : 0;  // the page's first input, 0-based
     PutText(ctx, 17, "V" + std::to_string(nFirst + 1) + "=");
     PutText(ctx, 33, "V" + std::to_string(nFirst + 2) + "=");
+    PutPagedMode(ctx, b);
     if (b.bLive) {
         if (!b.bSecondPage)
             PutSignedLiveField(ctx, 4, run.m_nOutput);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -52,7 +53,7 @@ const Record AS = {"AS -01234, 05678, 12345 into M1A", BlockTable::AS,
 const Record MD = {"MD -01234, 05678, 12345 into N1B", BlockTable::MD,
                    "10 12 34 00 56 78 01 23 45 02 1B 6C 6D"};
 const Record S1 = {"S three outputs from Q02, pulse I04", BlockTable::SHIFT, "03 51 02 49 04"};
-// SV -01234, PV 15678 (1567.8), Ts 21.43, Kp 20987, Ti 30654, Td 32.10, output M1A.
+// SV -01234, PV 15678, Ts 021.43 s, Kp 209.87, Ti 3065.4 s, Td 0321.0 s, output M1A.
 const Record PI = {"PI mode 2", BlockTable::PI,
                    "12 10 12 34 01 56 78 00 21 43 02 09 87 03 06 54 00 32 10 01 1A 6E 6F 70 71 72 73 74 75"};
 // L1 -01234, L2 05678, ML 12345, S 02222, R 00333, A 07.89, B -00456, from I02, stopped by X03, N1B.
@@ -99,26 +100,28 @@ const Field FIELDS[] = {
     {F, "AS", AS, 0, 57, "7 8 9"},    {F, "AS", AS, 0, 30, "11"},       {F, "MD", MD, 0, 20, "1"},
     {F, "MD", MD, 0, 41, "4 5 6"},    {M, "AS", AS, 0, 25, "1 2 3"},    {M, "MD", MD, 0, 57, "7 8 9"},
     {F, "S", S1, 0, 18, "1"},         {F, "S", S1, 0, 34, "4 5"},       {F, "S", S1, 0, 38, "2 3"},
-    {F, "PI", PI, 1, 2, "1"},         {F, "PI", PI, 1, 25, "11 12 13"}, {F, "PI", PI, 1, 41, "14 15 16"},
+    {F, "PI", PI, 1, 2, "1"},         {F, "PI", PI, 1, 26, "11 12 13"}, {F, "PI", PI, 1, 42, "14 15 16"},
     {F, "PI", PI, 1, 58, "17 18 19"}, {F, "PI", PI, 1, 30, "21"},       {F, "PI", PI, 2, 25, "2 3 4"},
-    {F, "PI", PI, 2, 40, "5 6 7"},    {F, "PI", PI, 2, 42, "5 6 7"},    {F, "PI", PI, 2, 58, "8 9 10"},
-    {M, "PI", PI, 1, 25, "11 12 13"}, {M, "PI", PI, 1, 41, "14 15 16"}, {M, "PI", PI, 1, 58, "17 18 19"},
-    {M, "PI", PI, 2, 25, "2 3 4"},    {M, "PI", PI, 2, 40, "5 6 7"},    {M, "PI", PI, 2, 42, "5 6 7"},
-    {M, "PI", PI, 2, 58, "8 9 10"},   {F, "AR", AR, 1, 2, "1"},         {F, "AR", AR, 1, 25, "2 3 4"},
-    {F, "AR", AR, 1, 41, "5 6 7"},    {F, "AR", AR, 1, 57, "8 9 10"},   {F, "AR", AR, 1, 18, "23 24"},
-    {F, "AR", AR, 1, 34, "25 26"},    {F, "AR", AR, 1, 30, "28"},       {F, "AR", AR, 2, 9, "11 12 13"},
-    {F, "AR", AR, 2, 25, "14 15 16"}, {F, "AR", AR, 2, 38, "17 18 19"}, {F, "AR", AR, 2, 41, "17 18 19"},
-    {F, "AR", AR, 2, 57, "20 21 22"}, {M, "AR", AR, 1, 25, "2 3 4"},    {M, "AR", AR, 1, 41, "5 6 7"},
-    {M, "AR", AR, 1, 57, "8 9 10"},   {M, "AR", AR, 2, 9, "11 12 13"},  {M, "AR", AR, 2, 25, "14 15 16"},
-    {M, "AR", AR, 2, 41, "17 18 19"}, {M, "AR", AR, 2, 57, "20 21 22"}, {F, "MX", MX, 0, 2, "1"},
-    {F, "MX", MX, 0, 9, "2 3 4"},     {F, "MX", MX, 0, 25, "5 6 7"},    {F, "MX", MX, 0, 41, "8 9 10"},
-    {F, "MX", MX, 0, 57, "11 12 13"}, {F, "MX", MX, 0, 18, "14 15"},    {F, "MX", MX, 0, 34, "16 17"},
-    {M, "MX", MX, 1, 25, "2 3 4"},    {M, "MX", MX, 1, 41, "5 6 7"},    {M, "MX", MX, 2, 25, "8 9 10"},
-    {M, "MX", MX, 2, 41, "11 12 13"}, {F, "MU", MU, 0, 4, "1"},         {F, "MU", MU, 0, 23, "8 9"},
-    {F, "MU", MU, 0, 24, "8 9"},      {F, "MU", MUR, 0, 24, "8 9"},     {F, "MU", MU, 0, 40, "2 3 4"},
-    {F, "MU", MUR, 0, 40, "3"},       {F, "MU", MU, 0, 56, "6"},        {M, "MU", MU, 0, 21, "8 9"},
-    {M, "MU", MU, 0, 39, "2 3 4"},    {M, "MU", MUR, 0, 39, "3"},       {M, "MU", MU, 0, 55, "6"},
-    {F, "DR", DR, 0, 42, "1 2 3"},
+    {F, "PI", PI, 2, 40, "5 6 7"},    {F, "PI", PI, 2, 41, "5 6 7"},    {F, "PI", PI, 2, 58, "8 9 10"},
+    {F, "PI", PI, 1, 23, "11 12 13"}, {F, "PI", PI, 1, 40, "14 15 16"}, {F, "PI", PI, 2, 55, "8 9 10"},
+    {M, "PI", PI, 1, 26, "11 12 13"}, {M, "PI", PI, 1, 42, "14 15 16"}, {M, "PI", PI, 1, 58, "17 18 19"},
+    {M, "PI", PI, 2, 25, "2 3 4"},    {M, "PI", PI, 2, 40, "5 6 7"},    {M, "PI", PI, 2, 41, "5 6 7"},
+    {M, "PI", PI, 2, 58, "8 9 10"},   {M, "PI", PI, 1, 31, "1"},        {M, "PI", PI, 2, 31, "1"},
+    {M, "AR", AR, 1, 31, "1"},        {M, "AR", AR, 2, 31, "1"},        {M, "MX", MX, 1, 31, "1"},
+    {F, "AR", AR, 1, 2, "1"},         {F, "AR", AR, 1, 25, "2 3 4"},    {F, "AR", AR, 1, 41, "5 6 7"},
+    {F, "AR", AR, 1, 57, "8 9 10"},   {F, "AR", AR, 1, 18, "23 24"},    {F, "AR", AR, 1, 34, "25 26"},
+    {F, "AR", AR, 1, 30, "28"},       {F, "AR", AR, 2, 9, "11 12 13"},  {F, "AR", AR, 2, 25, "14 15 16"},
+    {F, "AR", AR, 2, 38, "17 18 19"}, {F, "AR", AR, 2, 41, "17 18 19"}, {F, "AR", AR, 2, 57, "20 21 22"},
+    {M, "AR", AR, 1, 25, "2 3 4"},    {M, "AR", AR, 1, 41, "5 6 7"},    {M, "AR", AR, 1, 57, "8 9 10"},
+    {M, "AR", AR, 2, 9, "11 12 13"},  {M, "AR", AR, 2, 25, "14 15 16"}, {M, "AR", AR, 2, 41, "17 18 19"},
+    {M, "AR", AR, 2, 57, "20 21 22"}, {F, "MX", MX, 0, 2, "1"},         {F, "MX", MX, 0, 9, "2 3 4"},
+    {F, "MX", MX, 0, 25, "5 6 7"},    {F, "MX", MX, 0, 41, "8 9 10"},   {F, "MX", MX, 0, 57, "11 12 13"},
+    {F, "MX", MX, 0, 18, "14 15"},    {F, "MX", MX, 0, 34, "16 17"},    {M, "MX", MX, 1, 25, "2 3 4"},
+    {M, "MX", MX, 1, 41, "5 6 7"},    {M, "MX", MX, 2, 25, "8 9 10"},   {M, "MX", MX, 2, 41, "11 12 13"},
+    {F, "MU", MU, 0, 4, "1"},         {F, "MU", MU, 0, 23, "8 9"},      {F, "MU", MU, 0, 24, "8 9"},
+    {F, "MU", MUR, 0, 24, "8 9"},     {F, "MU", MU, 0, 40, "2 3 4"},    {F, "MU", MUR, 0, 40, "3"},
+    {F, "MU", MU, 0, 56, "6"},        {M, "MU", MU, 0, 21, "8 9"},      {M, "MU", MU, 0, 39, "2 3 4"},
+    {M, "MU", MUR, 0, 39, "3"},       {M, "MU", MU, 0, 55, "6"},        {F, "DR", DR, 0, 42, "1 2 3"},
 };
 
 class BlockFieldCommitTest : public LcdLadderTest {
@@ -192,13 +195,44 @@ TEST_F(BlockFieldCommitTest, EveryFieldKeepsItsRecordUnchangedAndStoresAStepInIt
     }
 }
 
-// PI's process value has its point in column 9: Right and Left walk its digits 37..40 and 42, and its
-// sign cell on the block symbol, on both page families.
-TEST_F(BlockFieldCommitTest, TheProcessValuesDigitsAreTheStopsAroundItsPoint) {
+// One Up on the last digit of each PI value stores the value one step up in the unit the page shows
+// it in: hundredths of Kp and Ts, tenths of Ti and Td, units of SV and PV.
+TEST_F(BlockFieldCommitTest, OneUpOnAPidValuesLastDigitStoresItsNextValue) {
+    const struct {
+        int nSubPage;
+        int w;
+        int nByte;
+        uint8_t bytes[3];
+    } cases[] = {
+        {1, 26, 11, {0x02, 0x09, 0x88}},  // Kp 209.87 -> 209.88
+        {1, 42, 14, {0x03, 0x06, 0x55}},  // Ti 3065.4 -> 3065.5
+        {1, 58, 17, {0x00, 0x32, 0x11}},  // Td 0321.0 -> 0321.1
+        {2, 25, 2, {0x10, 0x12, 0x35}},   // SV -01234 -> -01235
+        {2, 41, 5, {0x01, 0x56, 0x79}},   // PV 15678 -> 15679
+        {2, 58, 8, {0x00, 0x21, 0x44}},   // Ts 021.43 -> 021.44
+    };
+    for (const Family family : {Family::FunBlock, Family::Param})
+        for (const auto& c : cases) {
+            Write(PI);
+            const Field f{family, "PI", PI, c.nSubPage, c.w, ""};
+            Show(f);
+            panel.OnKey(PanelKey::Sel);
+            panel.OnKey(PanelKey::Up);
+            panel.OnKey(PanelKey::Ok);
+            const uint8_t* r = p.m_blockTables.Record(BlockTable::PI, 1);
+            EXPECT_EQ(std::vector<uint8_t>(r + c.nByte, r + c.nByte + 3),
+                      std::vector<uint8_t>(std::begin(c.bytes), std::end(c.bytes)))
+                << Where(f);
+        }
+}
+
+// PI's integral time has its point in column 9 (tenths of a second): Right and Left walk its digits
+// 37..40 and 42 on both page families.
+TEST_F(BlockFieldCommitTest, TheIntegralTimesDigitsAreTheStopsAroundItsPoint) {
     Write(PI);
     for (const Family family : {Family::FunBlock, Family::Param})
         for (const int nPage : {LCD_PAGE_BLOCK, LCD_PAGE_FIELD_EDIT}) {
-            Show({family, "PI", PI, 2, 40, ""});
+            Show({family, "PI", PI, 1, 40, ""});
             s.m_nLcdPage = nPage;
             const std::string where = family == Family::FunBlock ? "FUN.BLOCK" : "PARAMETER";
             panel.OnKey(PanelKey::Right);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "panel/listing_fixture.h"
 
@@ -79,3 +80,25 @@ TEST_F(LcdLadderTest, ADeletionWithinTheListingsFirstSecondStaysDeleted) {
 }
 
 }  // namespace
+
+// A run started while the delete-line question is open deletes nothing: the question goes and the
+// listing comes back in the window, the cursor kept, the page idle.
+TEST_F(LcdLadderTest, ARunStartedOverTheDeleteQuestionShowsTheListingAgain) {
+    SetLine(0, "I01-----------Q01");
+    SetLine(1, "I02-----------Q02");
+    panel.DrawLcdLadder();
+    s.m_nLcdCursor = 16 + 4;
+    panel.ReloadCursorGlyph();
+    s.m_bKeyHold = 1;
+    panel.OnKey(PanelKey::Del);
+    ASSERT_EQ(s.m_nLcdPage, 88);
+    std::string strOutput, strError;
+    ASSERT_TRUE(m.RunLine("run", strOutput, strError)) << strError;
+    EXPECT_EQ(s.m_nLcdPage, 0);
+    EXPECT_EQ(s.m_nLcdCursor, 16 + 4);
+    panel.RestoreCursorGlyph();
+    const std::vector<LcdGlyph> shown(s.m_lcd, s.m_lcd + 64);
+    panel.DrawLcdLadder();
+    EXPECT_EQ(shown, std::vector<LcdGlyph>(s.m_lcd, s.m_lcd + 64)) << "the listing, not the question";
+    EXPECT_EQ(p.m_lines[16], 'I') << "no line deleted";
+}

@@ -663,6 +663,49 @@ TEST_F(BlockChainTest, AReferencesStopsAreItsNumbersDigitsForEveryKindName) {
         }
 }
 
+// A hex constant whose digits include letters is no reference: every digit is a stop, on both page
+// families. A reference in a PI value whose constant has a point (Ti, Td) or none (PV) has its
+// number's two digits for its only stops: no stop is left on the blank cells after it.
+TEST_F(BlockChainTest, AHexConstantsEveryDigitIsAStopAndAReferencesOnlyItsNumbersDigits) {
+    for (const bool bParameter : {false, true}) {
+        const int nFirst = bParameter ? 36 : 37;
+        const std::string where = bParameter ? "PARAMETER " : "FUN.BLOCK ";
+        for (const char* pszHex : {"0ABC", "ABCD", "0A1C", "AC12", "C0DE"}) {
+            ShowPage("MU", BlockLayout::New, bParameter, false);
+            s.m_nLcdPage = LCD_PAGE_BLOCK;
+            PutCells(s, nFirst, pszHex);
+            const std::vector<int> right = Walk(nFirst, PanelKey::Right);
+            ASSERT_GE(right.size(), 4u) << where << pszHex;
+            EXPECT_EQ(std::vector<int>(right.begin(), right.begin() + 4),
+                      (std::vector<int>{nFirst, nFirst + 1, nFirst + 2, nFirst + 3}))
+                << where << pszHex;
+            const std::vector<int> left = Walk(nFirst + 3, PanelKey::Left);
+            EXPECT_EQ(left, (std::vector<int>{nFirst + 3, nFirst + 2, nFirst + 1, nFirst}))
+                << where << pszHex;
+        }
+        struct Ref {
+            BlockLayout layout;
+            int nField;  // the sign cell
+        };
+        for (const Ref& r :
+             {Ref{BlockLayout::New, 36}, Ref{BlockLayout::New, 52}, Ref{BlockLayout::SecondSubPage, 36}}) {
+            ShowPage("PI", r.layout, bParameter, false);
+            s.m_nLcdPage = LCD_PAGE_BLOCK;
+            PutCells(s, r.nField, "  V01  ");
+            const std::string what = where + "PI field " + std::to_string(r.nField) +
+                                     (r.layout == BlockLayout::New ? " sub-page 1" : " sub-page 2");
+            const std::vector<int> right = Walk(r.nField + 3, PanelKey::Right);
+            ASSERT_GE(right.size(), 2u) << what;
+            EXPECT_EQ(right[1], r.nField + 4) << what;
+            for (int w : right)
+                EXPECT_FALSE(w > r.nField + 4 && w <= r.nField + 6)
+                    << what << ": a stop on the blank cell " << w;
+            EXPECT_EQ(Walk(r.nField + 4, PanelKey::Left), (std::vector<int>{r.nField + 4, r.nField + 3}))
+                << what;
+        }
+    }
+}
+
 TEST_F(BlockChainTest, AHeldKeyTurnsTheSubPageOfAPiPageOnlyWhileAFieldIsNotEdited) {
     s.m_nLcdItem = 2;
     s.m_bLcdWindowFromTop = 1;
@@ -678,14 +721,14 @@ TEST_F(BlockChainTest, AHeldKeyTurnsTheSubPageOfAPiPageOnlyWhileAFieldIsNotEdite
     EXPECT_EQ(s.m_lcd[63], LCD_GLYPH_PAGE_1);
     // While a field is edited the held key moves along the sub-page's chain.
     s.m_nLcdPage = LCD_PAGE_FIELD_EDIT;
-    PlaceCursor(20);
+    PlaceCursor(21);
     Press(PanelKey::Right);
-    EXPECT_EQ(s.m_nLcdCursor, 21);
+    EXPECT_EQ(s.m_nLcdCursor, 22);
     EXPECT_EQ(s.m_lcd[63], LCD_GLYPH_PAGE_1);
     // Without a paged block a held key does nothing on a block page.
     s.m_bLcdPagedBlock = 0;
     Press(PanelKey::Right);
-    EXPECT_EQ(s.m_nLcdCursor, 21);
+    EXPECT_EQ(s.m_nLcdCursor, 22);
 }
 
 // ---- the menu pages ------------------------------------------------------------------------------

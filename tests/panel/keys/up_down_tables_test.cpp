@@ -265,8 +265,8 @@ struct RecordSetUp {
     const char* pszShows;  // what the page then shows
     RecordBytes bytes;     // over block 1's record before the page is drawn
     bool bSecondPage = false;
-    // Cells no record draws (the PI, AR and MX digit in r0c2 or cell 31): the digit two Ups leave on
-    // the blank cell, written over the drawn page.
+    // Cells written over the drawn page (the PI, AR and MX mode in r0c2 or cell 31): a digit two Ups
+    // can step from and back to.
     const char* pszCellsOver = "";
 };
 
@@ -299,8 +299,8 @@ const RecordSetUp RECORD_SETUPS[] = {
     {false, "PI", "23, 24, 39, 40, 55, 56", "Kp is T05", OperandRef(11, okT, 0x05)},
     {false, "PI", "29, 30", "the output is M05", OutputM(20, 0x05)},
     {false, "PI", "2", "r0c2 shows 1", {}, false, "2:1"},
-    {false, "PI", "20..25", "the second sub-page, SV 12345", {{2, 0x01}, {3, 0x23}, {4, 0x45}}, true},
-    {false, "PI", "36..42", "the second sub-page, PV 1234.5", {{5, 0x01}, {6, 0x23}, {7, 0x45}}, true},
+    {false, "PI", "20..25, 36..41", "the second sub-page, SV 12345", {{2, 0x01}, {3, 0x23}, {4, 0x45}}, true},
+    {false, "PI", "52..58", "the second sub-page, Ts 123.45", {{8, 0x01}, {9, 0x23}, {10, 0x45}}, true},
     {false, "P", "17, 18, 33, 34, 49, 50", "the first step input is I05", Contact(50, 'I', 0x05)},
     {false, "P", "39, 40, 55, 56", "step 1's second value is T05", ValueSourceT05(5)},
     {false, "AR", "7, 8, 23, 24, 39, 40, 55, 56", "L1 is T05", OperandRef(2, okT, 0x05)},
@@ -326,8 +326,8 @@ const RecordSetUp RECORD_SETUPS[] = {
     {true, "G", "54, 55", "the compare value is T05", ValueSourceT05(2)},
     {true, "PI", "23, 24, 39, 40, 55, 56, 29, 30", "Kp is T05", OperandRef(11, okT, 0x05)},
     {true, "PI", "31", "cell 31 shows 1", {}, false, "31:1"},
-    {true, "PI", "20..25", "the second sub-page, SV 12345", {{2, 0x01}, {3, 0x23}, {4, 0x45}}, true},
-    {true, "PI", "36..42", "the second sub-page, PV 1234.5", {{5, 0x01}, {6, 0x23}, {7, 0x45}}, true},
+    {true, "PI", "20..25, 36..41", "the second sub-page, SV 12345", {{2, 0x01}, {3, 0x23}, {4, 0x45}}, true},
+    {true, "PI", "52..58", "the second sub-page, Ts 123.45", {{8, 0x01}, {9, 0x23}, {10, 0x45}}, true},
     {true, "AR", "36..41", "the second sub-page, the gain 01.25", {{18, 0x01}, {19, 0x25}}, true},
     {true, "AR", "7, 8, 23, 24, 39, 40, 55, 56", "L1 is T05", OperandRef(2, okT, 0x05)},
     {true, "MX", "7, 8, 23, 24, 39, 40, 55, 56", "V1 is T05", OperandRef(2, okT, 0x05)},

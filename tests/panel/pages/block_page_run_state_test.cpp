@@ -56,7 +56,7 @@ protected:
 };
 
 // The operand a label names, with its sign and all its digits, within what the controller takes:
-// PI SV -01234, PV -0004.5, Ts 021.43, Kp 00987, Ti 00654, Td 003.21; AR L1 -01234, L2 05678,
+// PI SV -01234, PV -00045, Ts 021.43 s, Kp 009.87, Ti 0065.4 s, Td 0032.1 s; AR L1 -01234, L2 05678,
 // ML 12345, S 02222, R 00333, A 07.89, B -00456.
 TEST_F(BlockPageRunStateTest, EachLabelShowsTheSameOperandStoppedAndRunning) {
     WriteLine(Program(), 0, "I01 --- --- : PI01");
@@ -111,7 +111,9 @@ TEST_F(BlockPageRunStateTest, EachLabelShowsTheSameOperandStoppedAndRunning) {
     };
     for (Page& page : pages)
         page.stopped = fields(page);
-    EXPECT_EQ(pages[3].stopped[1], "−0004.5");
+    EXPECT_EQ(pages[3].stopped[1], "−00045 ") << "the process value is a plain word";
+    EXPECT_EQ(pages[2].stopped[0], " 009.87") << "the gain in hundredths";
+    EXPECT_EQ(pages[2].stopped[1], " 0065.4") << "the integral time in tenths of a second";
     EXPECT_EQ(pages[5].stopped[2], " 07.89") << "the gain of bytes 17..19";
     std::string strOut, strError;
     for (const char* pszLine : {"run", "set I01 1", "ms 800"})

@@ -113,9 +113,12 @@ TEST_F(ParamPageTest, AnAddSubtractBlockShowsSignedConstantsAndReferences) {
 }
 
 // Each label shows the operand the controller reads under its name: SV, PV and Ts lead the record,
-// Kp, Ti and Td follow.
+// Kp, Ti and Td follow. Each has the point and unit the controller gives it: Kp (hundredths) and SV,
+// PV (plain words) none, Ts in hundredths and Ti, Td in tenths of a second. The mode (byte 1's low
+// nibble) ends line 1.
 TEST_F(ParamPageTest, APidPageShowsItsTwoSubPagesInTurn) {
-    SetBytes(Record(BlockTable::PI, 1), {{2, 0x00},
+    SetBytes(Record(BlockTable::PI, 1), {{1, 0x12},
+                                         {2, 0x00},
                                          {3, 0x05},
                                          {4, 0x00},
                                          {5, 0x01},
@@ -134,9 +137,9 @@ TEST_F(ParamPageTest, APidPageShowsItsTwoSubPagesInTurn) {
                                          {18, 0x23},
                                          {19, 0x45}});
     EXPECT_EQ(Draw(' ', 'I', 1),
-              (Rows{"            PI01", " Kp= 00100      ", " Ti= 00000      ", " Td= 123.45Sec 1"}));
+              (Rows{"            PI01", " Kp= 001.00    2", " Ti= 0000.0Sec  ", " Td= 1234.5Sec 1"}));
     EXPECT_EQ(Draw(' ', 'I', 1),
-              (Rows{"            PI01", " SV= 00500      ", " PV= 1234.5Sec  ", " Ts= 001.50Sec 2"}));
+              (Rows{"            PI01", " SV= 00500     2", " PV= 12345      ", " Ts= 001.50Sec 2"}));
     EXPECT_EQ(Draw(' ', 'I', 1)[3].back(), '1') << "a third call goes back to the first sub-page";
 }
 
@@ -145,15 +148,15 @@ TEST_F(ParamPageTest, APidsNegativeValuesKeepTheirSignAndAllTheirDigits) {
     SetBytes(Record(BlockTable::PI, 1), {{2, 0x11}, {3, 0x23}, {4, 0x45}, {5, 0x10}, {6, 0x00}, {7, 0x45}});
     m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
     const Rows stored = Draw(' ', 'I', 1);
-    EXPECT_EQ(stored[1], " SV=−12345      ");
-    EXPECT_EQ(stored[2], " PV=−0004.5Sec  ");
+    EXPECT_EQ(stored[1], " SV=−12345     0");
+    EXPECT_EQ(stored[2], " PV=−00045      ");
     PidRun& run = Live().m_pidRun[0];
     run.m_nSv = -12345;
     run.m_nPv = -45;
     m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
     const Rows running = Draw(' ', 'I', 1);
     EXPECT_EQ(running[1], stored[1]);
-    EXPECT_EQ(running[2], stored[2]) << "not cut to -000.4";
+    EXPECT_EQ(running[2], stored[2]);
 }
 
 TEST_F(ParamPageTest, ARampsGainIsShownWithItsPointAndARunningNegativeGainWithItsSign) {
@@ -181,7 +184,7 @@ TEST_F(ParamPageTest, ARampsGainIsShownWithItsPointAndARunningNegativeGainWithIt
         m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
         EXPECT_EQ(Draw('A', 'R', 1)[2], c.pszLine2) << c.fGain;
     }
-    EXPECT_EQ(Draw('A', 'R', 1)[1], " L1= 00000      ") << "AR is named by its prefix, R alone is the clock";
+    EXPECT_EQ(Draw('A', 'R', 1)[1], " L1= 00000     0") << "AR is named by its prefix, R alone is the clock";
     EXPECT_EQ(Draw(' ', 'R', 1)[0], "             R01");
 }
 
@@ -302,7 +305,7 @@ TEST_F(ParamPageTest, AnOpenPageFollowsTheRunningValuesOnEveryPaint) {
     m.m_state.m_nLcdCursorGlyph = m.m_state.m_lcd[13];  // as the key that turns the page leaves it
     Program().m_runState.m_pidRun[0].m_nSv = 77;
     m.m_panel.PrepareLcdPaint();
-    EXPECT_EQ(LcdRowText(m.m_state, 1), " SV= 00077      ") << "the second sub-page stays";
+    EXPECT_EQ(LcdRowText(m.m_state, 1), " SV= 00077     0") << "the second sub-page stays";
 }
 
 }  // namespace

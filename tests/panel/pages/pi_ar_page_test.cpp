@@ -33,11 +33,12 @@ protected:
         for (const auto& [nByte, by] : bytes)
             r[nByte] = by;
     }
-    // PI01: SV 00500, PV 1234.5, Ts 001.50, Kp 00100, Ti 00000, Td 123.45, no output; each in the
-    // bytes the controller reads it from.
+    // PI01 in mode 3: SV 00500, PV 12345, Ts 001.50 s, Kp 001.00, Ti 0000.0 s, Td 1234.5 s, no output;
+    // each in the bytes the controller reads it from, with the point it gives the value.
     void SetPid() {
         SetRecord(BlockTable::PI, 1,
-                  {{3, 0x05},
+                  {{1, 0x13},
+                   {3, 0x05},
                    {5, 0x01},
                    {6, 0x23},
                    {7, 0x45},
@@ -61,8 +62,8 @@ protected:
     CPanelMachine m;
 };
 
-const Rows PID_FIRST = {"   ┌       ┐    ", "   │ 00100 ├Nop ", "   │ 00000 ├PI01", "   └ 123.45┘   1"};
-const Rows PID_SECOND = {"   ┌       ┐    ", "   │ 00500 ├Nop ", "   │ 1234.5├PI01", "   └ 001.50┘   2"};
+const Rows PID_FIRST = {"  3┌       ┐    ", "   │ 001.00├Nop ", "   │ 0000.0├PI01", "   └ 1234.5┘   1"};
+const Rows PID_SECOND = {"  3┌       ┐    ", "   │ 00500 ├Nop ", "   │ 12345 ├PI01", "   └ 001.50┘   2"};
 
 // The main list's top line stays 1 after it was scrolled; the FUN.BLOCK page stands in cells 0..63 all
 // the same, and turning it reads and writes nothing else.
@@ -83,7 +84,7 @@ TEST_F(PiArPageTest, APidPageTurnsToItsSecondSubPageAndBack) {
                             [](LcdGlyph g) { return g == LCD_GLYPH_CURSOR; }));
 }
 
-TEST_F(PiArPageTest, ARunningPidShowsItsTdWithItsPointOnBothSubPages) {
+TEST_F(PiArPageTest, ARunningPidShowsItsGainAndTimesWithTheirPointsOnBothSubPages) {
     SetPid();
     m.m_bRunning = true;
     PidRun& run = Program().m_runState.m_pidRun[0];
@@ -95,20 +96,20 @@ TEST_F(PiArPageTest, ARunningPidShowsItsTdWithItsPointOnBothSubPages) {
     run.m_nTs = 150;
     m.m_panel.DrawLcdBlockPage(' ', 'I', 1);
     EXPECT_EQ(LcdRows(m.m_state),
-              (Rows{"   ┌−00012 ┐    ", "   │ 00100 ├Nop ", "   │ 00000 ├PI01", "   └ 123.45┘   1"}));
+              (Rows{"  3┌−00012 ┐    ", "   │ 001.00├Nop ", "   │ 0000.0├PI01", "   └ 1234.5┘   1"}));
     EXPECT_EQ(Turn(ekPI),
-              (Rows{"   ┌       ┐    ", "   │ 00077 ├Nop ", "   │ 1234.5├PI01", "   └ 001.50┘   2"}));
+              (Rows{"  3┌       ┐    ", "   │ 00077 ├Nop ", "   │ 12345 ├PI01", "   └ 001.50┘   2"}));
     run.m_nTd = -250;
-    EXPECT_EQ(Turn(ekPI)[3], "   └−002.50┘   1");
+    EXPECT_EQ(Turn(ekPI)[3], "   └−0025.0┘   1");
 }
 
 TEST_F(PiArPageTest, ARampsGainIsShownWithItsPointAReferenceAsItStandsAndRunningWithTwoDecimals) {
     SetRamp();
     m.m_panel.DrawLcdBlockPage('A', 'R', 1);
     EXPECT_EQ(LcdRows(m.m_state),
-              (Rows{"   ┌       ┐    ", "I01┤ 00000 ├N03 ", "Low┤ 00000 ├AR01", "   └ 00000 ┘   1"}));
+              (Rows{"  0┌       ┐    ", "I01┤ 00000 ├N03 ", "Low┤ 00000 ├AR01", "   └ 00000 ┘   1"}));
     EXPECT_EQ(Turn(ekAR),
-              (Rows{"   ┌ 00010 ┐    ", "I01┤ 00000 ├N03 ", "Low┤ 02.50 ├AR01", "   └ 00000 ┘   2"}));
+              (Rows{"  0┌ 00010 ┐    ", "I01┤ 00000 ├N03 ", "Low┤ 02.50 ├AR01", "   └ 00000 ┘   2"}));
     Program().m_blockTables.Record(BlockTable::AR, 1)[17] = 0x20;  // V05
     Program().m_blockTables.Record(BlockTable::AR, 1)[18] = 0x05;
     m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;  // the same sub-page again
@@ -123,7 +124,7 @@ TEST_F(PiArPageTest, ARampsGainIsShownWithItsPointAReferenceAsItStandsAndRunning
          {std::pair{1.25f, "Low┤ 01.25 ├AR01"}, {-0.5f, "Low┤−00.50 ├AR01"}}) {
         run.m_fGain = fGain;
         m.m_state.m_lcd[63] = LCD_GLYPH_PAGE_1;
-        EXPECT_EQ(Turn(ekAR), (Rows{"   ┌ 00010 ┐    ", "I01┤ 00020 ├N03 ", pszLine2, "   └−00003 ┘   2"}))
+        EXPECT_EQ(Turn(ekAR), (Rows{"  0┌ 00010 ┐    ", "I01┤ 00020 ├N03 ", pszLine2, "   └−00003 ┘   2"}))
             << fGain;
     }
 }
@@ -152,7 +153,7 @@ TEST_F(PiArPageTest, TheSubPageOnScreenFollowsTheRunningProgram) {
     for (const char* pszLine : {"run", "set I01 1", "set A01 2.5", "ms 800", "show"})
         ASSERT_TRUE(m.RunLine(pszLine, strOutput, strError)) << pszLine << ": " << strError;
     EXPECT_NE(strOutput.find("|   │ 00250 ├Nop |\n"
-                             "|   │ 0000.0├PI01|\n"
+                             "|   │ 00000 ├PI01|\n"
                              "|   └ _01.00┘   2|\n"
                              "+----------------+\n"
                              "cursor 3 5\n"),
@@ -164,6 +165,124 @@ TEST_F(PiArPageTest, TheSubPageOnScreenFollowsTheRunningProgram) {
         EXPECT_EQ(m.m_state.m_lcd[63], LCD_GLYPH_PAGE_2);
         EXPECT_EQ(m.m_state.m_nLcdCursor, 53);
         EXPECT_EQ(m.m_state.m_nLcdCursorGlyph, CharToGlyph('0'));
+    }
+}
+
+// ESC on the clear question, a stop with the question open and ESC on a dropped edit of an input or
+// the output bring the whole page back as it opens, its name and values with it; a dropped edit keeps
+// the sub-page it was made on.
+TEST_F(PiArPageTest, ThePageComesBackWholeAfterTheClearQuestionAStopOrADroppedEdit) {
+    SetPid();
+    Program().m_blockTables.Record(BlockTable::PI, 1)[20] = 1;  // output M05
+    Program().m_blockTables.Record(BlockTable::PI, 1)[21] = 5;
+    SetRamp();
+    std::string strOutput, strError;
+    auto play = [&](std::initializer_list<const char*> lines) {
+        for (const char* pszLine : lines)
+            ASSERT_TRUE(m.RunLine(pszLine, strOutput, strError)) << pszLine << ": " << strError;
+    };
+    // The page as it opens, on the sub-page asked for; the cursor cell read as its own glyph.
+    auto open = [&](char cPrefix, char cLetter, bool bSecondPage) {
+        m.m_state.m_nLcdPage = LCD_PAGE_BLOCK;
+        m.m_panel.DrawLcdBlockPage(cPrefix, cLetter, 1);
+        if (bSecondPage)
+            m.m_panel.DrawLcdPiArPage(cLetter == 'I' ? ekPI : ekAR);
+        m.m_panel.ReloadCursorGlyph();
+        return LcdRows(m.m_state);
+    };
+    auto shown = [&] {
+        m.m_panel.RestoreCursorGlyph();
+        return LcdRows(m.m_state);
+    };
+    struct Kind {
+        char cPrefix, cLetter;
+        const char* pszName;
+    };
+    for (const Kind& k : {Kind{' ', 'I', "PI"}, Kind{'A', 'R', "AR"}}) {
+        SCOPED_TRACE(k.pszName);
+        const Rows first = open(k.cPrefix, k.cLetter, false);
+        const Rows second = open(k.cPrefix, k.cLetter, true);
+        for (const bool bSecondPage : {false, true}) {
+            open(k.cPrefix, k.cLetter, bSecondPage);
+            play({"hold", "key DEL"});
+            ASSERT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_CLEAR_BLOCK);
+            play({"key ESC"});
+            EXPECT_EQ(shown(), first) << "ESC on the clear question, from sub-page " << (bSecondPage ? 2 : 1);
+            EXPECT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_BLOCK);
+        }
+        play({"run"});
+        open(k.cPrefix, k.cLetter, true);
+        play({"hold", "key DEL", "stop"});
+        EXPECT_EQ(shown(), first) << "a stop with the clear question open";
+        EXPECT_EQ(m.m_state.m_nLcdPage, LCD_PAGE_BLOCK);
+        // The output, and AR's first input, edited and dropped on either sub-page.
+        for (const int nField : k.cLetter == 'I' ? std::vector<int>{28} : std::vector<int>{28, 16})
+            for (const bool bSecondPage : {false, true}) {
+                open(k.cPrefix, k.cLetter, bSecondPage);
+                m.m_state.m_nLcdCursor = nField;
+                m.m_panel.ReloadCursorGlyph();
+                play({"key SEL", "key SEL"});
+                ASSERT_NE(shown(), bSecondPage ? second : first) << "cell " << nField << " was edited";
+                play({"key ESC"});
+                EXPECT_EQ(shown(), bSecondPage ? second : first)
+                    << "the edit of cell " << nField << " dropped on sub-page " << (bSecondPage ? 2 : 1);
+            }
+    }
+}
+
+// The mode of PI, AR and MX (byte 1's low nibble) stands in r0c2 of the block symbol and at the end of
+// line 1 of the PARAMETER page: Up from the first value row reaches it (Down from it goes back), SEL,
+// Up and OK step it and store it, and the page shows the stored mode.
+TEST_F(PiArPageTest, TheModeDigitIsShownReachedSteppedAndStored) {
+    std::string strOutput, strError;
+    auto play = [&](std::initializer_list<const char*> lines) {
+        for (const char* pszLine : lines)
+            ASSERT_TRUE(m.RunLine(pszLine, strOutput, strError)) << pszLine << ": " << strError;
+    };
+    struct Case {
+        const char* pszWhat;
+        BlockTable table;
+        char cPrefix, cLetter;
+        bool bParameter;
+        int nFrom;  // a digit of the first value row
+        int nMode;  // the mode cell
+    };
+    const Case cases[] = {
+        {"FUN.BLOCK PI", BlockTable::PI, ' ', 'I', false, 21, 2},
+        {"FUN.BLOCK AR", BlockTable::AR, 'A', 'R', false, 21, 2},
+        {"FUN.BLOCK MX", BlockTable::MX, 'M', 'X', false, 5, 2},
+        {"PARAMETER PI", BlockTable::PI, ' ', 'I', true, 26, 31},
+        {"PARAMETER AR", BlockTable::AR, 'A', 'R', true, 25, 31},
+        {"PARAMETER MX", BlockTable::MX, 'M', 'X', true, 25, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        SetRecord(c.table, 1, {{1, 0x12}});
+        LcdPanelState& s = m.m_state;
+        s.m_nLcdPage = LCD_PAGE_BLOCK;
+        s.m_lcd[63] = LCD_GLYPH_BLANK;
+        if (c.bParameter) {
+            s.m_nLcdItem = ItemNumberOf(MenuItem::Parameter, false);
+            m.m_panel.DrawLcdParamPage(c.cPrefix, c.cLetter, 1);
+        } else {
+            s.m_nLcdItem = ItemNumberOf(MenuItem::FunBlock, false);
+            m.m_panel.DrawLcdBlockPage(c.cPrefix, c.cLetter, 1);
+        }
+        EXPECT_EQ(s.m_lcd[c.nMode], CharToGlyph('2'));
+        s.m_nLcdCursor = c.nFrom;
+        m.m_panel.ReloadCursorGlyph();
+        play({c.bParameter ? "key RIGHT" : "key UP"});
+        ASSERT_EQ(s.m_nLcdCursor, c.nMode);
+        play({"key SEL", "key UP", "key OK"});
+        EXPECT_EQ(Program().m_blockTables.Record(c.table, 1)[1], 0x13)
+            << "the low nibble stepped, the high kept";
+        m.m_panel.RestoreCursorGlyph();
+        EXPECT_EQ(s.m_lcd[c.nMode], CharToGlyph('3'));
+        m.m_panel.ReloadCursorGlyph();
+        if (!c.bParameter) {
+            play({"key DOWN"});
+            EXPECT_EQ(s.m_nLcdCursor, c.nFrom) << "Down goes back to the row Up came from";
+        }
     }
 }
 
