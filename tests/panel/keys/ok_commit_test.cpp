@@ -400,6 +400,27 @@ TEST_F(OkCommitTest, ClearBlockGivesEveryKindItsDefaultRecordAndMarksOnlyAChange
     }
 }
 
+// A register's page names it above where the clear question stands: ESC on the question brings back the
+// page of the same register, as drawn before, and its OK clears that register.
+TEST_F(OkCommitTest, TheClearQuestionOnARegistersPageKeepsItsRegister) {
+    uint8_t* dr = p.m_blockTables.Record(BlockTable::DR, 0x2A);
+    dr[1] = 0x00, dr[2] = 0x12, dr[3] = 0x34;
+    EditBlockField("DR", 0x2A, 4);
+    s.m_nLcdPage = LCD_PAGE_BLOCK;
+    const std::vector<LcdGlyph> page(s.m_lcd, s.m_lcd + 64);
+    s.m_bKeyHold = 1;
+    panel.OnKey(PanelKey::Del);
+    ASSERT_EQ(s.m_nLcdPage, LCD_PAGE_CLEAR_BLOCK);
+    panel.OnKey(PanelKey::Esc);
+    EXPECT_EQ(std::vector<LcdGlyph>(s.m_lcd, s.m_lcd + 64), page);
+    EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK);
+    s.m_bKeyHold = 1;
+    panel.OnKey(PanelKey::Del);
+    panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(Bytes(BlockTable::DR, 0x2A, 0, 4), (std::vector<uint8_t>{0xAA, 0, 0, 0}));
+    EXPECT_EQ(LcdCellsText(s, 32, 4), "DR2A");
+}
+
 // Drawing a block page from its record and committing any field unchanged leaves the record as it was:
 // each field goes back into the bytes it was drawn from.
 TEST_F(OkCommitTest, EveryFieldCommittedUnchangedKeepsTheRecord) {
