@@ -10,6 +10,7 @@
 #include "editor/rung_comment_dlg.h"
 #include "model/element_kinds.h"
 #include "model/screen_fields.h"
+#include "model/undo_ring.h"
 #include "params/contact_dlg.h"
 #include "params/function_block_dlg.h"
 
@@ -221,10 +222,12 @@ void CRH5LADDERView::ApplyCoilChoice(int nCell, const CoilChoice& choice) {
             SetCursorCell(0, nCursorRow + 1);
         ScrollToLine(nCursorRow + 1);
     }
-    // The coil and the block's parameters changed even without a cursor: Undo must find this step.
+    // The coil and the block's parameters changed even without a cursor: Undo must find this step. An
+    // OK that left all the ring keeps as it was takes none, so no Undo does nothing.
     UpdateOperandUsage();
     RemoveStaleScreenFields();
-    SaveUndoState();
+    if (DiffersFromNewestSnapshot(m_undo, *this))
+        SaveUndoState();
 }
 
 void CRH5LADDERView::EditContact(int nCell) {

@@ -12,6 +12,7 @@
 #include "core/rh5ladder_view.h"
 #include "editor/ladder_geometry.h"
 #include "editor/ladder_paint_kit.h"
+#include "model/element_kinds.h"
 #include "platform/ui/res_library.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
@@ -57,13 +58,15 @@ constexpr int BAND_MODE_TEXT = 545;
 struct StripRow {
     const char* pszLabel;
     int nString;
+    int nModelBit = 0;          // a capability the label's last part names
+    size_t nLengthWithout = 0;  // the characters drawn for a model without it
 };
 
 constexpr std::array<StripRow, 13> STRIP_ROWS = {{
     {"I:123456789ABC", 0},
     {"Z:1234", 1},
     {"X:123456789ABC", 2},
-    {"Q:12345678 P:1", 3},
+    {"Q:12345678 P:1", 3, MODEL_HAS_PWM, 10},
     {"Y:123456789ABC", 4},
     {"M:123456789ABCDEF", 5},
     {"T:123456789ABCDEF", 6},
@@ -244,14 +247,17 @@ void DrawStrip(wxDC& dc, const CRH5LADDERView& view, const PageFrame& frame) {
     for (size_t j = 0; j < STRIP_ROWS.size(); ++j) {
         const StripRow& row = STRIP_ROWS[j];
         const int y = frame.s + STRIP_FIRST_LABEL_Y + STRIP_ROW_PITCH * int(j);
+        // A model without P blocks lists no P01 beside the outputs.
+        const bool bCut = row.nModelBit != 0 && (view.ProgramModelCode() & row.nModelBit) == 0;
+        const size_t nLength = bCut ? row.nLengthWithout : strlen(row.pszLabel);
         dc.SetTextForeground(PaintColour(PAINT_BLACK));
-        DrawFixedText(dc, row.pszLabel, x, y, font);
+        DrawFixedText(dc, wxString(row.pszLabel, nLength), x, y, font);
         dc.SetTextForeground(PaintColour(bLive ? PAINT_MAGENTA : PAINT_BLUE));
         if (row.nString >= 0) {
             // A string shorter than its label (the live strings come from elsewhere) draws what it has.
             const std::string& str = pStrings[row.nString];
-            DrawFixedText(dc, wxString::From8BitData(str.data(), std::min(str.size(), strlen(row.pszLabel))),
-                          x, y + STRIP_USAGE_DY, font);
+            DrawFixedText(dc, wxString::From8BitData(str.data(), std::min(str.size(), nLength)), x,
+                          y + STRIP_USAGE_DY, font);
         } else if (!bLive) {
             char szCount[16];
             std::snprintf(szCount, sizeof szCount, "%2d", view.m_nEdgeContacts);

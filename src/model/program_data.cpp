@@ -113,19 +113,28 @@ void ProgramData::ResetProgramBlocks() {
     std::memset(m_sysSetBytes, 0, sizeof m_sysSetBytes);
 }
 
+bool WriteDefaultBlockRecord(BlockParamTables& tables, BlockTable table, int n, uint8_t byModelCode) {
+    const auto* def = std::ranges::find(DEFAULT_RECORDS, table, &DefaultRecord::table);
+    uint8_t* pRecord = tables.Record(table, n);
+    if (def == std::end(DEFAULT_RECORDS) || n > def->nLastBlock || !pRecord)
+        return false;
+    pRecord[0] = uint8_t(0x80 | n);
+    std::memcpy(pRecord + 1, def->bytes, size_t(def->nBytes - 1));
+    if (table == BlockTable::G && UsesHighAnalogInputs(byModelCode)) {
+        pRecord[4] = 0x05;
+        pRecord[5] = 0x06;
+    }
+    // A new program's counter table is all zeros before its records are written, the extra bytes too.
+    if (uint8_t* pExtra = table == BlockTable::C ? tables.CounterExtra(n) : nullptr)
+        *pExtra = 0;
+    return true;
+}
+
 void WriteDefaultBlockRecords(BlockParamTables& tables, uint8_t byModelCode) {
     std::memset(tables.Area(BlockTable::C), 0, BlockTableOf(BlockTable::C).nAreaBytes);
-    for (const DefaultRecord& def : DEFAULT_RECORDS) {
-        for (int n = 1; n <= def.nLastBlock; ++n) {
-            uint8_t* pRecord = tables.Record(def.table, n);
-            pRecord[0] = uint8_t(0x80 | n);
-            std::memcpy(pRecord + 1, def.bytes, size_t(def.nBytes - 1));
-            if (def.table == BlockTable::G && UsesHighAnalogInputs(byModelCode)) {
-                pRecord[4] = 0x05;
-                pRecord[5] = 0x06;
-            }
-        }
-    }
+    for (const DefaultRecord& def : DEFAULT_RECORDS)
+        for (int n = 1; n <= def.nLastBlock; ++n)
+            WriteDefaultBlockRecord(tables, def.table, n, byModelCode);
 }
 
 void ProgramData::InitBlockTables() {

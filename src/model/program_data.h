@@ -157,6 +157,10 @@ private:
 // The default records of all 17 block tables for a program of model code byModelCode; bytes the
 // defaults do not name keep their values.
 void WriteDefaultBlockRecords(BlockParamTables& tables, uint8_t byModelCode);
+// The default record of one block (n from 1), a counter's extra byte included, as a new program holds
+// it; bytes the defaults do not name keep their values. False, and nothing written, for a number that
+// names no block of the table.
+bool WriteDefaultBlockRecord(BlockParamTables& tables, BlockTable table, int n, uint8_t byModelCode);
 
 // 300 empty ladder lines: blank cells, no links, no wire after a contact (PROG_LINES_BYTES each).
 void BlankLadderLines(uint8_t* pLines, uint8_t* pLinks);

@@ -321,8 +321,20 @@ struct UndoRing {
     int32_t m_nRedoCount;
     int32_t m_nUndoSlot;
     TextScreen m_textScreens[UNDO_SLOTS][TEXT_SCREEN_COUNT];
+    // After the four snapshots: the steps that replaced the whole program store (the panel's CLEAR
+    // PROG.), by the slot they lead into. Such a step also moves what no snapshot keeps, so one Undo
+    // gives back the whole program it replaced.
+    struct WholeStoreStep {
+        struct Store {
+            BlockParamTables m_tables;
+            int32_t m_nProgramPassword;
+        };
+        uint8_t m_bWhole;  // 0: the step into this slot is a normal one
+        Store m_before;
+        Store m_after;
+    } m_wholeSteps[UNDO_SLOTS];
 };
-static_assert(sizeof(UndoRing) == 818588);
+static_assert(offsetof(UndoRing, m_wholeSteps) == 818588);
 
 // Which blocks the program's coils use, one flag per block number (1-based; index 0 is unused).
 // Only blocks marked here are sent to the relay.

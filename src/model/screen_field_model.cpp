@@ -18,6 +18,7 @@ constexpr int CELLS = 64;
 constexpr int COUNTER_MODE_WINDOW = 8;
 constexpr uint8_t MODE_BYTE_USED = 0x10;  // a record mode byte below this has no mode
 constexpr int INLINE_LOOK_BACK = 6;       // the widest inline field less its marker cell
+constexpr int CLOCK_SET_ROWS = 3;         // a clock switch's setting: its days, on and off rows
 
 enum Label { SET_VALUE, LIVE_VALUE, INLINE, ROW, COMPARE, SETTING };
 
@@ -271,14 +272,13 @@ void CScreenFieldModel::WriteRow(const FieldChoice& choice) {
 }
 
 void CScreenFieldModel::WriteClockRows(const FieldChoice& choice) {
-    const int nRow = m_edit.nCursor / COLS;
-    if (nRow > 1)
-        return;
+    // The three rows start at the cursor's row, or where they still fit on the screen and hold it.
+    const int nRow = std::min(m_edit.nCursor / COLS, 4 - CLOCK_SET_ROWS);
     for (int r = 0; r < 4; ++r)
         if (Bytes()[COLS * r] == kScreenSetValueRow && Bytes()[COLS * r + 1] == 'R')
             BlankCells(COLS * r, COLS);
-    BlankCells(COLS * nRow, 3 * COLS);
-    for (int k = 0; k < 3; ++k) {
+    BlankCells(COLS * nRow, CLOCK_SET_ROWS * COLS);
+    for (int k = 0; k < CLOCK_SET_ROWS; ++k) {
         uint8_t* row = Bytes() + COLS * (nRow + k);
         row[0] = kScreenSetValueRow;
         row[1] = 'R';
@@ -287,7 +287,7 @@ void CScreenFieldModel::WriteClockRows(const FieldChoice& choice) {
         row[5] = uint8_t('1' + k);
     }
     LayoutField(COLS * nRow);
-    m_edit.nCursor = nRow + 3 >= 4 ? 0 : COLS * (nRow + 3);
+    m_edit.nCursor = nRow + CLOCK_SET_ROWS >= 4 ? 0 : COLS * (nRow + CLOCK_SET_ROWS);
 }
 
 void CScreenFieldModel::WriteInline(const FieldChoice& choice) {
@@ -324,8 +324,6 @@ void CScreenFieldModel::ApplyChoice(const FieldChoice& choice) {
             WriteRow(choice);
             break;
         case FieldForm::ClockSetRows:
-            if (m_edit.nCursor / COLS > 1)
-                return;
             WriteClockRows(choice);
             break;
         case FieldForm::Inline:

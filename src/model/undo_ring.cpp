@@ -50,6 +50,19 @@ int Restore(const UndoRing& ring, int nSlot, ProgramData& program, CellMarks mar
     return nCursorRow;
 }
 
+bool KeptByRing(BlockTable table) {
+    return std::ranges::find(UNDO_BLOCK_TABLES, table) != UNDO_BLOCK_TABLES.end();
+}
+
+// What a whole-store step moves beside its snapshot: the tables no snapshot keeps, and the password.
+void RestoreOutsideRing(const UndoRing::WholeStoreStep::Store& store, ProgramData& program) {
+    for (const BlockTableInfo& info : BLOCK_TABLES)
+        if (!KeptByRing(info.table))
+            std::memcpy(program.m_blockTables.Area(info.table), store.m_tables.Area(info.table),
+                        info.nAreaBytes);
+    program.m_nProgramPassword = store.m_nProgramPassword;
+}
+
 }  // namespace
 
 void ResetUndoRing(UndoRing& ring) {
@@ -65,6 +78,39 @@ void SaveUndoSnapshot(UndoRing& ring, const ProgramData& program, ConstCellMarks
         ++ring.m_nUndoCount;
     ring.m_nUndoSlot = NextSlot(ring.m_nUndoSlot);
     Store(ring, ring.m_nUndoSlot, program, marks);
+    ring.m_wholeSteps[ring.m_nUndoSlot].m_bWhole = 0;
+}
+
+void MarkWholeStoreStep(UndoRing& ring, const ProgramData& program, const BlockParamTables& before,
+                        int nPasswordBefore) {
+    if (ring.m_nUndoSlot < 0 || ring.m_nUndoSlot >= UNDO_SLOTS)
+        return;
+    UndoRing::WholeStoreStep& step = ring.m_wholeSteps[ring.m_nUndoSlot];
+    step.m_bWhole = 1;
+    step.m_before = {before, nPasswordBefore};
+    step.m_after = {program.m_blockTables, program.m_nProgramPassword};
+}
+
+bool DiffersFromNewestSnapshot(const UndoRing& ring, const ProgramData& program) {
+    const int n = ring.m_nUndoSlot;
+    if (n < 0 || n >= UNDO_SLOTS)
+        return true;
+    const auto differs = [](const auto& kept, const void* pNow) {
+        return std::memcmp(kept, pNow, sizeof kept) != 0;
+    };
+    for (size_t t = 0; t < UNDO_BLOCK_TABLES.size(); ++t)
+        if (differs(ring.m_blockTables[t][n], program.m_blockTables.Area(UNDO_BLOCK_TABLES[t])))
+            return true;
+    return ring.m_nRows[n] != program.m_nRows || differs(ring.m_lines[n], program.m_lines) ||
+           differs(ring.m_links[n], program.m_links) || differs(ring.m_rowFlags[n], program.m_rowFlags) ||
+           differs(ring.m_rowComments[n], program.m_rowComments) ||
+           differs(ring.m_textScreens[n], program.m_textScreens);
+}
+
+bool UndoTablesDiffer(const BlockParamTables& a, const BlockParamTables& b) {
+    return std::ranges::any_of(UNDO_BLOCK_TABLES, [&](BlockTable table) {
+        return std::memcmp(a.Area(table), b.Area(table), BlockTableOf(table).nAreaBytes) != 0;
+    });
 }
 
 bool CanUndo(const UndoRing& ring) {
@@ -78,10 +124,14 @@ bool CanRedo(const UndoRing& ring) {
 int UndoSnapshot(UndoRing& ring, ProgramData& program, CellMarks marks) {
     if (!CanUndo(ring))
         return -1;
+    const int nLeft = ring.m_nUndoSlot;
     --ring.m_nUndoCount;
     ring.m_nRedoCount = std::min(ring.m_nRedoCount + 1, UNDO_MAX_STEPS);
     ring.m_nUndoSlot = PreviousSlot(ring.m_nUndoSlot);
-    return Restore(ring, ring.m_nUndoSlot, program, marks, [](int32_t n) { return n != 0; });
+    const int nCursorRow = Restore(ring, ring.m_nUndoSlot, program, marks, [](int32_t n) { return n != 0; });
+    if (ring.m_wholeSteps[nLeft].m_bWhole)
+        RestoreOutsideRing(ring.m_wholeSteps[nLeft].m_before, program);
+    return nCursorRow;
 }
 
 int RedoSnapshot(UndoRing& ring, ProgramData& program, CellMarks marks) {
@@ -90,5 +140,8 @@ int RedoSnapshot(UndoRing& ring, ProgramData& program, CellMarks marks) {
     --ring.m_nRedoCount;
     ++ring.m_nUndoCount;
     ring.m_nUndoSlot = NextSlot(ring.m_nUndoSlot);
-    return Restore(ring, ring.m_nUndoSlot, program, marks, [](int32_t n) { return n == 1; });
+    const int nCursorRow = Restore(ring, ring.m_nUndoSlot, program, marks, [](int32_t n) { return n == 1; });
+    if (ring.m_wholeSteps[ring.m_nUndoSlot].m_bWhole)
+        RestoreOutsideRing(ring.m_wholeSteps[ring.m_nUndoSlot].m_after, program);
+    return nCursorRow;
 }

@@ -1,7 +1,8 @@
 // Program model: the undo ring's four snapshots. Each holds the state after an edit: the ladder (lines,
 // links, row flags, row comments, row count), the T, C, G, R, H, L and P tables, the text screens and
 // the editor's cursor marks. Everything else (the other block tables, element comments, settings, the
-// title block) stays as it is when a snapshot comes back.
+// title block) stays as it is when a snapshot comes back, except across a step that replaced the whole
+// program store, which moves every block table and the program's password with it.
 #pragma once
 
 #include <span>
@@ -17,6 +18,19 @@ using ConstCellMarks = std::span<const int32_t, UNDO_CELL_MARKS>;
 void ResetUndoRing(UndoRing& ring);
 // Stores the current state as the newest snapshot; whatever could be redone is gone.
 void SaveUndoSnapshot(UndoRing& ring, const ProgramData& program, ConstCellMarks marks);
+
+// Makes the newest snapshot (just stored for a command that replaced the whole program store) a step
+// that also moves what no snapshot keeps: the block tables outside the ring and the password, from
+// `before` (the store as it stood before the command) to the program's now.
+void MarkWholeStoreStep(UndoRing& ring, const ProgramData& program, const BlockParamTables& before,
+                        int nPasswordBefore);
+
+// True when the program differs from the newest snapshot in what the ring keeps (the cursor marks
+// aside), or when there is none: an edit that leaves it equal has nothing for Undo to take back.
+bool DiffersFromNewestSnapshot(const UndoRing& ring, const ProgramData& program);
+
+// True when the records the ring keeps (T, C, G, R, H, L, P) differ between the two stores.
+bool UndoTablesDiffer(const BlockParamTables& a, const BlockParamTables& b);
 
 // Whether a step back or forward is available; with four slots at most three steps are.
 bool CanUndo(const UndoRing& ring);

@@ -9,6 +9,7 @@
 
 #include "link/link_host.h"
 #include "model/ladder_edit.h"
+#include "model/program_store.h"
 #include "model/sim_clock.h"
 
 class CPanelHooks {
@@ -24,6 +25,11 @@ public:
     virtual void SetModified() = 0;
     // An undo step of the program as it stands, after an edit on the panel.
     virtual void SaveUndoState() = 0;
+    // The undo step of a command that replaced the whole program store (CLEAR PROG.): it also keeps
+    // the block tables and the password as they stood before, which no normal step holds whole.
+    virtual void SaveWholeStoreUndoState(const BlockParamTables& /*before*/, int /*nPasswordBefore*/) {
+        SaveUndoState();
+    }
     // The simulation's running copy of a block's parameters (ElementKind, number from 1) taken from
     // its record again, as the next scan takes it, so a value just stored shows at once.
     virtual void RefreshRunningBlock(int /*nKind*/, int /*nNumber*/) {}

@@ -2,6 +2,7 @@
 // RTC SET: start or stop, clear the whole program, set the relay's clock and its summer-time rule.
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 #include "link/comm_protocol.h"
 #include "link/command_table.h"
@@ -82,7 +83,10 @@ void ApplyLcdRunStop(PanelContext& ctx) {
 // The display rows and their comments stay: only the program is cleared.
 void ApplyLcdClearProgram(PanelContext& ctx) {
     const bool bCleared = OnYesLine(ctx.m_state);
+    const int nPasswordBefore = ctx.m_program.m_nProgramPassword;
+    std::unique_ptr<BlockParamTables> pBefore;
     if (bCleared) {
+        pBefore = std::make_unique<BlockParamTables>(ctx.m_program.m_blockTables);
         ClearWholeProgram(ctx);
         if (ctx.m_hooks.Online())
             ClearRelayProgram(ctx);
@@ -90,10 +94,10 @@ void ApplyLcdClearProgram(PanelContext& ctx) {
     ShowMainListAt(ctx, ctx.m_state.m_nLcdItem - 1);
     ctx.m_program.UpdateOperandUsage();
     RemoveStaleScreenFields(ctx.m_program);
-    // The step holds the emptied program with the screen fields it no longer names, so Undo brings
-    // back the program as it stood before the clear.
-    if (bCleared)
-        ctx.m_hooks.SaveUndoState();
+    // The step holds the emptied program with the screen fields it no longer names, and the store as
+    // it stood before, so one Undo brings back the whole program as it was.
+    if (pBefore)
+        ctx.m_hooks.SaveWholeStoreUndoState(*pBefore, nPasswordBefore);
 }
 
 // Without a relay there is no clock to set: the entry stays open until ESC. The seconds run on.

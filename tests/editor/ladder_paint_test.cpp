@@ -300,6 +300,20 @@ TEST_F(LadderPaintTest, UsageMarksLineUpWithTheirLabelsDigits) {
     EXPECT_FALSE(AnyInk(wxRect(0, 50, 200, 450))) << "no strip";
 }
 
+// The outputs' row of the strip lists P01 only for a model with P blocks.
+TEST_F(LadderPaintTest, TheStripListsP01OnlyForAModelWithPBlocks) {
+    const wxRect rcP(5 + 9 * 11, 71 + 34 * 3, 9 * 3, 16);  // "P:1" after "Q:12345678 "
+    const wxRect rcQ8(5 + 9 * 9, 71 + 34 * 3, 9, 16);
+    for (const int nModel : {0x08 | 0x04, 0x08}) {
+        View().m_byModelCode = uint8_t(nModel);
+        if (CRH5LADDERDoc* pDoc = View().GetProgramDoc())
+            pDoc->m_nModelCode = nModel;
+        Paint();
+        EXPECT_EQ(AnyInk(rcP), (nModel & 0x04) != 0) << nModel;
+        EXPECT_TRUE(AnyInk(rcQ8)) << nModel;
+    }
+}
+
 // The header names the cursor's element (the first cell when none is marked) and its comment; a
 // link position and a comment row name nothing, and no comment runs past the header's 250 pixels.
 TEST_F(LadderPaintTest, TheHeaderNamesTheElementUnderTheCursor) {

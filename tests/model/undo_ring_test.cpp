@@ -107,4 +107,38 @@ TEST_F(UndoRingTest, ASnapshotCoversTheLadderBasicTablesScreensAndCursorOnly) {
     EXPECT_EQ(p.m_blockTables.Record(BlockTable::T, 4)[2], 0x55);
 }
 
+// A step that replaced the whole store moves the tables no snapshot keeps and the password with it, in
+// both directions and across the normal steps after it; a normal step that takes its slot later moves
+// them no more.
+TEST_F(UndoRingTest, AWholeStoreStepMovesTheTablesNoSnapshotKeepsAndThePassword) {
+    uint8_t* as1 = m_pProgram->m_blockTables.Record(BlockTable::AS, 1);
+    as1[1] = 0x12;
+    m_pProgram->m_nProgramPassword = 4321;
+    Edit(0);
+    const auto pBefore = std::make_unique<BlockParamTables>(m_pProgram->m_blockTables);
+    as1[1] = 0;
+    m_pProgram->m_nProgramPassword = 0;
+    Edit(1);
+    MarkWholeStoreStep(*m_pRing, *m_pProgram, *pBefore, 4321);
+    Edit(2);
+
+    Undo();
+    EXPECT_EQ(as1[1], 0) << "a normal step leaves AS alone";
+    Undo();
+    EXPECT_EQ(Shown(), '0');
+    EXPECT_EQ(as1[1], 0x12);
+    EXPECT_EQ(m_pProgram->m_nProgramPassword, 4321);
+    Redo();
+    EXPECT_EQ(as1[1], 0);
+    EXPECT_EQ(m_pProgram->m_nProgramPassword, 0);
+
+    // Slot 1 now holds a normal step: Undo from it leaves AS and the password as they are.
+    Undo();
+    Edit(3);
+    as1[1] = 0x77;
+    Undo();
+    EXPECT_EQ(Shown(), '0');
+    EXPECT_EQ(as1[1], 0x77);
+}
+
 }  // namespace

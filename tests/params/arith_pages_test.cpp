@@ -422,4 +422,20 @@ TEST_F(ArithPagesTest, WhileSimulatingTheRampPidAndRegisterPagesShowTheirLiveVal
     });
 }
 
+// The dialog's OK takes an undo step only for what Undo brings back: with the coil already in its line,
+// an OK that changed only the AS record, which the ring does not keep, or nothing at all, leaves the
+// ring as it was, so the next Undo still takes back a real edit.
+TEST_F(ArithPagesTest, AnOkThatChangedNothingTheUndoRingKeepsTakesNoStep) {
+    EditCoil('A', "S02", [](CFunctionBlockDlg&) {});
+    const int nSlot = View().m_undo.m_nUndoSlot;
+    EditCoil('A', "S02",
+             [&](CFunctionBlockDlg& dlg) { TypeInto(dlg.m_pageAS, res::IDC_ARITH_CONST1, "1234"); });
+    EXPECT_EQ(Bytes(BlockTable::AS, 21 + 1, 3), (std::vector<uint8_t>{0x00, 0x12, 0x34})) << "AS02 stored";
+    EXPECT_EQ(View().m_undo.m_nUndoSlot, nSlot) << "an AS record alone";
+    EditCoil('A', "S02", [](CFunctionBlockDlg&) {});
+    EXPECT_EQ(View().m_undo.m_nUndoSlot, nSlot) << "nothing changed";
+    EditCoil(7, "T01", [](CFunctionBlockDlg&) {});
+    EXPECT_NE(View().m_undo.m_nUndoSlot, nSlot) << "a new coil in the line";
+}
+
 }  // namespace

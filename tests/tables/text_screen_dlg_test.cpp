@@ -237,6 +237,30 @@ TEST_F(TextScreenDlgTest, AFieldListTakesEachChoiceOnce) {
     });
 }
 
+// "R01 Setting" writes the clock switch's three rows, whichever row the cursor is on: from the cursor's
+// row when three rows fit below it, else on the last three rows, which hold the cursor's row.
+TEST_F(TextScreenDlgTest, TheClockSwitchsSettingGoesInAsItsThreeRows) {
+    std::memcpy(&m_pView->m_program.Line(1).m_byCoilPrefix, "\x07R01", 4);
+    m_pView->m_blockTables.Record(BlockTable::R, 1)[1] = 0x10;
+    const std::string rows[3] = {"\xF0R01 1" + std::string(10, ' '), "\xF0R01 2" + std::string(10, ' '),
+                                 "\xF0R01 3" + std::string(10, ' ')};
+    for (const int nCursorRow : {0, 1, 2, 3}) {
+        SCOPED_TRACE(nCursorRow);
+        RunEditor([&](CHmiScreenDlg& dlg) {
+            ASSERT_EQ(dlg.ListEntries(int(FieldList::R)).size(), 3u);  // Setting, current value, " "
+            dlg.Model().SetCursor(16 * nCursorRow + 4);
+            Choose(dlg, 1128, 0);
+            const int nFirst = std::min(nCursorRow, 1);
+            for (int r = 0; r < 4; ++r) {
+                const uint8_t* b = dlg.Model().Bytes(0) + 16 * r;
+                const std::string row(reinterpret_cast<const char*>(b), 16);
+                EXPECT_EQ(row, r >= nFirst && r < nFirst + 3 ? rows[r - nFirst] : std::string(16, ' ')) << r;
+            }
+            EXPECT_EQ(dlg.Model().Cursor(), nFirst == 0 ? 48 : 0);
+        });
+    }
+}
+
 // The register numbers show whole, and the tab strip shows a good part of the 31 screens at a time.
 TEST_F(TextScreenDlgTest, TheRegisterListAndTheTabStripShowTheirEntries) {
     for (int bLarge : {1, 0}) {

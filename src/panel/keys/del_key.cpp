@@ -13,6 +13,7 @@ using namespace panel;
 
 constexpr int LISTING_CELLS = PROG_MAX_LINES * LCD_LINE_CELLS;
 constexpr int NAME_CELL = 44;
+constexpr int DR_NAME_CELL = 32;  // a register's page names it further up, where the question will stand
 constexpr int SAVED_NAME = 12;
 
 // A contact place's link byte after its vertical link is gone: a wire behind a contact, else nothing.
@@ -101,7 +102,8 @@ KeyEnd DelOnListing(PanelContext& ctx) {
     return KeyEnd::Repaint;
 }
 
-// Held on a block page: the block's name is kept while the question covers it.
+// Held on a block page: the block's name is kept while the question covers it, a register's ("DR01")
+// as a block's is, so its OK and ESC find the register.
 KeyEnd DelOnBlockPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     if (!s.m_bKeyHold)
@@ -110,7 +112,11 @@ KeyEnd DelOnBlockPage(PanelContext& ctx) {
     s.m_bKeyHold = 0;
     s.m_nLcdPage = LCD_PAGE_CLEAR_BLOCK;
     const int b = WindowBase(ctx);
-    std::copy(s.m_lcd + b + NAME_CELL, s.m_lcd + b + NAME_CELL + 4, s.m_lcdSavedLine + SAVED_NAME);
+    const bool bRegister = s.m_lcd[b + NAME_CELL + 1] == LCD_GLYPH_BLANK &&
+                           GlyphToChar(s.m_lcd[b + DR_NAME_CELL]) == 'D' &&
+                           GlyphToChar(s.m_lcd[b + DR_NAME_CELL + 1]) == 'R';
+    const int nName = b + (bRegister ? DR_NAME_CELL : NAME_CELL);
+    std::copy(s.m_lcd + nName, s.m_lcd + nName + 4, s.m_lcdSavedLine + SAVED_NAME);
     DrawLcdClearBlockPage(ctx);
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "model/undo_ring.h"
 #include "panel/keys/panel_routes.h"
 #include "panel/lcd_glyphs.h"
 #include "panel/panel_context.h"
@@ -91,9 +92,13 @@ struct ProgramSnapshot {
         std::memcpy(&m_tables, &p.m_blockTables, sizeof m_tables);
     }
     bool Changed() const {
+        return LinesChanged() || std::memcmp(&m_tables, &m_program.m_blockTables, sizeof m_tables) != 0;
+    }
+    // Whether what changed is kept by the undo ring: the lines or the T, C, G, R, H, L and P records.
+    bool RingChanged() const { return LinesChanged() || UndoTablesDiffer(m_tables, m_program.m_blockTables); }
+    bool LinesChanged() const {
         return std::memcmp(m_lines, m_program.m_lines, sizeof m_lines) != 0 ||
-               std::memcmp(m_links, m_program.m_links, sizeof m_links) != 0 ||
-               std::memcmp(&m_tables, &m_program.m_blockTables, sizeof m_tables) != 0;
+               std::memcmp(m_links, m_program.m_links, sizeof m_links) != 0;
     }
     const ProgramData& m_program;
     uint8_t m_lines[PROG_LINES_BYTES];

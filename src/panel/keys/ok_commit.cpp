@@ -580,13 +580,20 @@ void StoreField(std::span<const FieldRow> rows, Kind kind, const Cells& c, Rec& 
 
 // ---- the block page and the PARAMETER page ---------------------------------------------------------
 
+// Only a changed record marks the program, and only a change the undo ring keeps takes a step: a step
+// for a record it does not keep would make an Undo that changes nothing and push out a real one.
+void EndProgramEdit(PanelContext& ctx, const ProgramSnapshot& before) {
+    if (!before.Changed())
+        return;
+    ctx.m_hooks.SetModified();
+    if (before.RingChanged())
+        ctx.m_hooks.SaveUndoState();
+}
+
 void EndFieldCommit(PanelContext& ctx, const ProgramSnapshot& before) {
     ctx.m_state.m_nLcdPage = LCD_PAGE_BLOCK;
     ReloadCursorGlyph(ctx);
-    if (before.Changed()) {
-        ctx.m_hooks.SetModified();
-        ctx.m_hooks.SaveUndoState();
-    }
+    EndProgramEdit(ctx, before);
 }
 
 void CommitBlockField(PanelContext& ctx) {
@@ -639,40 +646,17 @@ void CommitParamField(PanelContext& ctx) {
 
 // ---- clearing a block ---------------------------------------------------------------------------------
 
-bool ModelWithSixInputs(uint8_t byModel) {
-    return (byModel >= 8 && byModel <= 11) || (byModel >= 24 && byModel <= 27);
-}
-
-// The kinds the clear question clears; the others keep their records.
-constexpr Kind CLEARED_KINDS[] = {Kind::T, Kind::C, Kind::G, Kind::R};
-
-// The block of the clear question goes back to a new block's settings; a PT member stays in its pair.
-bool ClearRecord(ProgramData& program, Kind kind, Rec& r) {
-    if (std::ranges::find(CLEARED_KINDS, kind) == std::end(CLEARED_KINDS))
-        return false;
-    const int n = r.n;
-    const auto fill = [&r](int nFrom, int nTo, int v) {
-        for (int i = nFrom; i <= nTo; ++i)
-            r.Set(i, v);
-    };
-    r.Set(0, 0x80 + n);
-    fill(2, 3, 0);
-    fill(6, 9, 0);
-    if (kind == Kind::T) {
-        // A member of a PT pair keeps its mode and its link to the partner in bytes 4, 5.
-        const bool bPair = r.Get(1) >= PT_MODE;
-        r.Set(1, bPair ? 0x71 : 0x11);
-        if (!bPair)
-            r.Set(4, 'L'), r.Set(5, 'o');
-    } else if (kind == Kind::C) {
-        r.Set(1, 0x10), r.Set(4, 'L'), r.Set(5, 'o'), r.Set(6, 'L'), r.Set(7, 'o');
-    } else if (kind == Kind::G) {
-        const bool bSix = ModelWithSixInputs(program.m_byModelCode);
-        r.Set(1, 0x10), r.Set(4, bSix ? 5 : 1), r.Set(5, bSix ? 6 : 2), r.Set(6, 3), r.Set(7, 3);
-    } else if (kind == Kind::R) {
-        r.Set(1, 0x10), r.Set(2, 7), r.Set(3, 7), r.Set(4, 0), r.Set(5, 0);
-    }
-    return true;
+// The block of the clear question becomes a new block again, every kind with its default record;
+// only a member of a PT pair stays in its pair, with its mode and its link to the partner in bytes 4, 5.
+void ClearRecord(ProgramData& program, BlockTable table, int n) {
+    uint8_t* r = program.m_blockTables.Record(table, n);
+    if (!r)
+        return;
+    const bool bPair = table == BlockTable::T && r[1] >= PT_MODE;
+    const uint8_t pairLink[2] = {r[4], r[5]};
+    WriteDefaultBlockRecord(program.m_blockTables, table, n, program.m_byModelCode);
+    if (bPair)
+        r[1] = 0x71, r[4] = pairLink[0], r[5] = pairLink[1];
 }
 
 void ClearBlock(PanelContext& ctx) {
@@ -680,14 +664,10 @@ void ClearBlock(PanelContext& ctx) {
     const char cPrefix = GlyphToChar(s.m_lcdSavedLine[SAVED_NAME]);
     const char cLetter = GlyphToChar(s.m_lcdSavedLine[SAVED_NAME + 1]);
     const int n = HexNumberOf(s.m_lcdSavedLine[SAVED_NAME + 2], s.m_lcdSavedLine[SAVED_NAME + 3]);
-    const KindName* k = KindNamed(cPrefix, cLetter);
-    if (k) {
-        const Kind kind = k->kind;
-        Rec r = RecordOf(ctx.m_program, k->table, n);
-        if (r.p && ClearRecord(ctx.m_program, kind, r)) {
-            ctx.m_hooks.SetModified();
-            ctx.m_hooks.SaveUndoState();
-        }
+    if (const KindName* k = KindNamed(cPrefix, cLetter)) {
+        const auto pBefore = std::make_unique<ProgramSnapshot>(ctx.m_program);
+        ClearRecord(ctx.m_program, k->table, n);
+        EndProgramEdit(ctx, *pBefore);
     }
     s.m_nLcdPage = LCD_PAGE_BLOCK;
     ReloadCursorGlyph(ctx);

@@ -13,6 +13,7 @@
 #include "link/device_frame.h"
 #include "link/monitor_poll.h"
 #include "model/program_file.h"
+#include "model/undo_ring.h"
 #include "platform/archive.h"
 
 bool CViewPanelHooks::Simulating() {
@@ -47,6 +48,11 @@ void CViewPanelHooks::SetModified() {
 
 void CViewPanelHooks::SaveUndoState() {
     m_view.SaveUndoState();
+}
+
+void CViewPanelHooks::SaveWholeStoreUndoState(const BlockParamTables& before, int nPasswordBefore) {
+    m_view.SaveUndoState();
+    MarkWholeStoreStep(m_view.m_undo, m_view, before, nPasswordBefore);
 }
 
 void CViewPanelHooks::RefreshRunningBlock(int nKind, int nNumber) {

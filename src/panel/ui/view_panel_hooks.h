@@ -22,6 +22,7 @@ public:
     void RequestRepaint(bool bErase) override;
     void SetModified() override;
     void SaveUndoState() override;
+    void SaveWholeStoreUndoState(const BlockParamTables& before, int nPasswordBefore) override;
     void RefreshRunningBlock(int nKind, int nNumber) override;
     SimClockTime PcClock() override;
     bool Online() override;

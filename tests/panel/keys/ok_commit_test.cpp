@@ -290,55 +290,135 @@ TEST_F(OkCommitTest, ClearBlockKeepsAPtMemberInItsPair) {
     EXPECT_EQ(p.m_blockTables.Record(BlockTable::R, 1)[2], 0x42);
 }
 
-// The clear question's OK gives a timer, counter, comparator or clock switch a new block's bytes and
-// marks the program; on every other kind it leaves the record, and every other byte of the tables,
-// as it was, and the program unmarked.
-TEST_F(OkCommitTest, ClearBlockClearsTheFourBasicKindsAndLeavesEveryOtherRecordWhole) {
+// The default records a new program holds, from byte 1 (byte 0 is 0x80 | n); -1 marks a byte the
+// defaults do not name, which keeps what it held.
+std::vector<int> DefaultRecordBytes(BlockTable table, bool bHighAnalog) {
+    const int _ = -1, Lo1 = 0x4C, Lo2 = 0x6F;
+    switch (table) {
+        case BlockTable::T:
+            return {0x11, 0, 0, Lo1, Lo2, 0, 0, 0, 0};
+        case BlockTable::C:
+            return {0x10, 0, 0, Lo1, Lo2, Lo1, Lo2, 0, 0};
+        case BlockTable::G:
+            return {0x12, 0, 0, bHighAnalog ? 5 : 1, bHighAnalog ? 6 : 2, 0xF3, 0xF3, 0, 0};
+        case BlockTable::R:
+            return {0x10, 7, 7, 0, 0, 0, 0, 0, 0};
+        case BlockTable::H:
+            return {0x20, 0, 0, 0, 0, 0, 0, 0, 0};
+        case BlockTable::L:
+            return {0x11, 0x49, 1, 1, 0, 0, 0, 0, 0};
+        case BlockTable::P: {
+            std::vector<int> v = {0x11};
+            for (int step = 0; step < 8; ++step)
+                v.insert(v.end(), {0, 0, 1, 0, 0, 0});
+            v.insert(v.end(), {Lo1, Lo2, Lo1, Lo2, Lo1, Lo2, 1});
+            v.resize(99, _);
+            return v;
+        }
+        case BlockTable::AS:
+            return {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, _, _, _, _, _, _, _, _};
+        case BlockTable::MD:
+            return {0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, _, _, _, _, _, _};
+        case BlockTable::MX:
+            return {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Lo1, Lo2, Lo1, Lo2, _, _};
+        case BlockTable::AR:
+            return {0x10, 0, 0, 0, 0, 0, 0, 0,   0x10, 0,   0,   0, 0, 0, 0,
+                    0x10, 0, 1, 0, 0, 0, 0, Lo1, Lo2,  Lo1, Lo2, 0, 0, _};
+        case BlockTable::PI:
+            return {0x10, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0, _, _, _, _, _, _, _, _};
+        case BlockTable::SHIFT:
+            return {1, 'Q', 1, Lo1, Lo2, _, _, _, _};
+        case BlockTable::DR:
+        case BlockTable::MU:
+            return table == BlockTable::DR ? std::vector<int>{0, 0, 0, 0, 0, 0, 0, 0, 0}
+                                           : std::vector<int>{0x10, 0, 0, 1, 0x80, 1, 0, 0, 1};
+        default:
+            return {};
+    }
+}
+
+// The clear question's OK on any block page gives the block the record a new program holds, byte for
+// byte (a counter's extra byte 0, a comparator's inputs those of the model), and leaves every other
+// byte of the tables as it was. The program is marked, and a record the undo ring keeps takes a step;
+// the same question on the block now at its defaults changes nothing, marks nothing, takes no step.
+TEST_F(OkCommitTest, ClearBlockGivesEveryKindItsDefaultRecordAndMarksOnlyAChange) {
     struct Row {
-        const char* pszName;
+        const char* pszName;  // as the page names the block
         BlockTable table;
-        std::vector<uint8_t> cleared;  // block n's first ten bytes after the clear; empty: untouched
+        uint8_t byModelCode = 0;
     };
     const Row rows[] = {
-        {" T02", BlockTable::T, {0x82, 0x11, 0, 0, 'L', 'o', 0, 0, 0, 0}},
-        {" C02", BlockTable::C, {0x82, 0x10, 0, 0, 'L', 'o', 'L', 'o', 0, 0}},
-        {" G02", BlockTable::G, {0x82, 0x10, 0, 0, 1, 2, 3, 3, 0, 0}},
-        {" R02", BlockTable::R, {0x82, 0x10, 7, 7, 0, 0, 0, 0, 0, 0}},
-        {" H02", BlockTable::H, {}},
-        {" L02", BlockTable::L, {}},
-        {" P02", BlockTable::P, {}},
-        {"AS02", BlockTable::AS, {}},
-        {"MD02", BlockTable::MD, {}},
-        {"MX02", BlockTable::MX, {}},
-        {"AR02", BlockTable::AR, {}},
-        {"PI02", BlockTable::PI, {}},
-        {" S01", BlockTable::SHIFT, {}},
-        {"MU02", BlockTable::MU, {}},
+        {" T02", BlockTable::T},    {" C02", BlockTable::C},     {" G02", BlockTable::G},
+        {" G02", BlockTable::G, 8}, {" G02", BlockTable::G, 27}, {" R02", BlockTable::R},
+        {" H02", BlockTable::H},    {" L02", BlockTable::L},     {" P02", BlockTable::P},
+        {"AS02", BlockTable::AS},   {"MD02", BlockTable::MD},    {"MX02", BlockTable::MX},
+        {"AR02", BlockTable::AR},   {"PI02", BlockTable::PI},    {" S01", BlockTable::SHIFT},
+        {"MU02", BlockTable::MU},   {"DR02", BlockTable::DR},
     };
     for (const Row& row : rows) {
         const std::string name = row.pszName;
+        SCOPED_TRACE(name + " model " + std::to_string(row.byModelCode));
+        const int n = name[3] - '0';
+        p.m_byModelCode = row.byModelCode;
         // Distinct bytes everywhere, the mode bytes of T below a PT pair's.
         for (size_t i = 0; i < sizeof p.m_blockTables; ++i)
             p.m_blockTables.Bytes()[i] = uint8_t(0x30 + i % 0x37);
         T(2)[1] = 0x21;
         const BlockParamTables before = p.m_blockTables;
-        m.m_bModified = false;
-        EditBlockField(name.substr(name[0] == ' ' ? 1 : 0, name[0] == ' ' ? 1 : 2), name[3] - '0', 4);
-        for (int i = 0; i < 4; ++i)
-            s.m_lcdSavedLine[12 + i] = name[size_t(i)] == ' ' ? B : G(name[size_t(i)]);
-        s.m_nLcdPage = LCD_PAGE_CLEAR_BLOCK;
-        panel.OnKey(PanelKey::Ok);
-        EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK) << row.pszName;
-        uint8_t* r = p.m_blockTables.Record(row.table, name[3] - '0');
-        ASSERT_NE(r, nullptr) << row.pszName;
-        if (!row.cleared.empty()) {
-            EXPECT_EQ(std::vector<uint8_t>(r, r + 10), row.cleared) << row.pszName;
-            std::memcpy(r, before.Bytes() + (r - p.m_blockTables.Bytes()), 10);
+        constexpr BlockTable RING_KEPT[] = {BlockTable::T, BlockTable::C, BlockTable::G, BlockTable::R,
+                                            BlockTable::H, BlockTable::L, BlockTable::P};
+        const bool bRingKept = std::ranges::find(RING_KEPT, row.table) != std::end(RING_KEPT);
+        for (int nPass = 0; nPass < 2; ++nPass) {
+            m.m_bModified = false;
+            m.m_nUndoSteps = 0;
+            EditBlockField(name.substr(name[0] == ' ' ? 1 : 0, name[0] == ' ' ? 1 : 2), n, 4);
+            s.m_nLcdPage = LCD_PAGE_BLOCK;
+            s.m_bKeyHold = 1;
+            panel.OnKey(PanelKey::Del);
+            ASSERT_EQ(s.m_nLcdPage, LCD_PAGE_CLEAR_BLOCK);
+            panel.OnKey(PanelKey::Ok);
+            EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK);
+            const std::string shown = name[0] == ' ' ? name.substr(1) : name;
+            const int nNameCell = row.table == BlockTable::DR ? 32 : 48 - int(shown.size());
+            EXPECT_EQ(LcdCellsText(s, nNameCell, int(shown.size())), shown) << "the block's page again";
+            EXPECT_EQ(m.m_bModified, nPass == 0) << "pass " << nPass;
+            EXPECT_EQ(m.m_nUndoSteps, nPass == 0 && bRingKept ? 1 : 0) << "pass " << nPass;
         }
-        EXPECT_EQ(std::memcmp(p.m_blockTables.Bytes(), before.Bytes(), sizeof before), 0)
-            << row.pszName << ": a byte outside the cleared record changed";
-        EXPECT_EQ(m.m_bModified, !row.cleared.empty()) << row.pszName;
+        const uint8_t* r = p.m_blockTables.Record(row.table, n);
+        ASSERT_NE(r, nullptr);
+        const size_t nAt = size_t(r - p.m_blockTables.Bytes());
+        EXPECT_EQ(r[0], 0x80 | n);
+        const std::vector<int> bytes = DefaultRecordBytes(row.table, row.byModelCode >= 8);
+        for (size_t i = 0; i < bytes.size(); ++i)
+            EXPECT_EQ(r[i + 1], bytes[i] < 0 ? before.Bytes()[nAt + i + 1] : bytes[i]) << "byte " << i + 1;
+        BlockParamTables expected = before;
+        std::memcpy(expected.Bytes() + nAt, r, bytes.size() + 1);
+        if (row.table == BlockTable::C)
+            *expected.CounterExtra(n) = 0;
+        EXPECT_EQ(std::memcmp(p.m_blockTables.Bytes(), expected.Bytes(), sizeof expected), 0)
+            << "a byte outside the cleared record changed";
     }
+}
+
+// A register's page names it above where the clear question stands: ESC on the question brings back the
+// page of the same register, as drawn before, and its OK clears that register.
+TEST_F(OkCommitTest, TheClearQuestionOnARegistersPageKeepsItsRegister) {
+    uint8_t* dr = p.m_blockTables.Record(BlockTable::DR, 0x2A);
+    dr[1] = 0x00, dr[2] = 0x12, dr[3] = 0x34;
+    EditBlockField("DR", 0x2A, 4);
+    s.m_nLcdPage = LCD_PAGE_BLOCK;
+    const std::vector<LcdGlyph> page(s.m_lcd, s.m_lcd + 64);
+    s.m_bKeyHold = 1;
+    panel.OnKey(PanelKey::Del);
+    ASSERT_EQ(s.m_nLcdPage, LCD_PAGE_CLEAR_BLOCK);
+    panel.OnKey(PanelKey::Esc);
+    EXPECT_EQ(std::vector<LcdGlyph>(s.m_lcd, s.m_lcd + 64), page);
+    EXPECT_EQ(s.m_nLcdPage, LCD_PAGE_BLOCK);
+    s.m_bKeyHold = 1;
+    panel.OnKey(PanelKey::Del);
+    panel.OnKey(PanelKey::Ok);
+    EXPECT_EQ(Bytes(BlockTable::DR, 0x2A, 0, 4), (std::vector<uint8_t>{0xAA, 0, 0, 0}));
+    EXPECT_EQ(LcdCellsText(s, 32, 4), "DR2A");
 }
 
 // Drawing a block page from its record and committing any field unchanged leaves the record as it was:

@@ -88,6 +88,20 @@ public:
         m_pView->m_nLcdCursorGlyph = m_pView->m_lcd[nCell];
         Key(PanelKey::Ok);
     }
+    // The first value of a FUN.BLOCK page ("AS", "T") stepped with the keys: the page of the kind's
+    // block 1, its cursor on its first value, then SEL, Up and OK.
+    void StepFirstValue(const std::string& kind) {
+        Command(res::ID_PANEL_MODE);
+        m_pView->m_nLcdLevel = LCD_LEVEL_MENU;
+        m_pView->m_nLcdItem = ItemNumberOf(MenuItem::FunBlock, false);
+        m_pView->m_bLcdWindowFromTop = 1;
+        m_pView->m_nLcdTopLine = 0;
+        m_pView->m_lcdPanel.DrawLcdBlockPage(kind.size() == 2 ? kind[0] : ' ', kind.back(), 1);
+        m_pView->m_nLcdPage = LCD_PAGE_BLOCK;
+        Key(PanelKey::Sel);
+        Key(PanelKey::Up);
+        Key(PanelKey::Ok);
+    }
     // CLEAR PROG. answered YES.
     void ClearProgram() {
         Command(res::ID_PANEL_MODE);
@@ -307,6 +321,70 @@ TEST_F(PanelEditsTest, ASaveInThePanelDisplayHoldsOnTheWayBackToTheLadder) {
     Command(res::ID_LADDER_MODE);
     EXPECT_TRUE(m_pDoc->IsModified()) << "a preset changed after the save";
     wxRemoveFile(strPath);
+}
+
+// A commit on a page of a table the undo ring does not keep (AS, MD, PI, MX, AR, MU, DR) changes its
+// record and marks the program, but takes no step: every Undo after them still takes back a ladder edit,
+// none is pushed out, and the records stay as committed.
+TEST_F(PanelEditsTest, CommitsOnPagesTheUndoRingDoesNotKeepTakeNoStepAndPushOutNone) {
+    struct Page {
+        const char* pszKind;
+        BlockTable table;
+    };
+    const Page pages[] = {{"AS", BlockTable::AS}, {"MD", BlockTable::MD}, {"PI", BlockTable::PI},
+                          {"MX", BlockTable::MX}, {"AR", BlockTable::AR}, {"MU", BlockTable::MU},
+                          {"DR", BlockTable::DR}};
+    std::vector<std::string> states = {State()};
+    for (int nWire = 1; nWire <= 3; ++nWire) {
+        LadderWire(nWire);
+        states.push_back(State());
+        for (const Page& page : pages) {
+            const uint8_t* r = m_pView->m_blockTables.Record(page.table, 1);
+            const std::vector<uint8_t> before(r, r + BlockTableOf(page.table).nRecordBytes);
+            m_pDoc->Modify(false);
+            StepFirstValue(page.pszKind);
+            EXPECT_NE(std::vector<uint8_t>(r, r + before.size()), before)
+                << page.pszKind << " changed nothing";
+            EXPECT_TRUE(m_pDoc->IsModified()) << page.pszKind;
+        }
+    }
+    const BlockParamTables committed = m_pView->m_blockTables;
+    Command(res::ID_LADDER_MODE);
+    for (int nWire = 3; nWire >= 1; --nWire) {
+        Command(res::ID_EDIT_UNDO);
+        EXPECT_EQ(State(), states[size_t(nWire - 1)]) << "Undo of the wire in row " << nWire;
+    }
+    EXPECT_EQ(std::memcmp(&m_pView->m_blockTables, &committed, sizeof committed), 0);
+}
+
+// CLEAR PROG. resets every block table and the password; one Undo gives the whole program back, every
+// record of every table and the password with the ladder, and Redo clears it again.
+TEST_F(PanelEditsTest, UndoOfClearProgGivesBackEveryRecordAndThePassword) {
+    for (size_t i = 0; i < sizeof m_pView->m_blockTables; ++i)
+        m_pView->m_blockTables.Bytes()[i] = uint8_t(0x30 + i % 0x37);
+    m_pView->m_nProgramPassword = 1234;
+    m_pView->SaveUndoState();
+    const BlockParamTables filled = m_pView->m_blockTables;
+    const std::string strFilled = State();
+
+    ClearProgram();
+    const BlockParamTables cleared = m_pView->m_blockTables;
+    ASSERT_NE(std::memcmp(&cleared, &filled, sizeof filled), 0);
+    ASSERT_EQ(m_pView->m_nProgramPassword, 0);
+    for (const int nDisplayMode : {0, 1}) {
+        Command(nDisplayMode == 1 ? res::ID_PANEL_MODE : res::ID_LADDER_MODE);
+        Command(res::ID_EDIT_UNDO);
+        EXPECT_EQ(State(), strFilled) << nDisplayMode;
+        for (const BlockTableInfo& info : BLOCK_TABLES)
+            EXPECT_EQ(std::memcmp(m_pView->m_blockTables.Area(info.table), filled.Area(info.table),
+                                  info.nAreaBytes),
+                      0)
+                << "table " << int(info.table) << ", display " << nDisplayMode;
+        EXPECT_EQ(m_pView->m_nProgramPassword, 1234) << nDisplayMode;
+        Command(res::ID_EDIT_REDO);
+        EXPECT_EQ(std::memcmp(&m_pView->m_blockTables, &cleared, sizeof cleared), 0) << nDisplayMode;
+        EXPECT_EQ(m_pView->m_nProgramPassword, 0) << nDisplayMode;
+    }
 }
 
 }  // namespace
