@@ -96,6 +96,9 @@ void ShowEnergisedLines(PanelContext& ctx);
 // not cleared first and the edited line keeps its values. Without a number, the shown screen.
 void DrawTextMessage(PanelContext& ctx, int n);
 void DrawTextMessage(PanelContext& ctx);
+// The value cells (columns 5..15) of line nLine of the shown screen as the screen shows them while
+// the program is stopped: a set value as its record holds it, not as the run uses it.
+void DrawStoredScreenLine(PanelContext& ctx, int nLine);
 // The next screen whose H block is on from n (nDirection 1) or the previous one (else); past the
 // last the home pages follow, before the first the main home page. With no screen on, the first
 // screen from n whose H block is used.

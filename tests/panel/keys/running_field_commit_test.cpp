@@ -1,8 +1,9 @@
-// Tests of every field of the PARAMETER page as the user edits it while the program runs: a field
-// holding a constant, a reference or an analog input, SEL and OK with nothing changed keep the record
-// byte for byte and leave the program unmarked; SEL, one Up and OK change only the bytes the record
-// layout gives that field, and a second SEL and OK before the next scan keep them. The running page
-// shows the simulation's values, which are not what the records hold.
+// Tests of every field the front panel edits while the program runs, the PARAMETER page and the set
+// values of a running text screen, as the user edits them: a field holding a constant, a reference or
+// an analog input, SEL and OK with nothing changed keep the record byte for byte and leave the program
+// unmarked; SEL, one Up and OK change only the bytes the record layout gives that field, and a second
+// SEL and OK before the next scan keep them. The running pages show the simulation's values, which
+// are not what the records hold.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +74,11 @@ const Record MX_CONSTANT = {"MX -01234, 05678, 12345, 23456", BlockTable::MX,
 const Record MX_REFERENCE = {"MX A01, T02, AT02, DR05", BlockTable::MX,
                              "11 30 01 00 40 02 00 60 02 00 80 05 00 49 01 58 02"};
 const Record MU_CONSTANT = {"MU 1234 into DR1F, count 106", BlockTable::MU, "20 00 12 34 80 1F 00 01 06"};
+const Record DR_CONSTANT = {"DR 12345", BlockTable::DR, "01 23 45"};
+const Record DR_TIMER = {"DR T02", BlockTable::DR, "40 02 00"};
+const Record DR_ANALOG = {"DR A01", BlockTable::DR, "30 01 00"};
+const Record AQ_CONSTANT = {"AQ 05.25 V", BlockTable::AQ, "00 05 25"};
+const Record AQ_TIMER = {"AQ T02", BlockTable::AQ, "40 02 00"};
 
 struct ParamField {
     const char* pszKind;
@@ -118,6 +124,27 @@ const ParamField PARAM_FIELDS[] = {
     {"MU", MU_CONSTANT, 0, 39, "2 3 4"},
 };
 
+// A set-value row of screen H01 on its first line: the kind letter, block 1, the sub-index.
+struct ScreenField {
+    char cKind;
+    int nSubIndex;
+    const Record& record;
+    const char* pszBytes;
+    int nRights = 0;  // Right presses after the edit begins, onto a digit Up can step
+};
+
+const ScreenField SCREEN_FIELDS[] = {
+    {'T', 1, T_CONSTANT, "2 3 6"},   {'T', 1, T_TENTHS, "2 3 6"},     {'T', 1, T_COUNTER, "2 3 6"},
+    {'T', 1, T_ANALOG, "2 3 6"},     {'T', 1, T_TWO_LETTER, "2 3 6"}, {'C', 1, C_CONSTANT, "2 3 8"},
+    {'C', 1, C_TIMER, "2 3 8"},      {'C', 1, C_ANALOG, "2 3 8"},     {'C', 1, C8_CONSTANT, "8 9"},
+    {'C', 2, C8_CONSTANT, "2 3 6"},  {'C', 3, C8_CONSTANT, "4 5 7"},  {'C', 1, C8_REFERENCE, "8 9"},
+    {'C', 2, C8_REFERENCE, "2 3 6"}, {'C', 3, C8_REFERENCE, "4 5 7"}, {'G', 1, G_CONSTANT, "4 6"},
+    {'G', 2, G_CONSTANT, "5 7"},     {'G', 3, G_CONSTANT, "2 3 8"},   {'G', 1, G_REFERENCE, "4 6"},
+    {'G', 2, G_REFERENCE, "5 7"},    {'G', 3, G_REFERENCE, "2 3 8"},  {'D', 1, DR_CONSTANT, "1 2 3"},
+    {'D', 1, DR_TIMER, "1 2 3"},     {'D', 1, DR_ANALOG, "1 2 3"},    {'O', 1, AQ_CONSTANT, "1 2 3", 1},
+    {'O', 1, AQ_TIMER, "1 2 3"},     {'R', 1, R_WEEKLY, "2 3"},
+};
+
 class RunningFieldCommitTest : public ::testing::Test {
 protected:
     void SetUp() override { m.EnterPanelMode(); }
@@ -156,6 +183,18 @@ protected:
         s.m_nLcdCursor = f.w;
         s.m_nLcdCursorGlyph = s.m_lcd[f.w];
         Play({"show"});
+    }
+    // Screen H01, switched on by I01, with the field's row on its first line; the field selected.
+    void ShowScreen(const ScreenField& f) {
+        WriteLine(Program(), 0, "I01 --- --- : H01");
+        Program().m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+        TextScreen& screen = Program().m_textScreens[1];
+        std::memset(screen.m_text, ' ', sizeof screen.m_text);
+        const char row[] = {char(0xF0), f.cKind, '0', '1', ' ', char('0' + f.nSubIndex)};
+        std::memcpy(screen.m_text[0], row, sizeof row);
+        Program().UpdateOperandUsage();
+        RunWith(f.record);
+        Play({"key SEL", "show"});
     }
     // The bytes that differ from before are all the field's own, and some do.
     void ExpectOnlyOwnBytesChanged(const std::vector<uint8_t>& before, const std::vector<uint8_t>& after,
@@ -204,6 +243,29 @@ TEST_F(RunningFieldCommitTest, TheRunningParameterPageStoresOnlyWhatTheUserStepp
         RunWith(f.record);
         ShowParam(f);
         Play({"key SEL", "show", "key UP", "show", "key OK", "show"});
+        const std::vector<uint8_t> after = Bytes(f.record);
+        ExpectOnlyOwnBytesChanged(before, after, f.pszBytes, where);
+        Play({"key SEL", "show", "key OK", "show"});
+        EXPECT_EQ(Bytes(f.record), after) << where << ": a second SEL and OK before the next scan";
+        m_strOut.clear();
+    }
+}
+
+TEST_F(RunningFieldCommitTest, TheRunningTextScreenStoresOnlyWhatTheUserStepped) {
+    for (const ScreenField& f : SCREEN_FIELDS) {
+        const std::string where = std::string("screen ") + f.cKind + "01 sub " + std::to_string(f.nSubIndex) +
+                                  ", " + f.record.pszName;
+        ShowScreen(f);
+        const std::vector<uint8_t> before = Bytes(f.record);
+        Play({"key SEL", "show", "key OK", "show"});
+        EXPECT_EQ(Bytes(f.record), before) << where << "\n" << m_strOut;
+        EXPECT_FALSE(m.m_bModified) << where;
+
+        ShowScreen(f);
+        Play({"key SEL", "show"});
+        for (int i = 0; i < f.nRights; ++i)
+            Play({"key RIGHT"});
+        Play({"key UP", "show", "key OK", "show"});
         const std::vector<uint8_t> after = Bytes(f.record);
         ExpectOnlyOwnBytesChanged(before, after, f.pszBytes, where);
         Play({"key SEL", "show", "key OK", "show"});
