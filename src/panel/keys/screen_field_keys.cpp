@@ -348,13 +348,19 @@ std::string Hex2(int n) {
     return {HexDigitChar((n >> 4) & 0x0F), HexDigitChar(n & 0x0F)};
 }
 
-// A comparator input in three characters: a plain analog input by its number, any other kind by the
-// first letter of its name.
+// A comparator's input byte of 0xA0 and above names a reference kind by its low nibble; one below is
+// the whole volts of a constant.
+constexpr uint8_t COMPARE_INPUT_REFERENCE = 0xA0;
+
+// The inputs the PW request names in three characters: a one-letter kind (V, A, T, C) and the number.
+bool IsOneLetterInput(uint8_t byKind) {
+    const int nKind = byKind & 0x0F;
+    return byKind >= COMPARE_INPUT_REFERENCE && nKind >= okV && nKind <= okC;
+}
+
+// A comparator input of a one-letter kind in three characters: its letter and its number.
 std::string CompareInputChars(uint8_t byNumber, uint8_t byKind) {
-    if (byKind < 0xF0)
-        return "A" + DecimalChars(BcdToInt(byNumber), 2);
-    const std::string strName = KindName(byKind - 0xF0);
-    return (strName.empty() ? "A" : strName.substr(0, 1)) + Hex2(byNumber);
+    return KindName(byKind & 0x0F) + Hex2(byNumber);
 }
 
 struct PwPayload {
@@ -380,19 +386,18 @@ PwPayload ClockPayload(const uint8_t* r) {
     }
 }
 
-// The block's values that the payload names by one letter: the first bytes of its ValueSource values
-// and a comparator's input kinds.
-bool CarriesTwoLetterReference(const uint8_t* r, char cKind) {
+// The block holds a value the payload cannot name: a ValueSource's two-letter reference, which the
+// payload names by one letter, or a comparator input that is a constant or of a two-letter kind (AT,
+// AQ, ...), where the payload has three characters for a letter and a number.
+bool PayloadCannotCarry(const uint8_t* r, char cKind) {
     auto twoLetter = [r](std::initializer_list<int> bytes) {
         return std::ranges::any_of(bytes, [r](int b) { return r[b] == SOURCE_TWO_LETTER_REF; });
     };
-    // A comparator input of a two-letter kind (AT, AQ, ...) has three characters, its letter and number.
-    auto twoLetterInput = [r](int b) { return r[b] >= 0xF0 + okAT && r[b] <= 0xF0 + okAR; };
     switch (cKind) {
         case 'T':
             return twoLetter({2});
         case 'G':
-            return twoLetter({2}) || twoLetterInput(6) || twoLetterInput(7);
+            return twoLetter({2}) || !IsOneLetterInput(r[6]) || !IsOneLetterInput(r[7]);
         case 'C':
             return r[1] >> 4 == COUNTER_MODE_WINDOW ? twoLetter({8, 2, 4}) : twoLetter({2});
         default:
@@ -406,7 +411,7 @@ PwPayload PayloadOf(const BlockParamTables& t, char cKind, int n) {
                              : cKind == 'G' ? BlockTable::G
                                             : BlockTable::R;
     const uint8_t* r = t.Record(table, n);
-    if (!r || CarriesTwoLetterReference(r, cKind))
+    if (!r || PayloadCannotCarry(r, cKind))
         return {};
     switch (cKind) {
         case 'T':
