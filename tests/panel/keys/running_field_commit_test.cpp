@@ -299,4 +299,13 @@ TEST_F(RunningFieldCommitTest, ATimerPresetStoredWhileRunningShowsBeforeTheNextS
     EXPECT_EQ(Cells(36, 5), "223.4") << m_strOut;
 }
 
+// The running DATA REGISTER list marks the row SEL takes: the cursor blinks on the first row's number.
+TEST_F(RunningFieldCommitTest, TheRunningRegisterListShowsItsCursor) {
+    WriteLine(Program(), 0, "I01 --- --- : DR01");
+    Program().UpdateOperandUsage();
+    Play({"run", "scan", "key ESC", "key DOWN", "key DOWN", "key DOWN", "key DOWN", "key OK", "show"});
+    ASSERT_EQ(ItemOf(s), MenuItem::DataRegister);
+    EXPECT_NE(m_strOut.find("|DR0_= 00000"), std::string::npos) << m_strOut;
+}
+
 }  // namespace
