@@ -212,10 +212,9 @@ constexpr bool WholeMenuLocked(int nPassword) {
 constexpr bool OnItemEight(const LcdPanelState& s) {
     return s.m_nLcdItem == LCD_QUICK_CLOCK_ITEM;
 }
-// On pages 0 and 3 the cursor cell of these items blinks nothing over its glyph: item 8 (but not the
-// quick clock that borrows it, whose cursor blinks as the clock page's does), and the data registers
-// while their live values run.
-constexpr bool CursorCellStaysPlain(const LcdPanelState& s, bool bLive) {
-    return (OnItemEight(s) && ItemOf(s) != MenuItem::QuickClock) ||
-           (ItemOf(s) == MenuItem::DataRegister && bLive);
+// On pages 0 and 3 the cursor cell of item 8 blinks nothing over its glyph (but not the quick clock
+// that borrows it, whose cursor blinks as the clock page's does). The running data registers' list
+// blinks its cursor as the stopped one does, so the user sees the row SEL takes.
+constexpr bool CursorCellStaysPlain(const LcdPanelState& s) {
+    return OnItemEight(s) && ItemOf(s) != MenuItem::QuickClock;
 }

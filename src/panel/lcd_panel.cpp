@@ -122,7 +122,7 @@ void CLcdPanel::MarkCursor(int nWindow, LcdPaintPlan& plan) {
             return;
         }
         if (s.m_nLcdPage == LCD_PAGE_IDLE || OnBlockPage(s)) {
-            const bool bKeepGlyph = CursorCellStaysPlain(s, panel::Live(m_ctx));
+            const bool bKeepGlyph = CursorCellStaysPlain(s);
             panel::SetCell(m_ctx, s.m_nLcdCursor, bKeepGlyph ? s.m_nLcdCursorGlyph : LCD_GLYPH_CURSOR);
         } else if (s.m_nLcdPage != LCD_PAGE_DELETE_LINE && s.m_nLcdPage != LCD_PAGE_CLEAR_BLOCK) {
             plan.nUnderlineCell = nUnderline;

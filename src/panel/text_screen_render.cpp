@@ -133,6 +133,7 @@ private:
     std::string TimerRow(const ScreenItem& item);
     std::string CounterRow(const ScreenItem& item);
     std::string CompareRow(const ScreenItem& item);
+    std::string RegisterSetValue(int n);
     std::string AqRow(const ScreenItem& item);
     std::string ClockLiveRow(const ScreenItem& item);
     // The three rows of a clock switch's set value, but for row nKeptRow of the field (-1: none).
@@ -252,6 +253,16 @@ std::string CScreenRenderer::CompareRow(const ScreenItem& item) {
     return str + "V " + value.pszMark;
 }
 
+// A register's stored source: a constant with its sign cell first; on the LCD a reference stands after
+// the sign's cell, where the register list shows it and its edit reads it.
+std::string CScreenRenderer::RegisterSetValue(int n) {
+    std::string str = ScreenSetValueText(Tables(), Run(), 'D', n, 1);
+    const bool bReference = str.size() > 1 && !std::isdigit(static_cast<unsigned char>(str[1]));
+    if (Lcd() && bReference)
+        str = " " + str.substr(0, str.size() - 1);
+    return str;
+}
+
 std::string CScreenRenderer::AqRow(const ScreenItem& item) {
     const int nMode = AqOutputMode(Run(), item.nNumber);
     const bool bKnown = item.nNumber >= 1 && item.nNumber <= RUN_ANALOG_CHANNELS;
@@ -317,7 +328,7 @@ std::string CScreenRenderer::RowValue(const ScreenItem& item, const uint8_t* row
         case 'D': {
             const bool bKnown = n >= 1 && n <= RUN_DATA_REGS;
             if (item.bSetValue && !Running())
-                return ScreenSetValueText(Tables(), Run(), 'D', n, 1);
+                return RegisterSetValue(n);
             const DataRegRun* pRun = bKnown ? &Run().m_dataRegRun[n - 1] : nullptr;
             const float fValue = pRun ? float(item.bSetValue ? pRun->m_nResolved : pRun->m_nValue) : 0.0f;
             return LiveText(Live() && bKnown, LIVE_DR, 0, true, fValue);
@@ -552,13 +563,6 @@ int DrawScreenBlockField(const TextScreenSource& source, char cLetter, int n, in
     for (int i = 0; i < 16; ++i)
         out[i] = i < int(str.size()) ? PlainCharGlyph(str[size_t(i)]) : LCD_GLYPH_BLANK;
     return int(std::min<size_t>(str.size(), 16));
-}
-
-std::string TimerPresetText(const ProgramData& program, int n) {
-    const uint8_t* rec = program.m_blockTables.Record(BlockTable::T, n);
-    if (!rec)
-        return {};
-    return PointForm(ScreenSetValueText(program.m_blockTables, program.m_runState, 'T', n, 1), rec[1] & 0x0F);
 }
 
 void FormatLiveValue(bool bLive, int nKind, int nSubForm, bool bHide, LcdGlyph* out, float fValue) {

@@ -68,10 +68,6 @@ void RenderScreenBytes(const TextScreenSource& source, const TextScreen& screen,
 // cells after the text are blank. Returns the text's length.
 int DrawScreenBlockField(const TextScreenSource& source, char cLetter, int n, int nSub, LcdGlyph* out);
 
-// Timer n's stored preset as its set-value row shows it on a stopped relay: a constant with the point
-// its time base puts (dd.dd, ddd.d, four digits), a reference by its name; empty without a record.
-std::string TimerPresetText(const ProgramData& program, int n);
-
 // The digits of a live value: field kind nKind (7 T, 8 C, 10 G, 28 A, 29 AT, 30 AQ, 31 DR), the counter's
 // sub-form (8: four digits), written into out: four digits for T, G, A and AQ and a mode-8 C, six for
 // another C, a sign cell and five digits for AT and DR. With bHide set and no live values, out[0..5]

@@ -138,4 +138,45 @@ TEST_F(PanelScreenFieldScripts, ReferencePresetsAboveTheFifteenthBlockReachTheRe
     EXPECT_EQ(run.strOut.find("message"), std::string::npos) << run.strOut;
 }
 
+// A comparator input that is a constant has no name in the PW request's three characters: the edited
+// compare value is kept in the program, nothing goes to the relay and the user is told. With the
+// analog input A02 in its place the block goes out, inputs and compare value.
+TEST_F(PanelScreenFieldScripts, AComparatorWithAConstantInputIsKeptFromTheRelay) {
+    for (const bool bConstant : {true, false}) {
+        SCOPED_TRACE(bConstant ? "Ay 02.50" : "Ay A02");
+        auto pProgram = std::make_unique<ProgramData>();
+        ProgramData& p = *pProgram;
+        WriteLine(p, 0, "I01 --- --- : G01");
+        WriteLine(p, 1, "I01 --- --- : H01");
+        uint8_t* g = p.m_blockTables.Record(BlockTable::G, 1);
+        g[1] = 0x10, g[2] = 0x05, g[3] = 0x00, g[4] = 0x01, g[6] = 0xF3;  // 05.00 V, Ax A01
+        g[5] = bConstant ? 0x50 : 0x02, g[7] = bConstant ? 0x02 : 0xF3;
+        p.m_blockTables.Record(BlockTable::H, 1)[1] = 0x10;
+        std::memset(p.m_textScreens[1].m_text, ' ', sizeof p.m_textScreens[1].m_text);
+        std::memcpy(p.m_textScreens[1].m_text[0], "\xF0G01 3", 6);
+        p.UpdateOperandUsage();
+        const std::string strFixture =
+            SaveProgram(bConstant ? "constant.prg" : "input.prg", p, FIXTURE_MODEL, 1);
+
+        CRelayEmulator relay;
+        relay.Update([](RelayState& s) {
+            s.nModelCode = FIXTURE_MODEL;
+            s.nFirmwareMinor = 2;
+        });
+        const ToolRun run = RunScript(
+            RH5_PANEL_RUN, "--port " + relay.SlavePath() + " " + strFixture,
+            {"press SEL", "ms 30", "release SEL", "key SEL", "key SEL", "key UP", "key OK", "record G01"});
+        ASSERT_EQ(run.nExit, 0) << run.strOut;
+        const std::string strInputs = bConstant ? "01 50 F3 02 " : "01 02 F3 F3 ";
+        EXPECT_NE(run.strOut.find("G01 81 10 15 00 " + strInputs), std::string::npos) << run.strOut;
+        if (bConstant) {
+            EXPECT_EQ(relay.Stored("PWG01"), std::nullopt) << run.strOut;
+            EXPECT_NE(run.strOut.find("message 62014 "), std::string::npos) << run.strOut;
+        } else {
+            EXPECT_EQ(relay.Stored("PWG01"), std::optional<std::string>("A01A021500")) << run.strOut;
+            EXPECT_EQ(run.strOut.find("message"), std::string::npos) << run.strOut;
+        }
+    }
+}
+
 }  // namespace

@@ -84,15 +84,23 @@ TEST_F(LcdPanelTest, EachMenuStateShowsItsWindowAndMarksTheCursorForThePhase) {
              s.m_nLcdCursor = 21;
          },
          1, 16, -1, LCD_GLYPH_CURSOR},
-        // The cursor on row 1's sign cell keeps what the refresh wrote there (a positive value's
-        // blank), not the glyph the cell had before the refresh.
-        {"while simulating the register list shows no block cursor",
+        // While simulating the list's cursor blinks as it does stopped, so the row SEL takes shows; on
+        // row 1's sign cell phase 0 shows what the refresh wrote there (a positive value's blank), not
+        // the glyph the cell had before the refresh.
+        {"while simulating the register list blinks its block cursor",
          [](LcdPanelState& s, FakeHooks& h) {
              s.m_nLcdLevel = 2;
              s.m_nLcdItem = 5;
              h.bSimulating = true;
          },
-         1, 0, -1, LCD_GLYPH_BLANK},
+         1, 0, -1, LCD_GLYPH_CURSOR},
+        {"while simulating the register list's cursor cell shows the refreshed value in phase 0",
+         [](LcdPanelState& s, FakeHooks& h) {
+             s.m_nLcdLevel = 2;
+             s.m_nLcdItem = 5;
+             h.bSimulating = true;
+         },
+         0, 0, -1, LCD_GLYPH_BLANK},
         {"item 8 shows no block cursor",
          [](LcdPanelState& s, FakeHooks&) {
              s.m_nLcdLevel = 2;

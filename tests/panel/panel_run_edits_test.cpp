@@ -65,12 +65,13 @@ protected:
         "run", "scan", "scan", "key ESC", "key DOWN", "key DOWN", "key DOWN", "key DOWN", "key OK"};
 };
 
-// The show paints the state the keys then act on: the running value stays in the list's row.
+// The show paints the state the keys then act on: the running value stays in the list's row, and
+// the cursor blinks on the row's number.
 TEST_F(RunningRegisterList, TheShowLeavesTheRunningValuesItPaintedInTheList) {
     Register(0x00, 0x00, 0x10);
     Play(OPEN_RUNNING_LIST);
     Play({"show"});
-    EXPECT_EQ(LastRows()[0], "DR01= 00000     ");
+    EXPECT_EQ(LastRows()[0], "DR0_= 00000     ");
     EXPECT_EQ(GlyphToChar(m.m_state.m_lcd[9]), '0') << "the paint's refresh is in the buffer";
 }
 

@@ -181,6 +181,7 @@ inline constexpr SetValueCase SET_VALUE_CASES[] = {
      " D02=-23456     ",
      " D02=-23456     ",
      " D02=-23456     "},
+    // On the LCD a register's reference stands after the sign's cell, where the register list has it.
     {"a register source names its element",
      'D',
      3,
@@ -188,7 +189,7 @@ inline constexpr SetValueCase SET_VALUE_CASES[] = {
      {0x03, 0x40, 0x07},
      0,
      " T07  ",
-     " D03= T07       ",
+     " D03=  T07      ",
      " D03= T07       ",
      " D03= T07       "},
     {"a comparator's Ax constant is dd.dd volts",

@@ -72,6 +72,10 @@ struct StopChainRow {
 // The FUN.BLOCK (and ladder-opened) pages' rows, and the PARAMETER page's.
 std::span<const StopChainRow> BlockPageStopChains();
 std::span<const StopChainRow> ParamPageStopChains();
+// The stop of the PARAMETER page's field edit nearest to cell c on its line, as the page now shows its
+// fields: c itself when it is one that shows something or a constant's sign cell, else the nearest
+// stop that shows something, else c.
+int ParamEditStopNear(const PanelContext& ctx, int c);
 
 // ---- block_page_up_down.cpp: Up and Down on the block pages ---------------------------------------
 

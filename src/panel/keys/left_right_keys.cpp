@@ -868,6 +868,33 @@ std::span<const StopChainRow> ParamPageStopChains() {
     return PARAM_PAGE_CHAINS;
 }
 
+int ParamEditStopNear(const PanelContext& ctx, int c) {
+    std::array<char, 2> name{};
+    const std::string_view kind = KindOfName(ctx, PARAM_PREFIX_CELL, name);
+    const StopChainRow* pRow =
+        FindChainRow(PARAM_PAGE_CHAINS, kind, LayoutOfParamPage(ctx, kind), LCD_PAGE_FIELD_EDIT);
+    if (!pRow)
+        return c;
+    const StopChains chains = ParseChainsText(pRow->right);
+    int nNearest = -1;
+    for (int k = 0; k < chains.nChains; ++k) {
+        std::array<int, 32> shown{};
+        int nShown = 0;
+        ChainAsShown(ctx, 0, chains.cells[k], chains.counts[k], shown, nShown);
+        for (int i = 0; i < nShown; ++i) {
+            const int x = shown[size_t(i)];
+            // A blank stop is kept only as the sign cell of a constant.
+            if (x == c && (!CellBlank(ctx, c) || IsDigitChar(CellChar(ctx, c + 1))))
+                return c;
+            const bool bOtherLine = x / LCD_LINE_CELLS != c / LCD_LINE_CELLS;
+            if (!bOtherLine && !CellBlank(ctx, x) &&
+                (nNearest < 0 || std::abs(x - c) < std::abs(nNearest - c)))
+                nNearest = x;
+        }
+    }
+    return nNearest < 0 ? c : nNearest;
+}
+
 void OnPanelLeft(PanelContext& ctx) {
     OnArrow<false>(ctx);
 }

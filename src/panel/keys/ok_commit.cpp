@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "link/view_timer_ids.h"
+#include "model/element_kinds.h"
 #include "model/ladder_edit.h"
 #include "model/program_store.h"
 #include "model/shared_codes.h"
@@ -629,6 +630,24 @@ void MoveTimerCursorOffBlank(PanelContext& ctx) {
     }
 }
 
+// The kinds whose running PARAMETER page shows the simulation's copy of the block's values.
+struct RunningKind {
+    Kind kind;
+    ElementKind elementKind;
+};
+constexpr RunningKind RUNNING_KINDS[] = {
+    {Kind::T, ekTimer}, {Kind::C, ekCounter}, {Kind::G, ekAnalogCompare}, {Kind::AS, ekAS},
+    {Kind::MD, ekMD},   {Kind::PI, ekPI},     {Kind::MX, ekMX},           {Kind::AR, ekAR},
+};
+
+// A value just stored shows at once: the simulation takes the block's running copy from its record
+// again, as its next scan would, which a block no program line names never gets.
+void RefreshRunningCopy(PanelContext& ctx, Kind kind, int nNumber) {
+    const auto* p = std::ranges::find(RUNNING_KINDS, kind, &RunningKind::kind);
+    if (p != std::end(RUNNING_KINDS) && ctx.m_hooks.Simulating())
+        ctx.m_hooks.RefreshRunningBlock(p->elementKind, nNumber);
+}
+
 void CommitParamField(PanelContext& ctx) {
     RestoreCursorGlyph(ctx);
     const Cells c{ctx, 0};
@@ -640,6 +659,8 @@ void CommitParamField(PanelContext& ctx) {
             StoreField(PARAM_PAGE_ROWS, k->kind, c, r, ctx.m_state.m_nLcdCursor);
         if (k->kind == Kind::T)
             MoveTimerCursorOffBlank(ctx);
+        if (r.p && pBefore->Changed())
+            RefreshRunningCopy(ctx, k->kind, r.n);
     }
     EndFieldCommit(ctx, *pBefore);
 }

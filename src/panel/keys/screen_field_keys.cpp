@@ -170,18 +170,21 @@ std::array<uint8_t*, 3> RecordBytes(uint8_t* rec, int b0, int b1, int b2) {
     return {rec + b0, rec + b1, b2 >= 0 ? rec + b2 : nullptr};
 }
 
+// A four-digit constant fills the first two bytes; the third, which only a reference reads, stays.
 void StoreSourceField(PanelContext& ctx, const SourceField& f, int nFirstCell) {
     int nCode = 0;
+    int nBytes = 3;
     if (DigitAt(ctx.m_state, nFirstCell)) {
         const std::string d = DigitsFrom(ctx.m_state, nFirstCell, f.nDigits);
         for (size_t i = 0; i < d.size(); ++i)
             nCode |= (d[i] - '0') << (4 * (5 - int(i)));
+        nBytes = f.nDigits / 2;
     } else {
         nCode = LcdOperandAt(ctx, nFirstCell, 4);
         if (nCode == 0)
             return;  // the cells name nothing the record can hold
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < nBytes; ++i)
         if (uint8_t* p = f.bytes[size_t(i)])
             *p = uint8_t(nCode >> (16 - 8 * i));
 }
@@ -209,6 +212,9 @@ void StoreCounterField(PanelContext& ctx, const ScreenItem& item, int nBase) {
         return;
     StoreSourceField(ctx, {fields[size_t(item.nSubIndex - 1)], item.nSubIndex == 1 ? 4 : 6},
                      nBase + VALUE_COL);
+    if (uint8_t* pExtra = fields[0][2];
+        item.nSubIndex == 1 && pExtra && DigitAt(ctx.m_state, nBase + VALUE_COL))
+        *pExtra = 0;
 }
 
 // A kind's name without the blank that pads a one-letter name.
@@ -342,13 +348,19 @@ std::string Hex2(int n) {
     return {HexDigitChar((n >> 4) & 0x0F), HexDigitChar(n & 0x0F)};
 }
 
-// A comparator input in three characters: a plain analog input by its number, any other kind by the
-// first letter of its name.
+// A comparator's input byte of 0xA0 and above names a reference kind by its low nibble; one below is
+// the whole volts of a constant.
+constexpr uint8_t COMPARE_INPUT_REFERENCE = 0xA0;
+
+// The inputs the PW request names in three characters: a one-letter kind (V, A, T, C) and the number.
+bool IsOneLetterInput(uint8_t byKind) {
+    const int nKind = byKind & 0x0F;
+    return byKind >= COMPARE_INPUT_REFERENCE && nKind >= okV && nKind <= okC;
+}
+
+// A comparator input of a one-letter kind in three characters: its letter and its number.
 std::string CompareInputChars(uint8_t byNumber, uint8_t byKind) {
-    if (byKind < 0xF0)
-        return "A" + DecimalChars(BcdToInt(byNumber), 2);
-    const std::string strName = KindName(byKind - 0xF0);
-    return (strName.empty() ? "A" : strName.substr(0, 1)) + Hex2(byNumber);
+    return KindName(byKind & 0x0F) + Hex2(byNumber);
 }
 
 struct PwPayload {
@@ -374,19 +386,18 @@ PwPayload ClockPayload(const uint8_t* r) {
     }
 }
 
-// The block's values that the payload names by one letter: the first bytes of its ValueSource values
-// and a comparator's input kinds.
-bool CarriesTwoLetterReference(const uint8_t* r, char cKind) {
+// The block holds a value the payload cannot name: a ValueSource's two-letter reference, which the
+// payload names by one letter, or a comparator input that is a constant or of a two-letter kind (AT,
+// AQ, ...), where the payload has three characters for a letter and a number.
+bool PayloadCannotCarry(const uint8_t* r, char cKind) {
     auto twoLetter = [r](std::initializer_list<int> bytes) {
         return std::ranges::any_of(bytes, [r](int b) { return r[b] == SOURCE_TWO_LETTER_REF; });
     };
-    // A comparator input of a two-letter kind (AT, AQ, ...) has three characters, its letter and number.
-    auto twoLetterInput = [r](int b) { return r[b] >= 0xF0 + okAT && r[b] <= 0xF0 + okAR; };
     switch (cKind) {
         case 'T':
             return twoLetter({2});
         case 'G':
-            return twoLetter({2}) || twoLetterInput(6) || twoLetterInput(7);
+            return twoLetter({2}) || !IsOneLetterInput(r[6]) || !IsOneLetterInput(r[7]);
         case 'C':
             return r[1] >> 4 == COUNTER_MODE_WINDOW ? twoLetter({8, 2, 4}) : twoLetter({2});
         default:
@@ -400,7 +411,7 @@ PwPayload PayloadOf(const BlockParamTables& t, char cKind, int n) {
                              : cKind == 'G' ? BlockTable::G
                                             : BlockTable::R;
     const uint8_t* r = t.Record(table, n);
-    if (!r || CarriesTwoLetterReference(r, cKind))
+    if (!r || PayloadCannotCarry(r, cKind))
         return {};
     switch (cKind) {
         case 'T':
@@ -466,8 +477,30 @@ void StepClockLine(PanelContext& ctx, const ScreenItem& item, int nBase, bool bU
 
 // ---- the edit begun and the operand kind stepped -----------------------------------------------------
 
-constexpr int REFERENCE_NUMBER_COL = 8;
-constexpr int UNIT_COL = 10;
+// The set values whose rows a running screen shows as the run uses them; a clock switch's rows always
+// show its record.
+constexpr std::string_view EDITED_FROM_RECORD = "TCGDO";
+
+// Where the edit of a field begins: a reference on its number's units digit, whatever digit the
+// running value had the cursor on; a constant on the cursor's digit, or the nearest digit of the
+// field (a signed register's sign cell too).
+int EditColumn(const PanelContext& ctx, const ScreenItem& item, int nLineBase, int nColumn) {
+    const LcdPanelState& s = ctx.m_state;
+    const ColumnRange range = FieldRange(ctx, item, nLineBase);
+    if (range.nFirst < 0)
+        return nColumn;
+    if (range.nLast - range.nFirst == 1)
+        return range.nLast;
+    const auto editable = [&](int c) {
+        return DigitAt(s, nLineBase + c) || (item.byKind == 'D' && c == VALUE_COL && c >= range.nFirst);
+    };
+    const int nFrom = std::clamp(nColumn, range.nFirst, range.nLast);
+    for (int d = 0; d <= range.nLast - range.nFirst; ++d)
+        for (const int c : {nFrom - d, nFrom + d})
+            if (c >= range.nFirst && c <= range.nLast && editable(c))
+                return c;
+    return nFrom;
+}
 
 // The columns SEL steps through the operand kinds on a set-value row, and what a new constant shows:
 // the point's column and a column to blank (-1: none).
@@ -598,17 +631,12 @@ void BeginScreenFieldEdit(PanelContext& ctx) {
     RestoreCursorGlyph(ctx);
     const int nLine = s.m_nLcdCursor / COLS;
     const std::optional<ScreenItem> item = SetValueFieldAtCursor(ctx);
-    if (item && item->byKind == 'T' && item->nSubIndex == 1) {
+    // A running screen shows a set value as the run uses it: the edit starts from the record's, so
+    // that OK stores only what the user steps.
+    if (item && std::string_view(EDITED_FROM_RECORD).find(char(item->byKind)) != std::string_view::npos) {
         const int nBase = COLS * nLine;
-        std::string strPreset = TimerPresetText(ctx.m_program, item->nNumber);
-        strPreset.resize(5, ' ');
-        PutText(ctx, nBase + VALUE_COL, strPreset);
-        // A reference is edited on its number, whatever digit the running value had the cursor on.
-        if (!DigitAt(s, nBase + VALUE_COL))
-            s.m_nLcdCursor = nBase + REFERENCE_NUMBER_COL;
-        const char cUnit = CharAt(s, nBase + UNIT_COL);
-        if (cUnit != 'V' && cUnit != 'S' && cUnit != 'M')
-            SetCell(ctx, nBase + UNIT_COL, LCD_GLYPH_BLANK);
+        DrawStoredScreenLine(ctx, nLine);
+        s.m_nLcdCursor = nBase + EditColumn(ctx, *item, nBase, s.m_nLcdCursor % COLS);
     }
     ReloadCursorGlyph(ctx);
 }

@@ -673,10 +673,15 @@ KeyEnd SelChangeBlockField(PanelContext& ctx) {
 KeyEnd SelOnParamPage(PanelContext& ctx) {
     LcdPanelState& s = ctx.m_state;
     RestoreCursorGlyph(ctx);
-    if (s.m_nLcdCursor == PARAM_KIND_CELL)
+    if (s.m_nLcdCursor == PARAM_KIND_CELL) {
         StepPageKind(ctx, PARAM_KIND_CYCLE, ParamPageKind(ctx), 0, PARAM_KIND_CELL, DrawLcdParamPage);
-    else
+    } else {
+        // The running page shows the simulation's values: the edit starts from the record's, so that OK
+        // stores only what the user steps. The field may stand a cell away from the running value.
+        if (DrawLcdParamPageFromRecord(ctx))
+            s.m_nLcdCursor = ParamEditStopNear(ctx, s.m_nLcdCursor);
         StartFieldEdit(s);
+    }
     ReloadCursorGlyph(ctx);
     return KeyEnd::Repaint;
 }

@@ -96,6 +96,9 @@ void ShowEnergisedLines(PanelContext& ctx);
 // not cleared first and the edited line keeps its values. Without a number, the shown screen.
 void DrawTextMessage(PanelContext& ctx, int n);
 void DrawTextMessage(PanelContext& ctx);
+// The value cells (columns 5..15) of line nLine of the shown screen as the screen shows them while
+// the program is stopped: a set value as its record holds it, not as the run uses it.
+void DrawStoredScreenLine(PanelContext& ctx, int nLine);
 // The next screen whose H block is on from n (nDirection 1) or the previous one (else); past the
 // last the home pages follow, before the first the main home page. With no screen on, the first
 // screen from n whose H block is used.
@@ -143,6 +146,11 @@ void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber
 // The page on screen drawn again with the running values, the cursor where it was; nothing while the
 // program is stopped.
 void RefreshLcdParamPage(PanelContext& ctx);
+// While the program runs, the page on screen drawn again with its record's values in the fields that
+// show running ones, on the same sub-page, the cursor where it was: false, and nothing drawn, when
+// the program is stopped or the page's fields show the record anyway. The caller has put the cursor's
+// glyph back.
+bool DrawLcdParamPageFromRecord(PanelContext& ctx);
 // "No Parameter" from nCell on, the same in every language.
 void PutLcdNoParameter(PanelContext& ctx, int nCell);
 

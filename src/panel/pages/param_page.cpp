@@ -560,22 +560,24 @@ struct ParamKind {
     BlockTable table;
     void (*pDraw)(PanelContext&, const ParamBlock&);
     bool bHasLive;
+    bool bLiveFields;    // the running page shows the simulation's values in the record's fields
     bool bPaged;         // two sub-pages, chosen by the window's cell 63
     bool bCursorAlways;  // the cursor goes onto the kind letter whatever the block holds
 };
 
-// AR is named by its prefix before the clock switch, which shares its letter.
+// AR is named by its prefix before the clock switch, which shares its letter. The running clock
+// switch shows the clock beside its stored times.
 constexpr ParamKind PARAM_KINDS[] = {
-    {'T', 0, "T", 13, BlockTable::T, DrawTimerParams, true, false, true},
-    {'C', 0, "C", 13, BlockTable::C, DrawCounterParams, true, false, false},
-    {'G', 0, "G", 13, BlockTable::G, DrawCompareParams, true, false, false},
-    {'R', 'A', "AR", 12, BlockTable::AR, DrawRampParams, true, true, false},
-    {'R', 0, "R", 13, BlockTable::R, DrawClockParams, true, false, true},
-    {'D', 0, "MD", 12, BlockTable::MD, DrawMulDivParams, true, false, false},
-    {'S', 0, "AS", 12, BlockTable::AS, DrawAddSubParams, true, false, false},
-    {'I', 0, "PI", 12, BlockTable::PI, DrawPidParams, true, true, false},
-    {'X', 0, "MX", 12, BlockTable::MX, DrawMuxParams, true, true, false},
-    {'U', 0, "MU", 12, BlockTable::MU, DrawMoveParams, false, false, false},
+    {'T', 0, "T", 13, BlockTable::T, DrawTimerParams, true, true, false, true},
+    {'C', 0, "C", 13, BlockTable::C, DrawCounterParams, true, true, false, false},
+    {'G', 0, "G", 13, BlockTable::G, DrawCompareParams, true, true, false, false},
+    {'R', 'A', "AR", 12, BlockTable::AR, DrawRampParams, true, true, true, false},
+    {'R', 0, "R", 13, BlockTable::R, DrawClockParams, true, false, false, true},
+    {'D', 0, "MD", 12, BlockTable::MD, DrawMulDivParams, true, true, false, false},
+    {'S', 0, "AS", 12, BlockTable::AS, DrawAddSubParams, true, true, false, false},
+    {'I', 0, "PI", 12, BlockTable::PI, DrawPidParams, true, true, true, false},
+    {'X', 0, "MX", 12, BlockTable::MX, DrawMuxParams, true, true, true, false},
+    {'U', 0, "MU", 12, BlockTable::MU, DrawMoveParams, false, false, false, false},
 };
 
 // A live record is read at the record's index, so each kind's live array holds as many blocks as
@@ -596,9 +598,7 @@ const ParamKind* FindParamKind(char cPrefix, char cLetter) {
     return nullptr;
 }
 
-}  // namespace
-
-void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber) {
+void DrawParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber, bool bLive) {
     LcdPanelState& s = ctx.m_state;
     const bool bSecondPage = s.m_lcd[PAGE_DIGIT_CELL] == LCD_GLYPH_PAGE_1;
     std::fill(s.m_lcd, s.m_lcd + LCD_WINDOW_CELLS, LCD_GLYPH_BLANK);
@@ -618,24 +618,50 @@ void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber
         return;
     if (pKind->bPaged)
         SetCell(ctx, PAGE_DIGIT_CELL, bSecondPage ? LCD_GLYPH_PAGE_2 : LCD_GLYPH_PAGE_1);
-    const ParamBlock block{pRecord, nNumber - 1, pKind->bHasLive && Live(ctx), pKind->bPaged && bSecondPage};
+    const ParamBlock block{pRecord, nNumber - 1, pKind->bHasLive && bLive, pKind->bPaged && bSecondPage};
     pKind->pDraw(ctx, block);
+}
+
+char ShownPrefix(const LcdPanelState& s) {
+    return GlyphToChar(s.m_lcd[12]);
+}
+char ShownLetter(const LcdPanelState& s) {
+    return GlyphToChar(s.m_lcd[13]);
+}
+
+// The page on screen drawn again, on the sub-page it shows (the renderer turns to the page after the
+// digit it finds), the cursor where it was.
+void RedrawShownParamPage(PanelContext& ctx, bool bLive) {
+    LcdPanelState& s = ctx.m_state;
+    const LcdGlyph digit = s.m_lcd[PAGE_DIGIT_CELL];
+    if (digit == LCD_GLYPH_PAGE_1 || digit == LCD_GLYPH_PAGE_2)
+        s.m_lcd[PAGE_DIGIT_CELL] = digit == LCD_GLYPH_PAGE_1 ? LCD_GLYPH_PAGE_2 : LCD_GLYPH_PAGE_1;
+    const int nCursor = s.m_nLcdCursor;
+    DrawParamPage(ctx, ShownPrefix(s), ShownLetter(s),
+                  std::max(HexNumberValue(GlyphToChar(s.m_lcd[14]), GlyphToChar(s.m_lcd[15])), 0), bLive);
+    s.m_nLcdCursor = nCursor;
+}
+
+}  // namespace
+
+void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber) {
+    DrawParamPage(ctx, cPrefix, cLetter, nNumber, Live(ctx));
 }
 
 void RefreshLcdParamPage(PanelContext& ctx) {
     if (!Live(ctx))
         return;
-    LcdPanelState& s = ctx.m_state;
     RestoreCursorGlyph(ctx);
-    // The sub-page on screen is drawn again: the renderer turns to the page after the digit it finds.
-    const LcdGlyph digit = s.m_lcd[PAGE_DIGIT_CELL];
-    if (digit == LCD_GLYPH_PAGE_1 || digit == LCD_GLYPH_PAGE_2)
-        s.m_lcd[PAGE_DIGIT_CELL] = digit == LCD_GLYPH_PAGE_1 ? LCD_GLYPH_PAGE_2 : LCD_GLYPH_PAGE_1;
-    const int nCursor = s.m_nLcdCursor;
-    DrawLcdParamPage(ctx, GlyphToChar(s.m_lcd[12]), GlyphToChar(s.m_lcd[13]),
-                     std::max(HexNumberValue(GlyphToChar(s.m_lcd[14]), GlyphToChar(s.m_lcd[15])), 0));
-    s.m_nLcdCursor = nCursor;
+    RedrawShownParamPage(ctx, true);
     ReloadCursorGlyph(ctx);
+}
+
+bool DrawLcdParamPageFromRecord(PanelContext& ctx) {
+    const ParamKind* pKind = FindParamKind(ShownPrefix(ctx.m_state), ShownLetter(ctx.m_state));
+    if (!Live(ctx) || !pKind || !pKind->bLiveFields)
+        return false;
+    RedrawShownParamPage(ctx, false);
+    return true;
 }
 
 }  // namespace panel

@@ -23,6 +23,32 @@ constexpr uint8_t H_MODE_USED = 1;  // the high nibble of an H record's mode byt
 
 namespace panel {
 
+namespace {
+
+// The analog inputs A01..A08 in volts, as the screens' rows read them.
+struct AnalogInputs {
+    float fVolts[8];
+    explicit AnalogInputs(PanelContext& ctx) {
+        for (int k = 0; k < 8; ++k)
+            fVolts[k] = ctx.m_hooks.AnalogIn(k);
+    }
+};
+
+// What the LCD's screens show their fields from; with bRun the set values as the run uses them.
+TextScreenSource LcdScreenSource(PanelContext& ctx, const AnalogInputs& analog, bool bRun) {
+    return TextScreenSource{
+        ctx.m_program,
+        ctx.m_elemState,
+        analog.fVolts,
+        ctx.m_state.m_charToGlyph,
+        ctx.m_hooks.Simulating() || ctx.m_hooks.Monitoring(),
+        bRun,
+        ShownClock(ctx),
+        [&ctx](int nWeekday, int nCell) { PutLcdWeekdayLongName(ctx, nWeekday, nCell, nCell + 1); }};
+}
+
+}  // namespace
+
 void DrawTextMessage(PanelContext& ctx, int n) {
     LcdPanelState& s = ctx.m_state;
     if (!s.m_bScreenFieldEdit) {
@@ -30,18 +56,8 @@ void DrawTextMessage(PanelContext& ctx, int n) {
         std::fill(std::begin(s.m_lcdCellValue), std::end(s.m_lcdCellValue), 0);
         std::fill(std::begin(s.m_screenFields), std::end(s.m_screenFields), 0);
     }
-    float fAnalogIn[8];
-    for (int k = 0; k < 8; ++k)
-        fAnalogIn[k] = ctx.m_hooks.AnalogIn(k);
-    const TextScreenSource source{
-        ctx.m_program,
-        ctx.m_elemState,
-        fAnalogIn,
-        s.m_charToGlyph,
-        ctx.m_hooks.Simulating() || ctx.m_hooks.Monitoring(),
-        s.m_bLcdRun != 0,
-        ShownClock(ctx),
-        [&](int nWeekday, int nCell) { PutLcdWeekdayLongName(ctx, nWeekday, nCell, nCell + 1); }};
+    const AnalogInputs analog(ctx);
+    const TextScreenSource source = LcdScreenSource(ctx, analog, s.m_bLcdRun != 0);
     const TextScreenFreeze freeze{s.m_bScreenFieldEdit != 0, s.m_nLcdCursor / LCD_LINE_CELLS};
     RenderTextScreen(source, n, ScreenForm::Lcd, s.m_lcd, s.m_screenFields, freeze);
     // A selection outlives a scan's or a commit's redraw: Up and Down still reach every set value.
@@ -51,6 +67,21 @@ void DrawTextMessage(PanelContext& ctx, int n) {
 
 void DrawTextMessage(PanelContext& ctx) {
     DrawTextMessage(ctx, ctx.m_state.m_nTextScreen);
+}
+
+void DrawStoredScreenLine(PanelContext& ctx, int nLine) {
+    constexpr int VALUE_COLUMN = 5;
+    LcdPanelState& s = ctx.m_state;
+    if (nLine < 0 || nLine >= LCD_WINDOW_CELLS / LCD_LINE_CELLS)
+        return;
+    const AnalogInputs analog(ctx);
+    TextScreenSource source = LcdScreenSource(ctx, analog, false);
+    source.putWeekday = nullptr;  // the live clock's name would go straight onto the LCD
+    LcdGlyph cells[LCD_WINDOW_CELLS];
+    std::fill(std::begin(cells), std::end(cells), LCD_GLYPH_BLANK);
+    RenderTextScreen(source, s.m_nTextScreen, ScreenForm::Lcd, cells, nullptr);
+    for (int c = LCD_LINE_CELLS * nLine + VALUE_COLUMN; c < LCD_LINE_CELLS * (nLine + 1); ++c)
+        SetCell(ctx, c, cells[c]);
 }
 
 void StepTextMessage(PanelContext& ctx, int n, int nDirection) {

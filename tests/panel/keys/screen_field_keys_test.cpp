@@ -722,7 +722,7 @@ TEST_F(ScreenFieldTest, WhileMonitoringAFieldIsSelectedButNeverEdited) {
 }
 
 // The edit shows the stored preset whatever the running screen showed, with its time base's point; a
-// reference puts the cursor on its number, and a stray cell after the field is cleared.
+// reference puts the cursor on its number, and a stray cell after the field gives way to the unit.
 TEST_F(ScreenFieldTest, TheEditBeginsOnTheStoredPresetInItsTimeBasesForm) {
     struct Begin {
         uint8_t byMode, by2, by3;
@@ -733,7 +733,7 @@ TEST_F(ScreenFieldTest, TheEditBeginsOnTheStoredPresetInItsTimeBasesForm) {
     const Begin begins[] = {
         {0x11, 0x12, 0x34, "99.99S", "12.34S", 5}, {0x12, 0x12, 0x34, "999.9S", "123.4S", 5},
         {0x13, 0x12, 0x34, "9999 S", "1234 S", 5}, {0x14, 0x12, 0x34, "9999 M", "1234 M", 5},
-        {0x11, 0xB5, 0x00, "99.99S", " T05 S", 8}, {0x11, 0x05, 0x00, "99.99x", "05.00 ", 5},
+        {0x11, 0xB5, 0x00, "99.99S", " T05 S", 8}, {0x11, 0x05, 0x00, "99.99x", "05.00S", 5},
     };
     for (const Begin& b : begins) {
         SCOPED_TRACE(b.pszEdit);
