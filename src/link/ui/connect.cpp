@@ -9,6 +9,7 @@
 #include "core/rh5ladder_view.h"
 #include "link/connect_run.h"
 #include "link/device_frame.h"
+#include "link/firmware_version.h"
 #include "link/serial_port.h"
 #include "link/ui/comm_port_dlg.h"
 #include "link/ui/station_search_dlg.h"
@@ -161,7 +162,8 @@ wxEvtHandler* CRH5LADDERView::MainWindow() const {
 
 void CRH5LADDERView::ShowLinkState() {
     ShowStatusPane(PANE_LINK, LoadResString(m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
-    ShowStatusPane(PANE_FIRMWARE, m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString("x.x"));
+    ShowStatusPane(PANE_FIRMWARE,
+                   m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString(FIRMWARE_NOT_KNOWN));
 }
 
 void CRH5LADDERView::RenumberLinkBlocks() {
