@@ -113,6 +113,7 @@ public:
     }
     // Monitoring asks its questions first, and its exchanges are short.
     void StartMonitoring() override {
+        EndConnectWaitText();
         COrdinaryCursor ordinaryCursor;
         m_view.OnMonitor();
     }
@@ -131,6 +132,8 @@ public:
 
 private:
     void ShowConnectedMessage() {
+        // The relay answered: the wait is over.
+        EndConnectWaitText();
         COrdinaryCursor ordinaryCursor;
         m_view.m_dlgMessage.m_strText = LoadResString(res::IDS_CONNECTED);
         m_view.m_dlgMessage.DoModal(m_view.GetFrame());

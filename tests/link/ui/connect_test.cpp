@@ -54,9 +54,15 @@ protected:
 
 TEST_F(ConnectTest, ARelayConnectedFromTheWindowShowsItsFirmwareModelAndStation) {
     EXPECT_TRUE(Enabled(res::ID_CONNECT));
-    wxString strShown;
-    wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()), ExpectMessage(strShown));
+    const wxString strFilePane = m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE);
+    wxString strShown, strStatusUnderMessage;
+    wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow& wnd) {
+                      strShown = wnd.GetText();
+                      strStatusUnderMessage = m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE);
+                  }));
     EXPECT_EQ(strShown, LoadResString(res::IDS_CONNECTED));
+    EXPECT_EQ(strStatusUnderMessage, strFilePane) << "the relay answered: the wait is over";
     EXPECT_EQ(m_pView->m_bOnline, 1);
     EXPECT_EQ(Letters(), (std::vector<std::string>{"MR", "SR", "MR"}));
     EXPECT_TRUE(PaneShows(PANE_FIRMWARE, "3.2")) << Pane(PANE_FIRMWARE);
