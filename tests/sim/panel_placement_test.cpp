@@ -3,11 +3,14 @@
 #include "sim/panel_placement.h"
 
 #include <gtest/gtest.h>
+#include <wx/ffile.h>
 
 #include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "model/model_catalogue.h"
 
 void PrintTo(const PlaceRect& r, std::ostream* pOut) {
     *pOut << "(" << r.x << ", " << r.y << ") " << r.w << " x " << r.h;
@@ -163,28 +166,36 @@ bool HasFreePlace(const PlaceRect& screen, int w, int h, const std::vector<Place
     return false;
 }
 
-// Every model kind of the catalogue (analog inputs none, two or four; AT inputs or none), on both
-// small screens, once as the panels first open and once after the user moved the I/O panel into the
-// middle of the ladder (or onto the tool bar): each panel lies inside the screen and covers no bar;
-// it covers nothing the user works in a panel opened before it wherever the screen had a place
-// clear of that; and one whose own place is clear stays there.
+// The models of both series of the catalogue, as the program directory holds them.
+std::vector<CModelInfo> CatalogueModels() {
+    std::vector<CModelInfo> models;
+    for (const char* pszFile : {"/RH5Models.typ", "/RH5Models2.typ"}) {
+        wxFFile file(wxString(RH5_PROGRAM_DIR) + pszFile, "rb");
+        wxString strText;
+        if (file.IsOpened() && file.ReadAll(&strText))
+            for (const CModelInfo& model : ParseModelTypes(strText, CATALOGUE_MAX_MODELS))
+                models.push_back(model);
+    }
+    return models;
+}
+
+// Every model of the catalogue (its analog inputs: none, two or four; its AT inputs or none), on
+// both small screens, once as the panels first open, once after the user moved the I/O panel into
+// the middle of the ladder and once onto the tool bar: each panel lies inside the screen and covers
+// no bar; it covers nothing the user works in a panel opened before it wherever the screen had a
+// place clear of that; and one whose own place is clear stays there.
 TEST(PanelPlacement, APanelOfAStartCoversNoBarAndNoOtherPanelsControlsWhereTheScreenHasRoom) {
-    struct ModelKind {
-        const char* pszModel;
-        int nAnalogInputs;
-        bool bAtInputs;
-    };
-    const ModelKind kinds[] = {{"RH5-8AC", 0, false},     {"RH5-8DC", 2, false},   {"RH5-8DC-A", 2, true},
-                               {"RH5-12DC-LP", 4, false}, {"RH5-12DC-A", 4, true}, {"RH5-12AC-A", 0, true}};
+    const std::vector<CModelInfo> models = CatalogueModels();
+    ASSERT_GE(models.size(), 60u) << "the catalogue of both series";
     for (const PlaceRect& screen : {PlaceRect{0, 0, 1024, 768}, PlaceRect{0, 0, 800, 600}}) {
-        for (const ModelKind& kind : kinds) {
+        for (const CModelInfo& model : models) {
             for (const int nMoved : {0, 1, 2}) {
-                std::vector<PanelShape> panels = StartPanels(screen, kind.nAnalogInputs, kind.bAtInputs);
+                std::vector<PanelShape> panels = StartPanels(screen, model.m_nAnalogInputs, model.m_nAT > 0);
                 if (nMoved == 1)
                     panels[0].first = {screen.w / 2 - 365, screen.h / 3, 730, 358};
                 if (nMoved == 2)
                     panels[0].first = {200, 10, 730, 358};
-                SCOPED_TRACE(std::string(kind.pszModel) + " on " + std::to_string(screen.w) +
+                SCOPED_TRACE(model.m_strName.utf8_string() + " on " + std::to_string(screen.w) +
                              (nMoved == 1   ? ", the I/O panel moved"
                               : nMoved == 2 ? ", the I/O panel on the bar"
                                             : ""));
