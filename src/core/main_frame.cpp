@@ -19,6 +19,7 @@
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "core/tool_bar_ex.h"
+#include "link/firmware_version.h"
 #include "platform/kind_of.h"
 #include "platform/ui/pending_layout.h"
 #include "platform/ui/res_library.h"
@@ -177,6 +178,8 @@ void CMainFrame::CreateStatusPanes() {
     m_strFilePane = m_wndStatusBar->GetStatusText(PANE_FILE);
     // The model indicator's value only sizes its pane: without a program there is no model to name.
     SetStatusPane(PANE_MODEL, wxString());
+    // The firmware indicator's too: no relay's firmware is known before a connect.
+    SetStatusPane(PANE_FIRMWARE, FIRMWARE_NOT_KNOWN);
 }
 
 void CMainFrame::SetAccelerators() {

@@ -62,6 +62,13 @@ void FollowStation(IConnectHost& host) {
         RenumberLinkBlocks(*pTables, host.ProgramModelCode(), CCommProtocol::LinkHost().DocumentStation());
 }
 
+// The mode reply tells whether the relay runs its program.
+template <typename Reply>
+void TakeRunState(const Reply& modeReply) {
+    CCommProtocol::LinkHost().SetRelayRun(modeReply[MODE_RUNNING_AT] == '1' ? RelayRunState::Running
+                                                                            : RelayRunState::Stopped);
+}
+
 }  // namespace
 
 void RenumberLinkBlocks(BlockParamTables& tables, int nModelCode, int nStation) {
@@ -107,6 +114,7 @@ ConnectResult RunConnect(const ConnectChoice& choice, IConnectHost& host) {
     CCommProtocol::LinkHost().SetDocumentStation(g_nStationNo);
     CCommProtocol::LinkHost().SetOnline(true);
     FollowStation(host);
+    TakeRunState(buffers.reply);
     host.ShowConnected(false);
     if (buffers.reply[MODE_RUNNING_AT] == '1')
         host.StartMonitoring();
@@ -126,6 +134,7 @@ bool RunReconnect(IConnectHost& host) {
     host.TakeDeviceIdentity(buffers.reply);
     FollowStation(host);
     CCommProtocol::LinkHost().SetOnline(true);
+    TakeRunState(buffers.reply);
     host.ShowConnected(true);
     if (buffers.reply[MODE_RUNNING_AT] == '1') {
         host.StartMonitoring();

@@ -38,11 +38,16 @@ bool OnlineIdleNewFirmware(const LinkModeFlags& f) {
 bool Monitoring(const LinkModeFlags& f) {
     return f.bMonitoring;
 }
+// Run and stop tell what runs: the simulation, else online the relay as its last answers told it
+// (monitoring only a running relay), else offline nothing. A relay whose state is not known ticks
+// neither.
 bool Running(const LinkModeFlags& f) {
-    return f.bSimulating || f.bMonitoring;
+    return f.bSimulating || f.bMonitoring || (f.bOnline && f.relay == RelayRunState::Running);
 }
-bool NotRunning(const LinkModeFlags& f) {
-    return !Running(f);
+bool Stopped(const LinkModeFlags& f) {
+    if (f.bSimulating || f.bMonitoring)
+        return false;
+    return !f.bOnline || f.relay == RelayRunState::Stopped;
 }
 
 struct DeviceCommandRule {
@@ -52,7 +57,8 @@ struct DeviceCommandRule {
 };
 
 // Device commands need the link and no transfer under way; the password may be given while the
-// relay is monitored, the clock dialog and stop are always there.
+// relay is monitored, the clock dialog and stop are always there, and monitoring can be ended only
+// while it runs.
 constexpr DeviceCommandRule DEVICE_COMMAND_RULES[] = {
     {res::ID_CONNECT, NotMonitoring, Never},
     {res::ID_WRITE_PROGRAM, OnlineIdle, Never},
@@ -63,8 +69,8 @@ constexpr DeviceCommandRule DEVICE_COMMAND_RULES[] = {
     {res::ID_LCD_LANGUAGE, Idle, Never},
     {res::ID_MONITOR, OnlineNoTransfer, Monitoring},
     {res::ID_RUN, Idle, Running},
-    {res::ID_STOP_DEVICE, Always, NotRunning},
-    {res::ID_END_MONITOR, Always, Never},
+    {res::ID_STOP_DEVICE, Always, Stopped},
+    {res::ID_END_MONITOR, Monitoring, Never},
 };
 
 const DeviceCommandRule* FindRule(int nCommand) {

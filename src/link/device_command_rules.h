@@ -2,6 +2,8 @@
 // view's link and mode flags. Window-free.
 #pragma once
 
+#include "link/link_host.h"
+
 // The flags the rules read.
 struct LinkModeFlags {
     bool bOnline = false;
@@ -9,7 +11,8 @@ struct LinkModeFlags {
     bool bUploading = false;
     bool bDownloading = false;
     bool bSimulating = false;
-    bool bFirmwareAbove20 = false;  // the connected relay's firmware is above 2.0
+    bool bFirmwareAbove20 = false;                 // the connected relay's firmware is above 2.0
+    RelayRunState relay = RelayRunState::Unknown;  // what the relay does, as the link last learnt it
 };
 
 struct CommandState {

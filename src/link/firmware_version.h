@@ -10,6 +10,10 @@
 // 2.5, and a version text of 1.75 is below 1.8 and not below 1.7.
 constexpr double FIRMWARE_TOLERANCE = 0.0005;
 
+// The firmware pane's text while no relay's firmware is known: before the first connect and after
+// the link is gone.
+constexpr const char* FIRMWARE_NOT_KNOWN = "x.x";
+
 constexpr bool FirmwareAbove(double fVersion, double fThreshold) {
     return fVersion > fThreshold + FIRMWARE_TOLERANCE;
 }

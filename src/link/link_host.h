@@ -24,6 +24,9 @@ struct SummerTimeSettings {
     }
 };
 
+// The relay's run state as the link last learnt it.
+enum class RelayRunState { Unknown, Running, Stopped };
+
 class ILinkHost {
 public:
     virtual ~ILinkHost() = default;
@@ -40,6 +43,10 @@ public:
     // The link was given up (m_bLinkDown), and the next upload must repair the program (m_bPostUploadFix).
     virtual void SetLinkDown() = 0;
     virtual void SetPostUploadFix() = 0;
+    // The relay's run state as its last answers told it: the connect's mode reply, an "RU" or "ST"
+    // that went through. Going offline forgets it.
+    virtual RelayRunState RelayRun() const { return RelayRunState::Unknown; }
+    virtual void SetRelayRun(RelayRunState /*state*/) {}
     // The firmware version that selects the reply rules (old up to 2.5, new above).
     virtual float FirmwareVersion() const = 0;
 

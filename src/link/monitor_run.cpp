@@ -6,6 +6,7 @@
 #include "link/comm_protocol.h"
 #include "link/device_frame.h"
 #include "link/firmware_version.h"
+#include "link/link_host.h"
 #include "link/system_settings_frames.h"
 #include "res/string_ids.h"
 
@@ -108,7 +109,7 @@ MonitorOutcome MonitorOn(IMonitorHost& host) {
     }
     if (host.IsUploading())
         host.ArmRunAfterUpload();
-    else if (!Send(CCommProtocol::BuildRun, CMD_RU))
+    else if (!RunDevice())
         return MonitorOutcome::Failed;
     host.StartMonitoring();
     return MonitorOutcome::Started;
@@ -135,9 +136,15 @@ void EndMonitoring(IMonitorHost& host) {
 }
 
 bool StopDevice() {
-    return Send(CCommProtocol::BuildStop, CMD_ST);
+    if (!Send(CCommProtocol::BuildStop, CMD_ST))
+        return false;
+    CCommProtocol::LinkHost().SetRelayRun(RelayRunState::Stopped);
+    return true;
 }
 
 bool RunDevice() {
-    return Send(CCommProtocol::BuildRun, CMD_RU);
+    if (!Send(CCommProtocol::BuildRun, CMD_RU))
+        return false;
+    CCommProtocol::LinkHost().SetRelayRun(RelayRunState::Running);
+    return true;
 }

@@ -59,7 +59,16 @@ void CUiThreadLink::WorkerStarting() {
 void CUiThreadLink::SetOnline(bool bOnline) {
     if (!OnUiThreadNow())
         m_copies.bOnline = bOnline;
-    OnUiThread([this, bOnline] { ApplyOnline(bOnline); });
+    OnUiThread([this, bOnline] {
+        // Offline, nothing tells what the relay does.
+        if (!bOnline)
+            m_relayRun = RelayRunState::Unknown;
+        ApplyOnline(bOnline);
+    });
+}
+
+void CUiThreadLink::SetRelayRun(RelayRunState state) {
+    OnUiThread([this, state] { m_relayRun = state; });
 }
 
 void CUiThreadLink::SetUploading(bool bUploading) {

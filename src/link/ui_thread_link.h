@@ -36,6 +36,9 @@ public:
     void WorkerStarting() final;
 
     void SetOnline(bool bOnline) final;
+    // Read on the user-interface thread; a change from the worker reaches it with the hand-over.
+    RelayRunState RelayRun() const final { return m_relayRun; }
+    void SetRelayRun(RelayRunState state) final;
     void SetUploading(bool bUploading) final;
     void SetDownloading(bool bDownloading) final;
     void SetLinkDown() final;
@@ -74,4 +77,5 @@ private:
     std::thread::id m_uiThread = std::this_thread::get_id();
     std::shared_ptr<std::atomic<bool>> m_pAlive = std::make_shared<std::atomic<bool>>(true);
     WorkerCopies m_copies;
+    RelayRunState m_relayRun = RelayRunState::Unknown;
 };

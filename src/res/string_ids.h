@@ -172,6 +172,7 @@ constexpr unsigned IDS_PASSWORD_REFUSED = 61592;    // the relay did not accept 
 constexpr unsigned IDS_CONNECTED = 61705;           // the relay is connected
 constexpr unsigned IDS_PORT_MISSING = 62040;        // %s: a remembered device that is not there now
 constexpr unsigned IDS_PORT_INDEX_MISSING = 62041;  // %d: a remembered port index that names no device
+constexpr unsigned IDS_TRYING_RELAY = 62042;        // status bar text while a connect waits for the relay
 constexpr unsigned IDS_REPLY_UNREADABLE = 62010;
 
 // Reading the relay's program (reslib/strings/upload.txt): its messages and the progress texts of its

@@ -37,20 +37,25 @@ std::vector<int> Starts(int nWant, int nSize, int nLo, int nLength, const std::v
 
 }  // namespace
 
-PlaceRect PlaceInFreeSpace(const PlaceRect& want, const PlaceRect& display,
-                           const std::vector<PlaceRect>& taken) {
-    const std::vector<int> xs = Starts(want.x, want.w, display.x, display.w, taken, true);
-    const std::vector<int> ys = Starts(want.y, want.h, display.y, display.h, taken, false);
+PlaceRect PlacePanel(const PlaceRect& want, const PlaceRect& display, const PlaceObstacles& obstacles) {
+    std::vector<PlaceRect> edges = obstacles.bars;
+    edges.insert(edges.end(), obstacles.taken.begin(), obstacles.taken.end());
+    const std::vector<int> xs = Starts(want.x, want.w, display.x, display.w, edges, true);
+    const std::vector<int> ys = Starts(want.y, want.h, display.y, display.h, edges, false);
+    auto covered = [](const PlaceRect& r, const std::vector<PlaceRect>& rects) {
+        long long n = 0;
+        for (const PlaceRect& t : rects)
+            n += OverlapArea(r, t);
+        return n;
+    };
     PlaceRect best = {xs.front(), ys.front(), want.w, want.h};
-    std::tuple<long long, long long> bestCost{-1, -1};
+    std::tuple<long long, long long, long long> bestCost{-1, -1, -1};
     for (const int x : xs) {
         for (const int y : ys) {
             const PlaceRect r{x, y, want.w, want.h};
-            long long nCovered = 0;
-            for (const PlaceRect& t : taken)
-                nCovered += OverlapArea(r, t);
             const long long dx = x - want.x, dy = y - want.y;
-            const std::tuple<long long, long long> cost{nCovered, dx * dx + dy * dy};
+            const std::tuple<long long, long long, long long> cost{
+                covered(r, obstacles.bars), covered(r, obstacles.taken), dx * dx + dy * dy};
             if (std::get<0>(bestCost) < 0 || cost < bestCost) {
                 best = r;
                 bestCost = cost;
@@ -58,4 +63,9 @@ PlaceRect PlaceInFreeSpace(const PlaceRect& want, const PlaceRect& display,
         }
     }
     return best;
+}
+
+PlaceRect PlaceInFreeSpace(const PlaceRect& want, const PlaceRect& display,
+                           const std::vector<PlaceRect>& taken) {
+    return PlacePanel(want, display, {{}, taken});
 }

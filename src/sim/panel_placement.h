@@ -1,7 +1,8 @@
 // Simulation: where a floating window opens on a small screen. A panel goes where its own rule puts
-// it when that place lies inside the display and clear of the windows already open; otherwise it
-// goes to the nearest place that is, so that panels opened together do not pile up on one another or
-// hang off the screen. Window-free: rectangles in screen pixels, in and out.
+// it when that place lies inside the display and clear of the main window's bars and of what the
+// user works in the windows already open; otherwise it goes to the nearest place that is, so that
+// panels opened together do not pile up on one another, hide the menus or hang off the screen.
+// Window-free: rectangles in screen pixels, in and out.
 #pragma once
 
 #include <vector>
@@ -18,3 +19,18 @@ struct PlaceRect {
 // the nearest of those. An empty taken list only keeps want inside the display.
 PlaceRect PlaceInFreeSpace(const PlaceRect& want, const PlaceRect& display,
                            const std::vector<PlaceRect>& taken);
+
+// What a panel keeps clear of as it opens. The bars (the main window's menu bar and tool bars) come
+// first: a panel covers them only when no place inside the display is clear of them. The taken
+// rectangles (the controls and title bars of the panels already open, the relay's picture) come
+// next: covered only where no place clear of both is left, and then as little as can be.
+struct PlaceObstacles {
+    std::vector<PlaceRect> bars;
+    std::vector<PlaceRect> taken;
+};
+
+// A rectangle of want's size: want itself when it lies inside display and covers no obstacle; else
+// the nearest one (the shortest move of its corner) that covers the least of the bars, then the
+// least of the taken rectangles. A window larger than the display keeps its top-left corner inside
+// it.
+PlaceRect PlacePanel(const PlaceRect& want, const PlaceRect& display, const PlaceObstacles& obstacles);

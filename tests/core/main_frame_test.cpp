@@ -95,6 +95,9 @@ TEST_F(MainFrameTest, StatusPaneTexts) {
     const wxString strModelLabel = LoadResString(res::IDS_PANE_MODEL).BeforeLast(':') + ": ";
     const wxString strStationLabel = LoadResString(res::IDS_PANE_STATION).BeforeLast(':') + ": ";
     ASSERT_EQ(m_pFrame->GetStatusPane(PANE_MODEL), " " + strModelLabel) << "no program, no model";
+    // Before any connect the firmware is not known, in the same form as after a lost link.
+    EXPECT_EQ(m_pFrame->GetStatusPane(PANE_FIRMWARE),
+              " " + LoadResString(res::IDS_PANE_FIRMWARE).BeforeLast(':') + ": x.x");
     const Case cases[] = {
         {PANE_FILE, "pump.prg", " pump.prg"},  // the new-program indicator has no ':'
         {PANE_MODEL, "RH5-12", " " + strModelLabel + "RH5-12"},

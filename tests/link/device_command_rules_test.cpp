@@ -16,6 +16,9 @@ constexpr LinkModeFlags SIMULATING{false, false, false, false, true};
 constexpr LinkModeFlags ONLINE_NEW{true, false, false, false, false, true};
 constexpr LinkModeFlags MONITORING_NEW{true, true, false, false, false, true};
 constexpr LinkModeFlags UPLOADING_NEW{true, false, true, false, false, true};
+constexpr LinkModeFlags ONLINE_RUNNING{true, false, false, false, false, false, RelayRunState::Running};
+constexpr LinkModeFlags ONLINE_STOPPED{true, false, false, false, false, false, RelayRunState::Stopped};
+constexpr LinkModeFlags ONLINE_SIMULATING{true, false, false, false, true, false, RelayRunState::Stopped};
 
 struct RuleCase {
     const char* szSentence;
@@ -50,9 +53,22 @@ const RuleCase RULE_CASES[] = {
     {"monitoring waits for a download", res::ID_MONITOR, DOWNLOADING, false, false},
     {"run is checked while simulating", res::ID_RUN, SIMULATING, true, true},
     {"run is not offered while monitoring, but checked", res::ID_RUN, MONITORING, false, true},
-    {"stop is always offered and checked while nothing runs", res::ID_STOP_DEVICE, ONLINE, true, true},
+    {"stop is offered and checked offline while nothing is simulated", res::ID_STOP_DEVICE, OFFLINE, true,
+     true},
     {"stop is unchecked while simulating", res::ID_STOP_DEVICE, SIMULATING, true, false},
-    {"end monitoring is always offered", res::ID_END_MONITOR, OFFLINE, true, false},
+    {"online, run is checked while the relay runs", res::ID_RUN, ONLINE_RUNNING, true, true},
+    {"online, stop is unchecked while the relay runs", res::ID_STOP_DEVICE, ONLINE_RUNNING, true, false},
+    {"online, run is unchecked while the relay stands", res::ID_RUN, ONLINE_STOPPED, true, false},
+    {"online, stop is checked while the relay stands", res::ID_STOP_DEVICE, ONLINE_STOPPED, true, true},
+    {"online, run is unchecked while the relay's state is not known", res::ID_RUN, ONLINE, true, false},
+    {"online, stop is unchecked while the relay's state is not known", res::ID_STOP_DEVICE, ONLINE, true,
+     false},
+    {"a simulation beside a standing relay ticks run", res::ID_RUN, ONLINE_SIMULATING, true, true},
+    {"stop is unchecked while monitoring", res::ID_STOP_DEVICE, MONITORING, true, false},
+    {"end monitoring is not offered offline", res::ID_END_MONITOR, OFFLINE, false, false},
+    {"end monitoring is not offered online without monitoring", res::ID_END_MONITOR, ONLINE_RUNNING, false,
+     false},
+    {"end monitoring is offered while monitoring", res::ID_END_MONITOR, MONITORING, true, false},
     {"a command that is no device command has no rule", res::ID_SELECT_MODEL, ONLINE, false, false},
 };
 

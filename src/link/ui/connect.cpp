@@ -1,7 +1,10 @@
 // Device link: connecting to a device through the port dialog, the link state the status bar shows,
 // the station-dependent link-block words, and closing the link.
 #include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include "core/main_frame.h"
 #include "core/message_dlg.h"
@@ -9,31 +12,55 @@
 #include "core/rh5ladder_view.h"
 #include "link/connect_run.h"
 #include "link/device_frame.h"
+#include "link/firmware_version.h"
 #include "link/serial_port.h"
 #include "link/ui/comm_port_dlg.h"
 #include "link/ui/station_search_dlg.h"
 #include "link/view_timer_ids.h"
 #include "panel/lcd_menu_state.h"
 #include "platform/res_archive.h"
+#include "platform/ui/ordinary_cursor.h"
 #include "res/string_ids.h"
 
 namespace {
 
 // The relay is tried on the user-interface thread, which cannot paint while it waits for replies: so
-// the window first paints what the closed port dialog covered, and the busy cursor shows until the
-// connect ends. The dialogs of the run show the ordinary cursor.
+// the window first paints what the closed port dialog covered, and the busy cursor and the status
+// bar's "Trying the relay..." show until the connect ends. The dialogs of the run show the ordinary
+// cursor over every window.
 class CConnectWait {
 public:
     explicit CConnectWait(wxWindow* pWindow) {
+        wxWindow* pTop = pWindow ? wxGetTopLevelParent(pWindow) : nullptr;
+        // The status bar says what the wait is for, over the file's name, which comes back after.
+        if (auto* pFrame = dynamic_cast<wxFrame*>(pTop))
+            m_pStatus = pFrame->GetStatusBar();
+        if (m_pStatus)
+            m_pStatus->PushStatusText(LoadResString(res::IDS_TRYING_RELAY), PANE_FILE);
+        s_pCurrent = this;
         // Only the painting is let through: no command can start in the middle of the connect.
         if (wxEventLoopBase* pLoop = wxEventLoopBase::GetActive())
             pLoop->YieldFor(wxEVT_CATEGORY_UI);
-        if (wxWindow* pTop = pWindow ? wxGetTopLevelParent(pWindow) : nullptr)
+        if (pTop)
             pTop->Update();
     }
+    ~CConnectWait() {
+        EndText();
+        s_pCurrent = nullptr;
+    }
+    // The text gives way, once, to the message that ends the wait.
+    void EndText() {
+        if (m_pStatus)
+            m_pStatus->PopStatusText(PANE_FILE);
+        m_pStatus = nullptr;
+    }
+    static CConnectWait* s_pCurrent;
+    CConnectWait(const CConnectWait&) = delete;
+    CConnectWait& operator=(const CConnectWait&) = delete;
 
 private:
     wxBusyCursor m_busy;
+    wxWeakRef<wxStatusBar> m_pStatus;
 };
 
 // The view as the host of the connect runs: the search dialog, the model adoption and what the
@@ -47,7 +74,7 @@ public:
         m_view.m_nSearchLast = nLast;
     }
     std::optional<int> SearchStation(int nFirst, int nLast) override {
-        wxBusyCursorSuspender ordinaryCursor;
+        COrdinaryCursor ordinaryCursor;
         CStationSearchDlg dlg;
         dlg.m_nFirst = nFirst;
         dlg.m_nLast = nLast;
@@ -86,7 +113,8 @@ public:
     }
     // Monitoring asks its questions first, and its exchanges are short.
     void StartMonitoring() override {
-        wxBusyCursorSuspender ordinaryCursor;
+        EndConnectWaitText();
+        COrdinaryCursor ordinaryCursor;
         m_view.OnMonitor();
     }
     void RefreshAfterConnect(bool bReconnected) override {
@@ -104,7 +132,9 @@ public:
 
 private:
     void ShowConnectedMessage() {
-        wxBusyCursorSuspender ordinaryCursor;
+        // The relay answered: the wait is over.
+        EndConnectWaitText();
+        COrdinaryCursor ordinaryCursor;
         m_view.m_dlgMessage.m_strText = LoadResString(res::IDS_CONNECTED);
         m_view.m_dlgMessage.DoModal(m_view.GetFrame());
     }
@@ -113,7 +143,14 @@ private:
     CConnectWait m_wait;
 };
 
+CConnectWait* CConnectWait::s_pCurrent = nullptr;
+
 }  // namespace
+
+void EndConnectWaitText() {
+    if (CConnectWait::s_pCurrent)
+        CConnectWait::s_pCurrent->EndText();
+}
 
 // Connect (32801). Offline it runs the port dialog and finds the relay; online the port dialog only
 // disconnects. A relay of another model makes the program take that model, and the link is made
@@ -161,7 +198,8 @@ wxEvtHandler* CRH5LADDERView::MainWindow() const {
 
 void CRH5LADDERView::ShowLinkState() {
     ShowStatusPane(PANE_LINK, LoadResString(m_bOnline ? res::IDS_LINK_ONLINE : res::IDS_LINK_OFFLINE));
-    ShowStatusPane(PANE_FIRMWARE, m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString("x.x"));
+    ShowStatusPane(PANE_FIRMWARE,
+                   m_bOnline ? wxString::FromUTF8(m_strFirmware) : wxString(FIRMWARE_NOT_KNOWN));
 }
 
 void CRH5LADDERView::RenumberLinkBlocks() {

@@ -54,9 +54,10 @@ void CRH5LADDERView::BindLinkCommands() {
         Bind(
             wxEVT_UPDATE_UI,
             [this](wxUpdateUIEvent& event) {
-                const LinkModeFlags flags{m_bOnline != 0,     m_bMonitoring != 0,
-                                          m_bUploading != 0,  m_bDownloading != 0,
-                                          m_bSimulating != 0, FirmwareAbove(m_fFirmwareVersion, 2.0)};
+                const LinkModeFlags flags{m_bOnline != 0,       m_bMonitoring != 0,
+                                          m_bUploading != 0,    m_bDownloading != 0,
+                                          m_bSimulating != 0,   FirmwareAbove(m_fFirmwareVersion, 2.0),
+                                          m_linkHost.RelayRun()};
                 const CommandState state = DeviceCommandState(event.GetId(), flags);
                 event.Enable(state.bEnabled);
                 if (event.IsCheckable())

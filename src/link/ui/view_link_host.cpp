@@ -19,6 +19,7 @@
 #include "link/comm_protocol.h"
 #include "link/ui/station_search_dlg.h"
 #include "platform/res_archive.h"
+#include "platform/ui/ordinary_cursor.h"
 #include "res/dialog_ids.h"
 #include "res/string_ids.h"
 
@@ -137,7 +138,8 @@ void CViewLinkHost::SetSummerTime(int nMode, const int (&rule)[5]) {
 // The dialogs of an exchange show the ordinary cursor, also while a connect shows the busy one.
 void CViewLinkHost::ShowError(const wxString& strText) {
     OnView([strText](CRH5LADDERView* pView) {
-        wxBusyCursorSuspender ordinaryCursor;
+        EndConnectWaitText();
+        COrdinaryCursor ordinaryCursor;
         pView->m_dlgMessage.m_strText = strText;
         pView->m_dlgMessage.DoModal(pView->GetFrame());
     });
@@ -152,7 +154,7 @@ void CViewLinkHost::ShowMessage(unsigned nStringId) {
 bool CViewLinkHost::AskAdoptStation(int nStation) {
     if (!OnUiThreadNow())
         return false;
-    wxBusyCursorSuspender ordinaryCursor;
+    COrdinaryCursor ordinaryCursor;
     CTextMsgDlg dlg;
     dlg.m_strText = wxString::Format(LoadResString(res::IDS_STATION_DIFFERS), nStation, nStation);
     return dlg.DoModal(m_view.GetFrame()) == res::IDC_MSG_OK;
@@ -163,7 +165,7 @@ bool CViewLinkHost::AskAdoptStation(int nStation) {
 // message of its own when nothing answers.
 void CViewLinkHost::SearchStation(int nFirst, int nLast, std::function<void(std::optional<int>)> done) {
     OnView([nFirst, nLast, done](CRH5LADDERView* pView) {
-        wxBusyCursorSuspender ordinaryCursor;
+        COrdinaryCursor ordinaryCursor;
         CStationSearchDlg dlg;
         dlg.m_nFirst = nFirst;
         dlg.m_nLast = nLast;

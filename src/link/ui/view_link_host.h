@@ -10,6 +10,10 @@
 
 class CRH5LADDERView;
 
+// The status bar's "Trying the relay..." of a connect under way gives way to the message that ends
+// its wait; nothing without one.
+void EndConnectWaitText();
+
 // The view's flags change on the user-interface thread only (CUiThreadLink); what the worker
 // changes there reaches the view through the application's event queue.
 class CViewLinkHost : public CUiThreadLink, public ILinkUser {

@@ -4,7 +4,10 @@
 // arrows and Space keep moving its cursor while the panels are up.
 #include "sim/ui/sim_panels.h"
 
+#include "core/main_frame.h"
+#include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
+#include "core/tool_bar_ex.h"
 #include "core/two_value_dlg.h"
 #include "sim/ui/analog_sim_dlg.h"
 #include "sim/ui/analog_sim_ext_dlg.h"
@@ -27,43 +30,95 @@ bool PanelShown(const wxWindow* pPanel) {
     return PanelHasWindow(pPanel) && pPanel->IsShown();
 }
 
-// What a panel opening now keeps clear of, on the screen: the view's other open panels and, in the
-// front panel's display, the relay's picture, whose LCD and keys the user works while it runs.
-std::vector<PlaceRect> TakenPlaces(const CRH5LADDERView& view, const wxWindow& opening) {
-    std::vector<PlaceRect> taken;
+// What the user works in an open panel: its title bar, by which it is moved, and every control in
+// it, on the screen. The panel's empty parts may lie under another panel.
+void AddWorkedParts(const wxWindow& panel, std::vector<PlaceRect>& taken) {
+    const wxRect outer = panel.GetRect();
+    const int nClientTop = panel.ClientToScreen(wxPoint(0, 0)).y;
+    if (nClientTop > outer.y)
+        taken.push_back({outer.x, outer.y, outer.width, nClientTop - outer.y});
+    for (const wxWindow* pChild : panel.GetChildren()) {
+        if (!pChild->IsShown() || pChild->IsTopLevel())
+            continue;
+        if (pChild->GetChildren().empty())
+            taken.push_back(ToPlaceRect(pChild->GetScreenRect()));
+        else
+            AddWorkedParts(*pChild, taken);
+    }
+}
+
+// The main window that holds the view's window.
+const CMainFrame* MainFrameOf(const wxWindow* pWindow) {
+    while (pWindow && !dynamic_cast<const CMainFrame*>(pWindow))
+        pWindow = pWindow->GetParent();
+    return static_cast<const CMainFrame*>(pWindow);
+}
+
+// What a panel opening now keeps clear of, on the screen: the main window's menu bar and tool bars;
+// the view's other open panels and, in the front panel's display, the relay's picture, whose LCD
+// and keys the user works while it runs.
+PlaceObstacles ObstaclesOf(const CRH5LADDERView& view, const wxWindow& opening) {
+    PlaceObstacles obstacles;
+    if (const CMainFrame* pMain = MainFrameOf(view.m_pCanvas)) {
+        if (const wxMenuBar* pMenus = pMain->GetMenuBar(); pMenus && pMenus->IsShownOnScreen())
+            obstacles.bars.push_back(ToPlaceRect(pMenus->GetScreenRect()));
+        for (int i = 0; i < 4; ++i)
+            if (const wxWindow* pBar = pMain->GetBar(i); pBar && pBar->IsShownOnScreen())
+                obstacles.bars.push_back(ToPlaceRect(pBar->GetScreenRect()));
+    }
     for (const wxWindow* pPanel : std::initializer_list<const wxWindow*>{
              view.m_pIOPanel, view.m_pInputPanel, view.m_pTwoValueDlg, view.m_pAnalogPanel,
              view.m_pAnalogExtPanel, view.m_pAnalogValuePanel})
         if (pPanel != &opening && PanelShown(pPanel))
-            taken.push_back(ToPlaceRect(pPanel->GetScreenRect()));
+            AddWorkedParts(*pPanel, obstacles.taken);
     if (view.m_nDisplayMode == 1 && view.m_pCanvas) {
         const PanelGeometry& g = view.m_panelGeometry;
         const wxPoint at =
             view.m_pCanvas->ClientToScreen(view.LogicalToClient(wxPoint(g.origin.x, g.origin.y)));
-        taken.push_back({at.x, at.y, g.nPictureWidth, g.nPictureHeight});
+        obstacles.taken.push_back({at.x, at.y, g.nPictureWidth, g.nPictureHeight});
     }
-    return taken;
+    return obstacles;
+}
+
+// A panel that its own rule (its first place, or where the user left it) put at rc stays there when
+// that lies inside the display and covers nothing that ObstaclesOf names; otherwise it goes to the
+// nearest place that does neither.
+void KeepPanelClear(wxTopLevelWindow& panel, const wxRect& rc, const CRH5LADDERView& view) {
+    const wxWindow* pOn = view.m_pCanvas ? static_cast<const wxWindow*>(view.m_pCanvas) : &panel;
+    const PlaceRect placed =
+        PlacePanel(ToPlaceRect(rc), ToPlaceRect(DisplayAreaOf(pOn)), ObstaclesOf(view, panel));
+    if (placed.x != rc.x || placed.y != rc.y)
+        panel.Move(placed.x, placed.y);
 }
 
 // A panel opening for the first time goes to its own place at (screen coordinates) with its own
-// size, unless that place would leave the display or cover what TakenPlaces names: then it goes to
-// the nearest place that does neither.
+// size, unless that place is not clear (KeepPanelClear).
 void MoveToFirstPlace(wxTopLevelWindow& panel, wxPoint at, const CRH5LADDERView& view) {
-    const wxWindow* pOn = view.m_pCanvas ? static_cast<const wxWindow*>(view.m_pCanvas) : &panel;
-    MoveToFreePlace(panel, wxRect(at, panel.GetSize()), DisplayAreaOf(pOn), TakenPlaces(view, panel));
+    panel.Move(at);
+    KeepPanelClear(panel, wxRect(at, panel.GetSize()), view);
 }
 
-// A panel made anew goes back to its remembered place, as the user left it; the first time it goes
-// to its first place.
+// A panel made anew goes back to its remembered place, as the user left it, where that is clear;
+// the first time it goes to its first place.
 void PlacePanelWindow(wxTopLevelWindow& panel, const PanelPlace& place, const CRH5LADDERView& view) {
-    if (place.m_bValid)
+    if (place.m_bValid) {
         SetPanelWindowRect(panel, place.m_rect);
-    else
+        KeepPanelClear(panel, place.m_rect, view);
+    } else {
         MoveToFirstPlace(panel, wxPoint(PANEL_FIRST_X, PANEL_FIRST_Y), view);
+    }
 }
 
 // The input switch panel opens this far below the top of the screen the first time.
 constexpr int SWITCH_PANEL_FIRST_Y = 200;
+
+// The AT values stand for the model's AT inputs: a model of the catalogue without them has no use for
+// the panel. A program whose model the catalogue lacks keeps it.
+bool ModelHasAtInputs(const CRH5LADDERView& view) {
+    const CRH5LADDERDoc* pDoc = view.GetProgramDoc();
+    const CModelInfo* pModel = pDoc ? pDoc->CatalogueModel(pDoc->m_nModelIndex) : nullptr;
+    return !pModel || pModel->m_nAT > 0;
+}
 
 // The models whose relays form a link network.
 bool HasLinkNetwork(int nModelCode) {
@@ -114,6 +169,7 @@ void CRH5LADDERView::OnStatusPanel() {
     m_pInputPanel->UpdateSwitchTexts();
     if (place.m_bValid) {
         SetPanelWindowRect(*m_pInputPanel, place.m_rect);
+        KeepPanelClear(*m_pInputPanel, place.m_rect, *this);
     } else {
         // The first time it stands at the right edge of the view's width, its size its own.
         const int nViewWidth = m_pCanvas ? m_pCanvas->GetClientSize().x : 0;
@@ -176,7 +232,10 @@ void CRH5LADDERView::OnAnalogInputPanel() {
         return;
     m_pAnalogPanel->LoadFromView();
     PanelPlace& place = m_panelPlace[PANEL_SLOT_ANALOG_IN];
-    if (!place.m_bValid) {
+    if (place.m_bValid) {
+        // Its window went to the remembered place as it was made.
+        KeepPanelClear(*m_pAnalogPanel, m_pAnalogPanel->GetRect(), *this);
+    } else {
         // The first time it stands at the right edge of the view, centred on its height.
         const wxRect view = ViewScreenRect(*this);
         const wxSize own = m_pAnalogPanel->GetSize();
@@ -213,6 +272,7 @@ void CRH5LADDERView::OnAnalogInputPanelExt() {
         // The size is the layout's: the remembered one may be the other layout's, from before a
         // toggle while the panel was closed.
         m_pAnalogExtPanel->Move(place.m_rect.GetPosition());
+        KeepPanelClear(*m_pAnalogExtPanel, m_pAnalogExtPanel->GetRect(), *this);
     } else {
         const wxRect view = ViewScreenRect(*this);
         const wxSize own = m_pAnalogExtPanel->GetSize();
@@ -247,21 +307,25 @@ void CRH5LADDERView::OnAnalogValuePanel() {
         m_pAnalogValuePanel->ShowWithoutActivating();
         return;
     }
+    if (!ModelHasAtInputs(*this))
+        return;
     m_pAnalogValuePanel->m_pView = this;
     if (!m_pAnalogValuePanel->Create(m_pCanvas ? static_cast<wxWindow*>(m_pCanvas) : nullptr))
         return;
     PanelPlace& place = m_panelPlace[PANEL_SLOT_AT_VALUE];
-    if (place.m_bValid)
+    if (place.m_bValid) {
         SetPanelWindowRect(*m_pAnalogValuePanel, place.m_rect);
-    else
+        KeepPanelClear(*m_pAnalogValuePanel, place.m_rect, *this);
+    } else {
         MoveToFirstPlace(*m_pAnalogValuePanel,
                          ViewScreenRect(*this).GetPosition() + wxPoint(PANEL_FIRST_X, AT_PANEL_FIRST_Y),
                          *this);
+    }
     m_pAnalogValuePanel->ShowWithoutActivating();
     place.m_bValid = true;
 }
 
 void CRH5LADDERView::OnUpdateAnalogValuePanel(wxUpdateUIEvent& event) {
-    event.Enable(m_bSimulating || m_bMonitoring);
+    event.Enable((m_bSimulating || m_bMonitoring) && ModelHasAtInputs(*this));
     event.Check(PanelShown(m_pAnalogValuePanel));
 }

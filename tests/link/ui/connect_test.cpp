@@ -5,6 +5,7 @@
 #include <wx/combobox.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
 
@@ -53,9 +54,15 @@ protected:
 
 TEST_F(ConnectTest, ARelayConnectedFromTheWindowShowsItsFirmwareModelAndStation) {
     EXPECT_TRUE(Enabled(res::ID_CONNECT));
-    wxString strShown;
-    wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()), ExpectMessage(strShown));
+    const wxString strFilePane = m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE);
+    wxString strShown, strStatusUnderMessage;
+    wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow& wnd) {
+                      strShown = wnd.GetText();
+                      strStatusUnderMessage = m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE);
+                  }));
     EXPECT_EQ(strShown, LoadResString(res::IDS_CONNECTED));
+    EXPECT_EQ(strStatusUnderMessage, strFilePane) << "the relay answered: the wait is over";
     EXPECT_EQ(m_pView->m_bOnline, 1);
     EXPECT_EQ(Letters(), (std::vector<std::string>{"MR", "SR", "MR"}));
     EXPECT_TRUE(PaneShows(PANE_FIRMWARE, "3.2")) << Pane(PANE_FIRMWARE);
@@ -104,31 +111,49 @@ TEST_F(ConnectTest, ASilentPortEndsWithTheMessageAndTheViewOffline) {
 }
 
 // The three attempts run on the window's thread: while they wait for the relay the busy cursor
-// shows, until the connect ends.
+// shows and the status bar says the relay is tried, until the connect ends. The message that ends
+// the wait shows the ordinary cursor over every window.
 TEST_F(ConnectTest, ASilentRelayIsTriedUnderTheBusyCursor) {
     m_relay.QueueFaults(RelayFault::Silence, 6);
-    // Every wait of the exchanges reads the clock; each read notes whether the cursor was busy.
+    const wxString strFilePane = m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE);
+    // Every wait of the exchanges reads the clock; each read notes whether the cursor was busy and
+    // what the status bar said.
     const std::thread::id window = std::this_thread::get_id();
     std::vector<bool> busyAtWait;
+    std::vector<wxString> statusAtWait;
     bool bMessageShown = false;
+    bool bBusyUnderMessage = true;
+    wxString strStatusUnderMessage;
     SetMonotonicSource([&] {
-        if (std::this_thread::get_id() == window && !bMessageShown)
+        if (std::this_thread::get_id() == window && !bMessageShown) {
             busyAtWait.push_back(wxIsBusy());
+            statusAtWait.push_back(m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE));
+        }
         return int64_t(std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::steady_clock::now().time_since_epoch())
                            .count());
     });
     wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
-                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL,
-                                                      [&](CMessageDlg::CWindow&) { bMessageShown = true; }));
+                  CExpectWindow<CMessageDlg::CWindow>(res::IDC_MSG_CANCEL, [&](CMessageDlg::CWindow&) {
+                      bMessageShown = true;
+                      bBusyUnderMessage = wxIsBusy();
+                      strStatusUnderMessage = m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE);
+                  }));
     SetMonotonicSource({});
     EXPECT_TRUE(bMessageShown);
+    EXPECT_FALSE(bBusyUnderMessage) << "the message shows the ordinary cursor";
+    EXPECT_EQ(strStatusUnderMessage, strFilePane) << "the wait has ended";
     // The waits of the attempts, after the port dialog had opened the port.
     const auto first = std::find(busyAtWait.begin(), busyAtWait.end(), true);
     ASSERT_NE(first, busyAtWait.end()) << "no wait under the busy cursor";
     EXPECT_GE(busyAtWait.end() - first, 6) << "each of the attempts waits";
     EXPECT_TRUE(std::all_of(first, busyAtWait.end(), [](bool b) { return b; }));
+    const auto firstStatus = statusAtWait.begin() + (first - busyAtWait.begin());
+    EXPECT_TRUE(std::all_of(firstStatus, statusAtWait.end(), [](const wxString& str) {
+        return str == LoadResString(res::IDS_TRYING_RELAY);
+    })) << "the status bar says the relay is tried";
     EXPECT_FALSE(wxIsBusy()) << "the connect has ended";
+    EXPECT_EQ(m_pFrame->GetStatusBar()->GetStatusText(PANE_FILE), strFilePane) << "the file's name again";
 }
 
 TEST_F(ConnectTest, ConnectWhileSimulatingAsksFirstAndNoKeepsTheSimulation) {

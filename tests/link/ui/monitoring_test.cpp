@@ -274,4 +274,70 @@ TEST_F(MonitoringTest, ARelayThatDiesWhileMonitoredEndsMonitoringOfflineWithTheN
     EXPECT_EQ(Sent().find("ST"), std::string::npos) << Sent();
 }
 
+// The Online menu and its tool buttons tell what the relay does, as its answers told it: run ticked
+// while it runs, stop while it stands, neither offline or while nothing told; end monitoring only
+// while monitoring. A connect to a standing and to a running relay, run, end, stop, and the link
+// lost.
+TEST_F(MonitoringTest, TheOnlineMenuTicksWhatTheRelayDoes) {
+    struct Menu {
+        bool bRun, bStop, bEnd;
+        bool operator==(const Menu&) const = default;
+    };
+    auto menu = [this] {
+        wxUpdateUIEvent run(res::ID_RUN), stop(res::ID_STOP_DEVICE);
+        run.SetEventObject(m_pFrame);
+        stop.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(run);
+        m_pFrame->ProcessWindowEvent(stop);
+        return Menu{run.GetChecked(), stop.GetChecked(), Enabled(res::ID_END_MONITOR)};
+    };
+    // A connect from the window; a running relay is monitored at once, its offer to read the
+    // program declined.
+    auto connect = [this](bool bRunning) {
+        g_serialPort.CloseLocked();
+        m_pView->m_bOnline = 0;
+        wxString strShown, strAsked;
+        if (bRunning) {
+            wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
+                          ExpectMessage(strShown), Answer(false, strAsked));
+        } else {
+            wxTEST_DIALOG(Command(res::ID_CONNECT), CExpectPortChoice(m_relay.SlavePath()),
+                          ExpectMessage(strShown));
+        }
+        ASSERT_EQ(strShown, LoadResString(res::IDS_CONNECTED));
+        ASSERT_EQ(m_pView->m_bOnline, 1);
+    };
+    EXPECT_EQ(menu(), (Menu{false, false, false})) << "online, nothing told yet";
+
+    connect(false);
+    EXPECT_EQ(menu(), (Menu{false, true, false})) << "a standing relay connected";
+    wxString strAsked;
+    wxTEST_DIALOG(Command(res::ID_RUN), Answer(false, strAsked));
+    ASSERT_EQ(m_pView->m_bMonitoring, 1);
+    EXPECT_EQ(menu(), (Menu{true, false, true})) << "run starts the relay and monitors it";
+    Command(res::ID_END_MONITOR);
+    ASSERT_TRUE(m_relay.State().bRunning);
+    EXPECT_EQ(menu(), (Menu{true, false, false})) << "monitoring ended, the relay runs on";
+    Command(res::ID_STOP_DEVICE);
+    ASSERT_FALSE(m_relay.State().bRunning);
+    EXPECT_EQ(menu(), (Menu{false, true, false})) << "stopped";
+
+    m_pView->KillViewTimer(TIMER_DEVICE_POLL);
+    m_relay.Update([](RelayState& r) { r.bRunning = true; });
+    connect(true);
+    ASSERT_EQ(m_pView->m_bMonitoring, 1) << "a running relay is monitored at once";
+    EXPECT_EQ(menu(), (Menu{true, false, true})) << "a running relay connected";
+    Command(res::ID_END_MONITOR);
+    EXPECT_EQ(menu(), (Menu{true, false, false})) << "its monitoring ended";
+
+    wxTEST_DIALOG(Command(res::ID_RUN), Answer(false, strAsked));
+    ASSERT_EQ(m_pView->m_bMonitoring, 1);
+    m_relay.QueueFaults(RelayFault::Cut, 1);
+    PollCycle();
+    wxString strShown;
+    wxTEST_DIALOG(wxTheApp->ProcessPendingEvents(), ExpectMessage(strShown));
+    ASSERT_EQ(m_pView->m_bOnline, 0);
+    EXPECT_EQ(menu(), (Menu{false, true, false})) << "the link lost: offline, nothing runs in the editor";
+}
+
 }  // namespace

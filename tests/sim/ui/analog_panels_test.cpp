@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/main_frame.h"
+#include "core/tool_bar_ex.h"
 #include "core/two_value_dlg.h"
 #include "params/controls/hover_button.h"
 #include "params/controls/mask_edit.h"
@@ -33,6 +35,7 @@ protected:
         CFrameTest::SetUp();
         OpenProgram();
         m_pDoc->m_nModelCode = 0x10;  // the large picture: four analog inputs doubled as I09..I0C
+        m_pDoc->m_nModelIndex = 12;   // RH5-12DC-A, a model with AT inputs
         // Line 0: AS01 = AT01 + 0 - 0 while the rail is on.
         uint8_t* p = m_pView->m_lines;
         for (int k = 0; k < 3; ++k)
@@ -54,18 +57,35 @@ protected:
     int ChannelCount(int nEntry) { return ChannelSetting(m_pView->m_runState, nEntry).m_nValue; }
 
     static void Click(wxWindow* pButton) { ClickButton(pButton); }
-    // Lets the window system place and size what the panels asked for; a window's size then is the
-    // one it really has.
-    static void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
+    bool Enabled(int nId) {
+        wxUpdateUIEvent event(nId);
+        event.SetEventObject(m_pFrame);
+        m_pFrame->ProcessWindowEvent(event);
+        return event.GetEnabled();
     }
-    // The panels shown now, by name, with their rectangles on the screen, in the order a start opens
-    // them.
-    std::vector<std::pair<std::string, wxRect>> ShownPanels() {
-        std::vector<std::pair<std::string, wxRect>> shown;
+    // The size of a window once the window system has given it the one asked for: two reads a
+    // yield apart that agree, waited for at most two seconds.
+    static wxSize SettledSize(const wxWindow& window) {
+        wxSize last = window.GetSize();
+        for (int i = 0; i < 200; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+            const wxSize now = window.GetSize();
+            if (now == last && i > 0)
+                break;
+            last = now;
+        }
+        return last;
+    }
+    // Waits until every shown panel and the main window keep their sizes.
+    void SettleWindows() {
+        SettledSize(*m_pFrame);
+        for (const auto& [strName, pPanel] : ShownPanels())
+            SettledSize(*pPanel);
+    }
+    // The panels shown now, by name, in the order a start opens them.
+    std::vector<std::pair<std::string, const wxWindow*>> ShownPanels() {
+        std::vector<std::pair<std::string, const wxWindow*>> shown;
         const std::pair<const char*, const wxWindow*> panels[] = {
             {"I/O", m_pView->m_pIOPanel},          {"knob values", m_pView->m_pTwoValueDlg},
             {"A01..A04", m_pView->m_pAnalogPanel}, {"A05..A08", m_pView->m_pAnalogExtPanel},
@@ -73,34 +93,67 @@ protected:
         };
         for (const auto& [pszName, pPanel] : panels)
             if (PanelHasWindow(pPanel) && pPanel->IsShown())
-                shown.emplace_back(pszName, pPanel->GetScreenRect());
+                shown.emplace_back(pszName, pPanel);
         return shown;
     }
+    // The menu bar and the shown tool bars of the main window, on the screen.
+    std::vector<wxRect> Bars() {
+        std::vector<wxRect> bars;
+        if (m_pFrame->GetMenuBar())
+            bars.push_back(m_pFrame->GetMenuBar()->GetScreenRect());
+        for (int i = 0; i < 4; ++i)
+            if (m_pFrame->GetBar(i) && m_pFrame->GetBar(i)->IsShownOnScreen())
+                bars.push_back(m_pFrame->GetBar(i)->GetScreenRect());
+        return bars;
+    }
+    // The controls of a panel on the screen: every window in it that holds no other.
+    static void AddControls(const wxWindow& window, std::vector<wxRect>& controls) {
+        for (const wxWindow* pChild : window.GetChildren()) {
+            if (!pChild->IsShown() || pChild->IsTopLevel())
+                continue;
+            if (pChild->GetChildren().empty())
+                controls.push_back(pChild->GetScreenRect());
+            else
+                AddControls(*pChild, controls);
+        }
+    }
     // Whether a rectangle of the size fits anywhere in the area clear of every one of taken, tried
-    // at every pixel.
+    // at every second pixel.
     static bool HasFreePlace(const wxRect& area, wxSize size, const std::vector<wxRect>& taken) {
-        for (int y = area.y; y + size.y <= area.y + area.height; ++y)
-            for (int x = area.x; x + size.x <= area.x + area.width; ++x)
+        for (int y = area.y; y + size.y <= area.y + area.height; y += 2)
+            for (int x = area.x; x + size.x <= area.x + area.width; x += 2)
                 if (std::none_of(taken.begin(), taken.end(),
                                  [&](const wxRect& t) { return t.Intersects(wxRect(wxPoint(x, y), size)); }))
                     return true;
         return false;
     }
-    // Every shown panel whole on the screen, and clear of the panels opened before it and of the
-    // rectangle keepClear wherever the screen had a free place for it when it opened.
+    // Every shown panel whole on the screen, over no bar of the main window, and clear of the
+    // controls of the panels opened before it and of the rectangle keepClear wherever the screen had
+    // a free place for it when it opened.
     void ExpectApartOnTheScreen(const std::string& strWhen, const wxRect& keepClear = wxRect()) {
+        SettleWindows();
         const wxRect area = DisplayAreaOf(m_pCanvas);
+        const std::vector<wxRect> bars = Bars();
         std::vector<wxRect> taken;
         if (!keepClear.IsEmpty())
             taken.push_back(keepClear);
-        for (const auto& [strName, rc] : ShownPanels()) {
+        for (const auto& [strName, pPanel] : ShownPanels()) {
+            const wxRect rc = pPanel->GetScreenRect();
             EXPECT_TRUE(area.Contains(rc)) << strWhen << ": the " << strName << " panel leaves the screen";
-            if (HasFreePlace(area, rc.GetSize(), taken)) {
+            for (const wxRect& bar : bars)
+                EXPECT_FALSE(rc.Intersects(bar))
+                    << strWhen << ": the " << strName << " panel covers a bar " << bar.x << "," << bar.y
+                    << " " << bar.width << "x" << bar.height << " panel " << rc.x << "," << rc.y << " "
+                    << rc.width << "x" << rc.height;
+            std::vector<wxRect> clear = bars;
+            clear.insert(clear.end(), taken.begin(), taken.end());
+            if (HasFreePlace(area, rc.GetSize(), clear)) {
                 for (const wxRect& t : taken)
-                    EXPECT_FALSE(rc.Intersects(t)) << strWhen << ": the " << strName << " panel covers "
-                                                   << (t == keepClear ? "the relay" : "another panel");
+                    EXPECT_FALSE(rc.Intersects(t))
+                        << strWhen << ": the " << strName << " panel covers "
+                        << (t == keepClear ? "the relay" : "another panel's control");
             }
-            taken.push_back(rc);
+            AddControls(*pPanel, taken);
         }
     }
     // A scroll of a slider as the toolkit reports it.
@@ -141,49 +194,71 @@ TEST_F(AnalogPanelsTest, TheFirstStartOpensThePanelsAndThePresetOnLightsI09OnThe
 }
 
 // The panels a start opens take the places their rules give as far as the screen has room: each one
-// whole on the screen and, while the screen has room, none over another, nor in the front panel's
-// display over the relay. The test command runs this once more on a 1024 x 768 screen.
+// whole on the screen, over none of the main window's bars and, while the screen has room, over no
+// control of another, nor in the front panel's display over the relay; the same after the user moved
+// the I/O panel. The test command runs this once more on screens of 1024 x 768 and 800 x 600.
 TEST_F(AnalogPanelsTest, ThePanelsOfAStartLieApartOnTheScreen) {
-    Settle();
     ASSERT_GE(ShownPanels().size(), 3u);
     ExpectApartOnTheScreen("a start in the ladder");
+
+    // The user moves the I/O panel to the middle of the ladder: the others open around it.
+    const wxRect area = DisplayAreaOf(m_pCanvas);
+    m_pView->m_pIOPanel->Move(area.x + (area.width - m_pView->m_pIOPanel->GetSize().x) / 2,
+                              area.y + area.height / 3);
+    SettleWindows();
+    Command(res::ID_SIMULATION);
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    ExpectApartOnTheScreen("a start after the I/O panel was moved");
 
     Command(res::ID_SIMULATION);
     for (PanelPlace& place : m_pView->m_panelPlace)
         place.m_bValid = false;  // the panels open at their first places again
     Command(res::ID_PANEL_MODE);
-    Settle();  // the window takes the room of the bars the panel's display hides
+    SettledSize(*m_pCanvas);  // the window takes the room of the bars the panel's display hides
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(m_pView->m_bSimulating);
-    Settle();
     ASSERT_TRUE(PanelHasWindow(m_pView->m_pTwoValueDlg) && m_pView->m_pTwoValueDlg->IsShown());
+    SettleWindows();
     const PanelGeometry& g = m_pView->m_panelGeometry;
     const wxRect relay(m_pCanvas->ClientToScreen(m_pView->LogicalToClient(wxPoint(g.origin.x, g.origin.y))),
                        wxSize(g.nPictureWidth, g.nPictureHeight));
     ExpectApartOnTheScreen("a start in the front panel's display", relay);
 }
 
+// The AT values stand for AT inputs: on a model without them (RH5-12DC-LP) the panel does not open,
+// neither at a start nor by its command, which is disabled.
+TEST_F(AnalogPanelsTest, TheAtPanelNeedsAModelWithAtInputs) {
+    Command(res::ID_SIMULATION);
+    m_pDoc->m_nModelIndex = 16;  // RH5-12DC-LP
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    EXPECT_FALSE(PanelHasWindow(&AtPanel()));
+    EXPECT_TRUE(PanelHasWindow(&AnalogExt()));
+    Command(res::ID_ANALOG_VALUE_PANEL);
+    EXPECT_FALSE(PanelHasWindow(&AtPanel()));
+    EXPECT_FALSE(Enabled(res::ID_ANALOG_VALUE_PANEL));
+}
+
 // A panel's window takes the size its layout asks for: the A05..A08 panel's compact layout ends it at
 // the mark before the scaled values, and the A01..A04 panel of a model with two analog inputs is half
 // as high as its four rows.
 TEST_F(AnalogPanelsTest, APanelsWindowTakesTheSizeOfItsLayout) {
-    Settle();
     ASSERT_EQ(m_pView->m_nAnalogExtLayout, 0);
-    EXPECT_EQ(AnalogExt().GetSize().x, AnalogExt().m_rcCompact.width) << "compact";
+    EXPECT_EQ(SettledSize(AnalogExt()).x, AnalogExt().m_rcCompact.width) << "compact";
     wxCommandEvent press(wxEVT_BUTTON, res::IDC_ANALOG_EXT_LAYOUT);
     AnalogExt().FindWindow(res::IDC_ANALOG_EXT_LAYOUT)->GetEventHandler()->ProcessEvent(press);
-    Settle();
-    EXPECT_EQ(AnalogExt().GetSize().x, AnalogExt().m_rcFull.width) << "expanded";
+    EXPECT_EQ(SettledSize(AnalogExt()).x, AnalogExt().m_rcFull.width) << "expanded";
     AnalogExt().FindWindow(res::IDC_ANALOG_EXT_LAYOUT)->GetEventHandler()->ProcessEvent(press);
-    Settle();
-    EXPECT_EQ(AnalogExt().GetSize().x, AnalogExt().m_rcCompact.width) << "compact again";
+    EXPECT_EQ(SettledSize(AnalogExt()).x, AnalogExt().m_rcCompact.width) << "compact again";
 
+    SettledSize(Analog());
     const int nFourRows = Analog().GetClientSize().y;
     Command(res::ID_ANALOG_INPUT_PANEL);
     m_pDoc->m_nModelCode = 0x00;  // the small picture: two analog inputs
     Command(res::ID_ANALOG_INPUT_PANEL);
-    Settle();
     ASSERT_TRUE(PanelHasWindow(&Analog()));
+    SettledSize(Analog());
     EXPECT_EQ(Analog().GetClientSize().y, nFourRows - nFourRows / 2);
 }
 

@@ -3,12 +3,15 @@
 // and File New that it follows.
 #include <wx/button.h>
 
+#include <algorithm>
+
 #include "res/command_ids.h"
 #include "res/dialog_ids.h"
 #include "sim/sim_fixture.h"
 #include "sim/sim_input_states.h"
 #include "sim/ui/input_switch_panel_dlg.h"
 #include "sim/ui/io_panel_dlg.h"
+#include "sim/ui/screen_place.h"
 #include "sim/ui/sim_panels.h"
 #include "support/frame_fixture.h"
 
@@ -111,17 +114,20 @@ TEST_F(InputSwitchPanelTest, TheCommandNeedsALinkModelAndASimulationOrMonitoring
 }
 
 // The first opening puts the panel at the right edge of the view's width, 200 pixels down, where no
-// other panel stands; closed by its command it reopens where it stood. Its close box only hides it,
-// and the command shows it again.
+// other panel stands; on a screen narrower than the view it stands at the screen's right edge
+// instead. Closed by its command it reopens where it stood. Its close box only hides it, and the
+// command shows it again.
 TEST_F(InputSwitchPanelTest, ItOpensAtTheRightEdgeAndReopensWhereItStood) {
+    for (int& bReopen : m_pView->m_bReopenPanel)
+        bReopen = 0;  // no other panel opens with the start to stand in the way
     Command(res::ID_SIMULATION);
-    Command(res::ID_IO_PANEL);  // closes the I/O panel the start opened, which would stand in the way
     ASSERT_FALSE(PanelHasWindow(m_pView->m_pIOPanel));
     Command(res::ID_STATUS_PANEL);
     ASSERT_TRUE(Panel().IsShown());
-    const int nViewWidth = m_pCanvas->GetClientSize().x;
-    EXPECT_EQ(Panel().GetScreenPosition(), wxPoint(nViewWidth - Panel().GetSize().x, 200));
-    Panel().Move(240, 310);
+    const wxRect area = DisplayAreaOf(m_pCanvas);
+    const int nRight = std::min(m_pCanvas->GetClientSize().x, area.GetRight() + 1);
+    EXPECT_EQ(Panel().GetScreenPosition(), wxPoint(nRight - Panel().GetSize().x, 200));
+    Panel().Move(area.x + 40, area.y + 100);  // below the tool bar, inside the smallest screen
     wxYield();
     const wxRect rcMoved = Panel().GetScreenRect();
     Command(res::ID_STATUS_PANEL);

@@ -143,7 +143,7 @@ TEST_F(SimulationWindowTest, PauseStopsTheScanAndTheTimersAndAStopClearsThePause
 TEST_F(SimulationWindowTest, APanelOpenAtTheStopReopensAtTheNextStartWhereItStood) {
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(Panel().IsShown());
-    Panel().Move(300, 320);
+    Panel().Move(22, 210);  // a place clear of the bars and inside the smallest screen the tests run on
     wxYield();
     const wxRect rcBefore = Panel().GetScreenRect();
     Command(res::ID_SIMULATION);
