@@ -57,9 +57,33 @@ void RedrawOpenBlockPage(PanelContext& ctx) {
     panel::ReloadCursorGlyph(ctx);
 }
 
+// The open PARAMETER page drawn again on its field selection: an edit drops what was typed.
+void RedrawOpenParamPage(PanelContext& ctx) {
+    LcdPanelState& s = ctx.m_state;
+    panel::RestoreCursorGlyph(ctx);
+    panel::RedrawLcdParamPage(ctx);
+    s.m_nLcdPage = LCD_PAGE_BLOCK;
+    panel::ReloadCursorGlyph(ctx);
+}
+
 }  // namespace
 
 using namespace panel;
+
+void CLcdPanel::OnProgramReplaced() {
+    const LcdPanelState& s = m_ctx.m_state;
+    const MenuItem item = ItemOf(s);
+    const bool bBlockPage = InMenu(s) && BlockPageOpen(s);
+    if (bBlockPage && (item == MenuItem::FunBlock || item == MenuItem::Ladder)) {
+        RedrawOpenBlockPage(m_ctx);
+    } else if (bBlockPage && item == MenuItem::Parameter) {
+        RedrawOpenParamPage(m_ctx);
+    } else {
+        panel::OnProgramReplaced(m_ctx);
+        return;
+    }
+    panel::Repaint(m_ctx);
+}
 
 void CLcdPanel::RefreshLiveWindow(int& nWindow) {
     LcdPanelState& s = m_ctx.m_state;

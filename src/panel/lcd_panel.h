@@ -118,7 +118,10 @@ public:
 
     // ---- value steps -------------------------------------------------------------------------------
     void DrawLcdLineStatus() { panel::DrawLcdLineStatus(m_ctx); }
-    void OnProgramReplaced() { panel::OnProgramReplaced(m_ctx); }
+    // An undo or redo step replaced the program: an open block page of FUN.BLOCK, LADDER or PARAMETER
+    // shows its block's record again on its field selection, as a stop draws it, and the listing its
+    // lines.
+    void OnProgramReplaced();
     void DrawLcdDeleteLinePage() { panel::DrawLcdDeleteLinePage(m_ctx); }
     void DrawLcdClearBlockPage() { panel::DrawLcdClearBlockPage(m_ctx); }
     // The steppers of the value under the cursor, the operand reader and the cursor correction.

@@ -406,15 +406,17 @@ const StopChainRow* FindChainRow(std::span<const StopChainRow> rows, std::string
     return nullptr;
 }
 
-// Neighbouring stops of a chain belong to one field when they touch or lie either side of a point or
-// a digit; a blank or a frame glyph between them parts two fields. A blank stop past a blank is the
-// rest of a field that a reference, shorter than a pointed constant, leaves empty.
+// Neighbouring stops of a chain belong to one field when they touch or lie either side of a point, a
+// digit or a letter (where a chain passes over a digit of a constant, a reference shows its kind
+// letter); a blank or a frame glyph between them parts two fields. A blank stop past a blank, walked
+// either way, is the rest of a field that a reference, shorter than a pointed constant, leaves empty.
 bool SameField(const PanelContext& ctx, int nBase, int a, int b) {
     if (std::abs(a - b) == 1)
         return true;
     const char cBetween = CellChar(ctx, nBase + (a + b) / 2);
+    const bool bEmptyRest = cBetween == ' ' && CellBlank(ctx, nBase + std::max(a, b));
     return std::abs(a - b) == 2 &&
-           (cBetween == '.' || IsHexChar(cBetween) || (cBetween == ' ' && CellBlank(ctx, nBase + b)));
+           (cBetween == '.' || IsHexChar(cBetween) || IsUpperLetter(cBetween) || bEmptyRest);
 }
 
 // One past the last cell of the field that starts at cells[i]: the run of cells one field joins.
@@ -532,9 +534,9 @@ int StepAlong(const PanelContext& ctx, int nBase, const StopChains& chains, bool
     return nFound;
 }
 
-// The first digit of the reference whose field holds w ahead of that digit (on its kind letters, where
-// Up or Down may leave the cursor), -1 for none.
-int ReferenceDigitAhead(const PanelContext& ctx, int nBase, const StopChains& chains, int w) {
+// The digit of the reference whose field holds w off its number (on its kind letters or the blanks
+// after it, where Up or Down may leave the cursor): the nearer of its two, -1 for none.
+int ReferenceDigitBeside(const PanelContext& ctx, int nBase, const StopChains& chains, int w) {
     for (int c = 0; c < chains.nChains; ++c) {
         const int* cells = chains.cells[c];
         for (int i = 0, j = 0; i < chains.counts[c]; i = j) {
@@ -542,8 +544,11 @@ int ReferenceDigitAhead(const PanelContext& ctx, int nBase, const StopChains& ch
             const int nLow = std::min(cells[i], cells[j - 1]), nHigh = std::max(cells[i], cells[j - 1]);
             if (w < nLow || w > nHigh || j - i < 2)
                 continue;
-            if (const int nDigit = ReferenceDigitsOf(ctx, nBase, nLow, nHigh); nDigit > w)
+            const int nDigit = ReferenceDigitsOf(ctx, nBase, nLow, nHigh);
+            if (nDigit > w)
                 return nDigit;
+            if (nDigit >= 0 && w > nDigit + 1 && CellBlank(ctx, nBase + w))
+                return nDigit + 1;
         }
     }
     return -1;
@@ -551,9 +556,9 @@ int ReferenceDigitAhead(const PanelContext& ctx, int nBase, const StopChains& ch
 
 int NextStop(const PanelContext& ctx, const StopChainRow& row, int nBase, int w, bool bRight) {
     const StopChains right = ParseChainsText(row.right);
-    // A cursor on a reference's letters is on no stop: either key takes it on to the number, the
-    // field's only stops, rather than leaving it caught there.
-    if (const int nDigit = ReferenceDigitAhead(ctx, nBase, right, w); nDigit >= 0)
+    // A cursor on a reference's letters or on the blanks after its number is on no stop: either key
+    // takes it on to the number, the field's only stops, rather than leaving it caught there.
+    if (const int nDigit = ReferenceDigitBeside(ctx, nBase, right, w); nDigit >= 0)
         return nDigit;
     if (!bRight && !row.left.empty() && StepAlong(ctx, nBase, ParseChainsText(row.left), false, w) >= 0)
         return w;

@@ -146,6 +146,9 @@ void DrawLcdParamPage(PanelContext& ctx, char cPrefix, char cLetter, int nNumber
 // The page on screen drawn again with the running values, the cursor where it was; nothing while the
 // program is stopped.
 void RefreshLcdParamPage(PanelContext& ctx);
+// The page on screen drawn again as the run state has it (the record's values while the program is
+// stopped), on the same sub-page, the cursor where it was. The caller has put the cursor's glyph back.
+void RedrawLcdParamPage(PanelContext& ctx);
 // While the program runs, the page on screen drawn again with its record's values in the fields that
 // show running ones, on the same sub-page, the cursor where it was: false, and nothing drawn, when
 // the program is stopped or the page's fields show the record anyway. The caller has put the cursor's

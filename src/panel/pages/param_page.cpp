@@ -656,6 +656,10 @@ void RefreshLcdParamPage(PanelContext& ctx) {
     ReloadCursorGlyph(ctx);
 }
 
+void RedrawLcdParamPage(PanelContext& ctx) {
+    RedrawShownParamPage(ctx, Live(ctx));
+}
+
 bool DrawLcdParamPageFromRecord(PanelContext& ctx) {
     const ParamKind* pKind = FindParamKind(ShownPrefix(ctx.m_state), ShownLetter(ctx.m_state));
     if (!Live(ctx) || !pKind || !pKind->bLiveFields)

@@ -342,6 +342,63 @@ const RecordSetUp RECORD_SETUPS[] = {
     {true, "MU", "36, 37", "V1 is DR25", MOVE_FROM_DR25},
 };
 
+// Pages whose every value field names a reference, by a one-letter kind and by a two-letter one: the
+// walk stops on each reference's two digits and on no blank cell its field leaves.
+RecordBytes OperandRefs(std::initializer_list<int> firstBytes, int nKind) {
+    RecordBytes out;
+    for (int n : firstBytes)
+        out = out + OperandRef(n, nKind, 0x05);
+    return out;
+}
+// A ValueSource naming AT05: the two-letter marker, AT's sub-code and the number in its third byte.
+RecordBytes ValueSourceAT05(int n, int nThird) {
+    return {{n, 0xA0}, {n + 1, VS_SUB_AT}, {nThird, 0x05}};
+}
+// A comparator input naming the kind's block 05.
+RecordBytes CompareRef(int nKindByte, int nNumberByte, int nKind) {
+    return {{nKindByte, uint8_t(0xA0 | nKind)}, {nNumberByte, 0x05}};
+}
+// Where a reference page is drawn: the MX FUN.BLOCK page shows its four values at once, the PARAMETER
+// page two on each sub-page; P has no PARAMETER page.
+enum class Family { Both, FunBlock, Parameter };
+struct ReferencePage {
+    Family family;
+    const char* pszKind;
+    const char* pszShows;
+    RecordBytes bytes;
+    bool bSecondPage = false;
+};
+const ReferencePage REFERENCE_PAGES[] = {
+    {Family::Both, "T", "the preset is T05", ValueSourceT05(2)},
+    {Family::Both, "T", "the preset is AT05", ValueSourceAT05(2, 6)},
+    {Family::Both, "C", "the preset is T05", ValueSourceT05(2)},
+    {Family::Both, "C", "the preset is AT05", ValueSourceAT05(2, 8)},
+    {Family::Both, "G", "Ax is T05, Ay AT05, the compare value T05",
+     CompareRef(6, 4, okT) + CompareRef(7, 5, okAT) + ValueSourceT05(2)},
+    {Family::Both, "G", "Ax is AT05, Ay T05, the compare value AT05",
+     CompareRef(6, 4, okAT) + CompareRef(7, 5, okT) + ValueSourceAT05(2, 8)},
+    {Family::FunBlock, "P", "both values are T05", ValueSourceT05(2) + ValueSourceT05(5)},
+    {Family::FunBlock, "P", "both values are AT05", ValueSourceAT05(2, 4) + ValueSourceAT05(5, 7)},
+    {Family::Both, "AS", "V1..V3 are T05", OperandRefs({1, 4, 7}, okT)},
+    {Family::Both, "AS", "V1..V3 are AT05", OperandRefs({1, 4, 7}, okAT)},
+    {Family::Both, "MD", "V1..V3 are T05", OperandRefs({1, 4, 7}, okT)},
+    {Family::Both, "MD", "V1..V3 are AT05", OperandRefs({1, 4, 7}, okAT)},
+    {Family::FunBlock, "MX", "V1..V4 are T05", OperandRefs({2, 5, 8, 11}, okT)},
+    {Family::FunBlock, "MX", "V1..V4 are AT05", OperandRefs({2, 5, 8, 11}, okAT)},
+    {Family::Parameter, "MX", "V1, V2 are T05", OperandRefs({2, 5}, okT)},
+    {Family::Parameter, "MX", "V1, V2 are AT05", OperandRefs({2, 5}, okAT)},
+    {Family::Parameter, "MX", "V3, V4 are T05", OperandRefs({8, 11}, okT), true},
+    {Family::Parameter, "MX", "V3, V4 are AT05", OperandRefs({8, 11}, okAT), true},
+    {Family::Both, "AR", "L1, L2, ML are T05", OperandRefs({2, 5, 8}, okT)},
+    {Family::Both, "AR", "L1, L2, ML are AT05", OperandRefs({2, 5, 8}, okAT)},
+    {Family::Both, "AR", "S, R, the gain, B are T05", OperandRefs({11, 14, 17, 20}, okT), true},
+    {Family::Both, "AR", "S, R, the gain, B are AT05", OperandRefs({11, 14, 17, 20}, okAT), true},
+    {Family::Both, "PI", "Kp, Ti, Td are T05", OperandRefs({11, 14, 17}, okT)},
+    {Family::Both, "PI", "Kp, Ti, Td are AT05", OperandRefs({11, 14, 17}, okAT)},
+    {Family::Both, "PI", "SV, PV, Ts are T05", OperandRefs({2, 5, 8}, okT), true},
+    {Family::Both, "PI", "SV, PV, Ts are AT05", OperandRefs({2, 5, 8}, okAT), true},
+};
+
 // The selection rows that hold on the second sub-page only.
 const RecordSetUp SELECT_SETUPS[] = {
     {true, "AR", "16..63", "the second sub-page", {}, true},
@@ -399,6 +456,26 @@ protected:
         return out;
     }
     std::string Page() { return Cells(0, LCD_WINDOW_CELLS); }
+    // The cells of the set-ups' references (AT05, T05, DR25) that are no stops: all but the number's
+    // two digits, and the blanks of the field either side of the name, up to two a side.
+    std::set<int> CellsAroundReferences() {
+        std::set<int> cells;
+        const auto blank = [&](int w) { return w >= 0 && w < LCD_WINDOW_CELLS && s.m_lcd[m_nBase + w] == B; };
+        for (int w = 0; w < LCD_WINDOW_CELLS; ++w)
+            for (const std::string name : {"AT05", " T05", "DR25"}) {
+                const int n = int(name.size());
+                if (w + n > LCD_WINDOW_CELLS || Cells(w, n) != name)
+                    continue;
+                for (int x = w; x < w + n - 2; ++x)
+                    cells.insert(x);
+                for (int x = w - 1; x >= w - 2 && blank(x); --x)
+                    cells.insert(x);
+                for (int x = w + n; x < w + n + 2 && blank(x); ++x)
+                    cells.insert(x);
+                break;
+            }
+        return cells;
+    }
 
     BlockParamTables m_newTables{};
 };
@@ -635,6 +712,13 @@ TEST_F(UpDownTablesTest, EveryFieldAPageEditsIsReachedWithTheArrows) {
                 if (u.bParameter == bParameter && kind == u.pszKind && !*u.pszCellsOver)
                     pages.push_back({kind, bParameter, -1, 0, &u});
         }
+    std::vector<RecordSetUp> referenceSetUps;
+    for (bool bParameter : {false, true})
+        for (const ReferencePage& r : REFERENCE_PAGES)
+            if (r.family == Family::Both || r.family == (bParameter ? Family::Parameter : Family::FunBlock))
+                referenceSetUps.push_back({bParameter, r.pszKind, "", r.pszShows, r.bytes, r.bSecondPage});
+    for (const RecordSetUp& u : referenceSetUps)
+        pages.push_back({u.pszKind, u.bParameter, -1, 0, &u});
     const BlockParamTables newTables = m_newTables;
     for (const Shown& pg : pages) {
         m_newTables = newTables;
@@ -649,6 +733,7 @@ TEST_F(UpDownTablesTest, EveryFieldAPageEditsIsReachedWithTheArrows) {
         };
         show(LCD_PAGE_BLOCK, 0);
         const std::string shown = Page();
+        const std::set<int> offReference = CellsAroundReferences();
         if (shown.find("No Parameter") != std::string::npos)
             continue;
         const int nMode = pg.nMode >= 0 ? pg.nMode : -1;
@@ -672,6 +757,10 @@ TEST_F(UpDownTablesTest, EveryFieldAPageEditsIsReachedWithTheArrows) {
         }
         std::set<int> reached = {pg.bParameter ? 13 : 45};
         std::vector<int> todo(reached.begin(), reached.end());
+        // Up and Down may leave the cursor on a reference's letters or the blanks beside its number;
+        // Left and Right never rest there, and take the cursor off such a cell.
+        const std::string where = (pg.bParameter ? "PARAMETER " : "FUN.BLOCK ") + pg.kind + " " +
+                                  (pg.pSetUp ? pg.pSetUp->pszShows : "");
         while (!todo.empty()) {
             const int w = todo.back();
             todo.pop_back();
@@ -679,11 +768,25 @@ TEST_F(UpDownTablesTest, EveryFieldAPageEditsIsReachedWithTheArrows) {
             for (int nPage : {LCD_PAGE_BLOCK, LCD_PAGE_FIELD_EDIT})
                 for (PanelKey key : {PanelKey::Left, PanelKey::Right, PanelKey::Up, PanelKey::Down}) {
                     // In an edit Up and Down step the field.
-                    if (nPage == LCD_PAGE_FIELD_EDIT && (key == PanelKey::Up || key == PanelKey::Down))
+                    const bool bUpDown = key == PanelKey::Up || key == PanelKey::Down;
+                    if (nPage == LCD_PAGE_FIELD_EDIT && bUpDown)
                         continue;
                     show(nPage, w);
                     panel.OnKey(key);
-                    next.push_back(s.m_nLcdCursor - m_nBase);
+                    const int nTo = s.m_nLcdCursor - m_nBase;
+                    next.push_back(nTo);
+                    if (bUpDown)
+                        continue;
+                    const char* pszKey = key == PanelKey::Left ? "Left" : "Right";
+                    if (offReference.count(w)) {
+                        EXPECT_NE(nTo, w) << where << ": " << pszKey << " on page " << nPage
+                                          << " is caught on cell " << w << " [" << shown << "]";
+                    } else if (nTo != w) {
+                        EXPECT_FALSE(offReference.count(nTo))
+                            << where << ": " << pszKey << " on page " << nPage << " from cell " << w
+                            << " rests on cell " << nTo << ", a letter or a blank of a reference's field ["
+                            << shown << "]";
+                    }
                 }
             for (int n : next)
                 if (reached.insert(n).second)

@@ -245,6 +245,51 @@ TEST_F(PanelEditsTest, UndoAndRedoStepThroughThePanelsCommitsBetweenLadderEdits)
     });
 }
 
+// Undo and Redo in the panel display draw an open FUN.BLOCK or PARAMETER page again from the record
+// they give back, as the listing follows its lines: the page shows the value the block now holds.
+TEST_F(PanelEditsTest, AnOpenBlockPageShowsTheValueUndoAndRedoGiveBack) {
+    uint8_t* t = m_pView->m_blockTables.Record(BlockTable::T, 1);
+    t[1] = 0x11, t[2] = 0x05, t[3] = 0x00;  // mode 1, 05.00 s
+    uint8_t* c = m_pView->m_blockTables.Record(BlockTable::C, 1);
+    c[1] = 0x10, c[2] = 0x00, c[3] = 0x00, c[8] = 0x05;  // mode 1, preset 000005
+    m_pView->SaveUndoState();
+    const struct {
+        const char* pszWhat;
+        MenuItem item;
+        char cLetter;
+        int nCell;  // the digit stepped, and the value's cells
+        char cShown;
+        int nFirst, nCount;
+        const char *pszBefore, *pszAfter;
+    } cases[] = {
+        {"T01's preset on its FUN.BLOCK page", MenuItem::FunBlock, 'T', 36, '1', 36, 5, "05.00", "15.00"},
+        {"C01's preset on the PARAMETER page", MenuItem::Parameter, 'C', 41, '7', 36, 6, "000005", "000007"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.pszWhat);
+        // The cells as the page holds them, the cursor's cell with its own glyph.
+        const auto shown = [&] {
+            std::string str;
+            for (int n = k.nFirst; n < k.nFirst + k.nCount; ++n) {
+                const LcdGlyph g =
+                    n == m_pView->m_nLcdCursor ? m_pView->m_nLcdCursorGlyph : m_pView->m_lcd[n];
+                const LcdGlyphEntry* pEntry = FindLcdGlyph(g);
+                str += pEntry ? pEntry->strText : "?";
+            }
+            return str;
+        };
+        EditField(k.item, k.cLetter, k.nCell, k.cShown);
+        ASSERT_EQ(shown(), k.pszAfter);
+        Command(res::ID_EDIT_UNDO);
+        EXPECT_EQ(shown(), k.pszBefore) << "Undo";
+        EXPECT_EQ(m_pView->m_nLcdPage, LCD_PAGE_BLOCK);
+        EXPECT_EQ(m_pView->m_nLcdCursorGlyph, m_pView->m_lcd[m_pView->m_nLcdCursor]);
+        Command(res::ID_EDIT_REDO);
+        EXPECT_EQ(shown(), k.pszAfter) << "Redo";
+        Command(res::ID_EDIT_UNDO);
+    }
+}
+
 // A preset stored from a text screen's field is a step of its own too, in both displays.
 TEST_F(PanelEditsTest, UndoAndRedoStepThroughATextScreensPresetsBetweenLadderEdits) {
     WriteLine(*m_pView, 0, "I01 --- --- : T01");  // a field names a block the ladder uses
