@@ -90,13 +90,3 @@ inline ::testing::AssertionResult WaitForSettledLayout(const wxWindow& wnd, cons
         return shown;
     return YieldUntilSettled([&] { return LayoutOf(wnd); }, strWhat + " laid out");
 }
-
-// Waits until a window's client size differs from sizeBefore (the server has answered a resize) and
-// then holds still.
-inline ::testing::AssertionResult WaitForNewClientSize(const wxWindow& wnd, wxSize sizeBefore,
-                                                       const std::string& strWhat) {
-    if (auto changed = YieldUntil([&] { return wnd.GetClientSize() != sizeBefore; }, strWhat + " resized");
-        !changed)
-        return changed;
-    return YieldUntilSettled([&] { return wnd.GetClientSize(); }, strWhat + " at its new size");
-}
