@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string>
 
 #include "core/child_frame.h"
 #include "core/ladder_canvas.h"
@@ -28,6 +29,7 @@
 #include "res/string_ids.h"
 #include "support/dialog_answers.h"
 #include "support/frame_fixture.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 
 namespace {
@@ -258,13 +260,10 @@ TEST_F(ViewCoreFrameTest, TheLadderFollowsTheWindowsWidthBothWays) {
 TEST_F(ViewCoreFrameTest, TheScrolledWidthReachesTheInformationBoxesAfterEveryResize) {
     const int nHeight = m_pFrame->GetSize().y;
     for (int nWidth : {1024, 800, 1024, 1200, 800}) {
-        const wxSize sizeBefore = m_pCanvas->GetClientSize();
         m_pFrame->SetSize(wxSize(nWidth, nHeight));
-        for (int nTurn = 0; nTurn < 50 && m_pCanvas->GetClientSize() == sizeBefore; ++nTurn) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        wxYield();
+        // The server resizes the frame and the toolkit lays it out in its own time; the scroll bars
+        // may still take their room after that, so the width is the one of the moment of the check.
+        ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame " + std::to_string(nWidth) + " wide"));
         const int nClient = m_pCanvas->GetClientSize().x;
         ASSERT_LT(nClient, nWidth + 1) << "frame width " << nWidth;
         const int x0 = LadderOriginX(m_pView->m_rcClient.x, m_pView->m_rcClient.width);

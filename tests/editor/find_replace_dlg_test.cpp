@@ -29,6 +29,7 @@
 #include "res/string_ids.h"
 #include "support/expect_window.h"
 #include "support/frame_fixture.h"
+#include "support/settle.h"
 
 namespace {
 
@@ -186,14 +187,8 @@ TEST_F(FindReplaceDlgTest, ARealClickOnTheShownListMovesTheCursor) {
     ASSERT_EQ(dlg.m_list->GetItemCount(), 2);
     // The window manager may take a while to map the window on a loaded machine (or under the
     // sanitizers); the click only means something once the list is on the screen where it is drawn.
-    for (int i = 0; i < 300 && !dlg.m_list->IsShownOnScreen(); ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
-    for (int i = 0; i < 20; ++i) {
-        wxYield();
-        wxMilliSleep(10);
-    }
+    ASSERT_TRUE(YieldUntil([&] { return dlg.m_list->IsShownOnScreen(); }, "the result list shown"));
+    ASSERT_TRUE(WaitForSettledLayout(dlg, "the find dialog"));
     // The test programs share one screen: a window another one opens may still take a click, so the
     // dialog is raised and clicked again until the click lands.
     wxUIActionSimulator sim;

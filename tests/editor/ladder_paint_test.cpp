@@ -20,6 +20,7 @@
 #include "link/monitor_poll.h"
 #include "res/command_ids.h"
 #include "res/string_ids.h"
+#include "support/settle.h"
 
 namespace {
 
@@ -383,8 +384,9 @@ TEST(LadderPaintFrame, StripButtonsStandBesideTheirLabelsWhileTheStripIsShown) {
     };
     pView->m_pCanvas->Refresh();
     pView->m_pCanvas->Update();
-    wxYield();
-    ASSERT_TRUE(pView->m_pBmpBack2->IsOk()) << "a window's paint is composed in the back buffer";
+    ASSERT_TRUE(WaitForSettledLayout(*pFrame, "the frame with the program"));
+    ASSERT_TRUE(YieldUntil([&] { return pView->m_pBmpBack2->IsOk(); }, "the window painted"))
+        << "a window's paint is composed in the back buffer";
     const int nLeft = pView->m_rcClient.x;
     struct Place {
         int nCommand;

@@ -9,6 +9,7 @@
 
 #include "editor/ladder_geometry.h"
 #include "ladder_fixture.h"
+#include "support/settle.h"
 
 namespace {
 
@@ -45,10 +46,11 @@ protected:
         m_pCanvas = new CRecordingCanvas(&View(), m_pFrame);
         View().m_pCanvas = m_pCanvas;
         m_pFrame->Show();
-        wxYield();
+        ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame"));
         View().OnInitialUpdate();
         View().SaveUndoState();
-        wxYield();
+        // The paints the first layout asks for are over before the test records its own.
+        ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame with the ladder"));
         m_pCanvas->Forget();
     }
     void TearDown() override {

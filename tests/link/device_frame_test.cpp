@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -271,7 +272,21 @@ TEST(DeviceFrame, CommonRepliesReadTheirFields) {
     EXPECT_EQ(ext->nLanguageIndex, 11);
 }
 
-TEST(DeviceErrors, StartWithTheBuiltInTextsAndTakeTheLibrarysOnReload) {
+// Every exchange reloads the process-wide texts: the test sets the table as the program starts and
+// leaves it as it found it, for the tests after it in any order.
+class DeviceErrors : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int i = 0; i < DEVICE_ERROR_COUNT; ++i)
+            g_strDeviceErrors[i] = DeviceErrorDefault(i);
+    }
+    void TearDown() override { g_strDeviceErrors = m_saved; }
+
+private:
+    const std::array<wxString, DEVICE_ERROR_COUNT> m_saved = g_strDeviceErrors;
+};
+
+TEST_F(DeviceErrors, StartWithTheBuiltInTextsAndTakeTheLibrarysOnReload) {
     EXPECT_EQ(g_strDeviceErrors[0], "Frame error ( no STX, EXT, CSM error, CMD error)");
     EXPECT_EQ(g_strDeviceErrors[6], "WIQ the other error ");
     EXPECT_EQ(g_strDeviceErrors[9], "Brand ID error");

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "support/relay_emulator.h"
+#include "support/test_env.h"
 
 namespace {
 
@@ -39,7 +40,9 @@ TEST(SerialPort, AReceiveOfMoreThan160BytesIsRefusedAndPurges) {
     ASSERT_EQ(port.Open(relay.SlavePath()), SERIAL_OPEN_OK);
     const uint8_t request[] = {0x02, '?', '0', '1', '1', 'M', 'R', '7', '2', 0x03};
     ASSERT_EQ(port.Write(request, sizeof request, 800), 0);
-    for (int i = 0; i < 200 && port.WaitingBytes() < 210; ++i)
+    // The emulator answers from its own thread, which a loaded machine may run late.
+    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (port.WaitingBytes() < 210 && std::chrono::steady_clock::now() < tEnd)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(port.WaitingBytes(), 210);
     uint8_t buffer[256] = {};
@@ -50,9 +53,9 @@ TEST(SerialPort, AReceiveOfMoreThan160BytesIsRefusedAndPurges) {
 }
 
 TEST(SerialPort, APortIndexNamesTheDevicesPresentInAStableOrder) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "rh5-serial-list";
-    std::filesystem::remove_all(dir);
-    const std::filesystem::path dev = dir / "dev", sys = dir / "sys";
+    // A folder of this run's own: another run of the tests at the same time makes its own.
+    const CScratchDir dir;
+    const std::filesystem::path dev = dir.Path() / "dev", sys = dir.Path() / "sys";
     std::filesystem::create_directories(dev);
     for (const char* szName : {"ttyUSB1", "ttyS10", "ttyS2", "ttyACM0", "ttyUSB0", "ttyS0", "ttyS1", "tty0"})
         std::ofstream(dev / szName).put('\n');
@@ -66,7 +69,6 @@ TEST(SerialPort, APortIndexNamesTheDevicesPresentInAStableOrder) {
     for (const std::string& str : ListSerialDevices(dev, sys))
         names.push_back(std::filesystem::path(str).filename().string());
     EXPECT_EQ(names, (std::vector<std::string>{"ttyS0", "ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0"}));
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <wx/choice.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
-#include <wx/utils.h>
 
 #include <cstdlib>
 #include <string>
@@ -17,6 +16,7 @@
 #include "params/function_block_dlg.h"
 #include "res/dialog_ids.h"
 #include "sim/ui/screen_place.h"
+#include "support/settle.h"
 
 namespace {
 
@@ -64,14 +64,7 @@ protected:
         ASSERT_TRUE(dlg.Create(nullptr));
         dlg.InitDialog();
         dlg.Show();
-        Settle();
-    }
-    // Lets the window system place what the dialog laid out.
-    static void Settle() {
-        for (int i = 0; i < 5; ++i) {
-            wxYield();
-            wxMilliSleep(5);
-        }
+        ASSERT_TRUE(WaitForSettledLayout(dlg, "the dialog"));
     }
     // The user picks entry nEntry of a page's list.
     static void Choose(wxChoice& list, int nEntry) {
@@ -131,8 +124,8 @@ TEST_F(ElementDialogLayoutTest, EveryPageShowsItsDescriptionsWholeInEveryMode) {
         if (!pPage)
             continue;  // the blank coil has no page
         dlg.OnSelChangeTab(int(nTab));
-        Settle();
         const std::string strCase = AtTextScale(ElementTabLabel(nKind) + " page");
+        ASSERT_TRUE(WaitForSettledLayout(dlg, strCase));
         auto* pModes = dynamic_cast<wxChoice*>(pPage->FindWindow(res::IDC_PAGE_MODE));
         if (!pModes) {
             ExpectDescriptionsWhole(dlg, *pPage, strCase);
@@ -141,8 +134,9 @@ TEST_F(ElementDialogLayoutTest, EveryPageShowsItsDescriptionsWholeInEveryMode) {
         // Every mode, so the longest of the mode descriptions is among them.
         for (int nMode = 0; nMode < int(pModes->GetCount()); ++nMode) {
             Choose(*pModes, nMode);
-            Settle();
-            ExpectDescriptionsWhole(dlg, *pPage, strCase + ", mode entry " + std::to_string(nMode));
+            const std::string strMode = strCase + ", mode entry " + std::to_string(nMode);
+            ASSERT_TRUE(WaitForSettledLayout(dlg, strMode));
+            ExpectDescriptionsWhole(dlg, *pPage, strMode);
         }
     }
     dlg.Hide();
@@ -156,17 +150,17 @@ TEST_F(ElementDialogLayoutTest, EveryPageKeepsOkAndCancelOnTheScreen) {
     Open(dlg);
     const wxRect area = DisplayAreaOf(&dlg);
     dlg.Move(dlg.GetPosition().x, area.GetBottom() + 1 - dlg.GetSize().y);
-    Settle();
+    ASSERT_TRUE(WaitForSettledLayout(dlg, "the dialog moved down"));
     for (size_t nTab = 0; nTab < dlg.TabKinds().size(); ++nTab) {
         const int nKind = dlg.TabKinds()[nTab];
         CElementPageDlg* pPage = dlg.PageOfKind(nKind);
         if (!pPage)
             continue;
         dlg.OnSelChangeTab(int(nTab));
-        Settle();
         const std::string strCase =
             AtTextScale(ElementTabLabel(nKind) + " page on a screen of " + std::to_string(area.width) +
                         " x " + std::to_string(area.height));
+        ASSERT_TRUE(WaitForSettledLayout(dlg, strCase));
         for (const int nId : {wxID_OK, wxID_CANCEL}) {
             const wxWindow* pButton = dlg.FindWindow(nId);
             ASSERT_NE(pButton, nullptr);

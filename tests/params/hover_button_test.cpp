@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "support/settle.h"
+
 namespace {
 
 const wxSize BUTTON_SIZE(120, 40);
@@ -29,7 +31,7 @@ protected:
             m_pButtons[i]->Create(m_pPanel, 100 + i, CAPTIONS[i], wxPoint(10 + 140 * i, 20), BUTTON_SIZE);
         }
         m_pFrame->Show();
-        wxYield();
+        ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame of buttons"));
         // The virtual screen has no window manager to activate the program.
         wxTheApp->SetActive(true, m_pFrame);
     }
@@ -75,8 +77,9 @@ TEST_F(HoverButtonTest, DrawsItsStates) {
     ASSERT_TRUE(pHover->IsMouseOver());
     pFocused->SetFlat(false);
     pFocused->SetFocus();
-    wxYield();
-    const bool bFocusShown = pFocused->HasFocus();
+    // The focus comes with the server's answer; a window of another test program on the same screen
+    // may hold it, and then the ring is not drawn.
+    const bool bFocusShown = bool(YieldUntil([&] { return pFocused->HasFocus(); }, "the focus", 2000));
 
     const wxImage normal = Picture(pNormal);
     const wxImage hover = Picture(pHover);

@@ -15,6 +15,7 @@
 #include "core/rh5ladder_view.h"
 #include "platform/ui/res_library.h"
 #include "support/frame_commands.h"
+#include "support/settle.h"
 #include "support/test_env.h"
 
 class CFrameTest : public ::testing::Test {
@@ -48,9 +49,14 @@ protected:
         new CChildFrame(m_pDoc, m_pView, m_pFrame);
         ASSERT_TRUE(m_pView->OnCreate(m_pDoc, 0));
         m_pManager->ActivateView(m_pView, true);
-        wxYield();
         m_pCanvas = m_pView->m_pCanvas;
         ASSERT_NE(m_pCanvas, nullptr);
+        // The tests read the view's window's size, which the frame's layout gives it in its own time.
+        // A frame not shown yet has no layout to wait for: the program is opened before it shows.
+        if (m_pFrame->IsShown())
+            ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the main frame with the program"));
+        else
+            wxYield();
     }
 
     void Command(int nId) { SendCommand(m_pFrame, nId); }

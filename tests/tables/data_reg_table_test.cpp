@@ -10,6 +10,7 @@
 #include "res/command_ids.h"
 #include "support/expect_window.h"
 #include "support/frame_fixture.h"
+#include "support/settle.h"
 #include "table_grids_test.h"
 #include "tables/data_reg_table_dlg.h"
 #include "tables/register_list_ctrl.h"
@@ -51,7 +52,7 @@ protected:
         wxTEST_DIALOG(Command(res::ID_DATA_REG_TABLE),
                       CExpectWindow<CDataRegTableDlg>(nEnd, [&](CDataRegTableDlg& dlg) {
                           dlg.Show();
-                          wxYield();
+                          ASSERT_TRUE(WaitForSettledLayout(dlg, "the register table"));
                           ASSERT_NE(dlg.GetList(), nullptr);
                           work(dlg, *dlg.GetList());
                           if (nEnd == wxID_OK)

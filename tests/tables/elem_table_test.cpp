@@ -5,7 +5,6 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/radiobut.h>
-#include <wx/utils.h>
 
 #include <cstring>
 
@@ -14,6 +13,7 @@
 #include "res/dialog_ids.h"
 #include "sim/ui/screen_place.h"
 #include "support/frame_fixture.h"
+#include "support/settle.h"
 #include "table_grids_test.h"
 #include "tables/comment_list_ctrl.h"
 #include "tables/elem_table_dlg.h"
@@ -90,10 +90,7 @@ TEST_F(ElemTableTest, TheCommandsShowTheTableOnTheirKindAndHideIt) {
 TEST_F(ElemTableTest, TheTableOpensWholeOnTheScreen) {
     Command(res::ID_SHOW_ELEM_TABLE);
     ASSERT_TRUE(Table().IsShown());
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        wxMilliSleep(5);
-    }
+    ASSERT_TRUE(WaitForSettledLayout(Table(), "the table"));
     const wxRect area = DisplayAreaOf(&Table());
     EXPECT_TRUE(area.Contains(Table().GetScreenRect()))
         << "the table at " << Table().GetScreenRect().x << ", " << Table().GetScreenRect().y << ", "
@@ -148,23 +145,30 @@ TEST_F(ElemTableTest, TheEditorTakesTwelveCharactersAndKeepsALongerStoredComment
 // measured in the grid's font, plus 5 pixels: same left edge, top and height, never past the grid.
 TEST_F(ElemTableTest, TheEditorWidensToItsTextUpToTheGridsRightEdge) {
     Command(res::ID_SHOW_LIST_M);
-    for (int i = 0; i < 5; ++i)
-        wxYield();  // the columns take their shares of the shown grid first
-    const int nClient = List().GetGridWindow()->GetClientSize().x;
+    ASSERT_TRUE(WaitForSettledLayout(Table(), "the table"));  // the columns take their shares first
+    // The toolkit's scroll bars take more or less of the cells' window as their state changes, on its
+    // own timing: each width is read when it is used.
+    const wxWindow& cells = *List().GetGridWindow();
     struct Case {
         const char* pszWhat;
-        int nNameWidth;  // the comment column starts here
+        int nNameWidth;  // the comment column starts here; counted from the right edge when bFromRight
+        bool bFromRight;
         int nCommentWidth;
-        bool bToTheEdge;
     };
     const Case cases[] = {
-        {"a narrow column in the middle", 60, 40, false},
-        {"a column at the grid's right edge", nClient - 60, 40, true},
+        {"a narrow column in the middle", 60, false, 40},
+        {"a column at the grid's right edge", 60, true, 40},
     };
     for (const Case& c : cases) {
-        List().SetColSize(Col::COL_NAME, c.nNameWidth);
         List().SetColSize(Col::COL_COMMENT, c.nCommentWidth);
+        List().SetColSize(Col::COL_NAME, c.nNameWidth);
         List().ForceRefresh();
+        ASSERT_TRUE(WaitForSettledLayout(Table(), c.pszWhat));
+        if (c.bFromRight) {
+            List().SetColSize(Col::COL_NAME, cells.GetClientSize().x - c.nNameWidth);
+            List().ForceRefresh();
+            ASSERT_TRUE(WaitForSettledLayout(Table(), c.pszWhat));
+        }
         ClickCell(List(), 2, Col::COL_COMMENT);
         wxTextCtrl* pText = OpenEditText(List());
         ASSERT_NE(pText, nullptr) << c.pszWhat;
@@ -173,6 +177,7 @@ TEST_F(ElemTableTest, TheEditorWidensToItsTextUpToTheGridsRightEdge) {
         EXPECT_LE(rcOpened.width, c.nCommentWidth) << c.pszWhat << ": the editor opens over its cell";
         TypeText(List(), "MMMMMMMMMMMM");
         const wxRect rcTyped = pText->GetRect();
+        const int nClient = cells.GetClientSize().x;
         EXPECT_EQ(rcTyped.x, rcOpened.x) << c.pszWhat;
         EXPECT_EQ(rcTyped.y, rcOpened.y) << c.pszWhat;
         EXPECT_EQ(rcTyped.height, rcOpened.height) << c.pszWhat;
@@ -180,7 +185,10 @@ TEST_F(ElemTableTest, TheEditorWidensToItsTextUpToTheGridsRightEdge) {
         dc.SetFont(List().GetFont());
         const int nWanted = dc.GetTextExtent("MMMMMMMMMMMM").x + 5;
         ASSERT_GT(nWanted, c.nCommentWidth) << "the text is wider than its column";
-        if (c.bToTheEdge)
+        ASSERT_EQ(rcOpened.x + nWanted > nClient, c.bFromRight)
+            << c.pszWhat << ": the text " << (c.bFromRight ? "passes" : "stays inside")
+            << " the grid's width " << nClient;
+        if (c.bFromRight)
             EXPECT_EQ(rcTyped.GetRight() + 1, nClient) << c.pszWhat;
         else
             EXPECT_EQ(rcTyped.width, nWanted) << c.pszWhat;
@@ -193,11 +201,11 @@ TEST_F(ElemTableTest, TheEditorWidensToItsTextUpToTheGridsRightEdge) {
 TEST_F(ElemTableTest, ACommentLongerThanItsColumnIsDrawnWhole) {
     SetNote(nkMarker, 1, "IIIIIIIIIIIIIIIIIIII");  // 20 characters: 200 pixels
     Command(res::ID_SHOW_LIST_M);
-    for (int i = 0; i < 5; ++i)
-        wxYield();
+    ASSERT_TRUE(WaitForSettledLayout(Table(), "the table"));
     List().SetColSize(Col::COL_NAME, 50);
     List().SetColSize(Col::COL_COMMENT, 60);
     List().SetColSize(Col::COL_USED, 150);
+    ASSERT_TRUE(WaitForSettledLayout(Table(), "the table with its columns set"));
     const wxSize size = List().GetGridWindow()->GetClientSize();
     wxBitmap bitmap(size);
     wxMemoryDC dc(bitmap);

@@ -27,6 +27,7 @@
 #include "res/screen_field_ids.h"
 #include "support/expect_window.h"
 #include "support/frame_fixture.h"
+#include "support/settle.h"
 #include "tables/hmi_screen_dlg.h"
 #include "tables/lcd_glyph_dlg.h"
 #include "tables/name_dlg.h"
@@ -76,7 +77,7 @@ protected:
     void RunEditor(std::function<void(CHmiScreenDlg&)> work, const Answers&... answers) {
         const CExpectWindow<CHmiScreenDlg> editor(wxID_CANCEL, [&](CHmiScreenDlg& dlg) {
             dlg.Show();
-            wxYield();
+            ASSERT_TRUE(WaitForSettledLayout(dlg, "the text screen editor"));
             work(dlg);
             m_bShownAtEnd = dlg.IsShown();
             dlg.Hide();

@@ -4,7 +4,6 @@
 // output lamp follows the program; the numeric keypad works the panel's keys, one action per release.
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
-#include <wx/utils.h>
 
 #include "link/view_timer_ids.h"
 #include "panel/panel_extent.h"
@@ -12,6 +11,7 @@
 #include "sim/sim_fixture.h"
 #include "support/frame_fixture.h"
 #include "support/key_event.h"
+#include "support/settle.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST_F(PanelWindowTest, AWindowScrollsOnlyAsFarAsThePanelsPictureAndModulesReach
     ASSERT_EQ(m_pView->m_nDisplayMode, 1);
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(m_pView->m_bSimulating);
-    wxYield();
+    ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame with the running panel"));
     const PanelGeometry& g = m_pView->m_panelGeometry;
     const wxSize client = m_pCanvas->GetClientSize();
     const PanelRect lastLamp = g.expansionLamps.at(11);
@@ -45,10 +45,9 @@ TEST_F(PanelWindowTest, AWindowScrollsOnlyAsFarAsThePanelsPictureAndModulesReach
     // A window that holds it all does not scroll.
     m_pFrame->SetSize(1600, 1200);
     // The virtual server resizes the frame in its own time.
-    for (int i = 0; i < 100 && m_pCanvas->GetClientSize().y < lastLamp.y + lastLamp.h; ++i) {
-        wxMilliSleep(10);
-        wxYield();
-    }
+    ASSERT_TRUE(YieldUntil([&] { return m_pCanvas->GetClientSize().y >= lastLamp.y + lastLamp.h; },
+                           "the window as tall as the panel"));
+    ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame at 1600 x 1200"));
     ASSERT_GE(m_pCanvas->GetClientSize().y, lastLamp.y + lastLamp.h);
     m_pView->LayoutPanel(0, 0, 0);
     EXPECT_EQ(m_pCanvas->GetScrollLines(wxVERTICAL), 0);
@@ -67,7 +66,7 @@ TEST_F(PanelWindowTest, TheRelayStandsWholeInTheMiddleOfASmallWindowOnALargeScre
     Command(res::ID_PANEL_MODE);
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(m_pView->m_bSimulating);
-    wxYield();
+    ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame with the running panel"));
     const PanelGeometry& g = m_pView->m_panelGeometry;
     const wxSize client = m_pCanvas->GetClientSize();
     ASSERT_LT(client.x, 1100);
@@ -79,15 +78,13 @@ TEST_F(PanelWindowTest, TheRelayStandsWholeInTheMiddleOfASmallWindowOnALargeScre
     EXPECT_EQ(g.origin.x, (client.x - g.nPictureWidth) / 2 + 70) << "centred in the window, as large running";
 
     m_pFrame->SetSize(1300, 900);
-    for (int i = 0; i < 100 && m_pCanvas->GetClientSize() == client; ++i) {
-        wxMilliSleep(10);
-        wxYield();
-    }
+    ASSERT_TRUE(YieldUntil([&] { return m_pCanvas->GetClientSize() != client; }, "the window resized"));
+    m_pCanvas->Refresh();
+    // The paint comes in the toolkit's time, and the scroll bars may still take their room before it:
+    // the width is the one of the moment of the check, once all of it holds still.
+    ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame at 1300 x 900"));
     const wxSize larger = m_pCanvas->GetClientSize();
     ASSERT_GT(larger.x, client.x);
-    m_pCanvas->Refresh();
-    m_pCanvas->Update();
-    wxYield();
     EXPECT_EQ(g.origin.x, (larger.x - g.nPictureWidth) / 2 + 70) << "in the middle of the resized window";
     Command(res::ID_SIMULATION);
 }
@@ -101,7 +98,7 @@ TEST_F(PanelWindowTest, AClickOnASwitchInTheWindowTogglesI01AndItsLampFollowsQ01
     Command(res::ID_PANEL_MODE);
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(m_pView->m_bSimulating);
-    wxYield();
+    ASSERT_TRUE(WaitForSettledLayout(*m_pFrame, "the frame with the running panel"));
     const PanelGeometry& g = m_pView->m_panelGeometry;
     const PanelRect sw = g.inputSwitches.at(0), lamp = g.outputLamps.at(0);
     auto lampRed = [&] {

@@ -87,13 +87,20 @@ TEST(FileChooser, EachDialogLiesInsideTheScreenOnTheScreen) {
                                 "",
                                 DocumentsFolder()};
         const std::unique_ptr<wxFileDialog> pDialog = MakeFileDialog(nullptr, choice);
-        wxRect shown;
-        // Measured once it has been shown a while, as the user sees it; then cancelled.
-        wxTimer timer;
+        // Measured once the toolkit has placed and sized it, as the user sees it: when two reads a
+        // tick apart agree, or at the bound; then cancelled.
+        wxRect shown, last;
+        bool bSettled = false;
         int nTicks = 0;
+        wxTimer timer;
         timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-            if (pDialog->IsShown() && ++nTicks == 5) {
-                shown = pDialog->GetScreenRect();
+            if (!pDialog->IsShown())
+                return;
+            const wxRect now = pDialog->GetScreenRect();
+            bSettled = !now.IsEmpty() && now == last;
+            last = now;
+            if (bSettled || ++nTicks == 100) {
+                shown = now;
                 pDialog->EndModal(wxID_CANCEL);
             }
         });
@@ -101,6 +108,7 @@ TEST(FileChooser, EachDialogLiesInsideTheScreenOnTheScreen) {
         pDialog->ShowModal();
         timer.Stop();
         const wxRect screen = wxDisplay(0u).GetGeometry();
+        ASSERT_TRUE(bSettled) << "the dialog still moved after " << nTicks << " ticks";
         ASSERT_FALSE(shown.IsEmpty());
         EXPECT_TRUE(screen.Contains(shown))
             << "dialog " << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height

@@ -14,6 +14,7 @@
 #include "res/dialog_ids.h"
 #include "sim/ui/io_panel_dlg.h"
 #include "support/frame_fixture.h"
+#include "support/settle.h"
 
 namespace {
 
@@ -144,7 +145,10 @@ TEST_F(SimulationWindowTest, APanelOpenAtTheStopReopensAtTheNextStartWhereItStoo
     Command(res::ID_SIMULATION);
     ASSERT_TRUE(Panel().IsShown());
     Panel().Move(22, 210);  // a place clear of the bars and inside the smallest screen the tests run on
-    wxYield();
+    // The server moves the window in its own time.
+    ASSERT_TRUE(
+        YieldUntil([&] { return Panel().GetScreenPosition() == wxPoint(22, 210); }, "the panel moved"));
+    ASSERT_TRUE(WaitForSettledLayout(Panel(), "the moved panel"));
     const wxRect rcBefore = Panel().GetScreenRect();
     Command(res::ID_SIMULATION);
     EXPECT_FALSE(Panel().GetHandle()) << "the stop closes the panel's window";
