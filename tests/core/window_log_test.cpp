@@ -6,20 +6,14 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
-#include <wx/evtloop.h>
 #include <wx/fs_arc.h>
 #include <wx/html/helpfrm.h>
 #include <wx/modalhook.h>
-#include <wx/toplevel.h>
-#include <wx/weakref.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +23,7 @@
 #include "platform/kind_of.h"
 #include "res/command_ids.h"
 #include "support/frame_fixture.h"
+#include "support/toolkit_wait.h"
 
 namespace {
 
@@ -93,17 +88,11 @@ private:
     bool m_bListening = false;
 };
 
-// The few toolkit calls the test makes to see whether a window is on the screen and drawn, and to hand
-// the toolkit a key as the window system does, looked up like GLib's above.
-struct Toolkit {
+// The toolkit calls the test makes to hand the toolkit a key as the window system does, looked up like
+// GLib's above.
+struct KeyCalls {
     using Widget = void*;
-    int (*pWidgetMapped)(Widget) = GLib<int (*)(Widget)>("gtk_widget_get_mapped");
-    void* (*pFrameClock)(Widget) = GLib<void* (*)(Widget)>("gtk_widget_get_frame_clock");
-    int64_t (*pFrameCounter)(void*) = GLib<int64_t (*)(void*)>("gdk_frame_clock_get_frame_counter");
-    void (*pRequestPhase)(void*, int) = GLib<void (*)(void*, int)>("gdk_frame_clock_request_phase");
-    int (*pEventsPending)() = GLib<int (*)()>("gtk_events_pending");
     void* (*pDisplay)() = GLib<void* (*)()>("gdk_display_get_default");
-    void (*pSync)(void*) = GLib<void (*)(void*)>("gdk_display_sync");
     void* (*pSeat)(void*) = GLib<void* (*)(void*)>("gdk_display_get_default_seat");
     void* (*pKeyboard)(void*) = GLib<void* (*)(void*)>("gdk_seat_get_keyboard");
     void* (*pWidgetWindow)(Widget) = GLib<void* (*)(Widget)>("gtk_widget_get_window");
@@ -118,19 +107,13 @@ struct Toolkit {
         GLib<int (*)(void*, unsigned, void**, int*)>("gdk_keymap_get_entries_for_keyval");
     void (*pFree)(void*) = GLib<void (*)(void*)>("g_free");
 
-    static const Toolkit& Get() {
-        static const Toolkit s_toolkit;
-        return s_toolkit;
+    static const KeyCalls& Get() {
+        static const KeyCalls s_calls;
+        return s_calls;
     }
     bool Loaded() const {
-        return pWidgetMapped && pFrameClock && pFrameCounter && pRequestPhase && pEventsPending && pDisplay &&
-               pSync && pSeat && pKeyboard && pWidgetWindow && pEventNew && pEventSetDevice && pEventPut &&
+        return pDisplay && pSeat && pKeyboard && pWidgetWindow && pEventNew && pEventSetDevice && pEventPut &&
                pEventFree && pRef && pUnicodeToKeyval && pKeymap && pKeyEntries && pFree;
-    }
-    // Every event the window system has made so far is read, and none waits to be handled.
-    bool Idle() const {
-        pSync(pDisplay());
-        return !pEventsPending() && !wxTheApp->HasPendingEvents();
     }
 };
 
@@ -150,64 +133,8 @@ struct GdkKeyRecord {
 };
 constexpr int GDK_KEY_PRESS = 8;
 constexpr int GDK_KEY_RELEASE = 9;
-constexpr int GDK_FRAME_CLOCK_PHASE_PAINT = 1 << 4;
 
-// Handles the toolkit's events until done() holds, for at most a few seconds; false when it never held.
-// Each round waits for the next event (or a short moment without one), so nothing is slept through.
-// Outside a dialog's loop the test runs without one, so it makes its own.
-bool WaitFor(const std::function<bool()>& done) {
-    std::unique_ptr<wxGUIEventLoop> pOwnLoop;
-    std::unique_ptr<wxEventLoopActivator> pActivator;
-    if (!wxEventLoopBase::GetActive()) {
-        pOwnLoop = std::make_unique<wxGUIEventLoop>();
-        pActivator = std::make_unique<wxEventLoopActivator>(pOwnLoop.get());
-    }
-    wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
-    const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > tEnd)
-            return false;
-        pLoop->DispatchTimeout(10);
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-    return true;
-}
-
-// Waits until every window shown is on the screen and has been drawn once more since the wait began
-// (its layout runs with that drawing), and the toolkit has nothing left to handle.
-bool WaitUntilDrawn() {
-    const Toolkit& gtk = Toolkit::Get();
-    struct Mark {
-        wxWeakRef<wxWindow> pWindow;
-        int64_t nFrame;
-    };
-    std::vector<Mark> marks;
-    for (wxWindow* pWindow : wxTopLevelWindows)
-        if (pWindow->IsShown())
-            marks.push_back({pWindow, -1});
-    return WaitFor([&] {
-        bool bDrawn = true;
-        for (Mark& mark : marks) {
-            if (!mark.pWindow || !mark.pWindow->IsShown())
-                continue;
-            void* pClock = gtk.pWidgetMapped(mark.pWindow->GetHandle())
-                               ? gtk.pFrameClock(mark.pWindow->GetHandle())
-                               : nullptr;
-            if (!pClock) {
-                bDrawn = false;
-                continue;
-            }
-            if (mark.nFrame < 0 || gtk.pFrameCounter(pClock) <= mark.nFrame) {
-                if (mark.nFrame < 0)
-                    mark.nFrame = gtk.pFrameCounter(pClock);
-                gtk.pRequestPhase(pClock, GDK_FRAME_CLOCK_PHASE_PAINT);
-                bDrawn = false;
-            }
-        }
-        return bDrawn && gtk.Idle();
-    });
-}
+using toolkit_wait::WaitUntilDrawn;
 
 // Lets every modal dialog come up, be laid out and drawn, then cancels it.
 class CShowThenCancelDialogs : public wxModalDialogHook {
@@ -247,13 +174,13 @@ protected:
         Settle();
     }
     static void Settle() {
-        ASSERT_TRUE(Toolkit::Get().Loaded());
+        ASSERT_TRUE(toolkit_wait::Calls::Get().Loaded() && KeyCalls::Get().Loaded());
         EXPECT_TRUE(WaitUntilDrawn()) << "the windows were never drawn";
     }
     // A letter key pressed and let go on the ladder's window the way the window system hands it to the
     // toolkit: both at once, so the release is still waiting when the press opens a dialog.
     void TypeKey(char cLetter) {
-        const Toolkit& gtk = Toolkit::Get();
+        const KeyCalls& gtk = KeyCalls::Get();
         m_pCanvas->SetFocus();
         const unsigned nKeyval = gtk.pUnicodeToKeyval(uint32_t(wxTolower(cLetter)));
         void* pKeys = nullptr;
