@@ -90,8 +90,8 @@ void CRH5LADDERApp::OnInitCmdLine(wxCmdLineParser& parser) {
 }
 
 bool CRH5LADDERApp::OnCmdLineParsed(wxCmdLineParser& parser) {
-    if (parser.GetParamCount() > 0)
-        m_strCommandLineFile = parser.GetParam(0);
+    // A command line without a program names none, also after one that named one.
+    m_strCommandLineFile = parser.GetParamCount() > 0 ? parser.GetParam(0) : wxString();
     return true;
 }
 
