@@ -27,6 +27,12 @@ void CDocManager::AddFileToHistory(const wxString& strPath) {
     wxGetApp().AddToRecentFileList(strPath);
 }
 
+wxDocument* CDocManager::CreateDocument(const wxString& strPath, long nFlags) {
+    wxDocument* pDoc = wxDocManager::CreateDocument(strPath, nFlags);
+    CRH5LADDERDoc::TellUnreadFile();
+    return pDoc;
+}
+
 void CDocManager::OnNew(wxCommandEvent&) {
     wxGetApp().OnFileNew();
 }

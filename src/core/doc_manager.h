@@ -10,6 +10,9 @@ public:
 
     // Every file the framework opens goes through the application's list rules.
     void AddFileToHistory(const wxString& strPath) override;
+    // A program file that cannot be read is told of only once the window made for it is gone, so
+    // nothing of the file stands behind the message.
+    wxDocument* CreateDocument(const wxString& strPath, long nFlags = 0) override;
     // The framework's own list, beside the application's.
     void AddToFrameworkHistory(const wxString& strPath) { wxDocManager::AddFileToHistory(strPath); }
 

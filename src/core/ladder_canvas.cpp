@@ -153,10 +153,21 @@ void CLadderCanvas::OnPaint(wxPaintEvent&) {
 
 // The window gets its real size only once the frame is laid out, after the view's first update; the
 // scrolled width follows each new width, as the grid's origin does, and so keeps the boxes in reach.
+//
+// A window that grows until it holds the ladder's whole page shows the page from its left edge again:
+// a sideways position taken while it was narrow would keep the left strip cut off, and an overlay
+// scroll bar does not show that there is anything to the left.
 void CLadderCanvas::OnSize(wxSizeEvent& event) {
     event.Skip();
-    if (CRH5LADDERView* pView = GetView())
-        pView->LayoutLadder();
+    CRH5LADDERView* pView = GetView();
+    if (!pView)
+        return;
+    pView->LayoutLadder();
+    const int nWidth = GetClientSize().x;
+    if (pView->m_nDisplayMode == 0 && nWidth > m_nClientWidth && LadderPageFits(nWidth) &&
+        GetViewStart().x > 0)
+        Scroll(0, -1);
+    m_nClientWidth = nWidth;
 }
 
 void CLadderCanvas::OnEraseBackground(wxEraseEvent& event) {

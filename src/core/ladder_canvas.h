@@ -61,6 +61,12 @@ constexpr int LadderScrollWidth(int nClientWidth, int nMargin) {
     return nWidth < nBoxesRight ? nBoxesRight : nWidth;
 }
 
+// Whether a window of the client width holds the ladder's whole page, so that it needs no sideways
+// scrolling to show the left strip, the grid and the boxes beside it.
+constexpr bool LadderPageFits(int nClientWidth) {
+    return nClientWidth >= LADDER_MIN_WIDTH;
+}
+
 // The scroll-bar requests of the vertical bar.
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, ThumbRelease, Top, Bottom };
 
@@ -110,6 +116,7 @@ private:
     void OnKeyUp(wxKeyEvent& event);
 
     wxWeakRef<CRH5LADDERView> m_pView;
+    int m_nClientWidth = 0;      // the client width at the last size change
     int m_nKeyDown = WXK_NONE;   // the key pressed last and not released yet
     uint32_t m_nKeyDownRaw = 0;  // its key on the keyboard (the window system's key number)
 };

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/stockitem.h>
 #include <wx/xrc/xmlres.h>
 
 #include "core/help_topics.h"
@@ -97,6 +98,25 @@ wxString PaneLabel(int nPane) {
 
 }  // namespace
 
+namespace {
+
+// The class library gives the items of its stock commands (Open, Save, Print ...) help texts of its
+// own; each item says what the command's tool button says instead.
+void UseOwnHelpOfStockItems(wxMenu& menu) {
+    for (wxMenuItem* pItem : menu.GetMenuItems()) {
+        if (pItem->GetSubMenu()) {
+            UseOwnHelpOfStockItems(*pItem->GetSubMenu());
+            continue;
+        }
+        if (!wxIsStockID(pItem->GetId()) || pItem->GetHelp() != wxGetStockHelpString(pItem->GetId()))
+            continue;
+        const wxString strOwn = LoadResString(res::ResNumber(pItem->GetId()));
+        pItem->SetHelp(strOwn);
+    }
+}
+
+}  // namespace
+
 int FrameAcceleratorCommand(int nFlags, int nKey) {
     for (const Accelerator& a : FRAME_ACCELERATORS)
         if (a.nFlags == nFlags && a.nKey == nKey)
@@ -113,8 +133,12 @@ CMainFrame::CMainFrame(wxDocManager* pManager)
         SetIcon(icon);
     {
         wxLogNull noLog;  // an edition without a menu bar shows none
-        if (wxMenuBar* pMenu = wxXmlResource::Get()->LoadMenuBar(wxString::Format("%u", res::IDR_MAINFRAME)))
+        if (wxMenuBar* pMenu =
+                wxXmlResource::Get()->LoadMenuBar(wxString::Format("%u", res::IDR_MAINFRAME))) {
+            for (size_t i = 0; i < pMenu->GetMenuCount(); ++i)
+                UseOwnHelpOfStockItems(*pMenu->GetMenu(i));
             SetMenuBar(pMenu);
+        }
     }
 
 #if defined(__WXGTK__)

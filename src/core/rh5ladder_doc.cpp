@@ -112,9 +112,17 @@ bool CRH5LADDERDoc::DoOpenDocument(const wxString& strPath) {
         Serialize(ar, *pView);
         return true;
     } catch (const CArchiveException&) {
-        ShowFileError(res::IDS_FILE_OPEN_FAILED, strPath);
+        s_strUnreadFile = strPath;
         return false;
     }
+}
+
+void CRH5LADDERDoc::TellUnreadFile() {
+    if (s_strUnreadFile.empty())
+        return;
+    const wxString strPath = s_strUnreadFile;
+    s_strUnreadFile.clear();
+    ShowFileError(res::IDS_FILE_OPEN_FAILED, strPath);
 }
 
 bool CRH5LADDERDoc::DoSaveDocument(const wxString& strPath) {

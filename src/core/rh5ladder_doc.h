@@ -63,6 +63,9 @@ public:
     // Takes over pInfo as the program's model and returns a copy of the model it replaces.
     std::unique_ptr<CModelInfo> SetModelInfo(std::unique_ptr<CModelInfo> pInfo);
 
+    // Shows the message of a program file that could not be read, when one is still untold.
+    static void TellUnreadFile();
+
 protected:
     // The file itself: written whole to a temporary file beside the old one, which is replaced only
     // once every byte is on disk; read whole and parsed before the program changes.
@@ -77,4 +80,8 @@ private:
     static wxString FileNameOf(const wxString& strPath);
     // Names the program after the file it was saved to.
     void TakeFileName(const wxString& strPath);
+
+    // The file that could not be read, until its message is shown: the window made for it still
+    // holds what was read of it, so the message waits until the framework has closed that window.
+    static inline wxString s_strUnreadFile;
 };

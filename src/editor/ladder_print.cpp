@@ -76,9 +76,10 @@ constexpr double SCREEN_GLYPH_X = 37;
 constexpr double SCREEN_GLYPH_PITCH = 4;  // one LCD column
 constexpr double SCREEN_GLYPH_CELL = 92;  // the glyphs' step from the left cell to the right one
 constexpr double SCREEN_LINE_PITCH = 6;
-// The four glyph lines start 1 mm under the top of the screen's name, beside it: the 5.4 mm glyphs of
-// the last line then end just above the cell's bottom line.
-constexpr double SCREEN_FIRST_LINE_Y = 31;
+// The four glyph lines stand below the screen's name: a glyph's letters begin 1.2 mm under its top,
+// so from 32.5 mm they begin under the name's letters (which end 3.6 mm under its top at 30 mm), and
+// the lowest letters of the last line, 4.5 mm under its top, end at the cell's bottom line at 55 mm.
+constexpr double SCREEN_FIRST_LINE_Y = 32.5;
 constexpr double SCREEN_GLYPH_SCALE = 0.3;  // device units per glyph pixel, per unit of pxY
 
 wxString Label(unsigned nId) {

@@ -121,8 +121,8 @@ void CRH5LADDERView::PreviewProgram() {
     wxWindow* pParent = FindMainFrame();
     if (!pParent)
         pParent = GetFrame();
-    auto* pFrame = new wxPreviewFrame(pPreview, pParent, LoadResString(res::IDS_APP_NAME), wxDefaultPosition,
-                                      pParent ? pParent->GetSize() : wxSize(900, 1000));
+    auto* pFrame = new wxPreviewFrame(pPreview, pParent, LoadResString(res::IDS_FRAME_TITLE),
+                                      wxDefaultPosition, pParent ? pParent->GetSize() : wxSize(900, 1000));
     pFrame->Centre();
     pFrame->Initialize();
     pFrame->Show();

@@ -361,10 +361,11 @@ DownloadReport RunDownload(IWriteHost& host) {
     const int nChannels = AnalogInputChannels(host.FirmwareText());
     DownloadSection shown;
     CTransferScope scope(res::IDS_WRITE_CUT, [&host] { host.WhileWaiting(); });
-    // The message comes while the window still shows where the write stopped.
+    // The progress window closes first: the message that the write stopped stands alone, not in
+    // front of a window that still says the lines are being written.
     auto fail = [&] {
-        scope.TellStopped();
         link.HideProgress();
+        scope.TellStopped();
         report.sections.push_back(shown);
         return report;
     };
@@ -406,8 +407,8 @@ DownloadReport RunDownload(IWriteHost& host) {
               [&](std::span<uint8_t> f) { return CCommProtocol::BuildPassword(f, nPassword); }) ||
         !Send(CMD_IW, reply,
               [&](std::span<uint8_t> f) { return CCommProtocol::BuildWriteId(f, nStation); })) {
-        scope.TellStopped();
         link.HideProgress();
+        scope.TellStopped();
         return report;
     }
     scope.End();

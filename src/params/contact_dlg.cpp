@@ -122,6 +122,10 @@ void CContactDlg::MoveFieldsToTab(int nTab) {
     m_pFields->Reparent(pHost);
     pHost->GetSizer()->Add(m_pFields, 1, wxEXPAND | wxALL, 4);
     m_pFields->Show();
+    // A window moved into a shown one is shown again only when the class library is next idle; until
+    // then its focused list cannot take a key, and the release of the key that opened the dialog is
+    // often waiting already. The idle step is run for the fields now.
+    m_pFields->OnInternalIdle();
     pHost->Layout();
     if (pOldParent != pHost)
         pOldParent->Layout();

@@ -13,7 +13,7 @@ void CHmiParamDlg::OnInitDialog() {
     CBlockParamPageDlg::OnInitDialog();
     Bind(
         wxEVT_CHOICE, [this](wxCommandEvent&) { OnSelChangeMode(); }, res::IDC_PAGE_MODE);
-    BindModePicture([] { return res::IDB_ANALOG_COMPARE; });
+    BindModePicture([] { return res::IDB_TEXT_DISPLAY; });
 }
 
 void CHmiParamDlg::LoadBlock(int nIndex) {

@@ -24,6 +24,9 @@ inline constexpr int IDB_COUNTER_MODES[9] = {IDB_MODE_FOLLOWS_COIL, 954, 955, 95
 inline constexpr int IDB_RTC_MODES[5] = {962, 963, 964, 965, 966};
 // The analog comparator, one picture for all its modes.
 inline constexpr int IDB_ANALOG_COMPARE = 967;
+// The text display block, one picture for both its modes: its screen on the LCD while the coil is on.
+// Clear of the LCD's glyph ids, which run up to 970.
+inline constexpr int IDB_TEXT_DISPLAY = 1267;
 
 // The I/O panel's pictures of an element that is on and off, clear of the LCD's glyph ids.
 constexpr unsigned IDB_IO_STATE_ON = 1265;

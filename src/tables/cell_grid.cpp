@@ -170,6 +170,18 @@ void CCellGrid::SetColumnShares(const std::vector<int>& fifths) {
     ApplyColumnShares();
 }
 
+void CCellGrid::LetColumnsBeResized() {
+    EnableDragColSize();
+    // A column may be dragged down to nothing: that is how a user hides it.
+    SetColMinimalAcceptableWidth(0);
+    Bind(wxEVT_GRID_COL_SIZE, &CCellGrid::OnColumnDragged, this);
+}
+
+void CCellGrid::OnColumnDragged(wxGridSizeEvent& event) {
+    event.Skip();
+    m_fifths.clear();  // from now on the window's size changes leave the user's widths alone
+}
+
 void CCellGrid::ApplyColumnShares() {
     if (m_fifths.empty() || int(m_fifths.size()) != GetNumberCols())
         return;

@@ -15,7 +15,8 @@ class wxTextCtrl;
 class CCellGrid : public wxGrid {
 public:
     CCellGrid() = default;
-    // A grid of nCols columns with no row labels; the header takes no clicks and no drags.
+    // A grid of nCols columns with no row labels; the header takes no clicks and, unless the grid
+    // lets its columns be resized, no drags.
     bool Create(wxWindow* pParent, wxWindowID nId, int nCols);
 
     // Whether the cell may be edited: the subclass's columns, never the empty last row, never a column
@@ -48,8 +49,10 @@ public:
     int GetTableRows() const { return GetNumberRows() - 1; }
 
     // The widths of the columns as shares of the client width (the last takes what is left); they are
-    // kept on every size change.
+    // kept on every size change until the user drags a column's edge.
     void SetColumnShares(const std::vector<int>& fifths);
+    // Lets the user drag the edges of the columns in the header; the widths the user gives stay.
+    void LetColumnsBeResized();
 
 protected:
     virtual bool IsEditableColumn(int nCol) const = 0;
@@ -64,6 +67,7 @@ private:
     void OnKeyDown(wxKeyEvent& event);
     void OnScrollOrWheel(wxEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnColumnDragged(wxGridSizeEvent& event);
     void ApplyColumnShares();
 
     std::vector<int> m_fifths;

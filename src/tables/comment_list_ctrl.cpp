@@ -37,6 +37,9 @@ bool CCommentListCtrl::Create(wxWindow* pParent, wxWindowID nId) {
         SetColAttr(nCol, pFixed);
     }
     SetColumnShares({1, 2, 1, 1});
+    // A comment longer than its column is drawn whole and its editor widens to it, so the user may
+    // make the column wider or narrower, down to hiding it.
+    LetColumnsBeResized();
     GetGridWindow()->Bind(wxEVT_PAINT, &CCommentListCtrl::OnGridPaint, this);
     return true;
 }

@@ -410,6 +410,22 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesTheOpenProgramUsable) {
     EXPECT_EQ(App().GetDocManager()->GetDocumentsVector().size(), 1u);
 }
 
+// A damaged file shows nothing of itself: while the message tells of it the old program is still the
+// one in the window.
+TEST_F(FileCommandsTest, NothingOfADamagedFileIsDrawn) {
+    const wxString strGood = SaveAs("a.prg");
+    std::ofstream(m_dir.File("bad.prg"), std::ios::binary) << "RH5-LADDER V27\x80";
+    CRH5LADDERView* pBefore = View();
+    const auto expectOldProgram = [&](CMessageDlg::CWindow&) {
+        EXPECT_EQ(View(), pBefore) << "the damaged file's window is the active one";
+        EXPECT_EQ(App().GetMainFrame()->GetClientWindow()->GetChildren().size(), 1u)
+            << "a second program window stands behind the message";
+    };
+    Choose(m_dir.File("bad.prg"));
+    wxTEST_DIALOG(App().OnFileOpen(), CExpectWindow<CMessageDlg::CWindow>(wxID_OK, expectOldProgram));
+    EXPECT_EQ(Doc()->GetFilename(), strGood);
+}
+
 TEST_F(FileCommandsTest, ARecentEntryWhoseFileIsGoneIsRemoved) {
     const wxString strPath = SaveAs("gone.prg");
     SaveAs("kept.prg");

@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
 #include <wx/statusbr.h>
+#include <wx/stockitem.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
 
@@ -83,6 +84,25 @@ TEST_F(MainFrameTest, ToolButtonsCarryTheirLargePictureForScaledScreens) {
     ASSERT_EQ(large.GetSize(), expected.GetSize());
     EXPECT_EQ(std::memcmp(large.GetData(), expected.GetData(), size_t(32 * 32 * 3)), 0)
         << "the 32-pixel picture is the drawn one, not the small one scaled up";
+}
+
+// Every menu item of a stock command (Open, Save, Print ...) gives the fly-by help its tool button
+// gives, never the class library's own wording.
+TEST_F(MainFrameTest, StockMenuItemsGiveTheProgramsOwnHelp) {
+    wxMenuBar* pBar = m_pFrame->GetMenuBar();
+    ASSERT_NE(pBar, nullptr);
+    wxMenuItem* pOpen = pBar->FindItem(wxID_OPEN);
+    ASSERT_NE(pOpen, nullptr);
+    EXPECT_EQ(pOpen->GetHelp(), LoadResString(res::ResNumber(res::ID_FILE_OPEN)));
+    int nStock = 0;
+    for (size_t i = 0; i < pBar->GetMenuCount(); ++i)
+        for (const wxMenuItem* pItem : pBar->GetMenu(i)->GetMenuItems())
+            if (!pItem->IsSeparator() && wxIsStockID(pItem->GetId())) {
+                ++nStock;
+                EXPECT_NE(pItem->GetHelp(), wxGetStockHelpString(pItem->GetId()))
+                    << pItem->GetItemLabelText();
+            }
+    EXPECT_GT(nStock, 3);
 }
 
 TEST_F(MainFrameTest, StatusPaneTexts) {

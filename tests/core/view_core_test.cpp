@@ -280,6 +280,31 @@ TEST_F(ViewCoreFrameTest, TheScrolledWidthReachesTheInformationBoxesAfterEveryRe
     }
 }
 
+// A window narrowed so far that the ladder scrolls sideways, scrolled to its right end and widened
+// again to the screen's width, where the whole page fits, shows the ladder from its left edge: no part
+// of the left strip stays cut off. Run on a 1024 pixel wide screen as well, where the boxes' column
+// still reaches a little past the window.
+TEST_F(ViewCoreFrameTest, AWindowWidenedToTheScreenScrollsBackToItsLeftEdgeOnTheScreen) {
+    const int nHeight = m_pFrame->GetSize().y;
+    const auto resize = [&](int nWidth) {
+        const wxSize sizeBefore = m_pCanvas->GetClientSize();
+        m_pFrame->SetSize(wxSize(nWidth, nHeight));
+        for (int nTurn = 0; nTurn < 50 && m_pCanvas->GetClientSize() == sizeBefore; ++nTurn) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        wxYield();
+    };
+    resize(800);
+    ASSERT_GT(m_pCanvas->GetVirtualSize().x, m_pCanvas->GetClientSize().x);
+    m_pCanvas->Scroll(m_pCanvas->GetScrollLines(wxHORIZONTAL), -1);
+    ASSERT_GT(m_pCanvas->GetViewStart().x, 0) << "the narrow window scrolls sideways";
+    resize(wxGetDisplaySize().x);
+    ASSERT_TRUE(LadderPageFits(m_pCanvas->GetClientSize().x));
+    EXPECT_EQ(m_pCanvas->GetViewStart().x, 0);
+    EXPECT_EQ(m_pView->ClientToLogical(wxPoint(0, 0)).x, 0);
+}
+
 TEST_F(ViewCoreFrameTest, CanvasScrollsTheLadderInRows) {
     EXPECT_EQ(m_pCanvas->GetParent(), m_pView->GetFrame());
     EXPECT_EQ(m_pView->m_rcClient.width, m_pCanvas->GetClientSize().x) << "the client area as it is";

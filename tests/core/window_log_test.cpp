@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
+#include <wx/fs_arc.h>
+#include <wx/html/helpfrm.h>
 #include <wx/modalhook.h>
-#include <wx/timer.h>
-#include <wx/utils.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -18,8 +19,11 @@
 
 #include "core/main_frame.h"
 #include "core/rh5ladder_view.h"
+#include "editor/ladder_keys.h"
+#include "platform/kind_of.h"
 #include "res/command_ids.h"
 #include "support/frame_fixture.h"
+#include "support/toolkit_wait.h"
 
 namespace {
 
@@ -84,7 +88,55 @@ private:
     bool m_bListening = false;
 };
 
-// Shows every modal dialog for a moment, so it is laid out and drawn, then cancels it.
+// The toolkit calls the test makes to hand the toolkit a key as the window system does, looked up like
+// GLib's above.
+struct KeyCalls {
+    using Widget = void*;
+    void* (*pDisplay)() = GLib<void* (*)()>("gdk_display_get_default");
+    void* (*pSeat)(void*) = GLib<void* (*)(void*)>("gdk_display_get_default_seat");
+    void* (*pKeyboard)(void*) = GLib<void* (*)(void*)>("gdk_seat_get_keyboard");
+    void* (*pWidgetWindow)(Widget) = GLib<void* (*)(Widget)>("gtk_widget_get_window");
+    void* (*pEventNew)(int) = GLib<void* (*)(int)>("gdk_event_new");
+    void (*pEventSetDevice)(void*, void*) = GLib<void (*)(void*, void*)>("gdk_event_set_device");
+    void (*pEventPut)(void*) = GLib<void (*)(void*)>("gdk_event_put");
+    void (*pEventFree)(void*) = GLib<void (*)(void*)>("gdk_event_free");
+    void* (*pRef)(void*) = GLib<void* (*)(void*)>("g_object_ref");
+    unsigned (*pUnicodeToKeyval)(uint32_t) = GLib<unsigned (*)(uint32_t)>("gdk_unicode_to_keyval");
+    void* (*pKeymap)(void*) = GLib<void* (*)(void*)>("gdk_keymap_get_for_display");
+    int (*pKeyEntries)(void*, unsigned, void**, int*) =
+        GLib<int (*)(void*, unsigned, void**, int*)>("gdk_keymap_get_entries_for_keyval");
+    void (*pFree)(void*) = GLib<void (*)(void*)>("g_free");
+
+    static const KeyCalls& Get() {
+        static const KeyCalls s_calls;
+        return s_calls;
+    }
+    bool Loaded() const {
+        return pDisplay && pSeat && pKeyboard && pWidgetWindow && pEventNew && pEventSetDevice && pEventPut &&
+               pEventFree && pRef && pUnicodeToKeyval && pKeymap && pKeyEntries && pFree;
+    }
+};
+
+// The toolkit's key event record, as GDK 3 lays it out.
+struct GdkKeyRecord {
+    int nType;
+    void* pWindow;
+    int8_t nSendEvent;
+    uint32_t nTime;
+    unsigned nState;
+    unsigned nKeyval;
+    int nLength;
+    char* pszString;
+    uint16_t nHardwareKeycode;
+    uint8_t nGroup;
+    unsigned bIsModifier : 1;
+};
+constexpr int GDK_KEY_PRESS = 8;
+constexpr int GDK_KEY_RELEASE = 9;
+
+using toolkit_wait::WaitUntilDrawn;
+
+// Lets every modal dialog come up, be laid out and drawn, then cancels it.
 class CShowThenCancelDialogs : public wxModalDialogHook {
 public:
     CShowThenCancelDialogs() { Register(); }
@@ -93,18 +145,18 @@ public:
     CShowThenCancelDialogs& operator=(const CShowThenCancelDialogs&) = delete;
 
     int m_nShown = 0;
+    int m_nNeverDrawn = 0;
 
 protected:
+    // Runs inside the dialog's own loop, once the dialog has been asked to show.
     int Enter(wxDialog* pDialog) override {
         ++m_nShown;
-        auto* pTimer = new wxTimer;
-        pTimer->Bind(wxEVT_TIMER, [pDialog, pTimer](wxTimerEvent&) {
-            pTimer->Stop();
+        pDialog->CallAfter([this, pDialog] {
+            if (!WaitUntilDrawn() || !pDialog->IsShownOnScreen())
+                ++m_nNeverDrawn;
             if (pDialog->IsModal())
                 pDialog->EndModal(wxID_CANCEL);
-            wxTheApp->CallAfter([pTimer] { delete pTimer; });
         });
-        pTimer->StartOnce(150);
         return wxID_NONE;
     }
     void Exit(wxDialog*) override {}
@@ -116,16 +168,37 @@ protected:
         CFrameTest::SetUp();
         OpenProgram();
     }
-    // The command, then time for the windows it opens to be mapped, laid out and drawn.
+    // The command, then the windows it opens mapped, laid out and drawn.
     void Run(int nCommand) {
         Command(nCommand);
         Settle();
     }
     static void Settle() {
-        for (int i = 0; i < 6; ++i) {
-            wxYield();
-            wxMilliSleep(20);
+        ASSERT_TRUE(toolkit_wait::Calls::Get().Loaded() && KeyCalls::Get().Loaded());
+        EXPECT_TRUE(WaitUntilDrawn()) << "the windows were never drawn";
+    }
+    // A letter key pressed and let go on the ladder's window the way the window system hands it to the
+    // toolkit: both at once, so the release is still waiting when the press opens a dialog.
+    void TypeKey(char cLetter) {
+        const KeyCalls& gtk = KeyCalls::Get();
+        m_pCanvas->SetFocus();
+        const unsigned nKeyval = gtk.pUnicodeToKeyval(uint32_t(wxTolower(cLetter)));
+        void* pKeys = nullptr;
+        int nKeys = 0;
+        uint16_t nKeycode = 0;
+        if (gtk.pKeyEntries(gtk.pKeymap(gtk.pDisplay()), nKeyval, &pKeys, &nKeys) && nKeys > 0)
+            nKeycode = uint16_t(*static_cast<unsigned*>(pKeys));  // the first entry's key number
+        gtk.pFree(pKeys);
+        for (const int nType : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            auto* pEvent = static_cast<GdkKeyRecord*>(gtk.pEventNew(nType));
+            pEvent->pWindow = gtk.pRef(gtk.pWidgetWindow(m_pFrame->GetHandle()));
+            pEvent->nKeyval = nKeyval;
+            pEvent->nHardwareKeycode = nKeycode;
+            gtk.pEventSetDevice(pEvent, gtk.pKeyboard(gtk.pSeat(gtk.pDisplay())));
+            gtk.pEventPut(pEvent);
+            gtk.pEventFree(pEvent);
         }
+        Settle();
     }
     static std::string Lines(const CToolkitLog& log) {
         std::string strAll;
@@ -202,6 +275,57 @@ TEST_F(WindowLogTest, EveryWindowOpensWithoutToolkitComplaints) {
             Run(nCommand);
         EXPECT_GT(dialogs.m_nShown, 3);
     }
+    EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
+}
+
+// The help window, opened on its contents and closed, twice: its panes are laid out on each opening.
+TEST_F(WindowLogTest, TheHelpWindowOpensWithoutToolkitComplaints) {
+    if (!wxFileSystem::HasHandlerForPath("file:book.htb#zip:index.htm"))
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    m_pFrame->Maximize();
+    Settle();
+    CToolkitLog log;
+    ASSERT_TRUE(log.Listening());
+    CShowThenCancelDialogs dialogs;  // the book's absence would say so in a message
+    for (int i = 0; i < 2; ++i) {
+        m_pFrame->OpenHelp();
+        Settle();
+        wxHtmlHelpFrame* pHelp = nullptr;
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (auto* pFrame = AsKind<wxHtmlHelpFrame>(pWindow); pFrame && !pFrame->IsBeingDeleted())
+                pHelp = pFrame;
+        ASSERT_NE(pHelp, nullptr);
+        EXPECT_TRUE(pHelp->IsShownOnScreen());
+        pHelp->Close();
+        Settle();
+    }
+    EXPECT_EQ(dialogs.m_nShown, 0);
+    EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
+}
+
+// Every letter of the ladder's keys, on a contact cell and on the coil cell, as the window system
+// delivers it: the press opens the element's dialog while the release still waits.
+TEST_F(WindowLogTest, EveryDialogALadderKeyOpensComesUpWithoutToolkitComplaints) {
+    m_pFrame->Maximize();
+    Settle();
+    CToolkitLog log;
+    ASSERT_TRUE(log.Listening());
+    CShowThenCancelDialogs dialogs;
+    int nLetters = 0;
+    for (const KeyRule& rule : LADDER_KEY_RULES) {
+        if (rule.nKey < 'A' || rule.nKey > 'Z')
+            continue;
+        ++nLetters;
+        for (const int nCol : {0, LADDER_COIL_COL}) {
+            SCOPED_TRACE(testing::Message() << "key " << char(rule.nKey) << " in column " << nCol);
+            ASSERT_TRUE(m_pView->SetCursorCell(nCol, 0));
+            TypeKey(char(rule.nKey));
+        }
+    }
+    // Each element letter opens a dialog in one column at least; the line, the link and the comment
+    // row open none.
+    EXPECT_GE(dialogs.m_nShown, nLetters - 3);
+    EXPECT_EQ(dialogs.m_nNeverDrawn, 0);
     EXPECT_TRUE(log.m_lines.empty()) << Lines(log);
 }
 

@@ -370,4 +370,34 @@ TEST_F(LadderPrintTest, TextScreensPrintTheirSetValuesAndHashesForLiveValues) {
     EXPECT_EQ(row(2), "Now #T01#       ");
 }
 
+// In a text-screen cell the four lines of the screen stand below the screen's name, and the last one
+// still inside the cell: the lines start under the name's letters and end above the cell's bottom.
+TEST_F(LadderPrintTest, ATextScreensLinesStandBelowItsNameInsideItsCell) {
+    UseLines(1);
+    TextScreen& screen = View().m_textScreens[1];
+    std::memset(screen.m_text, ' ', sizeof screen.m_text);
+    for (int r : {0, 3})
+        std::memcpy(screen.m_text[r], "HHHHHHHHHHHHHHHH", 16);
+    PrintPage(4);
+    const PrintGeometry g = MakePrintGeometry(PX, PX, PAGE_H, View().m_printOpt[0] != 0);
+    // The first cell: its frame lines at 20 and 55 mm, the name from 17 mm, the glyphs from 37 mm.
+    const int yTop = g.Y(20) + 3, yBottom = g.Y(55) - 2;
+    int nNameBottom = -1;
+    for (int y = yTop; y < yBottom; ++y)
+        for (int x = g.X(17); x < g.X(36); ++x)
+            if (Ink(x, y))
+                nNameBottom = y;
+    ASSERT_GT(nNameBottom, 0) << "no name printed";
+    const int nLinesTop = FirstInkRow(g.X(37), g.X(100), yTop, yBottom);
+    ASSERT_GT(nLinesTop, 0) << "no screen line printed";
+    EXPECT_GT(nLinesTop, nNameBottom) << "the first line stands level with the name";
+    int nLinesBottom = -1;
+    for (int y = yTop; y < g.Y(65); ++y)
+        for (int x = g.X(37); x < g.X(100); ++x)
+            if (y < g.Y(55) - 4 || y > g.Y(55) + 4)  // the bold frame line
+                if (Ink(x, y))
+                    nLinesBottom = y;
+    EXPECT_LT(nLinesBottom, g.Y(55) - 4) << "the last line runs into the cell's bottom line";
+}
+
 }  // namespace

@@ -4,12 +4,15 @@
 #include <wx/filename.h>
 #include <wx/modalhook.h>
 #include <wx/printdlg.h>
+#include <wx/prntbase.h>
 
 #include "core/rh5ladder_app.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
 #include "platform/ui/file_chooser.h"
 #include "platform/ui/print_file.h"
+#include "platform/ui/res_library.h"
+#include "res/string_ids.h"
 #include "support/frame_fixture.h"
 #include "support/test_env.h"
 
@@ -66,6 +69,20 @@ TEST_F(PrintOfferTest, APrintToAFileIsOfferedTheProgramsNameInItsFolder) {
     CRecordPrintOffer offer;
     m_pView->PrintProgram(true);
     EXPECT_EQ(offer.m_strOffered, m_dir.File("pump.pdf"));
+}
+
+// The print preview is titled as the main window is.
+TEST_F(PrintOfferTest, ThePreviewIsTitledAsTheMainWindow) {
+    CRecordPrintOffer offer;
+    m_pView->PreviewProgram();
+    wxPreviewFrame* pPreview = nullptr;
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (auto* pFrame = dynamic_cast<wxPreviewFrame*>(pWindow); pFrame && !pFrame->IsBeingDeleted())
+            pPreview = pFrame;
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->GetTitle(), LoadResString(res::IDS_FRAME_TITLE));
+    pPreview->Close(true);
+    wxTheApp->ProcessIdle();
 }
 
 }  // namespace

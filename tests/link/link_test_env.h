@@ -49,6 +49,7 @@ public:
             str += " / " +
                    (cause.nStringId ? "#" + std::to_string(cause.nStringId) : cause.strText.utf8_string());
         shown.push_back(str);
+        bProgressHiddenWhenStopped = bProgressHidden;
     }
     bool AskAdoptStation(int n) override {
         asked.push_back(n);
@@ -61,6 +62,7 @@ public:
 
     bool bMonitoring = false, bOnline = true, bUploading = false, bDownloading = false;
     bool bLinkDown = false, bPostUploadFix = false, bProgressHidden = false, bAdoptAnswer = false;
+    bool bProgressHiddenWhenStopped = false;  // the progress window was gone when the stop was told
     float fFirmware = 3.0f;
     int nStation = 1;
     int nDeviceStopped = 0;

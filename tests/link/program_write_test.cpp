@@ -288,7 +288,7 @@ TEST_P(WriteFailsMidway, StopsAtTheFrameWithTheWindowHidden) {
     m_host.told.clear();
     m_host.nWaits = 0;
     m_host.bFinished = false;
-    m_link.bProgressHidden = false;
+    m_link.bProgressHidden = m_link.bProgressHiddenWhenStopped = false;
     m_link.shown.clear();
     // Faults come in order for the requests that follow: every frame before the failing one passes.
     for (size_t i = 0; i < nBefore; ++i)
@@ -310,6 +310,7 @@ TEST_P(WriteFailsMidway, StopsAtTheFrameWithTheWindowHidden) {
     EXPECT_TRUE(bPastFailing) << c.szName;
     EXPECT_EQ(std::count(m_host.told.begin(), m_host.told.end(), res::IDS_WRITE_DONE), 0) << c.szName;
     EXPECT_TRUE(m_link.bProgressHidden) << c.szName;
+    EXPECT_TRUE(m_link.bProgressHiddenWhenStopped) << c.szName << ": the message stands alone";
     EXPECT_FALSE(m_host.bFinished) << c.szName;
     if (c.fault == RelayFault::Silence) {
         EXPECT_GT(m_host.nWaits, 0) << c.szName << ": the window is drawn while the line is silent";

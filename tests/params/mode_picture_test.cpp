@@ -22,6 +22,7 @@ std::set<int> ModePictureIds() {
     ids.insert(std::begin(res::IDB_COUNTER_MODES), std::end(res::IDB_COUNTER_MODES));
     ids.insert(std::begin(res::IDB_RTC_MODES), std::end(res::IDB_RTC_MODES));
     ids.insert(res::IDB_ANALOG_COMPARE);
+    ids.insert(res::IDB_TEXT_DISPLAY);
     return ids;
 }
 
@@ -59,9 +60,9 @@ protected:
 // pixel would stay as a smudge on the page's background.
 TEST_F(ModePictureTest, TheLibraryHoldsEveryModePictureInBlackAndWhite) {
     const std::set<int> ids = ModePictureIds();
-    EXPECT_EQ(ids.size(), 22u);
+    EXPECT_EQ(ids.size(), 23u);
     EXPECT_EQ(*ids.begin(), 946);
-    EXPECT_EQ(*ids.rbegin(), 967);
+    EXPECT_EQ(*ids.rbegin(), res::IDB_TEXT_DISPLAY);
     for (const int nId : ids) {
         SCOPED_TRACE(testing::Message() << "picture " << nId);
         const wxImage img = CResLibrary::Get().GetImage(unsigned(nId));
@@ -80,6 +81,18 @@ TEST_F(ModePictureTest, TheLibraryHoldsEveryModePictureInBlackAndWhite) {
         EXPECT_EQ(nOther, 0) << "pixels neither black nor white";
         EXPECT_GT(nInk, img.GetWidth() * 2) << "less than two rows of signals";
     }
+}
+
+// The text display block has a picture of its own kind, not the comparator's waveform.
+TEST_F(ModePictureTest, TheTextDisplayHasAPictureOfItsOwn) {
+    const wxImage display = CResLibrary::Get().GetImage(res::IDB_TEXT_DISPLAY);
+    const wxImage compare = CResLibrary::Get().GetImage(res::IDB_ANALOG_COMPARE);
+    ASSERT_TRUE(display.IsOk() && compare.IsOk());
+    int nDiffering = 0;
+    for (int y = 0; y < display.GetHeight(); ++y)
+        for (int x = 0; x < display.GetWidth(); ++x)
+            nDiffering += IsBlack(display, x, y) != IsBlack(compare, x, y);
+    EXPECT_GT(nDiffering, display.GetWidth());
 }
 
 // At its own size the page shows exactly the picture's lines, and its grey everywhere else.

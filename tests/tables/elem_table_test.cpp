@@ -14,6 +14,7 @@
 #include "sim/ui/screen_place.h"
 #include "support/frame_fixture.h"
 #include "support/settle.h"
+#include "support/toolkit_wait.h"
 #include "table_grids_test.h"
 #include "tables/comment_list_ctrl.h"
 #include "tables/elem_table_dlg.h"
@@ -232,6 +233,27 @@ TEST_F(ElemTableTest, ACommentLongerThanItsColumnIsDrawnWhole) {
         EXPECT_TRUE(inkBetween(rcBox.x + 10 * i, rcBox.x + 10 * (i + 1))) << "character " << i + 1;
     EXPECT_GT(rcBox.x + 10 * 19, rcCell.GetRight()) << "the last characters lie beyond the column";
     EXPECT_FALSE(inkBetween(rcBox.GetRight() + 2, rcBox.GetRight() + 12)) << "nothing after the text";
+}
+
+// The header lets the user drag the comment column's edge; the grid ends a drag by setting the width
+// and telling it, as here. The width then stays when the window is resized, and a column dragged
+// narrower than 5 pixels opens no editor.
+TEST_F(ElemTableTest, TheCommentColumnIsResizedByDraggingItsHeaderEdge) {
+    Command(res::ID_SHOW_LIST_M);
+    ASSERT_TRUE(Table().IsShown());
+    ASSERT_TRUE(toolkit_wait::WaitUntilDrawn());
+    EXPECT_TRUE(List().CanDragColSize(Col::COL_COMMENT));
+    EXPECT_EQ(List().GetColMinimalAcceptableWidth(), 0) << "the column can be dragged down to nothing";
+    for (const int nTarget : {150, 3}) {
+        SCOPED_TRACE(testing::Message() << "dragged to " << nTarget << " pixels");
+        List().SetColSize(Col::COL_COMMENT, nTarget);
+        wxGridSizeEvent dragged(List().GetId(), wxEVT_GRID_COL_SIZE, &List(), Col::COL_COMMENT);
+        List().GetEventHandler()->ProcessEvent(dragged);
+        List().SetSize(List().GetSize() + wxSize(20, 0));
+        ASSERT_TRUE(toolkit_wait::WaitUntilDrawn());
+        EXPECT_EQ(List().GetColSize(Col::COL_COMMENT), nTarget) << "a size change keeps the dragged width";
+        EXPECT_EQ(List().CanEditCell(0, Col::COL_COMMENT), nTarget >= 5);
+    }
 }
 
 TEST_F(ElemTableTest, PageAndCtrlKeysMoveTheEditorWithinTheCommentColumn) {

@@ -455,6 +455,40 @@ void DrawAnalogCompare(CPicCanvas& c) {
     Signal(c, AC_OUT, edges);
 }
 
+// ---- the text display: its screen on the LCD while its coil is on ---------------------------------
+
+constexpr int TD_COIL = 30;     // the coil's off level
+constexpr int TD_LCD_TOP = 48;  // the LCD row: a screen of four lines
+constexpr int TD_LCD_BOTTOM = 104;
+
+// The LCD as a box from x0 to x1: the screen's name on its first row, lines standing for the text
+// of the three rows below it.
+void LcdBox(CPicCanvas& c, int x0, int x1, std::string_view strFirst) {
+    HLine(c, x0, x1, TD_LCD_TOP);
+    HLine(c, x0, x1, TD_LCD_BOTTOM);
+    VLine(c, x0, TD_LCD_TOP, TD_LCD_BOTTOM);
+    VLine(c, x1, TD_LCD_TOP, TD_LCD_BOTTOM);
+    const int nRow = (TD_LCD_BOTTOM - TD_LCD_TOP) / 4;
+    Text(c, x0 + 5, TD_LCD_TOP + 4, strFirst);
+    constexpr int ROW_LENGTHS[] = {80, 60, 40};
+    for (int i = 0; i < 3; ++i)
+        HLine(c, x0 + 5, x0 + 5 + ROW_LENGTHS[i],
+              TD_LCD_TOP + 4 + (i + 1) * nRow + CPicCanvas::FONT_HEIGHT / 2);
+}
+
+// While coil Hn is on the LCD shows text screen n; before and after it shows what it showed before.
+void DrawTextDisplay(CPicCanvas& c) {
+    RowLabel(c, TD_COIL, "H");
+    Text(c, LABEL_X, (TD_LCD_TOP + TD_LCD_BOTTOM) / 2 - CPicCanvas::FONT_HEIGHT / 2, "LCD");
+    constexpr int X_ON = 104, X_OFF = 220;
+    Signal(c, TD_COIL, {X_ON, X_OFF});
+    for (const int x : {X_ON, X_OFF})
+        DottedV(c, x, TD_COIL + 2, TD_LCD_TOP - 2);
+    LcdBox(c, X_ON + 2, X_OFF - 2, "TEXT SCREEN");
+    DashedH(c, WAVE_X0, X_ON - 4, (TD_LCD_TOP + TD_LCD_BOTTOM) / 2);
+    DashedH(c, X_OFF + 4, WAVE_X1, (TD_LCD_TOP + TD_LCD_BOTTOM) / 2);
+}
+
 constexpr ModePicture MODE_PICTURES[] = {
     {res::IDB_MODE_FOLLOWS_COIL, DrawFollowsCoil},
     {res::IDB_TIMER_MODES[1], DrawOnDelay},
@@ -479,6 +513,7 @@ constexpr ModePicture MODE_PICTURES[] = {
     {res::IDB_RTC_MODES[3], DrawDatePeriod},
     {res::IDB_RTC_MODES[4], DrawWeeklyMoment},
     {res::IDB_ANALOG_COMPARE, DrawAnalogCompare},
+    {res::IDB_TEXT_DISPLAY, DrawTextDisplay},
 };
 
 }  // namespace

@@ -87,8 +87,8 @@ TEST_F(WriteProgramTest, AWriteInTheOldFrameSetLeavesTheReadRepairSet) {
     EXPECT_EQ(m_pView->m_bPostUploadFix, 1);
 }
 
-// The relay does not take the analog outputs: the one message says the write stopped and why, while
-// the window still shows the section; then the window goes and nothing more is sent.
+// The relay does not take the analog outputs: the progress window, left at the section it reached,
+// closes, then the one message says the write stopped and why; nothing more is sent.
 TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowHidden) {
     m_relay.SetReply("PWAQ", "X");
     ArmFromTheWindow();
@@ -106,7 +106,7 @@ TEST_F(WriteProgramTest, ARefusedAnalogOutputWriteStopsWithAMessageAndTheWindowH
                   }));
     EXPECT_EQ(strTold,
               LoadResString(res::IDS_WRITE_CUT) + "\n\n" + LoadResString(res::IDS_WRITE_ANALOG_OUT_REFUSED));
-    EXPECT_TRUE(bShownThen);
+    EXPECT_FALSE(bShownThen) << "the progress window stands behind the message";
     EXPECT_EQ(strSection, LoadResString(res::IDS_WRITE_ANALOG_OUT));
     EXPECT_EQ(nPos, 1);
     EXPECT_EQ(nRange, 1);
