@@ -2,6 +2,7 @@
 #include "sim/panel_placement.h"
 
 #include <algorithm>
+#include <compare>
 #include <tuple>
 
 namespace {
@@ -32,7 +33,12 @@ std::vector<int> Starts(int nWant, int nSize, int nLo, int nLength, const std::v
     }
     for (int& n : starts)
         n = KeepInside(n, nSize, nLo, nLength);
-    return starts;
+    // Many controls share their edges; each start is tried once, the first one kept.
+    std::vector<int> unique;
+    for (const int n : starts)
+        if (std::find(unique.begin(), unique.end(), n) == unique.end())
+            unique.push_back(n);
+    return unique;
 }
 
 }  // namespace
@@ -63,6 +69,172 @@ PlaceRect PlacePanel(const PlaceRect& want, const PlaceRect& display, const Plac
         }
     }
     return best;
+}
+
+namespace {
+
+PlaceRect Shifted(const PlaceRect& r, const PlaceRect& by) {
+    return {r.x + by.x, r.y + by.y, r.w, r.h};
+}
+
+long long CoveredArea(const PlaceRect& r, const std::vector<PlaceRect>& rects) {
+    long long n = 0;
+    for (const PlaceRect& t : rects)
+        n += OverlapArea(r, t);
+    return n;
+}
+
+bool Inside(const PlaceRect& r, const PlaceRect& display) {
+    return r.x >= display.x && r.y >= display.y && r.x + r.w <= display.x + display.w &&
+           r.y + r.h <= display.y + display.h;
+}
+
+// What a layout covers: the area of the display it leaves, of the bars, of the other panels' worked
+// parts and of the taken rectangles, in that order of weight. All naughts for a clear layout.
+struct LayoutCost {
+    long long nOutside = 0, nBars = 0, nPanels = 0, nTaken = 0;
+    auto operator<=>(const LayoutCost&) const = default;
+    bool Clear() const { return *this == LayoutCost{}; }
+};
+
+LayoutCost CostOf(const std::vector<PanelToPlace>& panels, const std::vector<PlaceRect>& placed,
+                  const PlaceRect& display, const PlaceObstacles& obstacles) {
+    LayoutCost cost;
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const PlaceRect& r = placed[i];
+        cost.nOutside += (long long)r.w * r.h - OverlapArea(r, display);
+        cost.nBars += CoveredArea(r, obstacles.bars);
+        cost.nTaken += CoveredArea(r, obstacles.taken);
+        for (size_t j = 0; j < placed.size(); ++j)
+            if (j != i)
+                for (const PlaceRect& w : panels[j].worked)
+                    cost.nPanels += OverlapArea(r, Shifted(w, placed[j]));
+    }
+    return cost;
+}
+
+// The panels placed so far in a packing: their rectangles and their worked parts on the display.
+struct Packed {
+    std::vector<PlaceRect> rects;
+    std::vector<PlaceRect> worked;
+};
+
+bool ClearAt(const PanelToPlace& panel, const PlaceRect& r, const PlaceRect& display,
+             const PlaceObstacles& obstacles, const Packed& packed) {
+    if (!Inside(r, display) || CoveredArea(r, obstacles.bars) > 0 || CoveredArea(r, obstacles.taken) > 0 ||
+        CoveredArea(r, packed.worked) > 0)
+        return false;
+    for (const PlaceRect& w : panel.worked)
+        if (CoveredArea(Shifted(w, r), packed.rects) > 0)
+            return false;
+    return true;
+}
+
+// The starts along one axis where a packed panel's first clear place can lie: the display's edge and
+// every far edge of what it must keep clear of, for the panel's own corner and for its worked parts.
+std::vector<int> PackStarts(const PanelToPlace& panel, const PlaceRect& display,
+                            const PlaceObstacles& obstacles, const Packed& packed, bool bX) {
+    const auto far = [bX](const PlaceRect& r) { return bX ? r.x + r.w : r.y + r.h; };
+    std::vector<int> starts{bX ? display.x : display.y};
+    for (const std::vector<PlaceRect>* pRects : {&obstacles.bars, &obstacles.taken, &packed.worked})
+        for (const PlaceRect& r : *pRects)
+            starts.push_back(far(r));
+    for (const PlaceRect& r : packed.rects) {
+        starts.push_back(far(r));
+        for (const PlaceRect& w : panel.worked)
+            starts.push_back(far(r) - (bX ? w.x : w.y));
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    return starts;
+}
+
+void AddPacked(const PanelToPlace& panel, const PlaceRect& r, Packed& packed) {
+    packed.rects.push_back(r);
+    for (const PlaceRect& w : panel.worked)
+        packed.worked.push_back(Shifted(w, r));
+}
+
+// The first clear place of a panel row by row from the display's top-left; where there is none, the
+// place PlacePanel gives its own one among what is packed.
+PlaceRect PackOne(const PanelToPlace& panel, const PlaceRect& display, const PlaceObstacles& obstacles,
+                  const Packed& packed) {
+    const std::vector<int> xs = PackStarts(panel, display, obstacles, packed, true);
+    for (const int y : PackStarts(panel, display, obstacles, packed, false))
+        for (const int x : xs)
+            if (const PlaceRect r{x, y, panel.want.w, panel.want.h};
+                ClearAt(panel, r, display, obstacles, packed))
+                return r;
+    // The other panels' controls weigh like the bars here: a panel rather covers the taken ones.
+    PlaceObstacles around{obstacles.bars, obstacles.taken};
+    around.bars.insert(around.bars.end(), packed.worked.begin(), packed.worked.end());
+    return PlacePanel(panel.want, display, around);
+}
+
+// The panels one after another where PlacePanel puts each among those before it.
+std::vector<PlaceRect> OneAfterAnother(const std::vector<PanelToPlace>& panels, const PlaceRect& display,
+                                       const PlaceObstacles& obstacles) {
+    std::vector<PlaceRect> placed;
+    PlaceObstacles around = obstacles;
+    for (const PanelToPlace& panel : panels) {
+        placed.push_back(PlacePanel(panel.want, display, around));
+        for (const PlaceRect& w : panel.worked)
+            around.taken.push_back(Shifted(w, placed.back()));
+    }
+    return placed;
+}
+
+// The user's places kept where clear (when bKeepUserPlaces), the other panels packed largest first.
+std::vector<PlaceRect> Packing(const std::vector<PanelToPlace>& panels, const PlaceRect& display,
+                               const PlaceObstacles& obstacles, bool bKeepUserPlaces) {
+    std::vector<PlaceRect> placed(panels.size());
+    Packed packed;
+    std::vector<size_t> rest;
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (bKeepUserPlaces && panels[i].bUserPlace &&
+            ClearAt(panels[i], panels[i].want, display, obstacles, packed)) {
+            placed[i] = panels[i].want;
+            AddPacked(panels[i], placed[i], packed);
+        } else {
+            rest.push_back(i);
+        }
+    }
+    std::stable_sort(rest.begin(), rest.end(), [&panels](size_t a, size_t b) {
+        return (long long)panels[a].want.w * panels[a].want.h >
+               (long long)panels[b].want.w * panels[b].want.h;
+    });
+    for (const size_t i : rest) {
+        placed[i] = PackOne(panels[i], display, obstacles, packed);
+        AddPacked(panels[i], placed[i], packed);
+    }
+    return placed;
+}
+
+}  // namespace
+
+std::vector<PlaceRect> PlacePanels(const std::vector<PanelToPlace>& panels, const PlaceRect& display,
+                                   const PlaceObstacles& obstacles) {
+    std::vector<std::vector<PlaceRect>> layouts{OneAfterAnother(panels, display, obstacles)};
+    for (const bool bKeepUserPlaces : {true, false})
+        layouts.push_back(Packing(panels, display, obstacles, bKeepUserPlaces));
+    // The first clear layout; else the first that keeps the panels apart and off the bars, covering
+    // the least of the taken rectangles; else each panel covers as little as it can of what opened
+    // before it.
+    const std::vector<PlaceRect>* pBest = &layouts.front();
+    LayoutCost bestCost;
+    bool bApart = false;
+    for (const std::vector<PlaceRect>& layout : layouts) {
+        const LayoutCost cost = CostOf(panels, layout, display, obstacles);
+        if (cost.Clear())
+            return layout;
+        if (cost.nOutside == 0 && cost.nBars == 0 && cost.nPanels == 0 &&
+            (!bApart || cost.nTaken < bestCost.nTaken)) {
+            pBest = &layout;
+            bestCost = cost;
+            bApart = true;
+        }
+    }
+    return *pBest;
 }
 
 PlaceRect PlaceInFreeSpace(const PlaceRect& want, const PlaceRect& display,

@@ -34,3 +34,23 @@ struct PlaceObstacles {
 // least of the taken rectangles. A window larger than the display keeps its top-left corner inside
 // it.
 PlaceRect PlacePanel(const PlaceRect& want, const PlaceRect& display, const PlaceObstacles& obstacles);
+
+// A panel that opens together with others: the rectangle its own rule or the user gave it, what the
+// user works in it (its title bar and controls) relative to its top-left corner, and whether the
+// user left it there.
+struct PanelToPlace {
+    PlaceRect want;
+    std::vector<PlaceRect> worked;
+    bool bUserPlace = false;
+};
+
+// Where panels opened together go, one rectangle of each one's size in their order. A layout is
+// clear when every panel lies inside the display, covers no bar and none of the taken rectangles,
+// and no panel covers what the user works in another. The places PlacePanel gives them one after
+// another are kept when clear. Else the panels the user placed keep their places where those are
+// clear and the others are packed from the display's top-left, largest first, each at the first
+// clear place row by row; else all of them are packed so. Where none of these is clear the first
+// that keeps the panels apart and off the bars stands, covering the least of the taken rectangles;
+// where none does, the places PlacePanel gives them one after another.
+std::vector<PlaceRect> PlacePanels(const std::vector<PanelToPlace>& panels, const PlaceRect& display,
+                                   const PlaceObstacles& obstacles);

@@ -184,6 +184,7 @@ void CRH5LADDERView::StartMonitoring() {
     m_lcdPanel.OnMonitoringStarted(m_nDisplayMode == 1);
     ResetRunCells(*this, m_runState);
     m_bMonitoring = 1;
+    const CPanelsOpenedTogether together(*this);
     if (m_bReopenPanel[4])
         OnIoPanel();
     if (m_bReopenPanel[2])

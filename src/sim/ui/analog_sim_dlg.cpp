@@ -60,7 +60,7 @@ bool CAnalogSimDlg::OnInitDialog() {
     HideOnClose(*this);
 
     // The models without the large picture have two analog inputs: the panel shows the first two rows.
-    wxRect rc = GetRect();
+    wxRect rc(GetPosition(), GetClientSize());
     if (m_pView && !(m_pView->ProgramModelCode() & MODEL_LARGE_PANEL))
         rc.height -= GetClientSize().y / 2;
     if (m_pView && m_pView->m_panelPlace[PANEL_SLOT_ANALOG_IN].m_bValid) {

@@ -53,10 +53,10 @@ bool CAnalogSimExtDlg::OnInitDialog() {
         if (m_sliders[k])
             m_sliders[k]->SetRange(0, ANALOG_POSITION_LAST);
     }
-    m_rcFull = GetRect();
+    m_rcFull = wxRect(GetPosition(), GetClientSize());
     m_rcCompact = m_rcFull;
     if (wxWindow* pMark = FindWindow(res::IDC_ANALOG_EXT_MARK))
-        m_rcCompact.width = pMark->GetPosition().x + (GetSize().x - GetClientSize().x) / 2;
+        m_rcCompact.width = pMark->GetPosition().x;
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnToggleLayout(); }, res::IDC_ANALOG_EXT_LAYOUT);
     BindChannelScrolls(*this, res::IDC_ANALOG_EXT_SLIDER,

@@ -122,6 +122,7 @@ void CRH5LADDERView::OnSimulation() {
         SetViewTimer(TIMER_SIM_SCAN, SIM_SCAN_MS);
         SetViewTimer(TIMER_SIM_TIMERS, SIM_SCAN_MS);
 
+        const CPanelsOpenedTogether together(*this);
         if (m_bReopenPanel[4])
             OnIoPanel();
         if (m_nDisplayMode == 1) {

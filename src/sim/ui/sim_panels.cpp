@@ -4,6 +4,10 @@
 // arrows and Space keep moving its cursor while the panels are up.
 #include "sim/ui/sim_panels.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/main_frame.h"
 #include "core/rh5ladder_doc.h"
 #include "core/rh5ladder_view.h"
@@ -54,29 +58,39 @@ const CMainFrame* MainFrameOf(const wxWindow* pWindow) {
     return static_cast<const CMainFrame*>(pWindow);
 }
 
-// What a panel opening now keeps clear of, on the screen: the main window's menu bar and tool bars;
-// the view's other open panels and, in the front panel's display, the relay's picture, whose LCD
-// and keys the user works while it runs.
-PlaceObstacles ObstaclesOf(const CRH5LADDERView& view, const wxWindow& opening) {
-    PlaceObstacles obstacles;
+// The main window's menu bar and tool bars on the screen, which a panel keeps clear of.
+std::vector<PlaceRect> BarsOf(const CRH5LADDERView& view) {
+    std::vector<PlaceRect> bars;
     if (const CMainFrame* pMain = MainFrameOf(view.m_pCanvas)) {
         if (const wxMenuBar* pMenus = pMain->GetMenuBar(); pMenus && pMenus->IsShownOnScreen())
-            obstacles.bars.push_back(ToPlaceRect(pMenus->GetScreenRect()));
+            bars.push_back(ToPlaceRect(pMenus->GetScreenRect()));
         for (int i = 0; i < 4; ++i)
             if (const wxWindow* pBar = pMain->GetBar(i); pBar && pBar->IsShownOnScreen())
-                obstacles.bars.push_back(ToPlaceRect(pBar->GetScreenRect()));
+                bars.push_back(ToPlaceRect(pBar->GetScreenRect()));
     }
+    return bars;
+}
+
+// In the front panel's display the relay's picture, whose LCD and keys the user works while it runs.
+void AddRelayPicture(const CRH5LADDERView& view, std::vector<PlaceRect>& taken) {
+    if (view.m_nDisplayMode == 1 && view.m_pCanvas) {
+        const PanelGeometry& g = view.m_panelGeometry;
+        const wxPoint at =
+            view.m_pCanvas->ClientToScreen(view.LogicalToClient(wxPoint(g.origin.x, g.origin.y)));
+        taken.push_back({at.x, at.y, g.nPictureWidth, g.nPictureHeight});
+    }
+}
+
+// What a panel opening now keeps clear of, on the screen: the main window's bars, the view's other
+// open panels and the relay's picture.
+PlaceObstacles ObstaclesOf(const CRH5LADDERView& view, const wxWindow& opening) {
+    PlaceObstacles obstacles{BarsOf(view), {}};
     for (const wxWindow* pPanel : std::initializer_list<const wxWindow*>{
              view.m_pIOPanel, view.m_pInputPanel, view.m_pTwoValueDlg, view.m_pAnalogPanel,
              view.m_pAnalogExtPanel, view.m_pAnalogValuePanel})
         if (pPanel != &opening && PanelShown(pPanel))
             AddWorkedParts(*pPanel, obstacles.taken);
-    if (view.m_nDisplayMode == 1 && view.m_pCanvas) {
-        const PanelGeometry& g = view.m_panelGeometry;
-        const wxPoint at =
-            view.m_pCanvas->ClientToScreen(view.LogicalToClient(wxPoint(g.origin.x, g.origin.y)));
-        obstacles.taken.push_back({at.x, at.y, g.nPictureWidth, g.nPictureHeight});
-    }
+    AddRelayPicture(view, obstacles.taken);
     return obstacles;
 }
 
@@ -125,7 +139,108 @@ bool HasLinkNetwork(int nModelCode) {
     return nModelCode == 0x30 || nModelCode == 0x34 || nModelCode == 0x70 || nModelCode == 0x74;
 }
 
+// The frame the window manager puts round a panel: its left edge and its title bar above the client
+// area. The edges right of and below the client area hold nothing the user works; a neighbour may
+// lie on them.
+struct PanelFrame {
+    int nLeft = 0, nTop = 0;
+};
+
+// The frame as far as it is known now. A panel just shown gets its frame only when the window
+// manager has taken it, so the frames of the panels already framed count, and the main window's
+// title bar, above its menu bar.
+PanelFrame FrameEstimate(const CRH5LADDERView& view) {
+    PanelFrame frame;
+    if (const CMainFrame* pMain = MainFrameOf(view.m_pCanvas))
+        if (const wxMenuBar* pMenus = pMain->GetMenuBar(); pMenus && pMenus->IsShownOnScreen())
+            frame.nTop = std::max(0, pMenus->GetScreenPosition().y - pMain->GetPosition().y);
+    for (const wxWindow* pPanel : std::initializer_list<const wxWindow*>{
+             view.m_pIOPanel, view.m_pInputPanel, view.m_pTwoValueDlg, view.m_pAnalogPanel,
+             view.m_pAnalogExtPanel, view.m_pAnalogValuePanel}) {
+        if (!PanelShown(pPanel))
+            continue;
+        const wxPoint client = pPanel->ClientToScreen(wxPoint(0, 0)) - pPanel->GetPosition();
+        frame.nLeft = std::max(frame.nLeft, client.x);
+        frame.nTop = std::max(frame.nTop, client.y);
+    }
+    return frame;
+}
+
+// Every control of a window that holds no other, relative to the client area of panel.
+void AddControls(const wxWindow& panel, const wxWindow& window, const wxPoint& clientOrigin,
+                 std::vector<PlaceRect>& controls) {
+    for (const wxWindow* pChild : window.GetChildren()) {
+        if (!pChild->IsShown() || pChild->IsTopLevel())
+            continue;
+        if (pChild->GetChildren().empty())
+            controls.push_back(
+                ToPlaceRect(pChild->GetScreenRect().Intersect(wxRect(clientOrigin, panel.GetClientSize()))));
+        else
+            AddControls(panel, *pChild, clientOrigin, controls);
+    }
+}
+
+// A shown panel as it stands, framed: its rectangle from the frame's corner to the far edges of its
+// client area, and its title bar and controls relative to that corner.
+PanelToPlace MeasurePanel(const wxTopLevelWindow& panel, const PanelFrame& frame) {
+    const wxSize client = panel.GetClientSize();
+    PanelToPlace measured;
+    measured.want = {panel.GetPosition().x, panel.GetPosition().y, frame.nLeft + client.x,
+                     frame.nTop + client.y};
+    if (frame.nTop > 0)
+        measured.worked.push_back({0, 0, measured.want.w, frame.nTop});
+    const wxPoint origin = panel.ClientToScreen(wxPoint(0, 0));
+    std::vector<PlaceRect> controls;
+    AddControls(panel, panel, origin, controls);
+    for (const PlaceRect& c : controls)
+        if (c.w > 0 && c.h > 0)
+            measured.worked.push_back({c.x - origin.x + frame.nLeft, c.y - origin.y + frame.nTop, c.w, c.h});
+    return measured;
+}
+
+// The view's panels with the slots of their remembered places, in the order a start opens them.
+std::vector<std::pair<int, wxTopLevelWindow*>> PanelsBySlot(const CRH5LADDERView& view) {
+    return {{PANEL_SLOT_IO, view.m_pIOPanel},
+            {PANEL_SLOT_TWO_VALUE, view.m_pTwoValueDlg},
+            {PANEL_SLOT_ANALOG_IN, view.m_pAnalogPanel},
+            {PANEL_SLOT_ANALOG_IN_EXT, view.m_pAnalogExtPanel},
+            {PANEL_SLOT_AT_VALUE, view.m_pAnalogValuePanel},
+            {PANEL_SLOT_INPUT_SWITCH, view.m_pInputPanel}};
+}
+
 }  // namespace
+
+CPanelsOpenedTogether::CPanelsOpenedTogether(CRH5LADDERView& view) : m_view(view) {
+    for (int i = 0; i < 7; ++i)
+        m_bRemembered[i] = view.m_panelPlace[i].m_bValid;
+}
+
+CPanelsOpenedTogether::~CPanelsOpenedTogether() {
+    const PanelFrame frame = FrameEstimate(m_view);
+    std::vector<PanelToPlace> panels;
+    std::vector<wxTopLevelWindow*> windows;
+    for (const auto& [nSlot, pPanel] : PanelsBySlot(m_view)) {
+        if (!PanelShown(pPanel))
+            continue;
+        PanelToPlace panel = MeasurePanel(*pPanel, frame);
+        if (m_bRemembered[nSlot]) {
+            panel.want.x = m_view.m_panelPlace[nSlot].m_rect.x;
+            panel.want.y = m_view.m_panelPlace[nSlot].m_rect.y;
+            panel.bUserPlace = true;
+        }
+        panels.push_back(std::move(panel));
+        windows.push_back(pPanel);
+    }
+    if (panels.empty())
+        return;
+    PlaceObstacles obstacles{BarsOf(m_view), {}};
+    AddRelayPicture(m_view, obstacles.taken);
+    const wxWindow* pOn = m_view.m_pCanvas ? static_cast<const wxWindow*>(m_view.m_pCanvas) : windows.front();
+    const std::vector<PlaceRect> placed = PlacePanels(panels, ToPlaceRect(DisplayAreaOf(pOn)), obstacles);
+    for (size_t i = 0; i < windows.size(); ++i)
+        if (windows[i]->GetPosition() != wxPoint(placed[i].x, placed[i].y))
+            windows[i]->Move(placed[i].x, placed[i].y);
+}
 
 void CRH5LADDERView::OnIoPanel() {
     if (PanelShown(m_pIOPanel)) {

@@ -9,6 +9,8 @@
 #include "panel/ui/panel_layout.h"
 #include "sim/analog_panel_values.h"
 
+class CRH5LADDERView;
+
 // The slots of CRH5LADDERView::m_panelPlace.
 constexpr int PANEL_SLOT_INPUT_SWITCH = 0;
 constexpr int PANEL_SLOT_IO = 2;
@@ -21,11 +23,27 @@ constexpr int PANEL_SLOT_AT_VALUE = 6;
 constexpr int PANEL_FIRST_X = 2;
 constexpr int PANEL_FIRST_Y = 200;
 
+// The panels a start or monitoring opens while this lives are laid out together as it ends, so that
+// none covers another's controls or the main window's bars wherever the display has room for such a
+// layout. A panel whose place was remembered before (where the user left it) keeps that place where
+// it covers nothing.
+class CPanelsOpenedTogether {
+public:
+    explicit CPanelsOpenedTogether(CRH5LADDERView& view);
+    ~CPanelsOpenedTogether();
+    CPanelsOpenedTogether(const CPanelsOpenedTogether&) = delete;
+    CPanelsOpenedTogether& operator=(const CPanelsOpenedTogether&) = delete;
+
+private:
+    CRH5LADDERView& m_view;
+    bool m_bRemembered[7] = {};
+};
+
 inline bool PanelHasWindow(const wxWindow* pPanel) {
     return pPanel && pPanel->GetHandle();
 }
 
-// Stores the panel's window rectangle in its slot and destroys the window, when it has one. The
+// Stores the panel's place in its slot and destroys the window, when it has one. The
 // toolkit deletes a top-level window with its object, so a fresh object, without a window, takes
 // its place.
 // What a panel keeps from its closed window to the next (nothing, unless a panel says otherwise).
@@ -36,7 +54,9 @@ template <typename T>
 void ClosePanelWindow(T*& pPanel, PanelPlace& place) {
     if (!PanelHasWindow(pPanel))
         return;
-    place.m_rect = pPanel->GetScreenRect();
+    // The frame's corner and the client area's size: the window manager's frame is not yet known
+    // when the panel opens again and would be added to the size each time.
+    place.m_rect = wxRect(pPanel->GetPosition(), pPanel->GetClientSize());
     place.m_bValid = true;
     T* pFresh = new T;
     CarryPanelState(*pPanel, *pFresh);
@@ -44,12 +64,11 @@ void ClosePanelWindow(T*& pPanel, PanelPlace& place) {
     pPanel = pFresh;
 }
 
-// Gives a panel's window the size of rc and puts it at rc's corner. The toolkit keeps a top-level
-// window from shrinking when its whole size is set, but follows a new client size, so the size goes
-// through the client area.
+// Gives a panel's client area the size of rc and puts the window's corner at rc's. The toolkit keeps
+// a top-level window from shrinking when its whole size is set, but follows a new client size.
 inline void SetPanelWindowRect(wxTopLevelWindow& panel, const wxRect& rc) {
     panel.Move(rc.GetPosition());
-    panel.SetClientSize(rc.GetSize() - (panel.GetSize() - panel.GetClientSize()));
+    panel.SetClientSize(rc.GetSize());
 }
 
 // The scroll code of a slider's or spin button's event; a spin button's change arrives as the thumb

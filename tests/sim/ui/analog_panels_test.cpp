@@ -106,15 +106,22 @@ protected:
                 bars.push_back(m_pFrame->GetBar(i)->GetScreenRect());
         return bars;
     }
-    // The controls of a panel on the screen: every window in it that holds no other.
+    // The controls of a panel on the screen: every window in it that holds no other, as far as it
+    // shows inside the panel.
     static void AddControls(const wxWindow& window, std::vector<wxRect>& controls) {
+        const wxWindow* pPanel = &window;
+        while (!pPanel->IsTopLevel() && pPanel->GetParent())
+            pPanel = pPanel->GetParent();
+        const wxRect client(pPanel->ClientToScreen(wxPoint(0, 0)), pPanel->GetClientSize());
         for (const wxWindow* pChild : window.GetChildren()) {
             if (!pChild->IsShown() || pChild->IsTopLevel())
                 continue;
-            if (pChild->GetChildren().empty())
-                controls.push_back(pChild->GetScreenRect());
-            else
+            if (pChild->GetChildren().empty()) {
+                if (const wxRect shown = pChild->GetScreenRect().Intersect(client); !shown.IsEmpty())
+                    controls.push_back(shown);
+            } else {
                 AddControls(*pChild, controls);
+            }
         }
     }
     // Whether a rectangle of the size fits anywhere in the area clear of every one of taken, tried
@@ -154,6 +161,24 @@ protected:
                         << (t == keepClear ? "the relay" : "another panel's control");
             }
             AddControls(*pPanel, taken);
+        }
+    }
+    // Every shown panel covers no control of any other shown panel, whichever opened first.
+    void ExpectNoneOverAnothersControls(const std::string& strWhen) {
+        SettleWindows();
+        const auto shown = ShownPanels();
+        for (const auto& [strName, pPanel] : shown) {
+            const wxRect rc = pPanel->GetScreenRect();
+            for (const auto& [strOther, pOther] : shown) {
+                if (pOther == pPanel)
+                    continue;
+                std::vector<wxRect> controls;
+                AddControls(*pOther, controls);
+                for (const wxRect& c : controls)
+                    EXPECT_FALSE(rc.Intersects(c))
+                        << strWhen << ": the " << strName << " panel at " << rc.x << "," << rc.y
+                        << " covers a control of the " << strOther << " panel at " << c.x << "," << c.y;
+            }
         }
     }
     // A scroll of a slider as the toolkit reports it.
@@ -200,6 +225,20 @@ TEST_F(AnalogPanelsTest, TheFirstStartOpensThePanelsAndThePresetOnLightsI09OnThe
 TEST_F(AnalogPanelsTest, ThePanelsOfAStartLieApartOnTheScreen) {
     ASSERT_GE(ShownPanels().size(), 3u);
     ExpectApartOnTheScreen("a start in the ladder");
+
+    // An eight-input model with two analog inputs (RH5-8DC): its four panels lie apart on a screen
+    // of 1024 x 768 or more, none over another's controls, whichever opened first.
+    Command(res::ID_SIMULATION);
+    m_pDoc->m_nModelCode = 0x00;
+    m_pDoc->m_nModelIndex = 1;
+    for (PanelPlace& place : m_pView->m_panelPlace)
+        place.m_bValid = false;
+    Command(res::ID_SIMULATION);
+    ASSERT_TRUE(m_pView->m_bSimulating);
+    ASSERT_EQ(ShownPanels().size(), 4u);
+    ExpectApartOnTheScreen("a start of RH5-8DC in the ladder");
+    if (const wxRect screen = DisplayAreaOf(m_pCanvas); screen.width >= 1024 && screen.height >= 768)
+        ExpectNoneOverAnothersControls("a start of RH5-8DC in the ladder");
 
     // The user moves the I/O panel to the middle of the ladder: the others open around it.
     const wxRect area = DisplayAreaOf(m_pCanvas);
