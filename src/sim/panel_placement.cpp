@@ -184,15 +184,14 @@ std::vector<PlaceRect> OneAfterAnother(const std::vector<PanelToPlace>& panels, 
     return placed;
 }
 
-// The user's places kept where clear (when bKeepUserPlaces), the other panels packed largest first.
+// The user's places kept where clear, the other panels packed largest first.
 std::vector<PlaceRect> Packing(const std::vector<PanelToPlace>& panels, const PlaceRect& display,
-                               const PlaceObstacles& obstacles, bool bKeepUserPlaces) {
+                               const PlaceObstacles& obstacles) {
     std::vector<PlaceRect> placed(panels.size());
     Packed packed;
     std::vector<size_t> rest;
     for (size_t i = 0; i < panels.size(); ++i) {
-        if (bKeepUserPlaces && panels[i].bUserPlace &&
-            ClearAt(panels[i], panels[i].want, display, obstacles, packed)) {
+        if (panels[i].bUserPlace && ClearAt(panels[i], panels[i].want, display, obstacles, packed)) {
             placed[i] = panels[i].want;
             AddPacked(panels[i], placed[i], packed);
         } else {
@@ -214,9 +213,9 @@ std::vector<PlaceRect> Packing(const std::vector<PanelToPlace>& panels, const Pl
 
 std::vector<PlaceRect> PlacePanels(const std::vector<PanelToPlace>& panels, const PlaceRect& display,
                                    const PlaceObstacles& obstacles) {
-    std::vector<std::vector<PlaceRect>> layouts{OneAfterAnother(panels, display, obstacles)};
-    for (const bool bKeepUserPlaces : {true, false})
-        layouts.push_back(Packing(panels, display, obstacles, bKeepUserPlaces));
+    // A panel the user left in a clear place reopens there, whatever room that leaves the others.
+    const std::vector<std::vector<PlaceRect>> layouts{OneAfterAnother(panels, display, obstacles),
+                                                      Packing(panels, display, obstacles)};
     // The first clear layout; else the first that keeps the panels apart and off the bars, covering
     // the least of the taken rectangles; else each panel covers as little as it can of what opened
     // before it.

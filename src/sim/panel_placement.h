@@ -49,7 +49,7 @@ struct PanelToPlace {
 // and no panel covers what the user works in another. The places PlacePanel gives them one after
 // another are kept when clear. Else the panels the user placed keep their places where those are
 // clear and the others are packed from the display's top-left, largest first, each at the first
-// clear place row by row; else all of them are packed so. Where none of these is clear the first
+// clear place row by row. Where neither is clear the first
 // that keeps the panels apart and off the bars stands, covering the least of the taken rectangles;
 // where none does, the places PlacePanel gives them one after another.
 std::vector<PlaceRect> PlacePanels(const std::vector<PanelToPlace>& panels, const PlaceRect& display,

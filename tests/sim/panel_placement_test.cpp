@@ -256,8 +256,10 @@ bool LayoutExists(const std::vector<std::pair<std::string, PanelToPlace>>& panel
 // Every model of the catalogue (no analog inputs, two or four; AT inputs or none), in the ladder and
 // in the front panel's display, for a start and for monitoring, as the panels first open, after the
 // user moved the first of them into the middle of the screen and onto the tool bar: every panel lies
-// inside the screen and covers neither a bar nor another panel's controls, on 1024 x 768 always and on
-// 800 x 600 wherever the screen holds such a layout; a panel whose place is clear of all that stays.
+// inside the screen and covers no bar; as they first open and after a move onto the bar they cover no
+// other panel's controls, on 1024 x 768 always and on 800 x 600 wherever the screen holds such a
+// layout; a panel the user moved to a place inside the screen, off the bars and the relay's picture,
+// keeps it.
 TEST(PanelPlacement, ThePanelsOfAStartOrOfMonitoringLieApartAndOffTheBars) {
     const std::vector<CModelInfo> models = CatalogueModels();
     ASSERT_GE(models.size(), 60u) << "the catalogue of both series";
@@ -293,7 +295,20 @@ TEST(PanelPlacement, ThePanelsOfAStartOrOfMonitoringLieApartAndOffTheBars) {
                         SCOPED_TRACE(model.m_strName.utf8_string() + ": " + strCase);
                         const std::vector<PlaceRect> placed = PlacePanels(panels, screen, {bars, taken});
                         ASSERT_EQ(placed.size(), panels.size());
-                        const bool bMustLieApart = LayoutExists(named, screen);
+                        // A panel the user left in a clear place stays there, even where that leaves
+                        // the others no room apart from it.
+                        const bool bMustLieApart = nMoved != 1 && LayoutExists(named, screen);
+                        // The user's place counts as clear inside the screen, off the bars and the picture.
+                        const auto covers = [&](const std::vector<PlaceRect>& rects) {
+                            return std::any_of(rects.begin(), rects.end(), [&](const PlaceRect& r) {
+                                return Overlap(panels[0].want, r);
+                            });
+                        };
+                        const bool bUserPlaceClear =
+                            Inside(panels[0].want, screen) && !covers(bars) && !covers(taken);
+                        if (nMoved == 1 && bUserPlaceClear) {
+                            EXPECT_EQ(placed[0], panels[0].want) << "the place the user gave";
+                        }
                         for (size_t i = 0; i < panels.size(); ++i) {
                             SCOPED_TRACE(named[i].first);
                             EXPECT_EQ(placed[i].w, panels[i].want.w);

@@ -81,9 +81,13 @@ TEST_F(SimulationWindowTest, AClickedInputDrivesTheCoilAndItsWireTurnsLive) {
     EXPECT_TRUE(Checked(res::ID_SIMULATION));
     EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_SIM_SCAN));
     EXPECT_TRUE(m_pView->IsViewTimerSet(TIMER_SIM_TIMERS));
-    // The I/O panel opens with the first start, at its first place.
+    // The I/O panel opens with the first start, at its first place where the screen holds every panel
+    // apart (on a small one the panels of a start are laid out together).
     ASSERT_TRUE(Panel().IsShown());
-    EXPECT_EQ(Panel().GetScreenPosition(), wxPoint(2, 200));
+    if (wxGetDisplaySize().y >= 1000) {
+        EXPECT_EQ(Panel().GetScreenPosition(), wxPoint(2, 200));
+    }
+    EXPECT_TRUE(wxRect(wxGetDisplaySize()).Contains(Panel().GetScreenRect()));
 
     m_pView->OnTimer(TIMER_SIM_SCAN);
     m_pView->m_cellMark[0] = 0;  // the cursor's fill would cover the first cell
