@@ -2,6 +2,8 @@
 // and always maximised, since only one program is open at a time.
 #include "core/child_frame.h"
 
+#include "platform/ui/notebook_tabs.h"
+
 namespace {
 
 // The frame is a page of the main window's notebook, which gives it its size once it is laid out.
@@ -20,7 +22,16 @@ wxSize InitialSize(const wxMDIParentFrame* pParent) {
 
 CChildFrame::CChildFrame(wxDocument* pDoc, wxView* pView, wxMDIParentFrame* pParent)
     : wxDocMDIChildFrame(pDoc, pView, pParent, wxID_ANY, pDoc ? pDoc->GetUserReadableName() : wxString(),
-                         wxDefaultPosition, InitialSize(pParent), wxCAPTION | wxRESIZE_BORDER) {}
+                         wxDefaultPosition, InitialSize(pParent), wxCAPTION | wxRESIZE_BORDER) {
+    ShowNotebookTabs(GetParent(), true);
+}
+
+// The empty program area is drawn the same however it became empty, also after a program file that
+// failed to open while the main window was not yet on the screen.
+CChildFrame::~CChildFrame() {
+    if (wxWindow* pNotebook = GetParent(); pNotebook && pNotebook->GetChildren().size() <= 1)
+        ShowNotebookTabs(pNotebook, false);
+}
 
 void CChildFrame::Activate() {
     wxDocMDIChildFrame::Activate();

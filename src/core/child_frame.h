@@ -6,6 +6,8 @@
 class CChildFrame : public wxDocMDIChildFrame {
 public:
     CChildFrame(wxDocument* pDoc, wxView* pView, wxMDIParentFrame* pParent);
+    // The last program's window takes the program area's tab strip with it.
+    ~CChildFrame() override;
 
     // Whatever the caller asks, the program's window fills the frame.
     void Activate() override;

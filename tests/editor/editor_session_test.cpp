@@ -2,6 +2,7 @@
 // and keyboard events from outside. It draws a small program with the palette, the mouse and the keys,
 // undoes and redoes, copies a row, writes a comment row and saves; the file must hold exactly what the
 // test writes for that drawing through the store. Then the program is opened and saved once more.
+// A start on a damaged program file must leave the window as a start without one does.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -22,6 +23,7 @@
 #include <iterator>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -484,6 +486,78 @@ TEST_F(EditorSessionTest, AProgramDrawnInTheWindowIsSavedAsTheStoreWritesIt) {
     EXPECT_TRUE(Eventually([&] { return FileBytes(strProgram) == expected; }, 10s))
         << "the program saved again differs from the one opened";
     again.Stop();
+}
+
+// The colours of the editor's empty program area as the screen shows it, once two pictures in a row
+// agree: a band across the middle of the main window, between its tool bars.
+std::set<uint32_t> EmptyProgramAreaColours(CEditorProcess& editor, const CPrivateDisplay& display,
+                                           const std::string& strShot) {
+    wxPoint ptOrigin;
+    wxSize size;
+    if (!editor.FindWindow(ptOrigin, size))
+        return {};
+    std::set<uint32_t> last;
+    std::set<uint32_t> now;
+    Eventually(
+        [&] {
+            wxImage image;
+            if (std::system(
+                    ("DISPLAY=" + display.Name() + " import -window root " + strShot + " >/dev/null 2>&1")
+                        .c_str()) != 0 ||
+                !image.LoadFile(strShot, wxBITMAP_TYPE_PNG))
+                return false;
+            now.clear();
+            for (int y = ptOrigin.y + size.y * 2 / 5; y < ptOrigin.y + size.y * 3 / 5; ++y)
+                for (int x = ptOrigin.x; x < ptOrigin.x + size.x; ++x)
+                    if (image.GetSize().x > x && image.GetSize().y > y)
+                        now.insert(uint32_t(image.GetRed(x, y)) << 16 | uint32_t(image.GetGreen(x, y)) << 8 |
+                                   image.GetBlue(x, y));
+            return !now.empty() && std::exchange(last, now) == now;
+        },
+        10s);
+    return now;
+}
+
+// Nothing of a program file that fails to open stays in the window, also when it was named on the
+// command line and so opened before the main window came on the screen: once its message is
+// answered, the empty window looks as after a start without a program.
+TEST(EditorStartTest, TheEmptyWindowAfterADamagedProgramOnTheCommandLineLooksAsAfterAPlainStart) {
+    if (std::system("{ command -v Xvfb && command -v xdotool && command -v import; } >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "Xvfb, xdotool and ImageMagick's import are needed to drive the editor";
+    CScratchDir dir;
+    const CPrivateDisplay display;
+    ASSERT_TRUE(display.IsUp()) << "no virtual screen for the editor";
+    const std::string strDamaged = dir.File("damaged.prg");
+    std::ofstream(strDamaged, std::ios::binary) << "RH5-LADDER V27\x80";
+
+    CEditorProcess plainStart("", dir, display.Name());
+    const std::set<uint32_t> plain = EmptyProgramAreaColours(plainStart, display, dir.File("plain.png"));
+    ASSERT_FALSE(plain.empty()) << "the editor's window did not show; " << plainStart.Output();
+    plainStart.Stop();
+
+    CEditorProcess damagedStart(strDamaged, dir, display.Name());
+    // The message that the file cannot be read is answered with the keyboard, as a user does.
+    const std::string strOnScreen = "DISPLAY=" + display.Name() + " ";
+    std::string strMessage;
+    ASSERT_TRUE(Eventually([&] {
+        strMessage = Capture(strOnScreen +
+                             "xdotool search --onlyvisible --name 'Program file' "
+                             "2>/dev/null | head -n 1");
+        return !strMessage.empty();
+    })) << "no message of the damaged file; "
+        << damagedStart.Output();
+    strMessage = strMessage.substr(0, strMessage.find('\n'));
+    ASSERT_TRUE(Eventually([&] {
+        return std::system((strOnScreen + "timeout 5 xdotool windowfocus --sync " + strMessage +
+                            " key Return >/dev/null 2>&1")
+                               .c_str()) == 0 &&
+               Capture(strOnScreen + "xdotool search --onlyvisible --name 'Program file' 2>/dev/null")
+                   .empty();
+    })) << "the message was not answered";
+    const std::set<uint32_t> damaged =
+        EmptyProgramAreaColours(damagedStart, display, dir.File("damaged.png"));
+    EXPECT_EQ(damaged, plain) << "the empty program area is drawn unlike after a plain start; "
+                              << damagedStart.Output();
 }
 
 }  // namespace
