@@ -1,8 +1,10 @@
 // Application core: the main window, parent of the one program's child frame.
-// Its bars dock like a native application's: the main bar on top, three tool bars in one row below.
+// Its bars dock like a native application's: the main bar on top, three tool bars in one row below,
+// in two rows in a window too narrow for one.
 #include "core/main_frame.h"
 
 #include <wx/app.h>
+#include <wx/aui/dockart.h>
 #include <wx/filename.h>
 #include <wx/html/helpctrl.h>
 #include <wx/icon.h>
@@ -82,6 +84,11 @@ constexpr Accelerator FRAME_ACCELERATORS[] = {
     {wxACCEL_CTRL, 'X', res::ID_CUT_LINES},
     {wxACCEL_CTRL, 'Z', wxID_UNDO},
 };
+
+// True for a bottom bar docked at the bottom, where the frame keeps it in a row.
+bool IsBottomBar(const wxAuiPaneInfo& pane) {
+    return pane.IsOk() && pane.IsDocked() && pane.dock_direction == wxAUI_DOCK_BOTTOM;
+}
 
 // The label of an indicator: up to and including its last ':' and the blanks after it, which part
 // the label from the value; nothing when it has no ':'.
@@ -192,11 +199,14 @@ void CMainFrame::CreateBars() {
 
 void CMainFrame::CreateStatusPanes() {
     m_wndStatusBar = CreateStatusBar(PANE_COUNT);
-    int widths[PANE_COUNT];
-    widths[PANE_FILE] = wxGetDisplaySize().x / 6;
-    for (int nPane = 1; nPane < PANE_COUNT; ++nPane)
-        widths[nPane] = STATUS_CHAR_WIDTH * int(LoadResString(STATUS_INDICATORS[nPane]).length());
-    m_wndStatusBar->SetStatusWidths(PANE_COUNT, widths);
+    FitStatusPanes();
+    // The dock manager keeps the frame's own size events, which a parent of child frames must not
+    // pass on; the status bar, as wide as the frame, tells each new width.
+    m_wndStatusBar->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        FitStatusPanes();
+        WrapBottomBars();
+        event.Skip();
+    });
     for (int nPane = 0; nPane < PANE_COUNT; ++nPane)
         m_wndStatusBar->SetStatusText(LoadResString(STATUS_INDICATORS[nPane]), nPane);
     m_strFilePane = m_wndStatusBar->GetStatusText(PANE_FILE);
@@ -204,6 +214,62 @@ void CMainFrame::CreateStatusPanes() {
     SetStatusPane(PANE_MODEL, wxString());
     // The firmware indicator's too: no relay's firmware is known before a connect.
     SetStatusPane(PANE_FIRMWARE, FIRMWARE_NOT_KNOWN);
+}
+
+// The bottom bars stand in one row while each has at least half its width there, the toolkit's
+// overflow menu holding the buttons of a bar cut short; a bar with less starts the next row, so no
+// bar is pushed out of the window.
+void CMainFrame::WrapBottomBars() {
+    const int nBorder = m_dock.GetArtProvider()->GetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE);
+    const int nRoom = GetClientSize().x;
+    int rows[4] = {};
+    int starts[4] = {};
+    int nRow = 0;
+    int nUsed = 0;
+    bool bMoved = false;
+    for (int i = 1; i < 4; ++i) {
+        const wxAuiPaneInfo& pane = m_dock.GetPane(m_bars[i]);
+        if (!IsBottomBar(pane))
+            continue;
+        // The dock draws each bar's frame outside the bar.
+        const int nWidth = m_bars[i]->GetBestSize().x + (pane.HasBorder() ? 2 * nBorder : 0);
+        if (nUsed > 0 && nRoom - nUsed < nWidth / 2) {
+            ++nRow;
+            nUsed = 0;
+        }
+        rows[i] = nRow;
+        starts[i] = nUsed;
+        nUsed += nWidth;
+        bMoved |= pane.dock_row != nRow;
+    }
+    if (!bMoved)
+        return;
+    for (int i = 1; i < 4; ++i) {
+        wxAuiPaneInfo& pane = m_dock.GetPane(m_bars[i]);
+        // A tool bar's position in its row is its distance from the row's start in pixels.
+        if (IsBottomBar(pane))
+            pane.Row(rows[i]).Position(starts[i]);
+    }
+    m_dock.Update();
+}
+
+// The file pane takes a sixth of the window, the others ten pixels a character of their indicators.
+// A window narrower than that shrinks every pane alike, so the last one still shows beside the size
+// grip, which takes a square at the bar's right end.
+void CMainFrame::FitStatusPanes() {
+    const wxSize bar = m_wndStatusBar->GetClientSize();
+    int widths[PANE_COUNT];
+    widths[PANE_FILE] = GetSize().x / 6;
+    int nTotal = widths[PANE_FILE];
+    for (int nPane = 1; nPane < PANE_COUNT; ++nPane) {
+        widths[nPane] = STATUS_CHAR_WIDTH * int(LoadResString(STATUS_INDICATORS[nPane]).length());
+        nTotal += widths[nPane];
+    }
+    const int nRoom = bar.x - bar.y;
+    if (nRoom > 0 && nTotal > nRoom)
+        for (int& nWidth : widths)
+            nWidth = nWidth * nRoom / nTotal;
+    m_wndStatusBar->SetStatusWidths(PANE_COUNT, widths);
 }
 
 void CMainFrame::SetAccelerators() {

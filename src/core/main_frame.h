@@ -68,6 +68,8 @@ public:
 private:
     void CreateBars();
     void CreateStatusPanes();
+    void FitStatusPanes();
+    void WrapBottomBars();
     void SetAccelerators();
     void OnClose(wxCloseEvent& event);
     void OnDeviceStopped(wxThreadEvent& event);

@@ -134,6 +134,53 @@ TEST_F(MainFrameTest, StatusPaneTexts) {
     EXPECT_EQ(m_pFrame->GetStatusPane(PANE_STATION), strBefore);
 }
 
+// A window narrower than the screen still shows every status pane whole, and every bottom bar inside
+// it with room for its buttons or its overflow menu; as wide as the screen, the file pane takes a
+// sixth of it and the others ten pixels a character of their indicators.
+TEST_F(MainFrameTest, EveryPaneAndBottomBarShowsInANarrowWindowOnTheScreen) {
+    wxStatusBar* pStatus = m_pFrame->GetStatusBar();
+    ASSERT_NE(pStatus, nullptr);
+    const auto settle = [&](int nWidth) {
+        m_pFrame->SetSize(wxSize(nWidth, 600));
+        return YieldUntil([&] { return m_pFrame->GetSize().x == nWidth; }, "the frame resized") &&
+               WaitForSettledLayout(*m_pFrame, "the resized frame");
+    };
+    ASSERT_TRUE(settle(800));
+    const wxRect rcBar(pStatus->GetClientSize());
+    for (int nPane = 0; nPane < PANE_COUNT; ++nPane) {
+        wxRect rcPane;
+        ASSERT_TRUE(pStatus->GetFieldRect(nPane, rcPane));
+        EXPECT_TRUE(rcBar.Contains(rcPane)) << "pane " << nPane << " at " << rcPane.x << "+" << rcPane.width
+                                            << " in a bar " << rcBar.width << " wide";
+    }
+    const wxRect rcClient(m_pFrame->GetClientSize());
+    for (int i = 1; i < 4; ++i) {
+        const CToolBarEx* pBar = m_pFrame->GetBar(i);
+        EXPECT_TRUE(pBar->IsShown()) << "bar " << i;
+        EXPECT_TRUE(rcClient.Contains(pBar->GetRect()))
+            << "bar " << i << " at " << pBar->GetRect().x << "," << pBar->GetRect().y << " "
+            << pBar->GetRect().width << " wide in " << rcClient.width;
+        // What does not show of a bar cut short its overflow menu holds.
+        EXPECT_GE(pBar->GetSize().x, pBar->GetBestSize().x / 2)
+            << "bar " << i << " keeps room for its buttons: " << pBar->GetSize().x << " wide";
+        for (int j = 1; j < i; ++j)
+            EXPECT_FALSE(pBar->GetRect().Intersects(m_pFrame->GetBar(j)->GetRect()))
+                << "bars " << j << ", " << i;
+    }
+
+    ASSERT_TRUE(settle(wxGetDisplaySize().x));
+    EXPECT_EQ(pStatus->GetStatusWidth(PANE_FILE), wxGetDisplaySize().x / 6);
+    const unsigned indicators[PANE_COUNT] = {0,
+                                             res::IDS_PANE_FIRMWARE,
+                                             res::IDS_PANE_MODE,
+                                             res::IDS_LINK_OFFLINE,
+                                             res::IDS_PANE_MODEL,
+                                             res::IDS_PANE_STATION};
+    for (int nPane = 1; nPane < PANE_COUNT; ++nPane)
+        EXPECT_EQ(pStatus->GetStatusWidth(nPane), 10 * int(LoadResString(indicators[nPane]).length()))
+            << "pane " << nPane;
+}
+
 // The fly-by help takes pane 0 only while it shows: when a tool bar hover or a menu's highlight ends,
 // and after the display changes, the pane names the program file again.
 TEST_F(MainFrameTest, TheProgramFileComesBackToPaneZeroAfterTheFlyByHelp) {
