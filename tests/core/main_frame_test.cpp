@@ -168,17 +168,27 @@ TEST_F(MainFrameTest, EveryPaneAndBottomBarShowsInANarrowWindowOnTheScreen) {
                 << "bars " << j << ", " << i;
     }
 
+    // As wide as the screen, the panes take their usual widths wherever those fit beside the grip.
     ASSERT_TRUE(settle(wxGetDisplaySize().x));
-    EXPECT_EQ(pStatus->GetStatusWidth(PANE_FILE), wxGetDisplaySize().x / 6);
     const unsigned indicators[PANE_COUNT] = {0,
                                              res::IDS_PANE_FIRMWARE,
                                              res::IDS_PANE_MODE,
                                              res::IDS_LINK_OFFLINE,
                                              res::IDS_PANE_MODEL,
                                              res::IDS_PANE_STATION};
+    int widths[PANE_COUNT] = {wxGetDisplaySize().x / 6};
+    int nTotal = widths[PANE_FILE];
     for (int nPane = 1; nPane < PANE_COUNT; ++nPane)
-        EXPECT_EQ(pStatus->GetStatusWidth(nPane), 10 * int(LoadResString(indicators[nPane]).length()))
-            << "pane " << nPane;
+        nTotal += widths[nPane] = 10 * int(LoadResString(indicators[nPane]).length());
+    const wxSize bar = pStatus->GetClientSize();
+    for (int nPane = 0; nPane < PANE_COUNT; ++nPane) {
+        wxRect rcPane;
+        ASSERT_TRUE(pStatus->GetFieldRect(nPane, rcPane));
+        EXPECT_TRUE(wxRect(bar).Contains(rcPane)) << "pane " << nPane << " on the screen's width";
+        if (nTotal <= bar.x - bar.y) {
+            EXPECT_EQ(pStatus->GetStatusWidth(nPane), widths[nPane]) << "pane " << nPane;
+        }
+    }
 }
 
 // The fly-by help takes pane 0 only while it shows: when a tool bar hover or a menu's highlight ends,

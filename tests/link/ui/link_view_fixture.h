@@ -76,6 +76,10 @@ protected:
         g_bStationSearch = 0;
         g_bLinkLost = 0;
         g_bLinkLostNotice = 0;
+        // Every request names the relay's own station, as after a connect to it, whatever station an
+        // earlier test left in the process-wide setting.
+        m_nOldStation = g_nStationNo;
+        g_nStationNo = m_relay.State().nStation;
         OpenProgram();
     }
     void TearDown() override {
@@ -87,6 +91,7 @@ protected:
         g_serialPort.CloseLocked();
         g_serialPort.SetReadTimeoutConstant(1000);
         g_bStationSearch = 0;
+        g_nStationNo = m_nOldStation;
         if (m_bHadConfig)
             ::setenv("XDG_CONFIG_HOME", m_strOldConfig.c_str(), 1);
         else
@@ -144,6 +149,7 @@ protected:
     CScratchDir m_devices;  // an empty /dev unless a test puts devices there
 
 private:
+    int m_nOldStation = 0;
     std::string m_strOldConfig;
     bool m_bHadConfig = false;
 };
