@@ -13,28 +13,13 @@
 
 #include "model/element_kinds.h"
 #include "model/program_store.h"
+#include "panel/keys/record_cases.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/lcd_rows.h"
 #include "panel/listing_fixture.h"
 #include "sim/sim_fixture.h"
 
 namespace {
-
-std::vector<int> Numbers(const std::string& text, int nBase) {
-    std::vector<int> v;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        v.push_back(std::stoi(word, nullptr, nBase));
-    return v;
-}
-
-// A record from byte 1 on, two hex digits a byte; the bytes after them stay as they are.
-struct Record {
-    const char* pszName;
-    BlockTable table;
-    const char* pszBytes;
-};
 
 // Values of their own in every field, within the ranges the record layouts give.
 // A constant preset leaves byte 6 unread; here it still names the AT..AR number of an earlier reference.

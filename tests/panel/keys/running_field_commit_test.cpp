@@ -15,28 +15,13 @@
 #include <vector>
 
 #include "model/program_store.h"
+#include "panel/keys/record_cases.h"
 #include "panel/lcd_menu_state.h"
 #include "panel/lcd_rows.h"
 #include "panel/panel_script.h"
 #include "sim/sim_fixture.h"
 
 namespace {
-
-std::vector<int> Numbers(const std::string& text, int nBase) {
-    std::vector<int> v;
-    std::istringstream in(text);
-    std::string word;
-    while (in >> word)
-        v.push_back(std::stoi(word, nullptr, nBase));
-    return v;
-}
-
-// A record from byte 1 on, two hex digits a byte; the bytes after them stay as they are.
-struct Record {
-    const char* pszName;
-    BlockTable table;
-    const char* pszBytes;
-};
 
 // Constants, references and analog inputs in the fields, within the ranges the record layouts give.
 const Record T_CONSTANT = {"T 12.34 s", BlockTable::T, "21 12 34 49 03 0A"};
