@@ -285,6 +285,8 @@ TEST_F(ViewCoreFrameTest, TheScrolledWidthReachesTheInformationBoxesAfterEveryRe
 // of the left strip stays cut off. Run on a 1024 pixel wide screen as well, where the boxes' column
 // still reaches a little past the window.
 TEST_F(ViewCoreFrameTest, AWindowWidenedToTheScreenScrollsBackToItsLeftEdgeOnTheScreen) {
+    if (!LadderPageFits(wxGetDisplaySize().x))
+        GTEST_SKIP() << "the screen is narrower than the ladder's page";
     const int nHeight = m_pFrame->GetSize().y;
     const auto resize = [&](int nWidth) {
         const wxSize sizeBefore = m_pCanvas->GetClientSize();
